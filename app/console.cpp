@@ -1,0 +1,64 @@
+// The command line with its history, and clearing and saving the console log.
+
+#include <QComboBox>
+#include <QSaveFile>
+#include <QPushButton>
+
+#include "app/dialogs.h"
+#include "app/errors.h"
+#include "app/formprogram.h"
+#include "protocol/commandline.h"
+#include "widgets/logview.h"
+
+void TFormProgram::SendBtnClick(QObject*)
+{
+    if (!ConnectionGuard())
+        return;
+    const QString text = ComboBox->currentText();
+    send(protocol::consoleLine(text.toUtf8()));
+    if (!text.isEmpty())
+        ComboBox->addItem(text);
+    ComboBox->setEditText(QString());
+    ComboBox->setFocus();
+}
+
+void TFormProgram::ComboBoxKeyPress(QObject*, char& Key)
+{
+    if (Key == '\r')
+        SendBtn->click();
+}
+
+void TFormProgram::clearLog()
+{
+    if (log_.isEmpty())
+        return;  // emptying an empty log is no change
+    log_.clear();
+    Memo->clearLog();
+    MemoChange(Memo);
+}
+
+void TFormProgram::ClearBtnClick(QObject*)
+{
+    clearLog();
+    ComboBox->setFocus();
+}
+
+void TFormProgram::MenuItem7Click(QObject*) { clearLog(); }
+
+void TFormProgram::MenuItem8Click(QObject*)
+{
+    const QString path = dialogs_->saveFileName(this);
+    if (path.isEmpty())
+        return;
+    // The bytes held when the user confirmed. The file is replaced only once all of them are
+    // written, so a failed save leaves an existing file as it was.
+    const QByteArray bytes = log_.bytes();
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        throw VelkorError(QStringLiteral("Unable to create file \"%1\"\n%2")
+                              .arg(path, file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw VelkorError(QStringLiteral("Unable to write file \"%1\"\n%2")
+                              .arg(path, file.errorString()));
+}

@@ -1,0 +1,80 @@
+#include "app/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+QtDialogs::~QtDialogs()
+{
+    if (notice_)
+        notice_->deleteLater();
+}
+
+bool QtDialogs::question(QWidget* parent, Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::message(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::optional<QString> QtDialogs::input(QWidget* parent, const QString& caption,
+                                        const QString& prompt, const QString& initial,
+                                        bool masked)
+{
+    QInputDialog box(parent);
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setTextValue(initial);
+    box.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    box.setInputMode(QInputDialog::TextInput);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
+}
+
+bool QtDialogs::errorReport(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                    text + QStringLiteral("\n\nPress OK to go on, or Cancel to end the program."),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    return box.exec() != QMessageBox::Cancel;
+}
+
+QString QtDialogs::saveFileName(QWidget* parent)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save console log"));
+}
+
+void QtDialogs::notice(QWidget* parent, const QString& text)
+{
+    if (notice_ && notice_->isVisible()) {
+        repeats_ = (text == lastNotice_) ? repeats_ + 1 : 0;
+    } else {
+        repeats_ = 0;
+    }
+    lastNotice_ = text;
+    if (!notice_) {
+        notice_ = new QMessageBox(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                                  QString(), QMessageBox::Ok, parent);
+        notice_->setWindowModality(Qt::NonModal);
+        notice_->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    notice_->setText(repeats_ == 0 ? text
+                                   : text + QStringLiteral("\n(%1 more times since this was shown)")
+                                                .arg(repeats_));
+    notice_->show();
+    notice_->raise();
+}

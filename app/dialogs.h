@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+class QMessageBox;
+class QWidget;
+
+// Every box the window shows goes through here, so tests can answer them.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    enum class Icon { Question, Warning };
+    // A Yes/No question; true only for Yes.
+    virtual bool question(QWidget* parent, Icon icon, const QString& title,
+                          const QString& text) = 0;
+    // A plain message with OK, titled with the application's title.
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // An input box; the typed text after OK, nothing after Cancel or closing.
+    virtual std::optional<QString> input(QWidget* parent, const QString& caption,
+                                         const QString& prompt, const QString& initial,
+                                         bool masked) = 0;
+    // The report of an error that ended a handler: true to go on (OK), false to end (Cancel).
+    virtual bool errorReport(QWidget* parent, const QString& text) = 0;
+    // The save dialog; empty when cancelled.
+    virtual QString saveFileName(QWidget* parent) = 0;
+    // A report that does not block: shown without a modal loop, and a new one replaces the one
+    // still shown instead of stacking.
+    virtual void notice(QWidget* parent, const QString& text) = 0;
+};
+
+// The program's dialogs: Qt's own modal boxes.
+class QtDialogs : public Dialogs {
+public:
+    ~QtDialogs() override;
+    bool question(QWidget* parent, Icon icon, const QString& title, const QString& text) override;
+    void message(QWidget* parent, const QString& text) override;
+    std::optional<QString> input(QWidget* parent, const QString& caption, const QString& prompt,
+                                 const QString& initial, bool masked) override;
+    bool errorReport(QWidget* parent, const QString& text) override;
+    QString saveFileName(QWidget* parent) override;
+    void notice(QWidget* parent, const QString& text) override;
+
+private:
+    QPointer<QMessageBox> notice_;
+    QString lastNotice_;
+    int repeats_ = 0;
+};

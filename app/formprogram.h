@@ -1,0 +1,355 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <exception>
+#include <memory>
+
+#include "app/consolelog.h"
+#include "protocol/frames.h"
+#include "protocol/settings.h"
+
+class CheckGroup;
+class Dialogs;
+class LogView;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTableWidget;
+class QTabWidget;
+class QTimer;
+class RadioGroup;
+class TFormLicencje;
+class TLazSerial;
+
+namespace protocol {
+struct FixedCommand;
+}
+
+// Declares the click handler of a button that sends one fixed command.
+#define VELKOR_FIXED_HANDLER(button) \
+    void button##Click(QObject* Sender) { sendFixedCommand(#button, Sender); }
+
+// The main window. Each control is a member named as the control; each handler is named after its
+// control and event. Handlers of the configuration pages live in pages/.
+class TFormProgram : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormProgram(Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    ~TFormProgram() override;
+
+    // Page indices of PageControl (the hidden Scheduler page keeps its place).
+    enum Page {
+        PageControlPanel = 0,
+        PageEventsConfig = 1,
+        PageScheduler = 2,
+        PageSetting = 3,
+        PageGsm = 4,
+        PageNumbers = 5,
+        PageConsole = 6
+    };
+
+    Dialogs& dialogs() { return *dialogs_; }
+    const ConsoleLog& log() const { return log_; }
+
+    // The device's settings as last reported, and the last composed incoming-call command.
+    protocol::TSettings SETTINGS;
+    QByteArray CALLSTR;
+
+    // Top bar
+    QWidget* Panel2;
+    QLabel* Label1;
+    QComboBox* ComBox;
+    QPushButton* OpenComBtn;
+    QPushButton* zaloguj;
+    QPushButton* cuds;
+    QLabel* Status;
+    QPushButton* Button2;
+
+    // Command bar and status bar
+    QWidget* Panel1;
+    QComboBox* ComboBox;
+    QPushButton* SendBtn;
+    QPushButton* ClearBtn;
+    QStatusBar* StatusBar1;
+
+    // Page area
+    QWidget* Panel4;
+    QTabWidget* PageControl;
+    LogView* Memo;
+    QListWidget* TempListBox;
+    QWidget* ControlPanel;
+    QWidget* EventsConfig;
+    QWidget* Scheduler;
+    QWidget* Setting;
+    QWidget* GsmConfiguration;
+    QWidget* NumbersSettings;
+    QWidget* Console;
+
+    // Hidden lists of the decoders
+    QListWidget* ListBoxSettings;
+    QPlainTextEdit* MemoInpRead;
+
+    // Control Panel
+    QWidget* PanelCPleft;
+    CheckGroup* CheckOUT;
+    QLabel* Label9;
+    QLineEdit* EdTime1;
+    QLabel* Label10;
+    QPushButton* BtReboot;
+    QPushButton* BtINP4CON;
+    QPushButton* inp4conReset;
+    QPushButton* remountson;
+    QPushButton* remountsoff;
+    QPushButton* odswiez;
+    QCheckBox* AutoRefresh;
+    QWidget* Panel5;
+    QTableWidget* StringGrid1;
+
+    // Events Config
+    QPushButton* BtVIN;
+    QPushButton* BtHis;
+    QPushButton* vinmonon;
+    QPushButton* vinmonoff;
+    QGroupBox* desanalog;
+    QListWidget* ListBox1;
+    RadioGroup* RadioGroup1;
+    QPlainTextEdit* MemoDesanalog;
+    QPushButton* BtDesanalog;
+    QGroupBox* desinpd;
+    QListWidget* ListBox2;
+    RadioGroup* RadioGroup2;
+    QPlainTextEdit* MemoDesinpd;
+    QPushButton* BtDesinpd;
+    CheckGroup* UpDownPD;
+    QPushButton* downinpd;
+    CheckGroup* CGmonitoron;
+    QPushButton* Button1;
+
+    // General Settings
+    QPushButton* ZmienKodAutoryzacji;
+    QPushButton* ZmienNazwe;
+    QPushButton* httpver10;
+    QPushButton* httpver11;
+    QLabel* Label15;
+    QLineEdit* EdURL;
+    QPushButton* UstawURL;
+    QPushButton* Bthttpautosend;
+    QPushButton* reseton;
+    QPushButton* resetoff;
+    QPushButton* BtUpgrade;
+
+    // GSM Settings
+    QPushButton* WprowadzPIN;
+    QPushButton* BtConfirm;
+    QPushButton* confirmoff;
+    QPushButton* gprsstart;
+    QPushButton* gprsstop;
+    QGroupBox* GroupBox1;
+    QLabel* Label12;
+    QLineEdit* EdAPN;
+    QLabel* Label14;
+    QLineEdit* EdPWD;
+    QLabel* Label13;
+    QLineEdit* EdUser;
+    QPushButton* BtAPN;
+
+    // Number Settings
+    QLabel* Label2;
+    QListWidget* ListBoxNumRead1;
+    QPushButton* EdytujNumer;
+    QLineEdit* Edit1;
+    QPushButton* ZapiszNumer;
+    QPushButton* IloscNumerow;
+    QGroupBox* GroupBox2;
+    RadioGroup* call;
+    CheckGroup* OUTx;
+    QPushButton* Zastosuj;
+
+    // Console page: 37 command buttons on Panel3
+    QWidget* Panel3;
+    QPushButton *adcprint1, *adcprint2, *adcprint3, *adcprint0, *BtCode, *name1, *uptime,
+        *httpsend, *httpurl, *httpver, *httpautosend, *version, *help, *dthtread, *dthhread,
+        *ptread, *dsread, *gprsapn, *signal, *pin, *inp4con, *inp4count, *confirm, *acnumber,
+        *vinread, *vinset, *vinhis, *settingsreset, *restart, *inp1aread, *inp2aread, *inp3aread,
+        *monitoron, *upinpd, *inpd, *outs, *Time;
+
+    // Non-visual
+    TLazSerial* LazSerial;
+    QTimer* TimerAutoRefresh;
+    QMenuBar* MainMenu;
+    QMenu* MenuItem1;
+    QAction* MenuItem5;
+    QMenu* MenuItem6;
+    QAction* MenuItem7;
+    QAction* MenuItem8;
+    QAction* MenuItem9;
+
+    TFormLicencje* FormLicencje = nullptr;
+
+    // Start-up and shut-down
+    void FormCreate(QObject* Sender);
+    void FormClose(QObject* Sender);
+    void CloseBtnClick(QObject* Sender);
+    void MenuItem1Click(QObject* Sender);
+    void MenuItem5Click(QObject* Sender);
+    void MenuItem9Click(QObject* Sender);
+
+    // Serial link
+    void OpenComBtnClick(QObject* Sender);
+    void LazSerialRxData(QObject* Sender);
+    // Returns with the link open (true), or false when the user declined to connect. A failed
+    // open throws, ending the calling handler.
+    bool ConnectionGuard();
+    // Writes one whole line to the device.
+    void send(const QByteArray& line);
+
+    // Console input and log
+    void SendBtnClick(QObject* Sender);
+    void ComboBoxKeyPress(QObject* Sender, char& Key);
+    void ClearBtnClick(QObject* Sender);
+    void MenuItem7Click(QObject* Sender);
+    void MenuItem8Click(QObject* Sender);
+
+    // Fixed commands
+    void sendFixedCommand(const char* button, QObject* Sender);
+    VELKOR_FIXED_HANDLER(adcprint1)
+    VELKOR_FIXED_HANDLER(adcprint2)
+    VELKOR_FIXED_HANDLER(adcprint3)
+    VELKOR_FIXED_HANDLER(adcprint0)
+    VELKOR_FIXED_HANDLER(BtCode)
+    VELKOR_FIXED_HANDLER(name1)
+    VELKOR_FIXED_HANDLER(uptime)
+    VELKOR_FIXED_HANDLER(httpsend)
+    VELKOR_FIXED_HANDLER(httpurl)
+    VELKOR_FIXED_HANDLER(httpver)
+    VELKOR_FIXED_HANDLER(httpautosend)
+    VELKOR_FIXED_HANDLER(version)
+    VELKOR_FIXED_HANDLER(help)
+    VELKOR_FIXED_HANDLER(dthtread)
+    VELKOR_FIXED_HANDLER(dthhread)
+    VELKOR_FIXED_HANDLER(ptread)
+    VELKOR_FIXED_HANDLER(dsread)
+    VELKOR_FIXED_HANDLER(gprsapn)
+    VELKOR_FIXED_HANDLER(signal)
+    VELKOR_FIXED_HANDLER(pin)
+    VELKOR_FIXED_HANDLER(inp4con)
+    VELKOR_FIXED_HANDLER(inp4count)
+    VELKOR_FIXED_HANDLER(confirm)
+    VELKOR_FIXED_HANDLER(acnumber)
+    VELKOR_FIXED_HANDLER(vinread)
+    VELKOR_FIXED_HANDLER(vinset)
+    VELKOR_FIXED_HANDLER(vinhis)
+    void settingsresetClick(QObject* Sender);
+    VELKOR_FIXED_HANDLER(restart)
+    VELKOR_FIXED_HANDLER(inp1aread)
+    VELKOR_FIXED_HANDLER(inp2aread)
+    VELKOR_FIXED_HANDLER(inp3aread)
+    VELKOR_FIXED_HANDLER(monitoron)
+    VELKOR_FIXED_HANDLER(upinpd)
+    VELKOR_FIXED_HANDLER(inpd)
+    VELKOR_FIXED_HANDLER(outs)
+    VELKOR_FIXED_HANDLER(Time)
+    VELKOR_FIXED_HANDLER(BtINP4CON)
+    VELKOR_FIXED_HANDLER(inp4conReset)
+    VELKOR_FIXED_HANDLER(vinmonon)
+    VELKOR_FIXED_HANDLER(vinmonoff)
+    VELKOR_FIXED_HANDLER(httpver10)
+    VELKOR_FIXED_HANDLER(httpver11)
+    VELKOR_FIXED_HANDLER(reseton)
+    VELKOR_FIXED_HANDLER(resetoff)
+    VELKOR_FIXED_HANDLER(BtConfirm)
+    VELKOR_FIXED_HANDLER(confirmoff)
+    VELKOR_FIXED_HANDLER(gprsstart)
+    VELKOR_FIXED_HANDLER(gprsstop)
+
+    // Response parser, login, live readout, page-entry reads
+    void MemoChange(QObject* Sender);
+    void zalogujClick(QObject* Sender);
+    void odswiezClick(QObject* Sender);
+    void AutoRefreshChange(QObject* Sender);
+    void TimerAutoRefreshTimer(QObject* Sender);
+    void PageControlChange(QObject* Sender);
+    void ReadSettingsProtect();
+    void decodeSettings(const QByteArray& body);
+    void decodeReadings(const QByteArray& body);
+    void decodeNumbers(const QByteArray& body);
+
+    // Control Panel: outputs and delayed reboot
+    void CheckOUTItemClick(QObject* Sender, int Index);
+    void BtRebootClick(QObject* Sender);
+
+    // Events Config
+    void BtVINClick(QObject* Sender);
+    void BtHisClick(QObject* Sender);
+    void ListBox1Click(QObject* Sender);
+    void RadioGroup1Click(QObject* Sender);
+    void BtDesanalogClick(QObject* Sender);
+    void ListBox2Click(QObject* Sender);
+    void RadioGroup2Click(QObject* Sender);
+    void BtDesinpdClick(QObject* Sender);
+    void downinpdClick(QObject* Sender);
+    void Button1Click(QObject* Sender);
+
+    // Number Settings
+    void EdytujNumerClick(QObject* Sender);
+    void ZapiszNumerClick(QObject* Sender);
+    void Edit1KeyPress(QObject* Sender, char& Key);
+    void IloscNumerowClick(QObject* Sender);
+    void OUTxClick(QObject* Sender);
+    void OUTxItemClick(QObject* Sender, int Index);
+    void ZastosujClick(QObject* Sender);
+
+    // General Settings
+    void ZmienKodAutoryzacjiClick(QObject* Sender);
+    void ZmienNazweClick(QObject* Sender);
+    void UstawURLClick(QObject* Sender);
+    void BthttpautosendClick(QObject* Sender);
+    void BtUpgradeClick(QObject* Sender);
+
+    // GSM Settings
+    void WprowadzPINClick(QObject* Sender);
+    void BtAPNClick(QObject* Sender);
+    void cudsClick(QObject* Sender);
+
+    // Runs a handler; an error that escapes it is reported to the user, who may end the program.
+    template <typename F>
+    void guarded(F&& handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            reportError(QString::fromUtf8(e.what()));
+        }
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setupLayout();
+    void wireEvents();
+    void reportError(const QString& text);
+    void deviceVanished(const QString& reason);
+    void clearLog();
+    void setStatus(bool connected);
+
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Dialogs* dialogs_;
+    ConsoleLog log_;
+    qsizetype parsedSize_ = 0;
+    bool tickAsking_ = false;
+    protocol::ReplyScanner scanner_;
+};
+
+extern TFormProgram* FormProgram;

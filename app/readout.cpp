@@ -1,0 +1,77 @@
+// The live readout: asking for readings, automatic refresh, and showing a readings block.
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "app/dialogs.h"
+#include "app/formprogram.h"
+#include "protocol/commandline.h"
+#include "protocol/frames.h"
+#include "protocol/readings.h"
+#include "widgets/checkgroup.h"
+
+void TFormProgram::odswiezClick(QObject*)
+{
+    if (!ConnectionGuard())
+        return;
+    send(protocol::commandLine("inpread"));
+}
+
+void TFormProgram::AutoRefreshChange(QObject*)
+{
+    if (!ConnectionGuard())
+        return;
+    const bool on = AutoRefresh->isChecked();
+    if (on)
+        TimerAutoRefresh->start();
+    else
+        TimerAutoRefresh->stop();
+    ClearBtn->setEnabled(!on);
+}
+
+void TFormProgram::TimerAutoRefreshTimer(QObject*)
+{
+    if (!AutoRefresh->isChecked() || PageControl->currentIndex() != PageControlPanel)
+        return;
+    // With the link closed a tick asks to connect; ticks that come while that question is still
+    // open do not ask again.
+    if (tickAsking_)
+        return;
+    tickAsking_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{tickAsking_};
+    odswiez->click();
+}
+
+void TFormProgram::decodeReadings(const QByteArray& body)
+{
+    const QList<QByteArray> fields = protocol::splitBody(body);
+    QStringList lines;
+    lines.reserve(fields.size());
+    for (const QByteArray& f : fields)
+        lines.append(QString::fromUtf8(f));
+    MemoInpRead->setPlainText(lines.join(QLatin1Char('\n')));
+
+    const int available = static_cast<int>(std::min<qsizetype>(lines.size(), protocol::kReadingsFieldCount));
+    for (int p = 0; p < available; ++p) {
+        const protocol::GridCell cell = protocol::kReadingCells[p];
+        StringGrid1->item(cell.row, cell.column)->setText(lines[p]);
+    }
+    if (available < protocol::kReadingsFieldCount) {
+        dialogs_->notice(this, QStringLiteral("The readings block from the device is incomplete: "
+                                              "it has %1 of %2 fields. Only the first %1 "
+                                              "readings were updated.")
+                                   .arg(lines.size())
+                                   .arg(protocol::kReadingsFieldCount));
+        return;
+    }
+    // Setting the marks is not a click: nothing is sent.
+    for (int j = 0; j < protocol::kOutputCount; ++j)
+        CheckOUT->setChecked(j, protocol::outputIsOn(fields[protocol::kFirstOutputField + j]));
+}

@@ -1,0 +1,70 @@
+#include "protocol/compose.h"
+
+#include "protocol/commandline.h"
+
+namespace protocol {
+
+QByteArray rebootCommand(const QByteArray& outputs, const QByteArray& delay)
+{
+    QByteArray argument = outputs;
+    if (!delay.isEmpty())
+        argument += ",t" + delay;
+    return setCommand("reboot", argument);
+}
+
+QByteArray desanalogCommand(int source, int condition, const QByteArray& text)
+{
+    return setCommand("desanalog",
+                      QByteArray::number(source) + ':' + QByteArray::number(condition) + ':' + text);
+}
+
+QByteArray desinpdCommand(int input, int level, const QByteArray& text)
+{
+    return setCommand("desinpd",
+                      QByteArray::number(input) + ':' + QByteArray::number(level) + ':' + text);
+}
+
+QList<QByteArray> checkedPairCommands(const QList<bool>& states, const char* onWord,
+                                      const char* offWord)
+{
+    QList<QByteArray> lines;
+    const QByteArray WLACZ = indexList(states, true);
+    const QByteArray WYLACZ = indexList(states, false);
+    if (!WLACZ.isEmpty())
+        lines.append(setCommand(onWord, WLACZ));
+    if (!WYLACZ.isEmpty())
+        lines.append(setCommand(offWord, WYLACZ));
+    return lines;
+}
+
+QByteArray numberCommand(int slot, const QByteArray& number)
+{
+    return setCommand("number", QByteArray::number(slot) + ':' + number);
+}
+
+std::optional<QByteArray> callCommand(int response, const QByteArray& outputs,
+                                      const QByteArray& delay)
+{
+    if (outputs.isEmpty())
+        return std::nullopt;
+    switch (response) {
+        case static_cast<int>(CallResponse::Reboot):
+            if (delay.isEmpty())
+                return std::nullopt;
+            return "call=reboot=" + outputs + ",t" + delay;
+        case static_cast<int>(CallResponse::On):
+            return "call=on=" + outputs;
+        case static_cast<int>(CallResponse::Off):
+            return "call=off=" + outputs;
+        default:
+            return std::nullopt;
+    }
+}
+
+QByteArray gprsapnCommand(const QByteArray& apn, const QByteArray& user,
+                          const QByteArray& password)
+{
+    return setCommand("gprsapn", '"' + apn + "\",\"" + user + "\",\"" + password + '"');
+}
+
+}  // namespace protocol

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <optional>
+
+// The parameterised command lines of the configuration pages, composed by plain concatenation:
+// values go out exactly as given, with no trimming, quoting or escaping.
+namespace protocol {
+
+// "reboot=" + outputs + (",t" + delay when the delay is not empty) + "\r\n".
+QByteArray rebootCommand(const QByteArray& outputs, const QByteArray& delay);
+
+// "desanalog=" + source + ":" + condition + ":" + text + "\r\n" (indices from 0, -1 for none).
+QByteArray desanalogCommand(int source, int condition, const QByteArray& text);
+
+// "desinpd=" + input + ":" + level + ":" + text + "\r\n" (input from 1, 0 for none; level from 0,
+// -1 for none).
+QByteArray desinpdCommand(int input, int level, const QByteArray& text);
+
+// For a check group sent whole: onWord + "=" + the checked indices, then offWord + "=" + the
+// unchecked ones; a line whose list would be empty is left out. The locals name the two lists
+// after what they do: WLACZ switches on, WYLACZ switches off.
+QList<QByteArray> checkedPairCommands(const QList<bool>& states, const char* onWord,
+                                      const char* offWord);
+
+// "number=" + slot + ":" + number + "\r\n" (slot from 1, 0 for none).
+QByteArray numberCommand(int slot, const QByteArray& number);
+
+// The incoming-call response without its line end, or nothing when the choice composes none:
+// no response chosen, no output, or a reboot without a delay.
+enum class CallResponse { Reboot = 0, On = 1, Off = 2 };
+std::optional<QByteArray> callCommand(int response, const QByteArray& outputs,
+                                      const QByteArray& delay);
+
+// "gprsapn=\"" + apn + "\",\"" + user + "\",\"" + password + "\"" + "\r\n".
+QByteArray gprsapnCommand(const QByteArray& apn, const QByteArray& user,
+                          const QByteArray& password);
+
+}  // namespace protocol

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <array>
+
+namespace protocol {
+
+// Field separator inside a framed answer (ASCII RS).
+inline constexpr char kFieldSeparator = 30;
+
+enum class FrameKind { Settings, Readings, Numbers };
+
+struct FrameShape {
+    FrameKind kind;
+    char start;  // the frame begins after the last occurrence of this byte
+    char end;    // written four times, followed by a two-byte trailer
+};
+
+inline constexpr std::array<FrameShape, 3> kFrameShapes = {{
+    {FrameKind::Settings, '*', '#'},
+    {FrameKind::Readings, '!', '@'},
+    {FrameKind::Numbers, '^', '&'},
+}};
+
+// True when the text has at least 6 bytes and the four bytes before its last two are all `end`.
+bool frameTest(QByteArrayView text, char end);
+
+// True when the text has at least 4 bytes and ends in "----".
+bool promptTest(QByteArrayView text);
+
+// The body of the frame that ends `text`: the bytes after the last `start` up to, not including,
+// the four bytes that end at the last `end`. Empty when `start` is absent or nothing lies between.
+QByteArray extractBody(QByteArrayView text, char start, char end);
+
+// Splits a body at each separator. An empty field before a separator becomes " "; the last field
+// is taken as it is, even when empty. n separators always give n + 1 items.
+QList<QByteArray> splitBody(QByteArrayView body);
+
+// One framed answer found in the received stream.
+struct Frame {
+    FrameKind kind;
+    QByteArray body;
+};
+
+// Finds the framed answers in a log that grows by appends, looking only at what each append
+// brought (and the few bytes before it), never at the whole log again. A frame counts at the byte
+// that completes it, so several frames in one append are all found, in order. Each start byte
+// opens at most one frame of its kind: a longer run of end bytes does not repeat a frame.
+class ReplyScanner {
+public:
+    // `log` has just grown from `oldSize` bytes to log.size(). Returns the frames completed by the
+    // new bytes, in arrival order.
+    QList<Frame> scan(QByteArrayView log, qsizetype oldSize);
+
+    // The log was emptied.
+    void reset();
+
+private:
+    // Per kind: position of the last start byte seen (-1: none), and that of the start byte of the
+    // last frame reported (-2: none yet).
+    std::array<qsizetype, 3> lastStart_{{-1, -1, -1}};
+    std::array<qsizetype, 3> reportedStart_{{-2, -2, -2}};
+};
+
+}  // namespace protocol

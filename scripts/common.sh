@@ -1,0 +1,26 @@
+# Shared by scripts/run and scripts/test: install what the build needs, then configure and build.
+# Sourced, not run.
+
+VELKOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+VELKOR_BUILD=${VELKOR_BUILD:-$VELKOR_ROOT/build}
+
+velkor_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
+    libgl1-mesa-dev fonts-liberation xvfb xauth)
+
+velkor_install_packages() {
+    local missing=() p
+    for p in "${velkor_packages[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+velkor_build() {
+    cmake -S "$VELKOR_ROOT" -B "$VELKOR_BUILD" -G Ninja "$@"
+    cmake --build "$VELKOR_BUILD" --parallel "$(nproc)"
+}
