@@ -436,6 +436,8 @@ void TFormProgram::setupLayout()
     ComboBox->setFixedWidth(704);
     ComboBox->setInsertPolicy(QComboBox::NoInsert);
     ComboBox->setMaxCount(INT_MAX);
+    // A pasted line goes out whole: no cut at the line edit's default 32767 characters.
+    ComboBox->lineEdit()->setMaxLength(INT_MAX);
     SendBtn = named(new QPushButton(QStringLiteral("SEND"), Panel1), "SendBtn");
     ClearBtn = named(new QPushButton(QStringLiteral("CLEAR MEMO"), Panel1), "ClearBtn");
     bottom->addWidget(ComboBox);

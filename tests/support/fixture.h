@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "app/formprogram.h"
+#include "serial/lazserial.h"
+#include "support/ptypair.h"
+#include "support/scripteddialogs.h"
+
+// Runs the event loop until `done()` holds or `ms` have passed; returns `done()`.
+template <typename Pred>
+bool waitFor(Pred done, int ms = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QTest::qWait(5);
+    return done();
+}
+
+// The real window with scripted dialogs and a pseudo-terminal as its device.
+struct WindowFixture {
+    ScriptedDialogs dialogs;
+    PtyPair device;
+    std::unique_ptr<TFormProgram> window;
+
+    WindowFixture()
+    {
+        window = std::make_unique<TFormProgram>(&dialogs);
+        window->ComBox->setEditText(device.slavePath());
+        window->show();
+    }
+    ~WindowFixture() { window.reset(); }
+
+    TFormProgram& w() { return *window; }
+
+    // Opens the link with the top bar's button; returns whether it is open.
+    bool connect()
+    {
+        window->OpenComBtn->click();
+        return window->LazSerial->Active();
+    }
+
+    // The device sends; returns once the tool has read it all.
+    void say(const QByteArray& bytes)
+    {
+        const qsizetype before = window->log().size();
+        device.write(bytes);
+        waitFor([&] { return window->log().size() >= before + bytes.size(); });
+    }
+};
+

@@ -1,0 +1,373 @@
+// Pure protocol code: framing, frames, body split, settings and readings decoding, compositions.
+#include <QSet>
+#include <QTest>
+
+#include "protocol/commandline.h"
+#include "protocol/compose.h"
+#include "protocol/fixedcommands.h"
+#include "protocol/frames.h"
+#include "protocol/readings.h"
+#include "protocol/settings.h"
+#include "protocol/textcut.h"
+
+using namespace protocol;
+
+namespace {
+const QByteArray RS(1, kFieldSeparator);
+
+QByteArray join(const QList<QByteArray>& fields) { return fields.join(kFieldSeparator); }
+
+// 42 distinct settings fields: "f0" .. "f41", with a well-formed GPRS setting at 19.
+QList<QByteArray> settingsFields()
+{
+    QList<QByteArray> f;
+    for (int i = 0; i < kSettingsFieldCount; ++i)
+        f.append("f" + QByteArray::number(i));
+    f[19] = "\"internet\",\"user\",\"pw\"";
+    return f;
+}
+}  // namespace
+
+class ProtocolTest : public QObject {
+    Q_OBJECT
+private slots:
+    void frameAndPromptTests_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("settings");
+        QTest::addColumn<bool>("readings");
+        QTest::addColumn<bool>("numbers");
+        QTest::addColumn<bool>("prompt");
+        QTest::newRow("empty") << QByteArray() << false << false << false << false;
+        QTest::newRow("3 hyphens") << QByteArray("---") << false << false << false << false;
+        QTest::newRow("prompt exactly") << QByteArray("----") << false << false << false << true;
+        QTest::newRow("prompt after text") << QByteArray("code?----") << false << false << false
+                                           << true;
+        QTest::newRow("prompt then line end") << QByteArray("----\r\n") << false << false << false
+                                              << false;
+        QTest::newRow("5 chars of marker") << QByteArray("####\r") << false << false << false
+                                           << false;
+        QTest::newRow("marker of 6") << QByteArray("####\r\n") << true << false << false << false;
+        QTest::newRow("readings") << QByteArray("!1@@@@\r\n") << false << true << false << false;
+        QTest::newRow("numbers") << QByteArray("^1&&&&\r\n") << false << false << true << false;
+        QTest::newRow("one char after trailer") << QByteArray("*1####\r\nx") << false << false
+                                                << false << false;
+        QTest::newRow("only one trailer char") << QByteArray("*1####\r") << false << false
+                                               << false << false;
+    }
+    void frameAndPromptTests()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, settings);
+        QFETCH(bool, readings);
+        QFETCH(bool, numbers);
+        QFETCH(bool, prompt);
+        QCOMPARE(frameTest(text, '#'), settings);
+        QCOMPARE(frameTest(text, '@'), readings);
+        QCOMPARE(frameTest(text, '&'), numbers);
+        QCOMPARE(promptTest(text), prompt);
+    }
+
+    void extractAndSplit_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<QByteArray>>("items");
+        QTest::newRow("two fields") << QByteArray("noise*a" + RS + "b####\r\n")
+                                    << QList<QByteArray>{"a", "b"};
+        QTest::newRow("empty middle field is a space")
+            << QByteArray("*12" + RS + RS + "34####\r\n") << QList<QByteArray>{"12", " ", "34"};
+        QTest::newRow("empty last field stays empty")
+            << QByteArray("*a" + RS + "####\r\n") << QList<QByteArray>{"a", ""};
+        QTest::newRow("empty body") << QByteArray("*####\r\n") << QList<QByteArray>{""};
+        QTest::newRow("no start character") << QByteArray("abc####\r\n")
+                                            << QList<QByteArray>{""};
+        QTest::newRow("last start wins") << QByteArray("*old*a" + RS + "b*c####\r\n")
+                                         << QList<QByteArray>{"c"};
+        QTest::newRow("leading separator") << QByteArray("*" + RS + "x####\r\n")
+                                           << QList<QByteArray>{" ", "x"};
+    }
+    void extractAndSplit()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QList<QByteArray>, items);
+        QCOMPARE(splitBody(extractBody(text, '*', '#')), items);
+    }
+
+    // The scanner must find the same bodies as extraction on the text cut after each frame,
+    // however the bytes are cut into appends.
+    void scannerFindsEveryFrameInOrder_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::newRow("whole") << 0;
+        QTest::newRow("byte by byte") << 1;
+        QTest::newRow("pieces of 3") << 3;
+        QTest::newRow("pieces of 7") << 7;
+        QTest::newRow("pieces of 64") << 64;
+    }
+    void scannerFindsEveryFrameInOrder()
+    {
+        QFETCH(int, piece);
+        const QByteArray stream = "boot\r\n*s1" + RS + "s2####\r\n!r1" + RS + "r2@@@@\r\nhello\r\n" +
+                                  "^n1" + RS + RS + "n3&&&&\r\n*x####\r\n----";
+        if (piece == 0)
+            piece = static_cast<int>(stream.size());
+        ReplyScanner scanner;
+        QByteArray log;
+        QList<Frame> frames;
+        for (qsizetype at = 0; at < stream.size(); at += piece) {
+            const qsizetype old = log.size();
+            log += stream.mid(at, piece);
+            frames += scanner.scan(log, old);
+        }
+        QCOMPARE(frames.size(), 4);
+        QCOMPARE(frames[0].kind, FrameKind::Settings);
+        QCOMPARE(frames[0].body, "s1" + RS + "s2");
+        QCOMPARE(frames[1].kind, FrameKind::Readings);
+        QCOMPARE(frames[1].body, "r1" + RS + "r2");
+        QCOMPARE(frames[2].kind, FrameKind::Numbers);
+        QCOMPARE(splitBody(frames[2].body), (QList<QByteArray>{"n1", " ", "n3"}));
+        QCOMPARE(frames[3].body, QByteArray("x"));
+        QVERIFY(promptTest(log));
+    }
+
+    void scannerReportsAFrameOnce()
+    {
+        // A field ending in '#' makes five end bytes; the frame still counts once.
+        ReplyScanner scanner;
+        QByteArray log = "*a" + RS + "url#####\r\n";
+        const QList<Frame> frames = scanner.scan(log, 0);
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(frames[0].body, "a" + RS + "url#");
+        // The same bytes seen after a clear are a new frame.
+        scanner.reset();
+        QCOMPARE(scanner.scan(log, 0).size(), 1);
+    }
+
+    void scannerSurvivesHostileInput()
+    {
+        ReplyScanner scanner;
+        QByteArray log(100000, 'x');
+        log.prepend('*');
+        log += QByteArray(1000, kFieldSeparator);
+        log += QByteArray("\0\xff\xfe", 3);
+        log += "####\r\n";
+        const QList<Frame> frames = scanner.scan(log, 0);
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(splitBody(frames[0].body).size(), 1001);
+        QVERIFY(scanner.scan(log, log.size()).isEmpty());
+    }
+
+    void settingsDecodeWhole()
+    {
+        QList<QByteArray> f = settingsFields();
+        f[1] = "12345";                 // CODE keeps 4
+        f[6] = QByteArray(40, 'N');     // NAME keeps 32
+        f[41] = "";                     // empty last field: HTTPURL empty
+        TSettings s;
+        s.HTTPURL = "old";
+        const SettingsDecode r = decodeSettingsBlock(join(f), s);
+        QVERIFY(r.complete());
+        QVERIFY(r.problem.isEmpty());
+        QCOMPARE(r.items.size(), 42);
+        QCOMPARE(s.VERSION, QByteArray("f0"));
+        QCOMPARE(s.CODE, QByteArray("1234"));
+        QCOMPARE(s.NAME, QByteArray(32, 'N'));
+        QCOMPARE(s.TIME, QByteArray("f3"));
+        QCOMPARE(s.INP3ADES_DOWN, QByteArray("f40"));
+        QCOMPARE(s.HTTPURL, QByteArray());
+        QCOMPARE(r.gprsParts, (QList<QByteArray>{"internet", "user", "pw"}));
+    }
+
+    void settingsDecodeEmptyName()
+    {
+        QList<QByteArray> f = settingsFields();
+        f[6] = "";
+        f.append("extra");  // a 43rd field is listed but not stored
+        TSettings s;
+        const SettingsDecode r = decodeSettingsBlock(join(f), s);
+        QCOMPARE(s.NAME, QByteArray(" "));
+        QCOMPARE(r.items.size(), 43);
+        QCOMPARE(s.HTTPURL, QByteArray("f41"));
+        QVERIFY(r.complete());
+    }
+
+    void settingsDecodeShortBlockKeepsTheRest()
+    {
+        TSettings s;
+        s.PT100DES_UP = "kept";
+        s.HTTPURL = "kept too";
+        // A '*' inside a field makes the block start after it: 42 - 10 fields remain.
+        QList<QByteArray> f = settingsFields();
+        f[9] = "conf*irm";
+        const QByteArray text = "*" + join(f) + "####\r\n";
+        const SettingsDecode r = decodeSettingsBlock(extractBody(text, '*', '#'), s);
+        QCOMPARE(r.items.size(), 33);
+        QCOMPARE(r.fieldsSet, 33);
+        QVERIFY(!r.complete());
+        QVERIFY(!r.problem.isEmpty());
+        // The fields are stored as received, shifted, as far as the block reaches.
+        QCOMPARE(s.VERSION, QByteArray("irm"));
+        QCOMPARE(s.VIN_UP, QByteArray("f40"));
+        QCOMPARE(s.PT100DES_UP, QByteArray("kept"));
+        QCOMPARE(s.HTTPURL, QByteArray("kept too"));
+    }
+
+    void gprsSplit_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QList<QByteArray>>("parts");
+        QTest::newRow("three quoted") << QByteArray("\"internet\",\"\",\"\"")
+                                      << QList<QByteArray>{"internet", "", ""};
+        QTest::newRow("empty setting (a space)") << QByteArray(" ") << QList<QByteArray>{""};
+        QTest::newRow("first and last skipped whatever they are")
+            << QByteArray("xa,b,cx") << QList<QByteArray>{"a", "b", "c"};
+        QTest::newRow("cut before the third part")
+            << QByteArray("\"a-very-long-access-point\",\"us") << QList<QByteArray>{
+                   "a-very-long-access-point", "u"};
+    }
+    void gprsSplit()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QList<QByteArray>, parts);
+        QCOMPARE(splitGprs(stored), parts);
+    }
+
+    void shortGprsIsReported()
+    {
+        QList<QByteArray> f = settingsFields();
+        f[19] = "\"internet.provider.example.com\",\"user\",\"pw\"";  // cut to 30 bytes
+        TSettings s;
+        const SettingsDecode r = decodeSettingsBlock(join(f), s);
+        QCOMPARE(s.GPRSAPN.size(), 30);
+        QCOMPARE(r.fieldsSet, kSettingsFieldCount);
+        QCOMPARE(r.gprsParts.size(), 1);
+        QVERIFY(!r.complete());
+        QVERIFY(!r.problem.isEmpty());
+    }
+
+    void cutNeverSplitsACharacter_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("ascii") << QByteArray("abcdef") << 4 << QByteArray("abcd");
+        QTest::newRow("fits") << QByteArray("ab") << 4 << QByteArray("ab");
+        QTest::newRow("two-byte char at the cut") << QByteArray("abc\xc5\x82") << 4
+                                                  << QByteArray("abc");
+        QTest::newRow("four-byte char at the cut") << QByteArray("a\xf0\x9f\x98\x80") << 4
+                                                   << QByteArray("a");
+        QTest::newRow("char ends at the cut") << QByteArray("ab\xc5\x82x") << 4
+                                              << QByteArray("ab\xc5\x82");
+        QTest::newRow("stray continuation bytes") << QByteArray("\x80\x80\x80\x80\x80\x80") << 4
+                                                  << QByteArray("\x80\x80\x80\x80");
+    }
+    void cutNeverSplitsACharacter()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(int, capacity);
+        QFETCH(QByteArray, kept);
+        QCOMPARE(cutToCapacity(value, capacity), kept);
+    }
+
+    void readingsMapping()
+    {
+        // Every value cell once, none of them fixed or next to a "--" label.
+        QSet<int> seen;
+        for (const GridCell& c : kReadingCells) {
+            QVERIFY(c.column == 1 || c.column == 3 || c.column == 5);
+            QVERIFY(c.row >= 1 && c.row <= 12);
+            QVERIFY(!(c.column == 3 && c.row >= 9));
+            QVERIFY(!(c.column == 5 && (c.row == 5 || c.row >= 11)));
+            QVERIFY(!seen.contains(c.column * 100 + c.row));
+            seen.insert(c.column * 100 + c.row);
+        }
+        QCOMPARE(kReadingCells[24].row, 6);  // OUT0
+        QCOMPARE(kReadingCells[28].row, 10);  // OUT4
+        QVERIFY(outputIsOn("1"));
+        QVERIFY(!outputIsOn("1 "));
+        QVERIFY(!outputIsOn(""));
+        QVERIFY(!outputIsOn("0"));
+    }
+
+    void fixedCommandTable()
+    {
+        QSet<QByteArray> buttons;
+        for (const FixedCommand& c : kFixedCommands) {
+            QVERIFY2(QByteArray(c.line).endsWith("\r\n"), c.button);
+            QVERIFY2(!QByteArray(c.line).chopped(2).contains('\r'), c.button);
+            buttons.insert(c.button);
+        }
+        QCOMPARE(buttons.size(), 49);
+        QCOMPARE(QByteArray(findFixedCommand("settingsreset")->line),
+                 QByteArray("settingsreset\r\n"));
+        QCOMPARE(QByteArray(findFixedCommand("adcprint0")->caption), QByteArray("acdprint=0"));
+        QVERIFY(!findFixedCommand("nonesuch"));
+    }
+
+    void compositions_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("reboot with delay") << rebootCommand("1,3", "3")
+                                           << QByteArray("reboot=1,3,t3\r\n");
+        QTest::newRow("reboot without delay") << rebootCommand("0", "")
+                                              << QByteArray("reboot=0\r\n");
+        QTest::newRow("reboot delay as typed") << rebootCommand("1", " 5")
+                                               << QByteArray("reboot=1,t 5\r\n");
+        QTest::newRow("desanalog nothing chosen") << desanalogCommand(0, -1, "Power\nlow")
+                                                  << QByteArray("desanalog=0:-1:Power\nlow\r\n");
+        QTest::newRow("desinpd") << desinpdCommand(2, 1, "Door open")
+                                 << QByteArray("desinpd=2:1:Door open\r\n");
+        QTest::newRow("number no row") << numberCommand(0, "+48123")
+                                       << QByteArray("number=0:+48123\r\n");
+        QTest::newRow("gprs empty") << gprsapnCommand("", "", "")
+                                    << QByteArray("gprsapn=\"\",\"\",\"\"\r\n");
+        QTest::newRow("gprs order apn user password") << gprsapnCommand("apn", "u", "p")
+                                                      << QByteArray("gprsapn=\"apn\",\"u\",\"p\"\r\n");
+        QTest::newRow("index list") << indexList({true, false, true, false, true})
+                                    << QByteArray("0,2,4");
+        QTest::newRow("index list none") << indexList({false, false}) << QByteArray();
+        QTest::newRow("pair both") << checkedPairCommands({true, false, true, false}, "upinpd",
+                                                          "downinpd")
+                                          .join()
+                                   << QByteArray("upinpd=0,2\r\ndowninpd=1,3\r\n");
+        QTest::newRow("pair none checked")
+            << checkedPairCommands({false, false, false, false}, "upinpd", "downinpd").join()
+            << QByteArray("downinpd=0,1,2,3\r\n");
+        QTest::newRow("console line") << consoleLine("outs") << QByteArray("outs\r");
+    }
+    void compositions()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(line, expected);
+    }
+
+    void callCompositions_data()
+    {
+        QTest::addColumn<int>("response");
+        QTest::addColumn<QByteArray>("outputs");
+        QTest::addColumn<QByteArray>("delay");
+        QTest::addColumn<QByteArray>("expected");  // empty: nothing composed
+        QTest::newRow("on") << 1 << QByteArray("0,2") << QByteArray("3") << QByteArray("call=on=0,2");
+        QTest::newRow("off all") << 2 << QByteArray("0,1,2,3,4") << QByteArray()
+                                 << QByteArray("call=off=0,1,2,3,4");
+        QTest::newRow("reboot") << 0 << QByteArray("1,3") << QByteArray("3")
+                                << QByteArray("call=reboot=1,3,t3");
+        QTest::newRow("reboot without delay") << 0 << QByteArray("1") << QByteArray()
+                                              << QByteArray();
+        QTest::newRow("no outputs") << 1 << QByteArray() << QByteArray("3") << QByteArray();
+        QTest::newRow("no response") << -1 << QByteArray("1") << QByteArray("3") << QByteArray();
+    }
+    void callCompositions()
+    {
+        QFETCH(int, response);
+        QFETCH(QByteArray, outputs);
+        QFETCH(QByteArray, delay);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(callCommand(response, outputs, delay).value_or(QByteArray()), expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(ProtocolTest)
+#include "test_protocol.moc"
