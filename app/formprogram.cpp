@@ -34,11 +34,13 @@ TFormProgram::TFormProgram(Dialogs* dialogs, QWidget* parent)
     setupLayout();
     wireEvents();
     FormCreate(this);
-    FormLicencje = new TFormLicencje(this);  // hidden until About is chosen
+    // A window of its own, not a child: its controls' names are its own. Hidden until About.
+    FormLicencje = new TFormLicencje(nullptr);
 }
 
 TFormProgram::~TFormProgram()
 {
+    delete FormLicencje;
     if (LazSerial->Active())
         LazSerial->Close();
 }

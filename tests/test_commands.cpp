@@ -1,1 +1,92 @@
-// placeholder
+// Every fixed-command button against the exact bytes it writes, on a pseudo-terminal.
+#include <QPushButton>
+#include <QTest>
+
+#include "protocol/fixedcommands.h"
+#include "support/fixture.h"
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<WindowFixture> f;
+
+private slots:
+    void initTestCase()
+    {
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(f->connect());
+    }
+    void cleanupTestCase() { f.reset(); }
+
+    void eachButtonWritesItsLine_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("line");
+        // The table is the program's own; the rows that differ from their captions are spelled
+        // out here as well, so a slip in the table shows.
+        for (const protocol::FixedCommand& c : protocol::kFixedCommands) {
+            if (qstrcmp(c.button, "settingsreset") != 0)
+                QTest::newRow(c.button) << QString::fromLatin1(c.button) << QByteArray(c.line);
+        }
+        QTest::newRow("outs literal") << "outs" << QByteArray("outs\r\n");
+        QTest::newRow("adcprint0 literal") << "adcprint0" << QByteArray("adcprint=0\r\n");
+        QTest::newRow("signal literal") << "signal" << QByteArray("signal\r\n");
+        QTest::newRow("ptread literal") << "ptread" << QByteArray("ptread?\r\n");
+        QTest::newRow("httpautosend literal") << "httpautosend" << QByteArray("httpautosend?\r\n");
+        QTest::newRow("Time literal") << "Time" << QByteArray("time?\r\n");
+        QTest::newRow("reseton literal") << "reseton" << QByteArray("settingsreset=1\r\n");
+        QTest::newRow("BtINP4CON literal") << "BtINP4CON" << QByteArray("inp4con=1\r\n");
+        QTest::newRow("gprsstop literal") << "gprsstop" << QByteArray("gprsstop\r\n");
+    }
+    void eachButtonWritesItsLine()
+    {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, line);
+        auto* b = f->w().findChild<QPushButton*>(button);
+        QVERIFY(b);
+        b->click();
+        QCOMPARE(f->device.read(), line);
+        QVERIFY(f->dialogs.shown.isEmpty());
+    }
+
+    void repeatedClicksWriteEachTime()
+    {
+        for (int i = 0; i < 3; ++i)
+            f->w().help->click();
+        QCOMPARE(f->device.read(), QByteArray("help\r\nhelp\r\nhelp\r\n"));
+    }
+
+    void factoryResetAsksFirst()
+    {
+        f->dialogs.answers.enqueue(false);
+        f->w().settingsreset->click();
+        QCOMPARE(f->device.read(100), QByteArray());
+        f->dialogs.answers.enqueue(true);
+        f->w().settingsreset->click();
+        QCOMPARE(f->device.read(), QByteArray("settingsreset\r\n"));
+        QCOMPARE(f->dialogs.count(QStringLiteral("question")), 2);
+        QCOMPARE(f->dialogs.shown.last().title, QStringLiteral("Reset to default"));
+        QCOMPARE(f->dialogs.shown.last().text,
+                 QStringLiteral("Are you sure to reset device to factory settings?"));
+        f->dialogs.shown.clear();
+    }
+
+    void closedLinkDeclinedWritesNothing()
+    {
+        WindowFixture closed;
+        closed.dialogs.answers.enqueue(false);
+        closed.w().settingsreset->click();
+        // Only the guard's question: no confirmation after No.
+        QCOMPARE(closed.dialogs.kinds(), QStringList{QStringLiteral("question")});
+        closed.dialogs.answers.enqueue(false);
+        closed.w().outs->click();
+        QCOMPARE(closed.dialogs.count(QStringLiteral("question")), 2);
+        QCOMPARE(closed.device.read(100), QByteArray());
+        // Yes opens and writes at once.
+        closed.dialogs.answers.enqueue(true);
+        closed.w().vinmonon->click();
+        QCOMPARE(closed.device.read(), QByteArray("vinmon=1\r\n"));
+    }
+};
+
+QTEST_MAIN(CommandsTest)
+#include "test_commands.moc"

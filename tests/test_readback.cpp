@@ -1,1 +1,274 @@
-// placeholder
+// What the device's answers do to the window, and what the window asks on its own: framed
+// answers, login prompt, live readout, page-entry reads.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "protocol/frames.h"
+#include "support/fixture.h"
+#include "widgets/checkgroup.h"
+
+namespace {
+const char RS = protocol::kFieldSeparator;
+
+QByteArray frame(char start, const QList<QByteArray>& fields, char end)
+{
+    return QByteArray(1, start) + fields.join(RS) + QByteArray(4, end) + "\r\n";
+}
+
+QList<QByteArray> settingsFields()
+{
+    QList<QByteArray> f;
+    for (int i = 0; i < 42; ++i)
+        f.append("s" + QByteArray::number(i));
+    f[3] = "7";                             // TIME
+    f[6] = "Garage";                        // NAME
+    f[19] = "\"internet\",\"bob\",\"pw\"";  // GPRSAPN
+    f[41] = "http://example.com/x";         // HTTPURL
+    return f;
+}
+
+QList<QByteArray> readingsFields(const QList<QByteArray>& outputs)
+{
+    QList<QByteArray> f;
+    for (int i = 0; i < 24; ++i)
+        f.append("r" + QByteArray::number(i));
+    return f + outputs;
+}
+
+QStringList items(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+}  // namespace
+
+class ReadbackTest : public QObject {
+    Q_OBJECT
+private slots:
+    void settingsBlockFillsSnapshotAndEdits()
+    {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.w().EdURL->setText(QStringLiteral("typed by the user"));
+        f.say("setread\r\n" + frame('*', settingsFields(), '#'));
+        TFormProgram& w = f.w();
+        QCOMPARE(w.SETTINGS.NAME, QByteArray("Garage"));
+        QCOMPARE(w.ListBoxSettings->count(), 42);
+        QCOMPARE(items(w.TempListBox), (QStringList{"internet", "bob", "pw"}));
+        QCOMPARE(w.EdAPN->text(), QStringLiteral("internet"));
+        QCOMPARE(w.EdUser->text(), QStringLiteral("bob"));
+        QCOMPARE(w.EdPWD->text(), QStringLiteral("pw"));
+        QCOMPARE(w.EdURL->text(), QStringLiteral("http://example.com/x"));
+        QCOMPARE(w.EdTime1->text(), QStringLiteral("7"));
+        QCOMPARE(f.device.read(100), QByteArray());  // filling controls sends nothing
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    void shortBlocksKeepWhatTheyCannotSet()
+    {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.say(frame('*', settingsFields(), '#'));
+        // A block of 41 fields: the first 41 fields change, HTTPURL and the edits stay.
+        QList<QByteArray> shorter = settingsFields();
+        shorter[6] = "Shed";
+        shorter.removeLast();
+        f.say(frame('*', shorter, '#'));
+        QCOMPARE(f.w().SETTINGS.NAME, QByteArray("Shed"));
+        QCOMPARE(f.w().SETTINGS.HTTPURL, QByteArray("http://example.com/x"));
+        QCOMPARE(f.w().EdAPN->text(), QStringLiteral("internet"));
+        QCOMPARE(f.w().ListBoxSettings->count(), 41);
+        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 1);
+        // A GPRS setting of one part: EdAPN is set, the rest stays.
+        QList<QByteArray> oneGprsPart = settingsFields();
+        oneGprsPart[19] = "\"other\"";
+        oneGprsPart[3] = "9";
+        f.say(frame('*', oneGprsPart, '#'));
+        QCOMPARE(f.w().EdAPN->text(), QStringLiteral("other"));
+        QCOMPARE(f.w().EdUser->text(), QStringLiteral("bob"));
+        QCOMPARE(f.w().EdTime1->text(), QStringLiteral("7"));
+        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 2);
+        // A readings block of 10 fields: 10 cells, no marks.
+        f.w().CheckOUT->setChecked(1, true);
+        f.say(frame('!', {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}, '@'));
+        QCOMPARE(f.w().StringGrid1->item(10, 1)->text(), QStringLiteral("j"));
+        QCOMPARE(f.w().StringGrid1->item(11, 1)->text(), QString());
+        QVERIFY(f.w().CheckOUT->checked(1));
+        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 3);
+        QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
+    }
+
+    void readingsFillGridAndMarksWithoutSending()
+    {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        QList<QByteArray> fields = readingsFields({"1", "0", "1 ", "1", ""});
+        fields[13] = "";  // DS2 empty: shows a space
+        f.say(frame('!', fields, '@'));
+        QTableWidget* g = f.w().StringGrid1;
+        QCOMPARE(g->item(1, 1)->text(), QStringLiteral("r0"));
+        QCOMPARE(g->item(12, 1)->text(), QStringLiteral("r11"));
+        QCOMPARE(g->item(2, 3)->text(), QStringLiteral(" "));
+        QCOMPARE(g->item(8, 3)->text(), QStringLiteral("r19"));
+        QCOMPARE(g->item(4, 5)->text(), QStringLiteral("r23"));
+        QCOMPARE(g->item(5, 5)->text(), QString());  // next to "--": never written
+        QCOMPARE(g->item(6, 5)->text(), QStringLiteral("1"));
+        QCOMPARE(g->item(8, 5)->text(), QStringLiteral("1 "));
+        QCOMPARE(g->item(10, 5)->text(), QString());
+        QCOMPARE(f.w().CheckOUT->states(), (QList<bool>{true, false, false, true, false}));
+        QCOMPARE(f.w().MemoInpRead->toPlainText().split('\n').size(), 29);
+        QCOMPARE(f.device.read(100), QByteArray());
+    }
+
+    void numberListFillsTheList()
+    {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.say(frame('^', {"+48111", "", "+48333", ""}, '&'));
+        QCOMPARE(items(f.w().ListBoxNumRead1), (QStringList{"+48111", " ", "+48333", ""}));
+        f.say(frame('^', {"+1"}, '&'));
+        QCOMPARE(items(f.w().ListBoxNumRead1), QStringList{"+1"});
+    }
+
+    void framesInOneAppendAndInPieces()
+    {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        // The answers to setread and inpread in one read, followed by more text.
+        f.say(frame('*', settingsFields(), '#') + frame('!', readingsFields({"0", "1", "0", "0", "0"}), '@') +
+              "OK\r\n");
+        QCOMPARE(f.w().SETTINGS.NAME, QByteArray("Garage"));
+        QCOMPARE(f.w().CheckOUT->states(), (QList<bool>{false, true, false, false, false}));
+        // A block that arrives one byte at a time is decoded once it is whole.
+        const QByteArray numbers = frame('^', {"+48999", "+48888"}, '&');
+        for (qsizetype i = 0; i < numbers.size(); ++i) {
+            f.say(numbers.mid(i, 1));
+            if (i + 1 < numbers.size())
+                QCOMPARE(f.w().ListBoxNumRead1->count(), 0);
+        }
+        QCOMPARE(items(f.w().ListBoxNumRead1), (QStringList{"+48999", "+48888"}));
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    void loginPromptOpensTheBox()
+    {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.w().SETTINGS.CODE = "9999";
+        f.dialogs.inputs.enqueue(QStringLiteral(" 1234 "));
+        f.say("Velkor ready\r\n----");
+        QCOMPARE(f.dialogs.count(QStringLiteral("input")), 1);
+        const ScriptedDialogs::Shown* box = f.dialogs.last(QStringLiteral("input"));
+        QCOMPARE(box->title, QStringLiteral("Velkor"));
+        QCOMPARE(box->text, QStringLiteral("Enter code:"));
+        QCOMPARE(box->initial, QString());  // never the stored code
+        QVERIFY(box->masked);
+        QCOMPARE(f.device.read(), QByteArray(" 1234 \r\n"));
+
+        // Hyphens followed by a line end are not the prompt.
+        f.say("----\r\n");
+        QCOMPARE(f.dialogs.count(QStringLiteral("input")), 1);
+
+        // Cancel sends nothing; OK on an empty edit sends the bare line end.
+        f.dialogs.inputs.enqueue(std::nullopt);
+        f.say("----");
+        QCOMPARE(f.device.read(100), QByteArray());
+        f.dialogs.inputs.enqueue(QString());
+        f.w().zaloguj->click();
+        QCOMPARE(f.device.read(), QByteArray("\r\n"));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    void loginDeclinedAtTheGuard()
+    {
+        WindowFixture f;
+        f.dialogs.answers.enqueue(false);
+        f.w().zaloguj->click();
+        QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("question")});
+        QCOMPARE(f.device.read(100), QByteArray());
+    }
+
+    void pageEntryReads_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("Control Panel") << 0 << QByteArray("setread\r\ninpread\r\n");
+        QTest::newRow("Events Config") << 1 << QByteArray("setread\r\n");
+        QTest::newRow("General Settings") << 3 << QByteArray("setread\r\n");
+        QTest::newRow("GSM Settings") << 4 << QByteArray("setread\r\n");
+        QTest::newRow("Number Settings") << 5 << QByteArray("numread=1\r\n");
+    }
+    void pageEntryReads()
+    {
+        QFETCH(int, page);
+        QFETCH(QByteArray, sent);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.w().PageControl->setCurrentIndex(page);
+        QCOMPARE(f.device.read(), sent);
+        f.w().PageControl->setCurrentIndex(TFormProgram::PageConsole);
+        QCOMPARE(f.device.read(100), QByteArray());
+    }
+
+    void pageEntryWithTheLinkClosed()
+    {
+        WindowFixture f;
+        f.dialogs.answers.enqueue(false);
+        f.dialogs.answers.enqueue(false);
+        f.w().PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
+        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 2);
+        f.w().PageControl->setCurrentIndex(TFormProgram::PageConsole);
+        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 2);
+        // Yes at the first question opens the link; both reads go out without a second one.
+        f.dialogs.answers.enqueue(true);
+        f.w().PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
+        QCOMPARE(f.device.read(), QByteArray("setread\r\ninpread\r\n"));
+        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 3);
+    }
+
+    void autoRefresh()
+    {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.w().PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
+        QCOMPARE(f.device.read(), QByteArray("setread\r\ninpread\r\n"));
+        f.w().AutoRefresh->click();
+        QVERIFY(f.w().TimerAutoRefresh->isActive());
+        QVERIFY(!f.w().ClearBtn->isEnabled());
+        QByteArray got;
+        QVERIFY(waitFor([&] { got += f.device.read(50); return got.contains("inpread\r\n"); }, 2500));
+        // On another page the ticks send nothing.
+        f.w().PageControl->setCurrentIndex(TFormProgram::PageNumbers);
+        QCOMPARE(f.device.read(), QByteArray("numread=1\r\n"));
+        QCOMPARE(f.device.read(1300, 1500), QByteArray());
+        f.w().PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
+        f.w().AutoRefresh->click();
+        QVERIFY(!f.w().TimerAutoRefresh->isActive());
+        QVERIFY(f.w().ClearBtn->isEnabled());
+        f.device.read();
+        QCOMPARE(f.device.read(1300, 1500), QByteArray());
+    }
+
+    void autoRefreshGuardDeclined()
+    {
+        WindowFixture f;
+        f.dialogs.answers.enqueue(false);
+        f.w().AutoRefresh->click();
+        // The mark changes but the timer and the button do not.
+        QVERIFY(f.w().AutoRefresh->isChecked());
+        QVERIFY(!f.w().TimerAutoRefresh->isActive());
+        QVERIFY(f.w().ClearBtn->isEnabled());
+    }
+};
+
+QTEST_MAIN(ReadbackTest)
+#include "test_readback.moc"

@@ -1,1 +1,292 @@
-// placeholder
+// The window as it starts: every page, control, caption, hint and initial state; closing; About.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "about/formlicencje.h"
+#include "protocol/fixedcommands.h"
+#include "support/scripteddialogs.h"
+#include "widgets/checkgroup.h"
+#include "widgets/logview.h"
+#include "widgets/radiogroup.h"
+#include "app/formprogram.h"
+#include "serial/lazserial.h"
+
+class WindowTest : public QObject {
+    Q_OBJECT
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormProgram> w;
+
+private slots:
+    void init()
+    {
+        dialogs = ScriptedDialogs();
+        w = std::make_unique<TFormProgram>(&dialogs);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup() { w.reset(); }
+
+    void frameAndPages()
+    {
+        QCOMPARE(w->windowTitle(), QStringLiteral("VelkorTools"));
+        QCOMPARE(w->size(), QSize(952, 676));
+        QCOMPARE(w->minimumSize(), w->maximumSize());  // cannot be resized
+        QStringList tabs;
+        for (int i = 0; i < w->PageControl->count(); ++i)
+            if (w->PageControl->isTabVisible(i))
+                tabs.append(w->PageControl->tabText(i));
+        QCOMPARE(tabs, (QStringList{"Control Panel", "Events Config", "General Settings",
+                                    "GSM Settings", "Number Settings", "Console"}));
+        QCOMPARE(w->PageControl->widget(2)->objectName(), QStringLiteral("Scheduler"));
+        QCOMPARE(w->PageControl->indexOf(w->Console), 6);
+        QCOMPARE(w->PageControl->currentWidget(), w->Console);
+        QVERIFY(!w->LazSerial->Active());
+        QCOMPARE(w->Status->text(), QStringLiteral("Status: disconnected"));
+        QCOMPARE(w->ComBox->currentText(), QStringLiteral("/dev/ttyACM0"));
+        QVERIFY(w->ComBox->isEditable());
+        QCOMPARE(w->ComboBox->currentText(), QString());
+        QVERIFY(!w->TimerAutoRefresh->isActive());
+        QCOMPARE(w->TimerAutoRefresh->interval(), 1000);
+    }
+
+    // Every documented control exists under its name, with its kind and caption.
+    void controlsByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        auto row = [](const char* n, const char* k, const QString& c) {
+            QTest::newRow(n) << QString::fromLatin1(n) << QString::fromLatin1(k) << c;
+        };
+        row("Label1", "QLabel", "Enter COM port number:");
+        row("OpenComBtn", "QPushButton", "OPEN/CLOSE COM port");
+        row("zaloguj", "QPushButton", "Login");
+        row("cuds", "QPushButton", "Operator code's");
+        row("Button2", "QPushButton", "Exit");
+        row("SendBtn", "QPushButton", "SEND");
+        row("ClearBtn", "QPushButton", "CLEAR MEMO");
+        row("CheckOUT", "CheckGroup", "reboot");
+        row("Label9", "QLabel", "Delay t=");
+        row("Label10", "QLabel", "[s]");
+        row("BtReboot", "QPushButton", "Do width delay");
+        row("remountson", "QPushButton", "Remember output states after reboot");
+        row("remountsoff", "QPushButton", "Don't remember output states after reboot");
+        row("odswiez", "QPushButton", "Refresh");
+        row("AutoRefresh", "QCheckBox", "Auto Refresh");
+        row("BtVIN", "QPushButton", "Set VINset");
+        row("BtHis", "QPushButton", "Set VINhis");
+        row("desanalog", "QGroupBox", "desanalog- content of notification from analog inputs");
+        row("RadioGroup1", "RadioGroup", "Content of message if: ");
+        row("BtDesanalog", "QPushButton", "Save");
+        row("desinpd", "QGroupBox",
+            QStringLiteral("desinpd \u2013 content of notification from logic inputs: "));
+        row("RadioGroup2", "RadioGroup", "Content of mess if state change: ");
+        row("BtDesinpd", "QPushButton", "Save");
+        row("UpDownPD", "CheckGroup", "upinpd/downinpd- active by high state: ");
+        row("downinpd", "QPushButton", "Select logical inputs");
+        row("CGmonitoron", "CheckGroup", "monitor on- logical inputs monitoring: ");
+        row("Button1", "QPushButton", "Turn checked");
+        row("ZmienKodAutoryzacji", "QPushButton", "Change autorization code");
+        row("ZmienNazwe", "QPushButton", "Change device name");
+        row("Label15", "QLabel", "HttpUrl:");
+        row("UstawURL", "QPushButton", "Set URL");
+        row("Bthttpautosend", "QPushButton", "httpautosend");
+        row("BtUpgrade", "QPushButton",
+            QStringLiteral("Switch to UPGRADE mode \u2013 necessary Velkor3_upgrade.exe software"));
+        row("WprowadzPIN", "QPushButton", "Set SIM card PIN");
+        row("GroupBox1", "QGroupBox", "GPRS connecting configuration: ");
+        row("Label12", "QLabel", "APN:");
+        row("Label14", "QLabel", "Password:");
+        row("Label13", "QLabel", "UserName:");
+        row("BtAPN", "QPushButton", "Set GPRS parameters");
+        row("Label2", "QLabel", "Telephone numbers:");
+        row("EdytujNumer", "QPushButton", "Serial number from list to edit");
+        row("ZapiszNumer", "QPushButton", "Save");
+        row("IloscNumerow", "QPushButton", "Set how many numbers from lists receive SMS ");
+        row("GroupBox2", "QGroupBox", "Set response to incoming call: ");
+        row("call", "RadioGroup", "call");
+        row("OUTx", "CheckGroup", "OUTx");
+        row("Zastosuj", "QPushButton", "Set");
+        for (const protocol::FixedCommand& c : protocol::kFixedCommands)
+            row(c.button, "QPushButton", QString::fromLatin1(c.caption));
+    }
+    void controlsByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, caption);
+        QList<QWidget*> found = w->findChildren<QWidget*>(name);
+        QCOMPARE(found.size(), 1);
+        QWidget* c = found.first();
+        QCOMPARE(QString::fromLatin1(c->metaObject()->className()), kind);
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(c))
+            text = l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(c))
+            text = g->title();
+        QCOMPARE(text, caption);
+    }
+
+    void initialStates()
+    {
+        QCOMPARE(w->EdTime1->text(), QStringLiteral("3"));
+        for (const char* edit : {"EdURL", "EdAPN", "EdUser", "EdPWD", "Edit1"})
+            QCOMPARE(w->findChild<QLineEdit*>(edit)->text(), QString());
+        QCOMPARE(w->EdPWD->echoMode(), QLineEdit::Password);
+        for (QWidget* disabled : std::initializer_list<QWidget*>{
+                 w->MemoDesanalog, w->BtDesanalog, w->MemoDesinpd, w->BtDesinpd, w->ZapiszNumer,
+                 w->Zastosuj})
+            QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
+        for (CheckGroup* g : {w->CheckOUT, w->UpDownPD, w->CGmonitoron, w->OUTx})
+            QVERIFY(!g->states().contains(true));
+        QCOMPARE(w->CheckOUT->count(), 5);
+        QCOMPARE(w->OUTx->count(), 5);
+        QCOMPARE(w->UpDownPD->count(), 4);
+        for (RadioGroup* g : {w->RadioGroup1, w->RadioGroup2, w->call})
+            QCOMPARE(g->itemIndex(), -1);
+        QCOMPARE(w->call->item(2)->text(), QStringLiteral("off"));
+        for (QListWidget* l : {w->ListBox1, w->ListBox2, w->ListBoxNumRead1})
+            QVERIFY(l->selectedItems().isEmpty());
+        QCOMPARE(w->ListBox1->count(), 1);
+        QCOMPARE(w->ListBox1->item(0)->text(), QStringLiteral("1 - Vin"));
+        QCOMPARE(w->ListBox2->count(), 4);
+        QCOMPARE(w->ListBoxNumRead1->count(), 0);
+        // Hidden lists of the decoders
+        QVERIFY(w->TempListBox->isHidden());
+        QVERIFY(w->ListBoxSettings->isHidden());
+        QVERIFY(w->MemoInpRead->isHidden());
+        QCOMPARE(w->MemoInpRead->toPlainText(), QStringLiteral("MemoInpRead"));
+        // The console log's look
+        QCOMPARE(w->Memo->palette().color(QPalette::Base), QColor(Qt::black));
+        QCOMPARE(w->Memo->palette().color(QPalette::Text), QColor(0, 255, 0));
+        QCOMPARE(w->Memo->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w->Memo->font().pixelSize(), 11);
+        QVERIFY(w->Memo->isReadOnly());
+        QCOMPARE(w->Memo->property("plainText").toString(), QString());
+    }
+
+    void readoutGrid()
+    {
+        QTableWidget* g = w->StringGrid1;
+        QCOMPARE(g->rowCount(), 13);
+        QCOMPARE(g->columnCount(), 6);
+        const int widths[] = {101, 68, 43, 68, 60, 79};
+        for (int c = 0; c < 6; ++c)
+            QCOMPARE(g->columnWidth(c), widths[c]);
+        QCOMPARE(g->rowHeight(12), 18);
+        QCOMPARE(g->item(0, 3)->text(), QStringLiteral("Value"));
+        QCOMPARE(g->item(1, 0)->text(), QStringLiteral("Vin (ADC)"));
+        QCOMPARE(g->item(8, 2)->text(), QStringLiteral("DS8"));
+        QCOMPARE(g->item(5, 4)->text(), QStringLiteral("--"));
+        QCOMPARE(g->item(10, 4)->text(), QStringLiteral("OUT4"));
+        QCOMPARE(g->item(12, 0)->text(), QStringLiteral("DTH w"));
+        for (int r = 1; r < 13; ++r)
+            for (int c : {1, 3, 5})
+                QCOMPARE(g->item(r, c)->text(), QString());
+    }
+
+    void hints()
+    {
+        int withHint = 0;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            withHint += b->toolTip().isEmpty() ? 0 : 1;
+        QCOMPARE(withHint, 40);
+        QCOMPARE(w->zaloguj->toolTip(), QStringLiteral("Sends authorization code to device"));
+        QCOMPARE(w->gprsstop->toolTip(), QStringLiteral("Stops GPRS connection"));
+        QCOMPARE(w->confirm->toolTip(),
+                 QStringLiteral("Displays settings of SMS confirmation after commands:\nreboot, on, off"));
+        QCOMPARE(w->Memo->toolTip(), QStringLiteral("Ala ma kota"));
+    }
+
+    void consoleGridPlaces()
+    {
+        // Seven columns and eight rows of equal 119 by 25 buttons.
+        QCOMPARE(w->adcprint1->size(), QSize(119, 25));
+        QCOMPARE(w->adcprint1->y(), w->adcprint0->y());
+        QVERIFY(w->adcprint1->x() < w->adcprint2->x());
+        QCOMPARE(w->BtCode->x(), w->settingsreset->x());
+        QCOMPARE(w->inpd->x(), w->adcprint1->x());
+        QVERIFY(w->Time->y() > w->monitoron->y());
+        QCOMPARE(w->findChild<QWidget*>("Panel3")->findChildren<QPushButton*>().size(), 37);
+    }
+
+    void menu()
+    {
+        QCOMPARE(w->MenuItem1->title(), QStringLiteral("File"));
+        QCOMPARE(w->MenuItem5->text(), QStringLiteral("Exit"));
+        QCOMPARE(w->MenuItem5->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+        QCOMPARE(w->MenuItem6->title(), QStringLiteral("Memo"));
+        QCOMPARE(w->MenuItem7->text(), QStringLiteral("Clear"));
+        QCOMPARE(w->MenuItem8->text(), QStringLiteral("Save"));
+        QCOMPARE(w->MenuItem9->text(), QStringLiteral("About"));
+        QVERIFY(!w->MenuItem9->menu());
+    }
+
+    void ctrlXClosesTheWindow()
+    {
+        w->activateWindow();
+        w->PageControl->setFocus();
+        QTest::keyClick(w.get(), Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(!w->isVisible());
+    }
+
+    void buttonsWithoutActionDoNothing()
+    {
+        w->remountson->click();
+        w->remountsoff->click();
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void aboutWindow()
+    {
+        TFormLicencje* about = w->FormLicencje;
+        QVERIFY(about);
+        QVERIFY(!about->isVisible());
+        w->MenuItem9->trigger();
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->isModal());
+        QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(about->PageControl1->currentWidget(), about->TabSheet1);
+        QCOMPARE(about->MemoBiblioteki->toPlainText().split('\n').size(), 9);
+        QCOMPARE(about->Label7->text(), QStringLiteral("Version: 1.0"));
+        // A second "About" shows the same one window.
+        w->MenuItem9->trigger();
+        int shown = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            shown += (qobject_cast<TFormLicencje*>(top) && top->isVisible()) ? 1 : 0;
+        QCOMPARE(shown, 1);
+        // Closed and shown again, it keeps its page.
+        about->PageControl1->setCurrentWidget(about->TabSheet2);
+        about->BtnZamknijBiblioteki->click();
+        QVERIFY(!about->isVisible());
+        w->MenuItem9->trigger();
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->PageControl1->currentWidget(), about->TabSheet2);
+        // The main window goes on working meanwhile.
+        w->ComboBox->setEditText(QStringLiteral("x"));
+        QVERIFY(w->ComboBox->isEnabled());
+        // Closing the main window takes it along.
+        w->close();
+        QVERIFY(!about->isVisible());
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"
