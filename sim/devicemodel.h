@@ -1,0 +1,175 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <array>
+#include <random>
+
+#include "linesplitter.h"
+
+namespace velkorsim {
+
+// Field separator of the framed blocks.
+inline constexpr char kFieldSeparator = 0x1e;
+
+// Positions of the settings block ("setread"), in block order.
+enum SettingField : int {
+    Version,
+    Code,
+    Pin,
+    Time,
+    Remounts,
+    AcNumber,
+    Name,
+    CallFunction,
+    MonitorOnOff,
+    Confirm,
+    AdcPrint,
+    Inp4Con,
+    Inpd1UpDown,
+    Inpd2UpDown,
+    Inpd3UpDown,
+    Inpd4UpDown,
+    VinMonitor,
+    VinCompare,
+    VinHis,
+    GprsApn,
+    HttpAutoSend,
+    HttpVer,
+    DebugModem,
+    Inpd1DesH,
+    Inpd1DesL,
+    Inpd2DesH,
+    Inpd2DesL,
+    Inpd3DesH,
+    Inpd3DesL,
+    Inpd4DesH,
+    Inpd4DesL,
+    VinUp,
+    VinDown,
+    Pt100DesUp,
+    Pt100DesDown,
+    Inp1aDesUp,
+    Inp1aDesDown,
+    Inp2aDesUp,
+    Inp2aDesDown,
+    Inp3aDesUp,
+    Inp3aDesDown,
+    HttpUrl,
+    SettingFieldCount
+};
+static_assert(SettingFieldCount == 42, "the settings block has 42 fields");
+
+// Positions of the readings block ("inpread"), in block order.
+enum ReadingField : int {
+    VinAdc,
+    Pt1000Adc,
+    Inp1aAdc,
+    Inp2aAdc,
+    Inp3aAdc,
+    VinValue,
+    Pt1000Value,
+    Inp1aValue,
+    Inp2aValue,
+    Inp3aValue,
+    DhtTemperature,
+    DhtHumidity,
+    Ds1,
+    Inp1d = Ds1 + 8,
+    Out0 = Inp1d + 4,
+    ReadingFieldCount = Out0 + 5
+};
+static_assert(ReadingFieldCount == 29, "the readings block has 29 fields");
+
+struct DeviceConfig {
+    QByteArray code;      // when not empty: the device asks for this code before it obeys
+    int numberSlots = 5;  // phone-number slots of the number-list block
+    quint32 seed = 1;     // drives the drift of the readings
+};
+
+// The device: its state and its command language, without any port. Bytes go in, answers come
+// out; time is passed in by the caller (milliseconds of a monotonic clock), so the model runs
+// the same under a test as behind a pseudo-terminal.
+//
+// Every function returns the answers it produced, in order, each one a unit that must not be
+// split by other output (a plain line with its "\r\n", a whole framed block, or the bare login
+// prompt "----").
+class DeviceModel {
+  public:
+    explicit DeviceModel(const DeviceConfig& config, qint64 nowMs = 0);
+
+    // A client opened the port: a device that wants its code asks for it.
+    QList<QByteArray> open(qint64 nowMs);
+    // The client closed the port: a partly received line is dropped and the login is forgotten.
+    void close();
+
+    // Bytes received from the client.
+    QList<QByteArray> receive(const QByteArray& bytes, qint64 nowMs);
+    // Lets time pass: drift of the readings, delayed switching back on, periodic adcprint lines.
+    QList<QByteArray> advance(qint64 nowMs);
+
+    QByteArray settingsBlock() const;
+    QByteArray readingsBlock() const;
+    QByteArray numbersBlock() const;
+
+    const QByteArray& setting(int field) const { return settings_.at(field); }
+    bool output(int index) const { return outputs_.at(index); }
+    bool loggedIn() const { return loggedIn_; }
+    bool needsLogin() const { return !config_.code.isEmpty() && !loggedIn_; }
+
+  private:
+    using Answers = QList<QByteArray>;
+    struct PendingRestore {
+        qint64 dueMs;
+        std::array<bool, 5> outputs;
+    };
+
+    void restoreDefaults();
+    void restart(qint64 nowMs);
+    Answers handleLine(const LineSplitter::Line& line, qint64 nowMs);
+    Answers handleSet(const QByteArray& keyword, const QByteArray& arg, qint64 nowMs);
+    bool handleQuery(const QByteArray& keyword, qint64 nowMs, Answers* out);
+    void driftStep();
+    QByteArray adcPrintLine() const;
+
+    QByteArray readingValue(int field) const;
+    QByteArray outsText() const;
+    QByteArray inputsText() const;
+    QByteArray dsText() const;
+    QByteArray uptimeText(qint64 nowMs) const;
+
+    DeviceConfig config_;
+    LineSplitter splitter_;
+    std::mt19937 rng_;
+
+    std::array<QByteArray, SettingFieldCount> settings_;
+    QList<QByteArray> numbers_;
+    bool loggedIn_ = false;
+    bool resetOnRestart_ = false;
+    bool gprsUp_ = false;
+
+    std::array<bool, 5> outputs_{};
+    std::array<bool, 4> inputs_{};
+    std::array<int, 5> adc_{};
+    std::array<int, 8> ds_{};
+    int dhtTemperature_ = 0;  // tenths of a degree
+    int dhtHumidity_ = 0;     // tenths of a percent
+    quint32 pulseCount_ = 0;
+    int signal_ = 17;
+
+    QList<PendingRestore> restores_;
+    qint64 bootMs_ = 0;
+    qint64 lastDriftMs_ = 0;
+    int adcMode_ = 0;
+    qint64 nextAdcPrintMs_ = 0;
+};
+
+// Replaces the characters that a field of a framed block must never hold (the three start
+// characters and the field separator) with a space.
+QByteArray sanitizeField(const QByteArray& value);
+
+// start + fields joined by the field separator + the end character four times + "\r\n".
+QByteArray frameBlock(char start, const QList<QByteArray>& fields, char end);
+
+}  // namespace velkorsim
