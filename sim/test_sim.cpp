@@ -26,6 +26,55 @@ using namespace velkorsim;
 using Changes = QMap<int, QByteArray>;
 Q_DECLARE_METATYPE(Changes)
 
+// Positions of the fields in the blocks, as the tool reads them. Written out here rather than taken
+// from the simulator, so that a field out of place in the simulator shows.
+namespace at {
+enum Settings : int {
+    Version = 0,
+    Code = 1,
+    Pin = 2,
+    Time = 3,
+    AcNumber = 5,
+    Name = 6,
+    CallFunction = 7,
+    MonitorOnOff = 8,
+    Confirm = 9,
+    AdcPrint = 10,
+    Inp4Con = 11,
+    Inpd1UpDown = 12,
+    Inpd2UpDown = 13,
+    Inpd3UpDown = 14,
+    Inpd4UpDown = 15,
+    VinMonitor = 16,
+    VinCompare = 17,
+    VinHis = 18,
+    GprsApn = 19,
+    HttpAutoSend = 20,
+    HttpVer = 21,
+    Inpd1DesH = 23,
+    Inpd2DesL = 26,
+    Inpd4DesL = 30,
+    VinUp = 31,
+    VinDown = 32,
+    Pt100DesUp = 33,
+    Inp3aDesDown = 40,
+    HttpUrl = 41,
+};
+enum Readings : int {
+    VinAdc = 0,
+    Inp3aAdc = 4,
+    VinValue = 5,
+    Pt1000Value = 6,
+    Inp1aValue = 7,
+    Inp2aValue = 8,
+    Inp3aValue = 9,
+    DhtTemperature = 10,
+    DhtHumidity = 11,
+    Ds1 = 12,
+    Out0 = 24,
+};
+}  // namespace at
+
 namespace {
 
 const QByteArray kCrLf = "\r\n";
@@ -285,8 +334,8 @@ void TestSim::overlongLineIsRefusedWhole() {
     QCOMPARE(answers.size(), 2);
     QVERIFY(answers.at(0).startsWith("OK"));
     QCOMPARE(answers.at(1), QByteArray("ERROR line too long\r\n"));
-    QCOMPARE(model.setting(Name), QByteArray("Other"));
-    QCOMPARE(model.setting(Inpd1DesH), DeviceModel(DeviceConfig{}).setting(Inpd1DesH));
+    QCOMPARE(model.setting(at::Name), QByteArray("Other"));
+    QCOMPARE(model.setting(at::Inpd1DesH), DeviceModel(DeviceConfig{}).setting(at::Inpd1DesH));
 
     // The next line is understood again.
     QCOMPARE(send(model, "name?"), QByteArrayList{"name=Other\r\n"});
@@ -342,46 +391,48 @@ void TestSim::setCommandShowsInNextBlock_data() {
                    const QByteArrayList& setup = {}, const QByteArray& request = "setread") {
         QTest::newRow(name) << setup << command << request << changes;
     };
-    row("name", "name=Velkor2", {{Name, "Velkor2"}});
-    row("empty name", "name=", {{Name, ""}});
+    row("name", "name=Velkor2", {{at::Name, "Velkor2"}});
+    row("empty name", "name=", {{at::Name, ""}});
     row("name with start characters",
         QByteArray("name=a*b!c^d\x1e"
                    "e"),
-        {{Name, "a b c d e"}});
-    row("code", "code=4321", {{Code, "4321"}});
-    row("pin", "pin=5678", {{Pin, "5678"}});
-    row("long pin", "pin=123456", {{Pin, "123456"}});
+        {{at::Name, "a b c d e"}});
+    row("code", "code=4321", {{at::Code, "4321"}});
+    row("pin", "pin=5678", {{at::Pin, "5678"}});
+    row("long pin", "pin=123456", {{at::Pin, "123456"}});
     row("gprsapn", "gprsapn=\"apn.example\",\"user\",\"secret\"",
-        {{GprsApn, "\"apn.example\",\"user\",\"secret\""}});
-    row("httpurl", "httpurl=http://host/x?a=1&b=2", {{HttpUrl, "http://host/x?a=1&b=2"}});
-    row("httpautosend", "httpautosend=60", {{HttpAutoSend, "60"}});
-    row("vinset", "vinset=12.5", {{VinCompare, "12.5"}});
-    row("vinhis", "vinhis=0.3", {{VinHis, "0.3"}});
-    row("vinmon", "vinmon=1", {{VinMonitor, "1"}});
-    row("desanalog vin up", "desanalog=0:0:Power up", {{VinUp, "Power up"}});
-    row("desanalog vin down, two lines", "desanalog=0:1:Power\nlow", {{VinDown, "Power\nlow"}});
+        {{at::GprsApn, "\"apn.example\",\"user\",\"secret\""}});
+    row("httpurl", "httpurl=http://host/x?a=1&b=2", {{at::HttpUrl, "http://host/x?a=1&b=2"}});
+    row("httpautosend", "httpautosend=60", {{at::HttpAutoSend, "60"}});
+    row("vinset", "vinset=12.5", {{at::VinCompare, "12.5"}});
+    row("vinhis", "vinhis=0.3", {{at::VinHis, "0.3"}});
+    row("vinmon", "vinmon=1", {{at::VinMonitor, "1"}});
+    row("desanalog vin up", "desanalog=0:0:Power up", {{at::VinUp, "Power up"}});
+    row("desanalog vin down, two lines", "desanalog=0:1:Power\nlow", {{at::VinDown, "Power\nlow"}});
     row("desanalog pt1000, colon in text", "desanalog=1:0:Hot: check",
-        {{Pt100DesUp, "Hot: check"}});
-    row("desanalog inp3a down", "desanalog=4:1:x", {{Inp3aDesDown, "x"}});
-    row("desinpd 1 high", "desinpd=1:0:Door open", {{Inpd1DesH, "Door open"}});
-    row("desinpd 2 low, two lines", "desinpd=2:1:Door\nclosed", {{Inpd2DesL, "Door\nclosed"}});
-    row("desinpd 4 low", "desinpd=4:1:Low", {{Inpd4DesL, "Low"}});
-    row("downinpd", "downinpd=1,3", {{Inpd2UpDown, "0"}, {Inpd4UpDown, "0"}});
-    row("upinpd", "upinpd=0,2", {{Inpd1UpDown, "1"}, {Inpd3UpDown, "1"}}, {"downinpd=0,1,2,3"});
-    row("monitoron", "monitoron=1,3", {{MonitorOnOff, "0101"}});
-    row("monitoroff", "monitoroff=0,2", {{MonitorOnOff, "0101"}}, {"monitoron=0,1,2,3"});
-    row("acnumber", "acnumber=3", {{AcNumber, "3"}});
-    row("call on", "call=on=0,2", {{CallFunction, "on=0,2"}});
-    row("call off", "call=off=0,1,2,3,4", {{CallFunction, "off=0,1,2,3,4"}});
-    row("call reboot", "call=reboot=1,3,t7", {{CallFunction, "reboot=1,3,t7"}});
-    row("confirm", "confirm=1", {{Confirm, "1"}});
-    row("inp4con", "inp4con=1", {{Inp4Con, "1"}});
-    row("httpver", "httpver=0", {{HttpVer, "0"}});
-    row("adcprint", "adcprint=2", {{AdcPrint, "2"}});
-    row("on", "on=2", {{Out0 + 2, "1"}}, {}, "inpread");
-    row("on, list", "on=0,4", {{Out0, "1"}, {Out0 + 4, "1"}}, {}, "inpread");
-    row("off", "off=0", {{Out0, "0"}}, {"on=0,1,2,3,4"}, "inpread");
-    row("reboot", "reboot=1,3,t5", {{Out0 + 1, "0"}, {Out0 + 3, "0"}}, {"on=1,3"}, "inpread");
+        {{at::Pt100DesUp, "Hot: check"}});
+    row("desanalog inp3a down", "desanalog=4:1:x", {{at::Inp3aDesDown, "x"}});
+    row("desinpd 1 high", "desinpd=1:0:Door open", {{at::Inpd1DesH, "Door open"}});
+    row("desinpd 2 low, two lines", "desinpd=2:1:Door\nclosed", {{at::Inpd2DesL, "Door\nclosed"}});
+    row("desinpd 4 low", "desinpd=4:1:Low", {{at::Inpd4DesL, "Low"}});
+    row("downinpd", "downinpd=1,3", {{at::Inpd2UpDown, "0"}, {at::Inpd4UpDown, "0"}});
+    row("upinpd", "upinpd=0,2", {{at::Inpd1UpDown, "1"}, {at::Inpd3UpDown, "1"}},
+        {"downinpd=0,1,2,3"});
+    row("monitoron", "monitoron=1,3", {{at::MonitorOnOff, "0101"}});
+    row("monitoroff", "monitoroff=0,2", {{at::MonitorOnOff, "0101"}}, {"monitoron=0,1,2,3"});
+    row("acnumber", "acnumber=3", {{at::AcNumber, "3"}});
+    row("call on", "call=on=0,2", {{at::CallFunction, "on=0,2"}});
+    row("call off", "call=off=0,1,2,3,4", {{at::CallFunction, "off=0,1,2,3,4"}});
+    row("call reboot", "call=reboot=1,3,t7", {{at::CallFunction, "reboot=1,3,t7"}});
+    row("confirm", "confirm=1", {{at::Confirm, "1"}});
+    row("inp4con", "inp4con=1", {{at::Inp4Con, "1"}});
+    row("httpver", "httpver=0", {{at::HttpVer, "0"}});
+    row("adcprint", "adcprint=2", {{at::AdcPrint, "2"}});
+    row("on", "on=2", {{at::Out0 + 2, "1"}}, {}, "inpread");
+    row("on, list", "on=0,4", {{at::Out0, "1"}, {at::Out0 + 4, "1"}}, {}, "inpread");
+    row("off", "off=0", {{at::Out0, "0"}}, {"on=0,1,2,3,4"}, "inpread");
+    row("reboot", "reboot=1,3,t5", {{at::Out0 + 1, "0"}, {at::Out0 + 3, "0"}}, {"on=1,3"},
+        "inpread");
     row("number", "number=3:+48111222333", {{2, "+48111222333"}}, {}, "numread=1");
     row("number cleared", "number=1:", {{0, ""}}, {}, "numread=1");
     row("number, last slot, start character", "number=5:+1^2", {{4, "+1 2"}}, {}, "numread=1");
@@ -523,19 +574,19 @@ void TestSim::queryAnswersOneLine_data() {
     row("outs", "on=3", "outs", "OUT3=1");
     row("outs, any case", "on=1", "OUTS", "OUT1=1");
     row("inpd", "", "inpd", "INP1D=");
-    row("version", "", "version", DeviceModel(DeviceConfig{}).setting(Version));
+    row("version", "", "version", DeviceModel(DeviceConfig{}).setting(at::Version));
     row("help", "", "help", "setread");
     row("uptime", "", "uptime", "uptime=0d 00:00:00");
     row("signal", "", "signal", "signal=");
     row("signal?", "", "signal?", "signal=");
-    row("vinread", "", "vinread", "vin=", VinValue);
-    row("inp1aread", "", "inp1aread", "inp1a=", Inp1aValue);
-    row("inp2aread", "", "inp2aread", "inp2a=", Inp2aValue);
-    row("inp3aread", "", "inp3aread", "inp3a=", Inp3aValue);
-    row("dthtread", "", "dthtread", "dtht=", DhtTemperature);
-    row("dthhread", "", "dthhread", "dthh=", DhtHumidity);
-    row("ptread?", "", "ptread?", "pt1000=", Pt1000Value);
-    row("dsread", "", "dsread", "DS1=", Ds1);
+    row("vinread", "", "vinread", "vin=", at::VinValue);
+    row("inp1aread", "", "inp1aread", "inp1a=", at::Inp1aValue);
+    row("inp2aread", "", "inp2aread", "inp2a=", at::Inp2aValue);
+    row("inp3aread", "", "inp3aread", "inp3a=", at::Inp3aValue);
+    row("dthtread", "", "dthtread", "dtht=", at::DhtTemperature);
+    row("dthhread", "", "dthhread", "dthh=", at::DhtHumidity);
+    row("ptread?", "", "ptread?", "pt1000=", at::Pt1000Value);
+    row("dsread", "", "dsread", "DS1=", at::Ds1);
     row("gprsstart", "", "gprsstart", "GPRS started");
     row("gprsstop", "gprsstart", "gprsstop", "GPRS stopped");
     row("httpsend", "gprsstart", "httpsend", "http://example.com/velkor?id=1");
@@ -575,7 +626,7 @@ void TestSim::login_data() {
     // opening and closing the port; "<settings>" for a settings block.
     QTest::addColumn<QByteArrayList>("script");
 
-    const QByteArray version = DeviceModel(DeviceConfig{}).setting(Version);
+    const QByteArray version = DeviceModel(DeviceConfig{}).setting(at::Version);
     QTest::newRow("right code") << QByteArray("1234")
                                 << QByteArrayList{"<open>",       "----",        "1234\r\n",
                                                   "LOGIN OK\r\n", "setread\r\n", "<settings>"};
@@ -743,14 +794,14 @@ void TestSim::readingsDriftRepeatably() {
         QCOMPARE(fields.size(), 29);
         QCOMPARE(a.readingsBlock(), b.readingsBlock());
         differs = differs || a.readingsBlock() != other.readingsBlock();
-        for (int i = VinAdc; i <= Inp3aAdc; ++i) {
+        for (int i = at::VinAdc; i <= at::Inp3aAdc; ++i) {
             const int raw = fields.at(i).toInt();
             QVERIFY(raw >= 0 && raw <= 4095);
             moved = moved || fields.at(i) != first.at(i);
         }
         // The converted supply voltage follows its converter value.
-        QCOMPARE(fields.at(VinValue),
-                 QByteArray::number(fields.at(VinAdc).toInt() / 200.0, 'f', 2));
+        QCOMPARE(fields.at(at::VinValue),
+                 QByteArray::number(fields.at(at::VinAdc).toInt() / 200.0, 'f', 2));
     }
     QVERIFY2(moved, "the readings never changed");
     QVERIFY2(differs, "another seed gave the same readings");
@@ -789,10 +840,10 @@ void TestSim::restartAppliesResetFlag() {
     if (!flag.isEmpty()) {
         send(model, flag);
     }
-    QCOMPARE(model.setting(Name), QByteArray("Foo"));
+    QCOMPARE(model.setting(at::Name), QByteArray("Foo"));
     const QByteArrayList answers = send(model, "restart", 5000);
     QVERIFY(!answers.isEmpty() && answers.at(0).startsWith("RESTARTING"));
-    QCOMPARE(model.setting(Name), resets ? QByteArray("Velkor") : QByteArray("Foo"));
+    QCOMPARE(model.setting(at::Name), resets ? QByteArray("Velkor") : QByteArray("Foo"));
     QVERIFY(!model.output(0) && !model.output(2));
     QVERIFY(send(model, "uptime", 5000).value(0).contains("0d 00:00:00"));
 }
