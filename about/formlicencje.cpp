@@ -12,15 +12,13 @@
 namespace {
 
 template <typename W>
-W* named(W* widget, const char* name)
-{
+W* named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
 
 // The picture of the author page, drawn rather than loaded: a relay output and a signal arc.
-QPixmap authorPicture()
-{
+QPixmap authorPicture() {
     QPixmap picture(141, 80);
     picture.fill(QColor(0x1d, 0x3b, 0x2a));
     QPainter p(&picture);
@@ -34,8 +32,7 @@ QPixmap authorPicture()
     return picture;
 }
 
-QLabel* boldLabel(const QString& text, QWidget* parent, const char* name)
-{
+QLabel* boldLabel(const QString& text, QWidget* parent, const char* name) {
     auto* l = named(new QLabel(text, parent), name);
     QFont f = l->font();
     f.setBold(true);
@@ -45,8 +42,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent, const char* name)
 
 }  // namespace
 
-TFormLicencje::TFormLicencje(QWidget* owner) : QWidget(owner, Qt::Window)
-{
+TFormLicencje::TFormLicencje(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("FormLicencje"));
     setWindowTitle(QStringLiteral("About"));
     resize(320, 207);
@@ -58,16 +54,16 @@ TFormLicencje::TFormLicencje(QWidget* owner) : QWidget(owner, Qt::Window)
     Lcencja = named(new QWidget(PageControl1), "Lcencja");
     MemoBiblioteki = named(new QPlainTextEdit(Lcencja), "MemoBiblioteki");
     MemoBiblioteki->setReadOnly(true);
-    MemoBiblioteki->setPlainText(QStringLiteral(
-        "Qt Serial Port\n"
-        "by The Qt Company and the Qt Project contributors\n"
-        "Licencja: GNU LGPL\n"
-        "\n"
-        "Built with the GNU C++ compiler and CMake\n"
-        "Licencja: GNU GPL (compiler), BSD 3-Clause (CMake)\n"
-        "\n"
-        "Qt Widgets, Qt GUI and Qt Core\n"
-        "Licencja: GNU LGPL"));
+    MemoBiblioteki->setPlainText(
+        QStringLiteral("Qt Serial Port\n"
+                       "by The Qt Company and the Qt Project contributors\n"
+                       "Licencja: GNU LGPL\n"
+                       "\n"
+                       "Built with the GNU C++ compiler and CMake\n"
+                       "Licencja: GNU GPL (compiler), BSD 3-Clause (CMake)\n"
+                       "\n"
+                       "Qt Widgets, Qt GUI and Qt Core\n"
+                       "Licencja: GNU LGPL"));
     (new QVBoxLayout(Lcencja))->addWidget(MemoBiblioteki);
     PageControl1->addTab(Lcencja, QStringLiteral("Licence"));
 
@@ -87,8 +83,8 @@ TFormLicencje::TFormLicencje(QWidget* owner) : QWidget(owner, Qt::Window)
     Image1 = named(new QLabel(TabSheet2), "Image1");
     Image1->setPixmap(authorPicture());
     Image1->setGeometry(8, 8, 141, 80);
-    Label1 = named(new QLabel(QStringLiteral("Written by the\nVelkorTools team"), TabSheet2),
-                   "Label1");
+    Label1 =
+        named(new QLabel(QStringLiteral("Written by the\nVelkorTools team"), TabSheet2), "Label1");
     Label1->setGeometry(158, 8, 150, 80);
     Label6 = named(new QLabel(QStringLiteral("Contact: team@velkortools.example.org"), TabSheet2),
                    "Label6");
@@ -101,16 +97,15 @@ TFormLicencje::TFormLicencje(QWidget* owner) : QWidget(owner, Qt::Window)
     Panel1->setFixedHeight(45);
     auto* bottom = new QVBoxLayout(Panel1);
     bottom->setContentsMargins(8, 8, 8, 8);
-    BtnZamknijBiblioteki = named(new QPushButton(QStringLiteral("Exit"), Panel1),
-                                 "BtnZamknijBiblioteki");
+    BtnZamknijBiblioteki =
+        named(new QPushButton(QStringLiteral("Exit"), Panel1), "BtnZamknijBiblioteki");
     bottom->addWidget(BtnZamknijBiblioteki);
     column->addWidget(Panel1);
     connect(BtnZamknijBiblioteki, &QPushButton::clicked, this,
             [this] { BtnZamknijBibliotekiClick(BtnZamknijBiblioteki); });
 }
 
-void TFormLicencje::showAbout()
-{
+void TFormLicencje::showAbout() {
     if (!placed_) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
@@ -121,4 +116,6 @@ void TFormLicencje::showAbout()
     activateWindow();
 }
 
-void TFormLicencje::BtnZamknijBibliotekiClick(QObject*) { close(); }
+void TFormLicencje::BtnZamknijBibliotekiClick(QObject*) {
+    close();
+}

@@ -11,7 +11,7 @@ class QTabWidget;
 // Not modal; one instance, hidden when closed and shown again with the page last in front.
 class TFormLicencje : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFormLicencje(QWidget* owner = nullptr);
 
     // Shows the window (centred the first time) and brings it to the front.
@@ -28,6 +28,6 @@ public:
     QWidget* TabSheet2;
     QLabel *Image1, *Label1, *Label6;
 
-private:
+  private:
     bool placed_ = false;
 };

@@ -1,8 +1,8 @@
 // The command line with its history, and clearing and saving the console log.
 
 #include <QComboBox>
-#include <QSaveFile>
 #include <QPushButton>
+#include <QSaveFile>
 
 #include "app/dialogs.h"
 #include "app/errors.h"
@@ -10,8 +10,7 @@
 #include "protocol/commandline.h"
 #include "widgets/logview.h"
 
-void TFormProgram::SendBtnClick(QObject*)
-{
+void TFormProgram::SendBtnClick(QObject*) {
     if (!ConnectionGuard())
         return;
     const QString text = ComboBox->currentText();
@@ -22,14 +21,12 @@ void TFormProgram::SendBtnClick(QObject*)
     ComboBox->setFocus();
 }
 
-void TFormProgram::ComboBoxKeyPress(QObject*, char& Key)
-{
+void TFormProgram::ComboBoxKeyPress(QObject*, char& Key) {
     if (Key == '\r')
         SendBtn->click();
 }
 
-void TFormProgram::clearLog()
-{
+void TFormProgram::clearLog() {
     if (log_.isEmpty())
         return;  // emptying an empty log is no change
     log_.clear();
@@ -37,16 +34,16 @@ void TFormProgram::clearLog()
     MemoChange(Memo);
 }
 
-void TFormProgram::ClearBtnClick(QObject*)
-{
+void TFormProgram::ClearBtnClick(QObject*) {
     clearLog();
     ComboBox->setFocus();
 }
 
-void TFormProgram::MenuItem7Click(QObject*) { clearLog(); }
+void TFormProgram::MenuItem7Click(QObject*) {
+    clearLog();
+}
 
-void TFormProgram::MenuItem8Click(QObject*)
-{
+void TFormProgram::MenuItem8Click(QObject*) {
     const QString path = dialogs_->saveFileName(this);
     if (path.isEmpty())
         return;
@@ -56,9 +53,9 @@ void TFormProgram::MenuItem8Click(QObject*)
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        throw VelkorError(QStringLiteral("Unable to create file \"%1\"\n%2")
-                              .arg(path, file.errorString()));
+        throw VelkorError(
+            QStringLiteral("Unable to create file \"%1\"\n%2").arg(path, file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw VelkorError(QStringLiteral("Unable to write file \"%1\"\n%2")
-                              .arg(path, file.errorString()));
+        throw VelkorError(
+            QStringLiteral("Unable to write file \"%1\"\n%2").arg(path, file.errorString()));
 }

@@ -1,7 +1,6 @@
 #include "app/consolelog.h"
 
-void ConsoleLog::append(QByteArrayView bytes)
-{
+void ConsoleLog::append(QByteArrayView bytes) {
     const qsizetype base = bytes_.size();
     bytes_.append(bytes);
     const char* data = bytes_.constData();
@@ -23,8 +22,7 @@ void ConsoleLog::append(QByteArrayView bytes)
     }
 }
 
-void ConsoleLog::clear()
-{
+void ConsoleLog::clear() {
     bytes_.clear();
     lineStarts_.assign(1, 0);
 }

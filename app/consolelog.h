@@ -7,7 +7,7 @@
 // Everything the device sent since the log was last emptied, byte for byte, with the start of
 // each line indexed ("\r\n", "\n" and a lone "\r" each end a line). Appending costs what arrived.
 class ConsoleLog {
-public:
+  public:
     void append(QByteArrayView bytes);
     void clear();
 
@@ -19,7 +19,7 @@ public:
     qsizetype lineCount() const { return static_cast<qsizetype>(lineStarts_.size()); }
     qsizetype lineStart(qsizetype line) const { return lineStarts_[line]; }
 
-private:
+  private:
     QByteArray bytes_;
     std::vector<qsizetype> lineStarts_{0};
 };

@@ -6,23 +6,20 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-QtDialogs::~QtDialogs()
-{
+QtDialogs::~QtDialogs() {
     if (notice_)
         notice_->deleteLater();
 }
 
-bool QtDialogs::question(QWidget* parent, Icon icon, const QString& title, const QString& text)
-{
-    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+bool QtDialogs::question(QWidget* parent, Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Question, title,
+                    text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
-void QtDialogs::message(QWidget* parent, const QString& text)
-{
+void QtDialogs::message(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, parent);
     box.exec();
@@ -30,8 +27,7 @@ void QtDialogs::message(QWidget* parent, const QString& text)
 
 std::optional<QString> QtDialogs::input(QWidget* parent, const QString& caption,
                                         const QString& prompt, const QString& initial,
-                                        bool masked)
-{
+                                        bool masked) {
     QInputDialog box(parent);
     box.setWindowTitle(caption);
     box.setLabelText(prompt);
@@ -43,8 +39,7 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& caption,
     return box.textValue();
 }
 
-bool QtDialogs::errorReport(QWidget* parent, const QString& text)
-{
+bool QtDialogs::errorReport(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
                     text + QStringLiteral("\n\nPress OK to go on, or Cancel to end the program."),
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
@@ -53,13 +48,11 @@ bool QtDialogs::errorReport(QWidget* parent, const QString& text)
     return box.exec() != QMessageBox::Cancel;
 }
 
-QString QtDialogs::saveFileName(QWidget* parent)
-{
+QString QtDialogs::saveFileName(QWidget* parent) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Save console log"));
 }
 
-void QtDialogs::notice(QWidget* parent, const QString& text)
-{
+void QtDialogs::notice(QWidget* parent, const QString& text) {
     if (notice_ && notice_->isVisible()) {
         repeats_ = (text == lastNotice_) ? repeats_ + 1 : 0;
     } else {
@@ -72,9 +65,10 @@ void QtDialogs::notice(QWidget* parent, const QString& text)
         notice_->setWindowModality(Qt::NonModal);
         notice_->setAttribute(Qt::WA_DeleteOnClose, false);
     }
-    notice_->setText(repeats_ == 0 ? text
-                                   : text + QStringLiteral("\n(%1 more times since this was shown)")
-                                                .arg(repeats_));
+    notice_->setText(
+        repeats_ == 0
+            ? text
+            : text + QStringLiteral("\n(%1 more times since this was shown)").arg(repeats_));
     notice_->show();
     notice_->raise();
 }

@@ -9,7 +9,7 @@ class QWidget;
 
 // Every box the window shows goes through here, so tests can answer them.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     enum class Icon { Question, Warning };
@@ -33,7 +33,7 @@ public:
 
 // The program's dialogs: Qt's own modal boxes.
 class QtDialogs : public Dialogs {
-public:
+  public:
     ~QtDialogs() override;
     bool question(QWidget* parent, Icon icon, const QString& title, const QString& text) override;
     void message(QWidget* parent, const QString& text) override;
@@ -43,7 +43,7 @@ public:
     QString saveFileName(QWidget* parent) override;
     void notice(QWidget* parent, const QString& text) override;
 
-private:
+  private:
     QPointer<QMessageBox> notice_;
     QString lastNotice_;
     int repeats_ = 0;

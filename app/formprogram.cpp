@@ -25,8 +25,7 @@
 TFormProgram* FormProgram = nullptr;
 
 TFormProgram::TFormProgram(Dialogs* dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs)
-{
+    : QMainWindow(parent), dialogs_(dialogs) {
     if (!dialogs_) {
         ownDialogs_ = std::make_unique<QtDialogs>();
         dialogs_ = ownDialogs_.get();
@@ -38,15 +37,13 @@ TFormProgram::TFormProgram(Dialogs* dialogs, QWidget* parent)
     FormLicencje = new TFormLicencje(nullptr);
 }
 
-TFormProgram::~TFormProgram()
-{
+TFormProgram::~TFormProgram() {
     delete FormLicencje;
     if (LazSerial->Active())
         LazSerial->Close();
 }
 
-void TFormProgram::wireEvents()
-{
+void TFormProgram::wireEvents() {
     auto onClick = [this](QPushButton* b, void (TFormProgram::*handler)(QObject*)) {
         connect(b, &QPushButton::clicked, this,
                 [this, b, handler] { guarded([&] { (this->*handler)(b); }); });
@@ -169,8 +166,7 @@ void TFormProgram::wireEvents()
     Edit1->installEventFilter(this);
 }
 
-bool TFormProgram::eventFilter(QObject* watched, QEvent* event)
-{
+bool TFormProgram::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -184,47 +180,46 @@ bool TFormProgram::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TFormProgram::FormCreate(QObject*)
-{
+void TFormProgram::FormCreate(QObject*) {
     for (std::size_t i = 0; i < protocol::kFixedCommands.size(); ++i) {
         const protocol::FixedCommand& c = protocol::kFixedCommands[i];
         if (!c.hint)
             continue;
         if (auto* b = findChild<QPushButton*>(QString::fromLatin1(c.button)))
-            b->setToolTip(QString::fromLatin1(c.hint).replace(QLatin1String("\r\n"),
-                                                              QLatin1String("\n")));
+            b->setToolTip(
+                QString::fromLatin1(c.hint).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }
     zaloguj->setToolTip(QStringLiteral("Sends authorization code to device"));
     setStatus(false);
 }
 
-void TFormProgram::closeEvent(QCloseEvent* event)
-{
+void TFormProgram::closeEvent(QCloseEvent* event) {
     FormClose(this);
     if (FormLicencje)
         FormLicencje->close();
     QMainWindow::closeEvent(event);
 }
 
-void TFormProgram::FormClose(QObject*)
-{
+void TFormProgram::FormClose(QObject*) {
     if (LazSerial->Active())
         LazSerial->Close();
 }
 
-void TFormProgram::CloseBtnClick(QObject*) { close(); }
+void TFormProgram::CloseBtnClick(QObject*) {
+    close();
+}
 
 void TFormProgram::MenuItem1Click(QObject*) {}
 
-void TFormProgram::MenuItem5Click(QObject*) { close(); }
+void TFormProgram::MenuItem5Click(QObject*) {
+    close();
+}
 
-void TFormProgram::MenuItem9Click(QObject*)
-{
+void TFormProgram::MenuItem9Click(QObject*) {
     FormLicencje->showAbout();
 }
 
-void TFormProgram::setStatus(bool connected)
-{
+void TFormProgram::setStatus(bool connected) {
     QPalette p = Status->palette();
     p.setColor(QPalette::WindowText, connected ? QColor(0, 128, 0) : QColor(Qt::red));
     Status->setPalette(p);
@@ -232,8 +227,7 @@ void TFormProgram::setStatus(bool connected)
                               : QStringLiteral("Status: disconnected"));
 }
 
-void TFormProgram::reportError(const QString& text)
-{
+void TFormProgram::reportError(const QString& text) {
     if (dialogs_->errorReport(this, text))
         return;
     // Cancel ends the program.
@@ -241,22 +235,19 @@ void TFormProgram::reportError(const QString& text)
     QCoreApplication::exit(1);
 }
 
-void TFormProgram::deviceVanished(const QString& reason)
-{
+void TFormProgram::deviceVanished(const QString& reason) {
     setStatus(false);
-    dialogs_->notice(this, QStringLiteral("The connection to %1 was lost. %2")
-                               .arg(LazSerial->Device, reason));
+    dialogs_->notice(
+        this, QStringLiteral("The connection to %1 was lost. %2").arg(LazSerial->Device, reason));
 }
 
-void TFormProgram::sendFixedCommand(const char* button, QObject*)
-{
+void TFormProgram::sendFixedCommand(const char* button, QObject*) {
     if (!ConnectionGuard())
         return;
     send(protocol::findFixedCommand(button)->line);
 }
 
-void TFormProgram::settingsresetClick(QObject*)
-{
+void TFormProgram::settingsresetClick(QObject*) {
     if (!ConnectionGuard())
         return;
     if (!dialogs_->question(this, Dialogs::Icon::Question, QStringLiteral("Reset to default"),

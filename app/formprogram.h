@@ -12,6 +12,7 @@
 class CheckGroup;
 class Dialogs;
 class LogView;
+class PortComboBox;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -36,14 +37,16 @@ struct FixedCommand;
 }
 
 // Declares the click handler of a button that sends one fixed command.
-#define VELKOR_FIXED_HANDLER(button) \
-    void button##Click(QObject* Sender) { sendFixedCommand(#button, Sender); }
+#define VELKOR_FIXED_HANDLER(button)       \
+    void button##Click(QObject* Sender) {  \
+        sendFixedCommand(#button, Sender); \
+    }
 
 // The main window. Each control is a member named as the control; each handler is named after its
 // control and event. Handlers of the configuration pages live in pages/.
 class TFormProgram : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFormProgram(Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
     ~TFormProgram() override;
 
@@ -68,7 +71,7 @@ public:
     // Top bar
     QWidget* Panel2;
     QLabel* Label1;
-    QComboBox* ComBox;
+    PortComboBox* ComBox;
     QPushButton* OpenComBtn;
     QPushButton* zaloguj;
     QPushButton* cuds;
@@ -177,11 +180,11 @@ public:
 
     // Console page: 37 command buttons on Panel3
     QWidget* Panel3;
-    QPushButton *adcprint1, *adcprint2, *adcprint3, *adcprint0, *BtCode, *name1, *uptime,
-        *httpsend, *httpurl, *httpver, *httpautosend, *version, *help, *dthtread, *dthhread,
-        *ptread, *dsread, *gprsapn, *signal, *pin, *inp4con, *inp4count, *confirm, *acnumber,
-        *vinread, *vinset, *vinhis, *settingsreset, *restart, *inp1aread, *inp2aread, *inp3aread,
-        *monitoron, *upinpd, *inpd, *outs, *Time;
+    QPushButton *adcprint1, *adcprint2, *adcprint3, *adcprint0, *BtCode, *name1, *uptime, *httpsend,
+        *httpurl, *httpver, *httpautosend, *version, *help, *dthtread, *dthhread, *ptread, *dsread,
+        *gprsapn, *signal, *pin, *inp4con, *inp4count, *confirm, *acnumber, *vinread, *vinset,
+        *vinhis, *settingsreset, *restart, *inp1aread, *inp2aread, *inp3aread, *monitoron, *upinpd,
+        *inpd, *outs, *Time;
 
     // Non-visual
     TLazSerial* LazSerial;
@@ -323,8 +326,7 @@ public:
 
     // Runs a handler; an error that escapes it is reported to the user, who may end the program.
     template <typename F>
-    void guarded(F&& handler)
-    {
+    void guarded(F&& handler) {
         try {
             handler();
         } catch (const std::exception& e) {
@@ -332,11 +334,11 @@ public:
         }
     }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void setupLayout();
     void wireEvents();
     void reportError(const QString& text);

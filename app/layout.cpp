@@ -26,57 +26,51 @@
 #include "serial/lazserial.h"
 #include "widgets/checkgroup.h"
 #include "widgets/logview.h"
+#include "widgets/portcombobox.h"
 #include "widgets/radiogroup.h"
 
 namespace {
 
 template <typename W>
-W* named(W* widget, const char* name)
-{
+W* named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int x, int y,
-                    int w, int h = 25)
-{
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int x, int y, int w,
+                    int h = 25) {
     auto* b = named(new QPushButton(caption, parent), name);
     b->setGeometry(x, y, w, h);
     return b;
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, int y, int w,
-              int h = 22)
-{
+              int h = 22) {
     auto* l = named(new QLabel(caption, parent), name);
     l->setGeometry(x, y, w, h);
     return l;
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w, int h = 24)
-{
+QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w, int h = 24) {
     auto* e = named(new QLineEdit(parent), name);
     e->setGeometry(x, y, w, h);
     return e;
 }
 
-QListWidget* listBox(QWidget* parent, const char* name, const QStringList& items)
-{
+QListWidget* listBox(QWidget* parent, const char* name, const QStringList& items) {
     auto* l = named(new QListWidget(parent), name);
     l->addItems(items);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     return l;
 }
 
-QPlainTextEdit* memo(QWidget* parent, const char* name)
-{
+QPlainTextEdit* memo(QWidget* parent, const char* name) {
     auto* m = named(new QPlainTextEdit(parent), name);
     m->setTabChangesFocus(true);
     return m;
 }
 
-void tint(QPushButton* b, const QColor& color)
-{
+void tint(QPushButton* b, const QColor& color) {
     QPalette p = b->palette();
     p.setColor(QPalette::Button, color);
     b->setPalette(p);
@@ -91,28 +85,30 @@ struct GridPlace {
     int column;
 };
 
-#define VELKOR_PLACE(name, row, column) \
-    GridPlace { &TFormProgram::name, #name, row, column }
+#define VELKOR_PLACE(name, row, column)         \
+    GridPlace {                                 \
+        &TFormProgram::name, #name, row, column \
+    }
 
 const GridPlace kConsoleGrid[] = {
-    VELKOR_PLACE(adcprint1, 1, 4),     VELKOR_PLACE(adcprint2, 1, 5),
-    VELKOR_PLACE(adcprint3, 1, 6),     VELKOR_PLACE(adcprint0, 1, 7),
-    VELKOR_PLACE(BtCode, 2, 1),        VELKOR_PLACE(name1, 2, 2),
-    VELKOR_PLACE(uptime, 2, 3),        VELKOR_PLACE(httpsend, 2, 4),
-    VELKOR_PLACE(httpurl, 2, 5),       VELKOR_PLACE(httpver, 2, 6),
-    VELKOR_PLACE(httpautosend, 2, 7),  VELKOR_PLACE(version, 3, 1),
-    VELKOR_PLACE(help, 3, 2),          VELKOR_PLACE(dthtread, 3, 4),
-    VELKOR_PLACE(dthhread, 3, 5),      VELKOR_PLACE(ptread, 3, 6),
-    VELKOR_PLACE(dsread, 3, 7),        VELKOR_PLACE(gprsapn, 4, 1),
-    VELKOR_PLACE(signal, 4, 2),        VELKOR_PLACE(pin, 4, 3),
-    VELKOR_PLACE(inp4con, 4, 4),       VELKOR_PLACE(inp4count, 4, 5),
-    VELKOR_PLACE(confirm, 5, 1),       VELKOR_PLACE(acnumber, 5, 2),
-    VELKOR_PLACE(vinread, 5, 4),       VELKOR_PLACE(vinset, 5, 5),
-    VELKOR_PLACE(vinhis, 5, 6),        VELKOR_PLACE(settingsreset, 6, 1),
-    VELKOR_PLACE(restart, 6, 2),       VELKOR_PLACE(inp1aread, 6, 4),
-    VELKOR_PLACE(inp2aread, 6, 5),     VELKOR_PLACE(inp3aread, 6, 6),
-    VELKOR_PLACE(monitoron, 7, 4),     VELKOR_PLACE(upinpd, 7, 5),
-    VELKOR_PLACE(inpd, 8, 4),          VELKOR_PLACE(outs, 8, 5),
+    VELKOR_PLACE(adcprint1, 1, 4),    VELKOR_PLACE(adcprint2, 1, 5),
+    VELKOR_PLACE(adcprint3, 1, 6),    VELKOR_PLACE(adcprint0, 1, 7),
+    VELKOR_PLACE(BtCode, 2, 1),       VELKOR_PLACE(name1, 2, 2),
+    VELKOR_PLACE(uptime, 2, 3),       VELKOR_PLACE(httpsend, 2, 4),
+    VELKOR_PLACE(httpurl, 2, 5),      VELKOR_PLACE(httpver, 2, 6),
+    VELKOR_PLACE(httpautosend, 2, 7), VELKOR_PLACE(version, 3, 1),
+    VELKOR_PLACE(help, 3, 2),         VELKOR_PLACE(dthtread, 3, 4),
+    VELKOR_PLACE(dthhread, 3, 5),     VELKOR_PLACE(ptread, 3, 6),
+    VELKOR_PLACE(dsread, 3, 7),       VELKOR_PLACE(gprsapn, 4, 1),
+    VELKOR_PLACE(signal, 4, 2),       VELKOR_PLACE(pin, 4, 3),
+    VELKOR_PLACE(inp4con, 4, 4),      VELKOR_PLACE(inp4count, 4, 5),
+    VELKOR_PLACE(confirm, 5, 1),      VELKOR_PLACE(acnumber, 5, 2),
+    VELKOR_PLACE(vinread, 5, 4),      VELKOR_PLACE(vinset, 5, 5),
+    VELKOR_PLACE(vinhis, 5, 6),       VELKOR_PLACE(settingsreset, 6, 1),
+    VELKOR_PLACE(restart, 6, 2),      VELKOR_PLACE(inp1aread, 6, 4),
+    VELKOR_PLACE(inp2aread, 6, 5),    VELKOR_PLACE(inp3aread, 6, 6),
+    VELKOR_PLACE(monitoron, 7, 4),    VELKOR_PLACE(upinpd, 7, 5),
+    VELKOR_PLACE(inpd, 8, 4),         VELKOR_PLACE(outs, 8, 5),
     VELKOR_PLACE(Time, 8, 6),
 };
 
@@ -136,8 +132,7 @@ const char* const kGridTexts[13][6] = {
 
 }  // namespace
 
-void TFormProgram::setupLayout()
-{
+void TFormProgram::setupLayout() {
     setObjectName(QStringLiteral("FormProgram"));
     setWindowTitle(QStringLiteral("VelkorTools"));
     setFixedSize(952, 676);  // a fixed border: the user cannot resize it
@@ -166,12 +161,11 @@ void TFormProgram::setupLayout()
     top->setContentsMargins(8, 6, 8, 6);
     top->setSpacing(8);
     Label1 = named(new QLabel(QStringLiteral("Enter COM port number:"), Panel2), "Label1");
-    ComBox = named(new QComboBox(Panel2), "ComBox");
-    ComBox->setEditable(true);
+    ComBox = named(new PortComboBox(Panel2), "ComBox");
     ComBox->setFixedWidth(120);
-    ComBox->setInsertPolicy(QComboBox::NoInsert);
     ComBox->setEditText(QStringLiteral("/dev/ttyACM0"));
-    OpenComBtn = named(new QPushButton(QStringLiteral("OPEN/CLOSE COM port"), Panel2), "OpenComBtn");
+    OpenComBtn =
+        named(new QPushButton(QStringLiteral("OPEN/CLOSE COM port"), Panel2), "OpenComBtn");
     zaloguj = named(new QPushButton(QStringLiteral("Login"), Panel2), "zaloguj");
     cuds = named(new QPushButton(QStringLiteral("Operator code's"), Panel2), "cuds");
     Status = named(new QLabel(QStringLiteral("Status: disconnected"), Panel2), "Status");
@@ -228,27 +222,27 @@ void TFormProgram::setupLayout()
     PanelCPleft = named(new QWidget(ControlPanel), "PanelCPleft");
     PanelCPleft->setGeometry(0, 0, 946, 305);
     QWidget* cp = PanelCPleft;
-    CheckOUT = named(new CheckGroup(QStringLiteral("reboot"),
-                                    {QStringLiteral("OUT0"), QStringLiteral("OUT1"),
-                                     QStringLiteral("OUT2"), QStringLiteral("OUT3"),
-                                     QStringLiteral("OUT4")},
-                                    5, cp),
-                     "CheckOUT");
+    CheckOUT = named(
+        new CheckGroup(QStringLiteral("reboot"),
+                       {QStringLiteral("OUT0"), QStringLiteral("OUT1"), QStringLiteral("OUT2"),
+                        QStringLiteral("OUT3"), QStringLiteral("OUT4")},
+                       5, cp),
+        "CheckOUT");
     CheckOUT->setGeometry(8, 6, 410, 52);
     Label9 = label(cp, "Label9", QStringLiteral("Delay t="), 8, 66, 60);
     EdTime1 = edit(cp, "EdTime1", 70, 65, 70);
     EdTime1->setText(QStringLiteral("3"));
     Label10 = label(cp, "Label10", QStringLiteral("[s]"), 146, 66, 24);
     BtReboot = button(cp, "BtReboot", QStringLiteral("Do width delay"), 178, 64, 240, 27);
-    BtINP4CON = button(cp, "BtINP4CON", QStringLiteral("Start couting pulses on INP4D"), 8, 102,
-                       410, 27);
-    inp4conReset = button(cp, "inp4conReset", QStringLiteral("Reset INP4D counter"), 8, 136, 410,
-                          27);
+    BtINP4CON =
+        button(cp, "BtINP4CON", QStringLiteral("Start couting pulses on INP4D"), 8, 102, 410, 27);
+    inp4conReset =
+        button(cp, "inp4conReset", QStringLiteral("Reset INP4D counter"), 8, 136, 410, 27);
     remountson = button(cp, "remountson", QStringLiteral("Remember output states after reboot"), 8,
                         170, 410, 27);
-    remountsoff = button(cp, "remountsoff",
-                         QStringLiteral("Don't remember output states after reboot"), 8, 204, 410,
-                         27);
+    remountsoff =
+        button(cp, "remountsoff", QStringLiteral("Don't remember output states after reboot"), 8,
+               204, 410, 27);
     odswiez = button(cp, "odswiez", QStringLiteral("Refresh"), 440, 8, 110, 27);
     AutoRefresh = named(new QCheckBox(QStringLiteral("Auto Refresh"), cp), "AutoRefresh");
     AutoRefresh->setGeometry(564, 10, 160, 24);
@@ -295,29 +289,28 @@ void TFormProgram::setupLayout()
     desanalog->setGeometry(8, 34, 930, 92);
     ListBox1 = listBox(desanalog, "ListBox1", {QStringLiteral("1 - Vin")});
     ListBox1->setGeometry(8, 20, 130, 64);
-    RadioGroup1 = named(new RadioGroup(QStringLiteral("Content of message if: "),
-                                       {QStringLiteral("rises above"), QStringLiteral("falls below")},
-                                       desanalog),
-                        "RadioGroup1");
+    RadioGroup1 = named(
+        new RadioGroup(QStringLiteral("Content of message if: "),
+                       {QStringLiteral("rises above"), QStringLiteral("falls below")}, desanalog),
+        "RadioGroup1");
     RadioGroup1->setGeometry(146, 14, 220, 72);
     MemoDesanalog = memo(desanalog, "MemoDesanalog");
     MemoDesanalog->setGeometry(376, 18, 544, 40);
     MemoDesanalog->setEnabled(false);
     BtDesanalog = button(desanalog, "BtDesanalog", QStringLiteral("Save"), 376, 61, 90, 25);
     BtDesanalog->setEnabled(false);
-    desinpd = named(
-        new QGroupBox(QStringLiteral("desinpd \u2013 content of notification from logic inputs: "),
-                      ev),
-        "desinpd");
+    desinpd =
+        named(new QGroupBox(
+                  QStringLiteral("desinpd \u2013 content of notification from logic inputs: "), ev),
+              "desinpd");
     desinpd->setGeometry(8, 128, 930, 92);
     ListBox2 = listBox(desinpd, "ListBox2",
                        {QStringLiteral("INP1D"), QStringLiteral("INP2D"), QStringLiteral("INP3D"),
                         QStringLiteral("INP4D")});
     ListBox2->setGeometry(8, 20, 130, 64);
-    RadioGroup2 =
-        named(new RadioGroup(QStringLiteral("Content of mess if state change: "),
-                             {QStringLiteral("high"), QStringLiteral("low")}, desinpd),
-              "RadioGroup2");
+    RadioGroup2 = named(new RadioGroup(QStringLiteral("Content of mess if state change: "),
+                                       {QStringLiteral("high"), QStringLiteral("low")}, desinpd),
+                        "RadioGroup2");
     RadioGroup2->setGeometry(146, 14, 220, 72);
     MemoDesinpd = memo(desinpd, "MemoDesinpd");
     MemoDesinpd->setGeometry(376, 18, 544, 40);
@@ -342,14 +335,15 @@ void TFormProgram::setupLayout()
     ZmienKodAutoryzacji = button(gs, "ZmienKodAutoryzacji",
                                  QStringLiteral("Change autorization code"), 8, 10, 455, 28);
     ZmienNazwe = button(gs, "ZmienNazwe", QStringLiteral("Change device name"), 478, 10, 455, 28);
-    httpver10 = button(gs, "httpver10", QStringLiteral("Set HTTP protocol in version 1.0"), 8, 46,
-                       455, 28);
+    httpver10 =
+        button(gs, "httpver10", QStringLiteral("Set HTTP protocol in version 1.0"), 8, 46, 455, 28);
     httpver11 = button(gs, "httpver11", QStringLiteral("Set HTTP protocol in version 1.1"), 478, 46,
                        455, 28);
     Label15 = label(gs, "Label15", QStringLiteral("HttpUrl:"), 8, 86, 70);
     EdURL = edit(gs, "EdURL", 80, 85, 853);
     UstawURL = button(gs, "UstawURL", QStringLiteral("Set URL"), 8, 118, 455, 28);
-    Bthttpautosend = button(gs, "Bthttpautosend", QStringLiteral("httpautosend"), 478, 118, 455, 28);
+    Bthttpautosend =
+        button(gs, "Bthttpautosend", QStringLiteral("httpautosend"), 478, 118, 455, 28);
     reseton = button(gs, "reseton", QStringLiteral("RESET to default after reboot counter"), 8, 160,
                      455, 28);
     tint(reseton, QColor(0x4c, 0xc0, 0x4c));
@@ -367,12 +361,12 @@ void TFormProgram::setupLayout()
     BtConfirm = button(gsm, "BtConfirm",
                        QStringLiteral("Enable confirmation SMS after commands: reboot, on, off"), 8,
                        44, 455, 28);
-    confirmoff = button(gsm, "confirmoff", QStringLiteral("Disable confirmation SMS"), 478, 44, 455,
-                        28);
+    confirmoff =
+        button(gsm, "confirmoff", QStringLiteral("Disable confirmation SMS"), 478, 44, 455, 28);
     gprsstart = button(gsm, "gprsstart", QStringLiteral("GPRS start"), 8, 80, 455, 28);
     gprsstop = button(gsm, "gprsstop", QStringLiteral("GPRS stop"), 478, 80, 455, 28);
-    GroupBox1 = named(new QGroupBox(QStringLiteral("GPRS connecting configuration: "), gsm),
-                      "GroupBox1");
+    GroupBox1 =
+        named(new QGroupBox(QStringLiteral("GPRS connecting configuration: "), gsm), "GroupBox1");
     GroupBox1->setGeometry(8, 118, 620, 130);
     Label12 = label(GroupBox1, "Label12", QStringLiteral("APN:"), 10, 26, 90);
     EdAPN = edit(GroupBox1, "EdAPN", 100, 25, 320);
@@ -388,29 +382,29 @@ void TFormProgram::setupLayout()
     Label2 = label(ns, "Label2", QStringLiteral("Telephone numbers:"), 8, 4, 250);
     ListBoxNumRead1 = listBox(ns, "ListBoxNumRead1", {});
     ListBoxNumRead1->setGeometry(8, 26, 250, 270);
-    EdytujNumer = button(ns, "EdytujNumer", QStringLiteral("Serial number from list to edit"), 270,
-                         26, 260);
+    EdytujNumer =
+        button(ns, "EdytujNumer", QStringLiteral("Serial number from list to edit"), 270, 26, 260);
     Edit1 = edit(ns, "Edit1", 538, 26, 220, 25);
     ZapiszNumer = button(ns, "ZapiszNumer", QStringLiteral("Save"), 766, 26, 90);
     ZapiszNumer->setEnabled(false);
-    IloscNumerow = button(ns, "IloscNumerow",
-                          QStringLiteral("Set how many numbers from lists receive SMS "), 270, 62,
-                          360);
-    GroupBox2 = named(new QGroupBox(QStringLiteral("Set response to incoming call: "), ns),
-                      "GroupBox2");
+    IloscNumerow =
+        button(ns, "IloscNumerow", QStringLiteral("Set how many numbers from lists receive SMS "),
+               270, 62, 360);
+    GroupBox2 =
+        named(new QGroupBox(QStringLiteral("Set response to incoming call: "), ns), "GroupBox2");
     GroupBox2->setGeometry(270, 98, 440, 198);
-    call = named(new RadioGroup(QStringLiteral("call"),
-                                {QStringLiteral("reboot"), QStringLiteral("on"),
-                                 QStringLiteral("off")},
-                                GroupBox2),
-                 "call");
+    call = named(
+        new RadioGroup(QStringLiteral("call"),
+                       {QStringLiteral("reboot"), QStringLiteral("on"), QStringLiteral("off")},
+                       GroupBox2),
+        "call");
     call->setGeometry(10, 22, 130, 166);
-    OUTx = named(new CheckGroup(QStringLiteral("OUTx"),
-                                {QStringLiteral("OUT0"), QStringLiteral("OUT1"),
-                                 QStringLiteral("OUT2"), QStringLiteral("OUT3"),
-                                 QStringLiteral("OUT4")},
-                                1, GroupBox2),
-                 "OUTx");
+    OUTx = named(
+        new CheckGroup(QStringLiteral("OUTx"),
+                       {QStringLiteral("OUT0"), QStringLiteral("OUT1"), QStringLiteral("OUT2"),
+                        QStringLiteral("OUT3"), QStringLiteral("OUT4")},
+                       1, GroupBox2),
+        "OUTx");
     OUTx->setGeometry(150, 22, 130, 166);
     Zastosuj = button(GroupBox2, "Zastosuj", QStringLiteral("Set"), 290, 28, 136, 160);
     Zastosuj->setEnabled(false);

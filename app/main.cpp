@@ -2,8 +2,7 @@
 
 #include "app/formprogram.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velkortools"));
     QApplication::setApplicationDisplayName(QStringLiteral("VelkorTools"));

@@ -5,15 +5,13 @@
 #include "app/formprogram.h"
 #include "protocol/commandline.h"
 
-void TFormProgram::ReadSettingsProtect()
-{
+void TFormProgram::ReadSettingsProtect() {
     if (!ConnectionGuard())
         return;
     send(protocol::commandLine("setread"));
 }
 
-void TFormProgram::PageControlChange(QObject* Sender)
-{
+void TFormProgram::PageControlChange(QObject* Sender) {
     switch (PageControl->currentIndex()) {
         case PageControlPanel:
             // Each read applies the guard by itself.

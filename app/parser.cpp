@@ -14,8 +14,7 @@
 
 namespace {
 
-void fillList(QListWidget* list, const QList<QByteArray>& items)
-{
+void fillList(QListWidget* list, const QList<QByteArray>& items) {
     list->clear();
     QStringList texts;
     texts.reserve(items.size());
@@ -26,8 +25,7 @@ void fillList(QListWidget* list, const QList<QByteArray>& items)
 
 }  // namespace
 
-void TFormProgram::MemoChange(QObject*)
-{
+void TFormProgram::MemoChange(QObject*) {
     Memo->followEnd();
     if (log_.isEmpty()) {
         scanner_.reset();
@@ -58,8 +56,7 @@ void TFormProgram::MemoChange(QObject*)
         zalogujClick(Memo);
 }
 
-void TFormProgram::decodeSettings(const QByteArray& body)
-{
+void TFormProgram::decodeSettings(const QByteArray& body) {
     const protocol::SettingsDecode result = protocol::decodeSettingsBlock(body, SETTINGS);
     fillList(ListBoxSettings, result.items);
     if (result.fieldsSet == protocol::kSettingsFieldCount) {
@@ -77,13 +74,11 @@ void TFormProgram::decodeSettings(const QByteArray& body)
         dialogs_->notice(this, result.problem);
 }
 
-void TFormProgram::decodeNumbers(const QByteArray& body)
-{
+void TFormProgram::decodeNumbers(const QByteArray& body) {
     fillList(ListBoxNumRead1, protocol::splitBody(body));
 }
 
-void TFormProgram::zalogujClick(QObject*)
-{
+void TFormProgram::zalogujClick(QObject*) {
     if (!ConnectionGuard())
         return;
     const std::optional<QString> code = dialogs_->input(

@@ -14,15 +14,13 @@
 #include "protocol/readings.h"
 #include "widgets/checkgroup.h"
 
-void TFormProgram::odswiezClick(QObject*)
-{
+void TFormProgram::odswiezClick(QObject*) {
     if (!ConnectionGuard())
         return;
     send(protocol::commandLine("inpread"));
 }
 
-void TFormProgram::AutoRefreshChange(QObject*)
-{
+void TFormProgram::AutoRefreshChange(QObject*) {
     if (!ConnectionGuard())
         return;
     const bool on = AutoRefresh->isChecked();
@@ -33,8 +31,7 @@ void TFormProgram::AutoRefreshChange(QObject*)
     ClearBtn->setEnabled(!on);
 }
 
-void TFormProgram::TimerAutoRefreshTimer(QObject*)
-{
+void TFormProgram::TimerAutoRefreshTimer(QObject*) {
     if (!AutoRefresh->isChecked() || PageControl->currentIndex() != PageControlPanel)
         return;
     // With the link closed a tick asks to connect; ticks that come while that question is still
@@ -49,8 +46,7 @@ void TFormProgram::TimerAutoRefreshTimer(QObject*)
     odswiez->click();
 }
 
-void TFormProgram::decodeReadings(const QByteArray& body)
-{
+void TFormProgram::decodeReadings(const QByteArray& body) {
     const QList<QByteArray> fields = protocol::splitBody(body);
     QStringList lines;
     lines.reserve(fields.size());
@@ -58,7 +54,8 @@ void TFormProgram::decodeReadings(const QByteArray& body)
         lines.append(QString::fromUtf8(f));
     MemoInpRead->setPlainText(lines.join(QLatin1Char('\n')));
 
-    const int available = static_cast<int>(std::min<qsizetype>(lines.size(), protocol::kReadingsFieldCount));
+    const int available =
+        static_cast<int>(std::min<qsizetype>(lines.size(), protocol::kReadingsFieldCount));
     for (int p = 0; p < available; ++p) {
         const protocol::GridCell cell = protocol::kReadingCells[p];
         StringGrid1->item(cell.row, cell.column)->setText(lines[p]);

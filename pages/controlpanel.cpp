@@ -8,16 +8,14 @@
 #include "protocol/compose.h"
 #include "widgets/checkgroup.h"
 
-void TFormProgram::CheckOUTItemClick(QObject* Sender, int Index)
-{
+void TFormProgram::CheckOUTItemClick(QObject* Sender, int Index) {
     if (!ConnectionGuard())
         return;
     send(protocol::setCommand(CheckOUT->checked(Index) ? "on" : "off", QByteArray::number(Index)));
     odswiezClick(Sender);
 }
 
-void TFormProgram::BtRebootClick(QObject*)
-{
+void TFormProgram::BtRebootClick(QObject*) {
     if (!ConnectionGuard())
         return;
     const QByteArray S = protocol::indexList(CheckOUT->states());

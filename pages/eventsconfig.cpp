@@ -16,47 +16,45 @@
 namespace {
 
 // Notification texts of the logic inputs: [input][0 high, 1 low].
-QByteArray protocol::TSettings::* const kInputTexts[4][2] = {
+QByteArray protocol::TSettings::*const kInputTexts[4][2] = {
     {&protocol::TSettings::INPD1DES_H, &protocol::TSettings::INPD1DES_L},
     {&protocol::TSettings::INPD2DES_H, &protocol::TSettings::INPD2DES_L},
     {&protocol::TSettings::INPD3DES_H, &protocol::TSettings::INPD3DES_L},
     {&protocol::TSettings::INPD4DES_H, &protocol::TSettings::INPD4DES_L},
 };
 
-void setEditing(QPlainTextEdit* memo, QPushButton* save, bool on)
-{
+void setEditing(QPlainTextEdit* memo, QPushButton* save, bool on) {
     memo->setEnabled(on);
     save->setEnabled(on);
 }
 
 }  // namespace
 
-void TFormProgram::BtVINClick(QObject*)
-{
+void TFormProgram::BtVINClick(QObject*) {
     if (!ConnectionGuard())
         return;
-    const std::optional<QString> S = dialogs_->input(this, QStringLiteral("Velkor Tools"),
-                                                     QStringLiteral("Enter value of voltage:"),
-                                                     QString(), false);
+    const std::optional<QString> S =
+        dialogs_->input(this, QStringLiteral("Velkor Tools"),
+                        QStringLiteral("Enter value of voltage:"), QString(), false);
     if (S)
         send(protocol::setCommand("vinset", S->toUtf8()));
 }
 
-void TFormProgram::BtHisClick(QObject*)
-{
+void TFormProgram::BtHisClick(QObject*) {
     if (!ConnectionGuard())
         return;
-    const std::optional<QString> S = dialogs_->input(this, QStringLiteral("Velkor Tools"),
-                                                     QStringLiteral("Enter value of histeresis:"),
-                                                     QString(), false);
+    const std::optional<QString> S =
+        dialogs_->input(this, QStringLiteral("Velkor Tools"),
+                        QStringLiteral("Enter value of histeresis:"), QString(), false);
     if (S)
         send(protocol::setCommand("vinhis", S->toUtf8()));
 }
 
-void TFormProgram::ListBox1Click(QObject*) { setEditing(MemoDesanalog, BtDesanalog, true); }
+void TFormProgram::ListBox1Click(QObject*) {
+    setEditing(MemoDesanalog, BtDesanalog, true);
+}
 
-void TFormProgram::RadioGroup1Click(QObject*)
-{
+void TFormProgram::RadioGroup1Click(QObject*) {
     switch (RadioGroup1->itemIndex()) {
         case 0:
             MemoDesanalog->setPlainText(QString::fromUtf8(SETTINGS.VIN_UP));
@@ -69,8 +67,7 @@ void TFormProgram::RadioGroup1Click(QObject*)
     }
 }
 
-void TFormProgram::BtDesanalogClick(QObject*)
-{
+void TFormProgram::BtDesanalogClick(QObject*) {
     if (MemoDesanalog->toPlainText().isEmpty()) {
         dialogs_->message(this, QStringLiteral("You have not entered the content."));
         return;
@@ -84,10 +81,11 @@ void TFormProgram::BtDesanalogClick(QObject*)
     ReadSettingsProtect();
 }
 
-void TFormProgram::ListBox2Click(QObject*) { setEditing(MemoDesinpd, BtDesinpd, true); }
+void TFormProgram::ListBox2Click(QObject*) {
+    setEditing(MemoDesinpd, BtDesinpd, true);
+}
 
-void TFormProgram::RadioGroup2Click(QObject*)
-{
+void TFormProgram::RadioGroup2Click(QObject*) {
     const int input = selectedRow(ListBox2);
     const int level = RadioGroup2->itemIndex();
     if (input < 0 || input > 3 || level < 0 || level > 1)
@@ -95,8 +93,7 @@ void TFormProgram::RadioGroup2Click(QObject*)
     MemoDesinpd->setPlainText(QString::fromUtf8(SETTINGS.*kInputTexts[input][level]));
 }
 
-void TFormProgram::BtDesinpdClick(QObject*)
-{
+void TFormProgram::BtDesinpdClick(QObject*) {
     if (MemoDesinpd->toPlainText().isEmpty()) {
         dialogs_->message(this, QStringLiteral("No text."));
         return;
@@ -110,20 +107,18 @@ void TFormProgram::BtDesinpdClick(QObject*)
     ReadSettingsProtect();
 }
 
-void TFormProgram::downinpdClick(QObject*)
-{
+void TFormProgram::downinpdClick(QObject*) {
     if (!ConnectionGuard())
         return;
-    for (const QByteArray& line : protocol::checkedPairCommands(UpDownPD->states(), "upinpd",
-                                                                "downinpd"))
+    for (const QByteArray& line :
+         protocol::checkedPairCommands(UpDownPD->states(), "upinpd", "downinpd"))
         send(line);
 }
 
-void TFormProgram::Button1Click(QObject*)
-{
+void TFormProgram::Button1Click(QObject*) {
     if (!ConnectionGuard())
         return;
-    for (const QByteArray& line : protocol::checkedPairCommands(CGmonitoron->states(), "monitoron",
-                                                                "monitoroff"))
+    for (const QByteArray& line :
+         protocol::checkedPairCommands(CGmonitoron->states(), "monitoron", "monitoroff"))
         send(line);
 }

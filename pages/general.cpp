@@ -6,8 +6,7 @@
 #include "app/formprogram.h"
 #include "protocol/commandline.h"
 
-void TFormProgram::ZmienKodAutoryzacjiClick(QObject*)
-{
+void TFormProgram::ZmienKodAutoryzacjiClick(QObject*) {
     if (!ConnectionGuard())
         return;
     const QString caption = QStringLiteral("Velkor Tools");
@@ -29,8 +28,7 @@ void TFormProgram::ZmienKodAutoryzacjiClick(QObject*)
                                            "Its answer is shown in the console log."));
 }
 
-void TFormProgram::ZmienNazweClick(QObject*)
-{
+void TFormProgram::ZmienNazweClick(QObject*) {
     if (!ConnectionGuard())
         return;
     const std::optional<QString> name =
@@ -40,28 +38,25 @@ void TFormProgram::ZmienNazweClick(QObject*)
         send(protocol::setCommand("name", name->toUtf8()));
 }
 
-void TFormProgram::UstawURLClick(QObject*)
-{
+void TFormProgram::UstawURLClick(QObject*) {
     if (!ConnectionGuard())
         return;
     send(protocol::setCommand("httpurl", EdURL->text().toUtf8()));
 }
 
-void TFormProgram::BthttpautosendClick(QObject*)
-{
+void TFormProgram::BthttpautosendClick(QObject*) {
     if (!ConnectionGuard())
         return;
-    const std::optional<QString> interval = dialogs_->input(
-        this, QStringLiteral("Velkor Tools"),
-        QStringLiteral("Enter time interval at which data will be sent.\r\n"
-                       "Number 0 cancel automatic sending:"),
-        QString(), false);
+    const std::optional<QString> interval =
+        dialogs_->input(this, QStringLiteral("Velkor Tools"),
+                        QStringLiteral("Enter time interval at which data will be sent.\r\n"
+                                       "Number 0 cancel automatic sending:"),
+                        QString(), false);
     if (interval)
         send(protocol::setCommand("httpautosend", interval->toUtf8()));
 }
 
-void TFormProgram::BtUpgradeClick(QObject*)
-{
+void TFormProgram::BtUpgradeClick(QObject*) {
     if (!ConnectionGuard())
         return;
     send(protocol::commandLine("upgrade"));

@@ -7,8 +7,7 @@
 #include "protocol/commandline.h"
 #include "protocol/compose.h"
 
-void TFormProgram::WprowadzPINClick(QObject*)
-{
+void TFormProgram::WprowadzPINClick(QObject*) {
     if (!ConnectionGuard())
         return;
     const std::optional<QString> pin =
@@ -18,8 +17,7 @@ void TFormProgram::WprowadzPINClick(QObject*)
         send(protocol::setCommand("pin", pin->toUtf8()));
 }
 
-void TFormProgram::BtAPNClick(QObject*)
-{
+void TFormProgram::BtAPNClick(QObject*) {
     if (!ConnectionGuard())
         return;
     const QByteArray APN = EdAPN->text().toUtf8();
@@ -28,8 +26,7 @@ void TFormProgram::BtAPNClick(QObject*)
     send(protocol::gprsapnCommand(APN, USER, PWD));
 }
 
-void TFormProgram::cudsClick(QObject*)
-{
+void TFormProgram::cudsClick(QObject*) {
     if (!ConnectionGuard())
         return;
     const std::optional<QString> code = dialogs_->input(

@@ -12,8 +12,7 @@
 #include "widgets/listbox.h"
 #include "widgets/radiogroup.h"
 
-void TFormProgram::EdytujNumerClick(QObject*)
-{
+void TFormProgram::EdytujNumerClick(QObject*) {
     const int row = selectedRow(ListBoxNumRead1);
     if (row < 0)
         return;  // no row, nothing to copy
@@ -22,8 +21,7 @@ void TFormProgram::EdytujNumerClick(QObject*)
     Edit1->setFocus();
 }
 
-void TFormProgram::ZapiszNumerClick(QObject* Sender)
-{
+void TFormProgram::ZapiszNumerClick(QObject* Sender) {
     if (Edit1->text().isEmpty()) {
         dialogs_->message(this, QStringLiteral("You have not entered the content."));
         return;
@@ -36,8 +34,7 @@ void TFormProgram::ZapiszNumerClick(QObject* Sender)
     ZapiszNumer->setEnabled(false);
 }
 
-void TFormProgram::Edit1KeyPress(QObject* Sender, char& Key)
-{
+void TFormProgram::Edit1KeyPress(QObject* Sender, char& Key) {
     if (Key != '\r')
         return;
     // The focus goes to the list whatever the save did, a failed open included.
@@ -48,24 +45,24 @@ void TFormProgram::Edit1KeyPress(QObject* Sender, char& Key)
     ZapiszNumerClick(Sender);
 }
 
-void TFormProgram::IloscNumerowClick(QObject*)
-{
+void TFormProgram::IloscNumerowClick(QObject*) {
     if (!ConnectionGuard())
         return;
-    const std::optional<QString> count = dialogs_->input(
-        this, QStringLiteral("Velkor"),
-        QStringLiteral("Enter number of phone numbers in range 1.. 4:"),
-        QString::fromUtf8(SETTINGS.ACNUMBER), false);
+    const std::optional<QString> count =
+        dialogs_->input(this, QStringLiteral("Velkor"),
+                        QStringLiteral("Enter number of phone numbers in range 1.. 4:"),
+                        QString::fromUtf8(SETTINGS.ACNUMBER), false);
     if (count)
         send(protocol::setCommand("acnumber", count->toUtf8()));
 }
 
 void TFormProgram::OUTxClick(QObject*) {}
 
-void TFormProgram::OUTxItemClick(QObject*, int) { Zastosuj->setEnabled(true); }
+void TFormProgram::OUTxItemClick(QObject*, int) {
+    Zastosuj->setEnabled(true);
+}
 
-void TFormProgram::ZastosujClick(QObject*)
-{
+void TFormProgram::ZastosujClick(QObject*) {
     if (!ConnectionGuard())
         return;
     if (call->itemIndex() >= 0) {

@@ -2,17 +2,19 @@
 
 namespace protocol {
 
-QByteArray commandLine(const QByteArray& text) { return text + "\r\n"; }
+QByteArray commandLine(const QByteArray& text) {
+    return text + "\r\n";
+}
 
-QByteArray consoleLine(const QByteArray& text) { return text + '\r'; }
+QByteArray consoleLine(const QByteArray& text) {
+    return text + '\r';
+}
 
-QByteArray setCommand(const char* keyword, const QByteArray& value)
-{
+QByteArray setCommand(const char* keyword, const QByteArray& value) {
     return commandLine(QByteArray(keyword) + '=' + value);
 }
 
-QByteArray indexList(const QList<bool>& states, bool wanted)
-{
+QByteArray indexList(const QList<bool>& states, bool wanted) {
     QByteArray list;
     for (qsizetype i = 0; i < states.size(); ++i) {
         if (states[i] != wanted)

@@ -4,29 +4,25 @@
 
 namespace protocol {
 
-QByteArray rebootCommand(const QByteArray& outputs, const QByteArray& delay)
-{
+QByteArray rebootCommand(const QByteArray& outputs, const QByteArray& delay) {
     QByteArray argument = outputs;
     if (!delay.isEmpty())
         argument += ",t" + delay;
     return setCommand("reboot", argument);
 }
 
-QByteArray desanalogCommand(int source, int condition, const QByteArray& text)
-{
-    return setCommand("desanalog",
-                      QByteArray::number(source) + ':' + QByteArray::number(condition) + ':' + text);
+QByteArray desanalogCommand(int source, int condition, const QByteArray& text) {
+    return setCommand(
+        "desanalog", QByteArray::number(source) + ':' + QByteArray::number(condition) + ':' + text);
 }
 
-QByteArray desinpdCommand(int input, int level, const QByteArray& text)
-{
+QByteArray desinpdCommand(int input, int level, const QByteArray& text) {
     return setCommand("desinpd",
                       QByteArray::number(input) + ':' + QByteArray::number(level) + ':' + text);
 }
 
 QList<QByteArray> checkedPairCommands(const QList<bool>& states, const char* onWord,
-                                      const char* offWord)
-{
+                                      const char* offWord) {
     QList<QByteArray> lines;
     const QByteArray WLACZ = indexList(states, true);
     const QByteArray WYLACZ = indexList(states, false);
@@ -37,14 +33,12 @@ QList<QByteArray> checkedPairCommands(const QList<bool>& states, const char* onW
     return lines;
 }
 
-QByteArray numberCommand(int slot, const QByteArray& number)
-{
+QByteArray numberCommand(int slot, const QByteArray& number) {
     return setCommand("number", QByteArray::number(slot) + ':' + number);
 }
 
 std::optional<QByteArray> callCommand(int response, const QByteArray& outputs,
-                                      const QByteArray& delay)
-{
+                                      const QByteArray& delay) {
     if (outputs.isEmpty())
         return std::nullopt;
     switch (response) {
@@ -62,8 +56,7 @@ std::optional<QByteArray> callCommand(int response, const QByteArray& outputs,
 }
 
 QByteArray gprsapnCommand(const QByteArray& apn, const QByteArray& user,
-                          const QByteArray& password)
-{
+                          const QByteArray& password) {
     return setCommand("gprsapn", '"' + apn + "\",\"" + user + "\",\"" + password + '"');
 }
 

@@ -77,8 +77,7 @@ const std::array<FixedCommand, kFixedCommandCount> kFixedCommands = {{
     {"gprsstop", "GPRS stop", "gprsstop\r\n", "Stops GPRS connection"},
 }};
 
-const FixedCommand* findFixedCommand(const char* button)
-{
+const FixedCommand* findFixedCommand(const char* button) {
     for (const FixedCommand& c : kFixedCommands)
         if (std::strcmp(c.button, button) == 0)
             return &c;

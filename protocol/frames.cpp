@@ -2,8 +2,7 @@
 
 namespace protocol {
 
-bool frameTest(QByteArrayView text, char end)
-{
+bool frameTest(QByteArrayView text, char end) {
     const qsizetype n = text.size();
     if (n < 6)
         return false;
@@ -13,10 +12,11 @@ bool frameTest(QByteArrayView text, char end)
     return true;
 }
 
-bool promptTest(QByteArrayView text) { return text.endsWith("----"); }
+bool promptTest(QByteArrayView text) {
+    return text.endsWith("----");
+}
 
-QByteArray extractBody(QByteArrayView text, char start, char end)
-{
+QByteArray extractBody(QByteArrayView text, char start, char end) {
     const qsizetype a = text.lastIndexOf(start);  // 0-based; -1 when absent
     const qsizetype b = text.lastIndexOf(end);
     if (a < 0 || b < 0)
@@ -29,8 +29,7 @@ QByteArray extractBody(QByteArrayView text, char start, char end)
     return text.sliced(first, last - first + 1).toByteArray();
 }
 
-QList<QByteArray> splitBody(QByteArrayView body)
-{
+QList<QByteArray> splitBody(QByteArrayView body) {
     QList<QByteArray> items;
     qsizetype from = 0;
     for (;;) {
@@ -47,8 +46,7 @@ QList<QByteArray> splitBody(QByteArrayView body)
     return items;
 }
 
-QList<Frame> ReplyScanner::scan(QByteArrayView log, qsizetype oldSize)
-{
+QList<Frame> ReplyScanner::scan(QByteArrayView log, qsizetype oldSize) {
     QList<Frame> frames;
     if (oldSize < 0 || oldSize > log.size())
         oldSize = 0;
@@ -91,8 +89,7 @@ QList<Frame> ReplyScanner::scan(QByteArrayView log, qsizetype oldSize)
     return frames;
 }
 
-void ReplyScanner::reset()
-{
+void ReplyScanner::reset() {
     lastStart_ = {{-1, -1, -1}};
     reportedStart_ = {{-2, -2, -2}};
 }

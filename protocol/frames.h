@@ -49,7 +49,7 @@ struct Frame {
 // that completes it, so several frames in one append are all found, in order. Each start byte
 // opens at most one frame of its kind: a longer run of end bytes does not repeat a frame.
 class ReplyScanner {
-public:
+  public:
     // `log` has just grown from `oldSize` bytes to log.size(). Returns the frames completed by the
     // new bytes, in arrival order.
     QList<Frame> scan(QByteArrayView log, qsizetype oldSize);
@@ -57,7 +57,7 @@ public:
     // The log was emptied.
     void reset();
 
-private:
+  private:
     // Per kind: position of the last start byte seen (-1: none), and that of the start byte of the
     // last frame reported (-2: none yet).
     std::array<qsizetype, 3> lastStart_{{-1, -1, -1}};

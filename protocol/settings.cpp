@@ -7,37 +7,59 @@
 
 namespace protocol {
 
-#define VELKOR_FIELD(name, capacity) \
-    SettingsField { #name, capacity, &TSettings::name }
+#define VELKOR_FIELD(name, capacity)      \
+    SettingsField {                       \
+#name, capacity, &TSettings::name \
+    }
 
 const std::array<SettingsField, kSettingsFieldCount> kSettingsFields = {{
-    VELKOR_FIELD(VERSION, 100),       VELKOR_FIELD(CODE, 4),
-    VELKOR_FIELD(PIN, 4),             VELKOR_FIELD(TIME, 10),
-    VELKOR_FIELD(REMOUNTS, 1),        VELKOR_FIELD(ACNUMBER, 1),
-    VELKOR_FIELD(NAME, 32),           VELKOR_FIELD(CALL_FUNCTION, 100),
-    VELKOR_FIELD(MONITOR_ONOFF, 10),  VELKOR_FIELD(CONFIRM, 100),
-    VELKOR_FIELD(ACDPRINT, 100),      VELKOR_FIELD(INP4CON, 100),
-    VELKOR_FIELD(INPD1D_UPDOWN, 100), VELKOR_FIELD(INPD2D_UPDOWN, 100),
-    VELKOR_FIELD(INPD3D_UPDOWN, 100), VELKOR_FIELD(INPD4D_UPDOWN, 100),
-    VELKOR_FIELD(VIN_MONITOR, 100),   VELKOR_FIELD(VIN_COMPARE, 100),
-    VELKOR_FIELD(VINHIS, 3),          VELKOR_FIELD(GPRSAPN, 30),
-    VELKOR_FIELD(HTTPAUTOSEND, 100),  VELKOR_FIELD(HTTPVER, 100),
-    VELKOR_FIELD(DEBUGMODEM, 100),    VELKOR_FIELD(INPD1DES_H, 100),
-    VELKOR_FIELD(INPD1DES_L, 100),    VELKOR_FIELD(INPD2DES_H, 100),
-    VELKOR_FIELD(INPD2DES_L, 100),    VELKOR_FIELD(INPD3DES_H, 100),
-    VELKOR_FIELD(INPD3DES_L, 100),    VELKOR_FIELD(INPD4DES_H, 100),
-    VELKOR_FIELD(INPD4DES_L, 100),    VELKOR_FIELD(VIN_UP, 100),
-    VELKOR_FIELD(VIN_DOWN, 100),      VELKOR_FIELD(PT100DES_UP, 100),
-    VELKOR_FIELD(PT100DES_DOWN, 100), VELKOR_FIELD(INP1ADES_UP, 100),
-    VELKOR_FIELD(INP1ADES_DOWN, 100), VELKOR_FIELD(INP2ADES_UP, 100),
-    VELKOR_FIELD(INP2ADES_DOWN, 100), VELKOR_FIELD(INP3ADES_UP, 100),
-    VELKOR_FIELD(INP3ADES_DOWN, 100), VELKOR_FIELD(HTTPURL, 200),
+    VELKOR_FIELD(VERSION, 100),
+    VELKOR_FIELD(CODE, 4),
+    VELKOR_FIELD(PIN, 4),
+    VELKOR_FIELD(TIME, 10),
+    VELKOR_FIELD(REMOUNTS, 1),
+    VELKOR_FIELD(ACNUMBER, 1),
+    VELKOR_FIELD(NAME, 32),
+    VELKOR_FIELD(CALL_FUNCTION, 100),
+    VELKOR_FIELD(MONITOR_ONOFF, 10),
+    VELKOR_FIELD(CONFIRM, 100),
+    VELKOR_FIELD(ACDPRINT, 100),
+    VELKOR_FIELD(INP4CON, 100),
+    VELKOR_FIELD(INPD1D_UPDOWN, 100),
+    VELKOR_FIELD(INPD2D_UPDOWN, 100),
+    VELKOR_FIELD(INPD3D_UPDOWN, 100),
+    VELKOR_FIELD(INPD4D_UPDOWN, 100),
+    VELKOR_FIELD(VIN_MONITOR, 100),
+    VELKOR_FIELD(VIN_COMPARE, 100),
+    VELKOR_FIELD(VINHIS, 3),
+    VELKOR_FIELD(GPRSAPN, 30),
+    VELKOR_FIELD(HTTPAUTOSEND, 100),
+    VELKOR_FIELD(HTTPVER, 100),
+    VELKOR_FIELD(DEBUGMODEM, 100),
+    VELKOR_FIELD(INPD1DES_H, 100),
+    VELKOR_FIELD(INPD1DES_L, 100),
+    VELKOR_FIELD(INPD2DES_H, 100),
+    VELKOR_FIELD(INPD2DES_L, 100),
+    VELKOR_FIELD(INPD3DES_H, 100),
+    VELKOR_FIELD(INPD3DES_L, 100),
+    VELKOR_FIELD(INPD4DES_H, 100),
+    VELKOR_FIELD(INPD4DES_L, 100),
+    VELKOR_FIELD(VIN_UP, 100),
+    VELKOR_FIELD(VIN_DOWN, 100),
+    VELKOR_FIELD(PT100DES_UP, 100),
+    VELKOR_FIELD(PT100DES_DOWN, 100),
+    VELKOR_FIELD(INP1ADES_UP, 100),
+    VELKOR_FIELD(INP1ADES_DOWN, 100),
+    VELKOR_FIELD(INP2ADES_UP, 100),
+    VELKOR_FIELD(INP2ADES_DOWN, 100),
+    VELKOR_FIELD(INP3ADES_UP, 100),
+    VELKOR_FIELD(INP3ADES_DOWN, 100),
+    VELKOR_FIELD(HTTPURL, 200),
 }};
 
 #undef VELKOR_FIELD
 
-QList<QByteArray> splitGprs(QByteArrayView stored)
-{
+QList<QByteArray> splitGprs(QByteArrayView stored) {
     QList<QByteArray> parts;
     QByteArray part;
     for (qsizetype i = 1; i + 1 < stored.size(); ++i) {
@@ -53,12 +75,11 @@ QList<QByteArray> splitGprs(QByteArrayView stored)
     return parts;
 }
 
-SettingsDecode decodeSettingsBlock(QByteArrayView body, TSettings& settings)
-{
+SettingsDecode decodeSettingsBlock(QByteArrayView body, TSettings& settings) {
     SettingsDecode result;
     result.items = splitBody(body);
-    const int available = static_cast<int>(
-        std::min<qsizetype>(result.items.size(), kSettingsFieldCount));
+    const int available =
+        static_cast<int>(std::min<qsizetype>(result.items.size(), kSettingsFieldCount));
     for (int p = 0; p < available; ++p) {
         const SettingsField& f = kSettingsFields[p];
         settings.*f.member = cutToCapacity(result.items[p], f.capacity);

@@ -32,11 +32,11 @@ extern const std::array<SettingsField, kSettingsFieldCount> kSettingsFields;
 
 // What decoding one settings block did.
 struct SettingsDecode {
-    QList<QByteArray> items;       // the block's fields, all of them
-    int fieldsSet = 0;             // fields of the snapshot written, in record order
-    QList<QByteArray> gprsParts;   // parts of the stored GPRS setting (when all fields were set)
+    QList<QByteArray> items;      // the block's fields, all of them
+    int fieldsSet = 0;            // fields of the snapshot written, in record order
+    QList<QByteArray> gprsParts;  // parts of the stored GPRS setting (when all fields were set)
     bool complete() const { return fieldsSet == kSettingsFieldCount && gprsParts.size() >= 3; }
-    QString problem;               // why the block could not be used whole; empty when it could
+    QString problem;  // why the block could not be used whole; empty when it could
 };
 
 // Writes the block's fields into `settings` in record order, cut to capacity, as far as the block

@@ -3,12 +3,15 @@
 namespace protocol {
 
 namespace {
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-bool isLead(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0xC0; }
+bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+bool isLead(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0xC0;
+}
 }  // namespace
 
-QByteArray cutToCapacity(QByteArrayView value, qsizetype capacity)
-{
+QByteArray cutToCapacity(QByteArrayView value, qsizetype capacity) {
     if (capacity <= 0)
         return {};
     if (value.size() <= capacity)

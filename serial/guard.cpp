@@ -7,9 +7,9 @@
 #include "app/formprogram.h"
 #include "serial/lazserial.h"
 #include "widgets/logview.h"
+#include "widgets/portcombobox.h"
 
-void TFormProgram::OpenComBtnClick(QObject*)
-{
+void TFormProgram::OpenComBtnClick(QObject*) {
     if (LazSerial->Active()) {
         LazSerial->Close();
         setStatus(false);
@@ -20,8 +20,7 @@ void TFormProgram::OpenComBtnClick(QObject*)
     setStatus(true);
 }
 
-bool TFormProgram::ConnectionGuard()
-{
+bool TFormProgram::ConnectionGuard() {
     while (!LazSerial->Active()) {
         if (!dialogs_->question(this, Dialogs::Icon::Warning, QStringLiteral("Warning"),
                                 QStringLiteral("Velkor not connected. Do You like establish "
@@ -33,10 +32,11 @@ bool TFormProgram::ConnectionGuard()
     return true;
 }
 
-void TFormProgram::send(const QByteArray& line) { LazSerial->WriteData(line); }
+void TFormProgram::send(const QByteArray& line) {
+    LazSerial->WriteData(line);
+}
 
-void TFormProgram::LazSerialRxData(QObject*)
-{
+void TFormProgram::LazSerialRxData(QObject*) {
     if (!LazSerial->Active())
         return;
     const QByteArray data = LazSerial->ReadData();

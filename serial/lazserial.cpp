@@ -1,10 +1,10 @@
 #include "serial/lazserial.h"
 
-#include <QFileInfo>
 #include <grp.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFileInfo>
 
 namespace {
 constexpr int kWatchIntervalMs = 500;
@@ -12,18 +12,18 @@ constexpr int kWatchIntervalMs = 500;
 constexpr int kHangupEmptyReads = 3;
 }  // namespace
 
-TLazSerial::TLazSerial(QObject* parent) : QObject(parent)
-{
+TLazSerial::TLazSerial(QObject* parent) : QObject(parent) {
     connect(&port_, &QSerialPort::readyRead, this, &TLazSerial::onReadyRead);
     connect(&port_, &QSerialPort::errorOccurred, this, &TLazSerial::onError);
     watch_.setInterval(kWatchIntervalMs);
     connect(&watch_, &QTimer::timeout, this, &TLazSerial::checkStillThere);
 }
 
-TLazSerial::~TLazSerial() { Close(); }
+TLazSerial::~TLazSerial() {
+    Close();
+}
 
-QString openFailureReason(const QString& path, QSerialPort::SerialPortError error)
-{
+QString openFailureReason(const QString& path, QSerialPort::SerialPortError error) {
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};
     if (path.isEmpty() || ::stat(native.constData(), &st) != 0)
@@ -34,9 +34,10 @@ QString openFailureReason(const QString& path, QSerialPort::SerialPortError erro
         QString group = QString::number(st.st_gid);
         if (const struct group* g = ::getgrgid(st.st_gid))
             group = QString::fromLocal8Bit(g->gr_name);
-        return QStringLiteral("You have no permission to use it: it belongs to the group \"%1\". "
-                              "Add your user to that group (sudo usermod -aG %1 $USER), then log "
-                              "out and in again for the membership to take effect.")
+        return QStringLiteral(
+                   "You have no permission to use it: it belongs to the group \"%1\". "
+                   "Add your user to that group (sudo usermod -aG %1 $USER), then log "
+                   "out and in again for the membership to take effect.")
             .arg(group);
     }
     if (error == QSerialPort::PermissionError || error == QSerialPort::OpenError)
@@ -44,8 +45,7 @@ QString openFailureReason(const QString& path, QSerialPort::SerialPortError erro
     return {};
 }
 
-void TLazSerial::Open()
-{
+void TLazSerial::Open() {
     if (port_.isOpen())
         return;
     port_.setPortName(Device);
@@ -68,16 +68,14 @@ void TLazSerial::Open()
     watch_.start();
 }
 
-void TLazSerial::Close()
-{
+void TLazSerial::Close() {
     watch_.stop();
     if (port_.isOpen())
         port_.close();
     port_.clearError();
 }
 
-qint64 TLazSerial::WriteData(const QByteArray& data)
-{
+qint64 TLazSerial::WriteData(const QByteArray& data) {
     if (!port_.isOpen())
         return -1;
     const qint64 written = port_.write(data);
@@ -87,21 +85,18 @@ qint64 TLazSerial::WriteData(const QByteArray& data)
     return written;
 }
 
-QByteArray TLazSerial::ReadData()
-{
+QByteArray TLazSerial::ReadData() {
     if (!port_.isOpen())
         return {};
     return port_.readAll();
 }
 
-void TLazSerial::onReadyRead()
-{
+void TLazSerial::onReadyRead() {
     emptyReads_ = 0;
     emit RxData();
 }
 
-void TLazSerial::onError(QSerialPort::SerialPortError error)
-{
+void TLazSerial::onError(QSerialPort::SerialPortError error) {
     if (!port_.isOpen())
         return;
     switch (error) {
@@ -118,8 +113,7 @@ void TLazSerial::onError(QSerialPort::SerialPortError error)
     }
 }
 
-void TLazSerial::checkStillThere()
-{
+void TLazSerial::checkStillThere() {
     if (!port_.isOpen())
         return;
     if (!QFileInfo::exists(Device)) {
@@ -143,8 +137,7 @@ void TLazSerial::checkStillThere()
     }
 }
 
-void TLazSerial::lose(const QString& reason)
-{
+void TLazSerial::lose(const QString& reason) {
     Close();
     emit Vanished(reason);
 }

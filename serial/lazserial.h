@@ -12,7 +12,7 @@
 // announced by RxData() on the GUI thread; ReadData() then takes all of it.
 class TLazSerial : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TLazSerial(QObject* parent = nullptr);
     ~TLazSerial() override;
 
@@ -27,12 +27,12 @@ public:
     // Everything received and not yet read; possibly empty.
     QByteArray ReadData();
 
-signals:
+  signals:
     void RxData();
     // The device went away while open (unplugged, hung up); the link is already closed.
     void Vanished(const QString& reason);
 
-private:
+  private:
     void onError(QSerialPort::SerialPortError error);
     void onReadyRead();
     void checkStillThere();

@@ -9,16 +9,14 @@ class CommandsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<WindowFixture> f;
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->connect());
     }
     void cleanupTestCase() { f.reset(); }
 
-    void eachButtonWritesItsLine_data()
-    {
+    void eachButtonWritesItsLine_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QByteArray>("line");
         // The table is the program's own; the rows that differ from their captions are spelled
@@ -37,8 +35,7 @@ private slots:
         QTest::newRow("BtINP4CON literal") << "BtINP4CON" << QByteArray("inp4con=1\r\n");
         QTest::newRow("gprsstop literal") << "gprsstop" << QByteArray("gprsstop\r\n");
     }
-    void eachButtonWritesItsLine()
-    {
+    void eachButtonWritesItsLine() {
         QFETCH(QString, button);
         QFETCH(QByteArray, line);
         auto* b = f->w().findChild<QPushButton*>(button);
@@ -48,15 +45,13 @@ private slots:
         QVERIFY(f->dialogs.shown.isEmpty());
     }
 
-    void repeatedClicksWriteEachTime()
-    {
+    void repeatedClicksWriteEachTime() {
         for (int i = 0; i < 3; ++i)
             f->w().help->click();
         QCOMPARE(f->device.read(), QByteArray("help\r\nhelp\r\nhelp\r\n"));
     }
 
-    void factoryResetAsksFirst()
-    {
+    void factoryResetAsksFirst() {
         f->dialogs.answers.enqueue(false);
         f->w().settingsreset->click();
         QCOMPARE(f->device.read(100), QByteArray());
@@ -70,8 +65,7 @@ private slots:
         f->dialogs.shown.clear();
     }
 
-    void closedLinkDeclinedWritesNothing()
-    {
+    void closedLinkDeclinedWritesNothing() {
         WindowFixture closed;
         closed.dialogs.answers.enqueue(false);
         closed.w().settingsreset->click();

@@ -15,11 +15,12 @@ using namespace protocol;
 namespace {
 const QByteArray RS(1, kFieldSeparator);
 
-QByteArray join(const QList<QByteArray>& fields) { return fields.join(kFieldSeparator); }
+QByteArray join(const QList<QByteArray>& fields) {
+    return fields.join(kFieldSeparator);
+}
 
 // 42 distinct settings fields: "f0" .. "f41", with a well-formed GPRS setting at 19.
-QList<QByteArray> settingsFields()
-{
+QList<QByteArray> settingsFields() {
     QList<QByteArray> f;
     for (int i = 0; i < kSettingsFieldCount; ++i)
         f.append("f" + QByteArray::number(i));
@@ -30,9 +31,8 @@ QList<QByteArray> settingsFields()
 
 class ProtocolTest : public QObject {
     Q_OBJECT
-private slots:
-    void frameAndPromptTests_data()
-    {
+  private slots:
+    void frameAndPromptTests_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("settings");
         QTest::addColumn<bool>("readings");
@@ -41,22 +41,21 @@ private slots:
         QTest::newRow("empty") << QByteArray() << false << false << false << false;
         QTest::newRow("3 hyphens") << QByteArray("---") << false << false << false << false;
         QTest::newRow("prompt exactly") << QByteArray("----") << false << false << false << true;
-        QTest::newRow("prompt after text") << QByteArray("code?----") << false << false << false
-                                           << true;
-        QTest::newRow("prompt then line end") << QByteArray("----\r\n") << false << false << false
-                                              << false;
-        QTest::newRow("5 chars of marker") << QByteArray("####\r") << false << false << false
-                                           << false;
+        QTest::newRow("prompt after text")
+            << QByteArray("code?----") << false << false << false << true;
+        QTest::newRow("prompt then line end")
+            << QByteArray("----\r\n") << false << false << false << false;
+        QTest::newRow("5 chars of marker")
+            << QByteArray("####\r") << false << false << false << false;
         QTest::newRow("marker of 6") << QByteArray("####\r\n") << true << false << false << false;
         QTest::newRow("readings") << QByteArray("!1@@@@\r\n") << false << true << false << false;
         QTest::newRow("numbers") << QByteArray("^1&&&&\r\n") << false << false << true << false;
-        QTest::newRow("one char after trailer") << QByteArray("*1####\r\nx") << false << false
-                                                << false << false;
-        QTest::newRow("only one trailer char") << QByteArray("*1####\r") << false << false
-                                               << false << false;
+        QTest::newRow("one char after trailer")
+            << QByteArray("*1####\r\nx") << false << false << false << false;
+        QTest::newRow("only one trailer char")
+            << QByteArray("*1####\r") << false << false << false << false;
     }
-    void frameAndPromptTests()
-    {
+    void frameAndPromptTests() {
         QFETCH(QByteArray, text);
         QFETCH(bool, settings);
         QFETCH(bool, readings);
@@ -68,26 +67,23 @@ private slots:
         QCOMPARE(promptTest(text), prompt);
     }
 
-    void extractAndSplit_data()
-    {
+    void extractAndSplit_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QList<QByteArray>>("items");
-        QTest::newRow("two fields") << QByteArray("noise*a" + RS + "b####\r\n")
-                                    << QList<QByteArray>{"a", "b"};
+        QTest::newRow("two fields")
+            << QByteArray("noise*a" + RS + "b####\r\n") << QList<QByteArray>{"a", "b"};
         QTest::newRow("empty middle field is a space")
             << QByteArray("*12" + RS + RS + "34####\r\n") << QList<QByteArray>{"12", " ", "34"};
         QTest::newRow("empty last field stays empty")
             << QByteArray("*a" + RS + "####\r\n") << QList<QByteArray>{"a", ""};
         QTest::newRow("empty body") << QByteArray("*####\r\n") << QList<QByteArray>{""};
-        QTest::newRow("no start character") << QByteArray("abc####\r\n")
-                                            << QList<QByteArray>{""};
-        QTest::newRow("last start wins") << QByteArray("*old*a" + RS + "b*c####\r\n")
-                                         << QList<QByteArray>{"c"};
-        QTest::newRow("leading separator") << QByteArray("*" + RS + "x####\r\n")
-                                           << QList<QByteArray>{" ", "x"};
+        QTest::newRow("no start character") << QByteArray("abc####\r\n") << QList<QByteArray>{""};
+        QTest::newRow("last start wins")
+            << QByteArray("*old*a" + RS + "b*c####\r\n") << QList<QByteArray>{"c"};
+        QTest::newRow("leading separator")
+            << QByteArray("*" + RS + "x####\r\n") << QList<QByteArray>{" ", "x"};
     }
-    void extractAndSplit()
-    {
+    void extractAndSplit() {
         QFETCH(QByteArray, text);
         QFETCH(QList<QByteArray>, items);
         QCOMPARE(splitBody(extractBody(text, '*', '#')), items);
@@ -95,8 +91,7 @@ private slots:
 
     // The scanner must find the same bodies as extraction on the text cut after each frame,
     // however the bytes are cut into appends.
-    void scannerFindsEveryFrameInOrder_data()
-    {
+    void scannerFindsEveryFrameInOrder_data() {
         QTest::addColumn<int>("piece");
         QTest::newRow("whole") << 0;
         QTest::newRow("byte by byte") << 1;
@@ -104,11 +99,11 @@ private slots:
         QTest::newRow("pieces of 7") << 7;
         QTest::newRow("pieces of 64") << 64;
     }
-    void scannerFindsEveryFrameInOrder()
-    {
+    void scannerFindsEveryFrameInOrder() {
         QFETCH(int, piece);
-        const QByteArray stream = "boot\r\n*s1" + RS + "s2####\r\n!r1" + RS + "r2@@@@\r\nhello\r\n" +
-                                  "^n1" + RS + RS + "n3&&&&\r\n*x####\r\n----";
+        const QByteArray stream = "boot\r\n*s1" + RS + "s2####\r\n!r1" + RS +
+                                  "r2@@@@\r\nhello\r\n" + "^n1" + RS + RS +
+                                  "n3&&&&\r\n*x####\r\n----";
         if (piece == 0)
             piece = static_cast<int>(stream.size());
         ReplyScanner scanner;
@@ -130,8 +125,7 @@ private slots:
         QVERIFY(promptTest(log));
     }
 
-    void scannerReportsAFrameOnce()
-    {
+    void scannerReportsAFrameOnce() {
         // A field ending in '#' makes five end bytes; the frame still counts once.
         ReplyScanner scanner;
         QByteArray log = "*a" + RS + "url#####\r\n";
@@ -143,8 +137,7 @@ private slots:
         QCOMPARE(scanner.scan(log, 0).size(), 1);
     }
 
-    void scannerSurvivesHostileInput()
-    {
+    void scannerSurvivesHostileInput() {
         ReplyScanner scanner;
         QByteArray log(100000, 'x');
         log.prepend('*');
@@ -157,12 +150,11 @@ private slots:
         QVERIFY(scanner.scan(log, log.size()).isEmpty());
     }
 
-    void settingsDecodeWhole()
-    {
+    void settingsDecodeWhole() {
         QList<QByteArray> f = settingsFields();
-        f[1] = "12345";                 // CODE keeps 4
-        f[6] = QByteArray(40, 'N');     // NAME keeps 32
-        f[41] = "";                     // empty last field: HTTPURL empty
+        f[1] = "12345";              // CODE keeps 4
+        f[6] = QByteArray(40, 'N');  // NAME keeps 32
+        f[41] = "";                  // empty last field: HTTPURL empty
         TSettings s;
         s.HTTPURL = "old";
         const SettingsDecode r = decodeSettingsBlock(join(f), s);
@@ -178,8 +170,7 @@ private slots:
         QCOMPARE(r.gprsParts, (QList<QByteArray>{"internet", "user", "pw"}));
     }
 
-    void settingsDecodeEmptyName()
-    {
+    void settingsDecodeEmptyName() {
         QList<QByteArray> f = settingsFields();
         f[6] = "";
         f.append("extra");  // a 43rd field is listed but not stored
@@ -191,8 +182,7 @@ private slots:
         QVERIFY(r.complete());
     }
 
-    void settingsDecodeShortBlockKeepsTheRest()
-    {
+    void settingsDecodeShortBlockKeepsTheRest() {
         TSettings s;
         s.PT100DES_UP = "kept";
         s.HTTPURL = "kept too";
@@ -212,28 +202,25 @@ private slots:
         QCOMPARE(s.HTTPURL, QByteArray("kept too"));
     }
 
-    void gprsSplit_data()
-    {
+    void gprsSplit_data() {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QList<QByteArray>>("parts");
-        QTest::newRow("three quoted") << QByteArray("\"internet\",\"\",\"\"")
-                                      << QList<QByteArray>{"internet", "", ""};
+        QTest::newRow("three quoted")
+            << QByteArray("\"internet\",\"\",\"\"") << QList<QByteArray>{"internet", "", ""};
         QTest::newRow("empty setting (a space)") << QByteArray(" ") << QList<QByteArray>{""};
         QTest::newRow("first and last skipped whatever they are")
             << QByteArray("xa,b,cx") << QList<QByteArray>{"a", "b", "c"};
         QTest::newRow("cut before the third part")
-            << QByteArray("\"a-very-long-access-point\",\"us") << QList<QByteArray>{
-                   "a-very-long-access-point", "u"};
+            << QByteArray("\"a-very-long-access-point\",\"us")
+            << QList<QByteArray>{"a-very-long-access-point", "u"};
     }
-    void gprsSplit()
-    {
+    void gprsSplit() {
         QFETCH(QByteArray, stored);
         QFETCH(QList<QByteArray>, parts);
         QCOMPARE(splitGprs(stored), parts);
     }
 
-    void shortGprsIsReported()
-    {
+    void shortGprsIsReported() {
         QList<QByteArray> f = settingsFields();
         f[19] = "\"internet.provider.example.com\",\"user\",\"pw\"";  // cut to 30 bytes
         TSettings s;
@@ -245,32 +232,29 @@ private slots:
         QVERIFY(!r.problem.isEmpty());
     }
 
-    void cutNeverSplitsACharacter_data()
-    {
+    void cutNeverSplitsACharacter_data() {
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<int>("capacity");
         QTest::addColumn<QByteArray>("kept");
         QTest::newRow("ascii") << QByteArray("abcdef") << 4 << QByteArray("abcd");
         QTest::newRow("fits") << QByteArray("ab") << 4 << QByteArray("ab");
-        QTest::newRow("two-byte char at the cut") << QByteArray("abc\xc5\x82") << 4
-                                                  << QByteArray("abc");
-        QTest::newRow("four-byte char at the cut") << QByteArray("a\xf0\x9f\x98\x80") << 4
-                                                   << QByteArray("a");
-        QTest::newRow("char ends at the cut") << QByteArray("ab\xc5\x82x") << 4
-                                              << QByteArray("ab\xc5\x82");
-        QTest::newRow("stray continuation bytes") << QByteArray("\x80\x80\x80\x80\x80\x80") << 4
-                                                  << QByteArray("\x80\x80\x80\x80");
+        QTest::newRow("two-byte char at the cut")
+            << QByteArray("abc\xc5\x82") << 4 << QByteArray("abc");
+        QTest::newRow("four-byte char at the cut")
+            << QByteArray("a\xf0\x9f\x98\x80") << 4 << QByteArray("a");
+        QTest::newRow("char ends at the cut")
+            << QByteArray("ab\xc5\x82x") << 4 << QByteArray("ab\xc5\x82");
+        QTest::newRow("stray continuation bytes")
+            << QByteArray("\x80\x80\x80\x80\x80\x80") << 4 << QByteArray("\x80\x80\x80\x80");
     }
-    void cutNeverSplitsACharacter()
-    {
+    void cutNeverSplitsACharacter() {
         QFETCH(QByteArray, value);
         QFETCH(int, capacity);
         QFETCH(QByteArray, kept);
         QCOMPARE(cutToCapacity(value, capacity), kept);
     }
 
-    void readingsMapping()
-    {
+    void readingsMapping() {
         // Every value cell once, none of them fixed or next to a "--" label.
         QSet<int> seen;
         for (const GridCell& c : kReadingCells) {
@@ -281,7 +265,7 @@ private slots:
             QVERIFY(!seen.contains(c.column * 100 + c.row));
             seen.insert(c.column * 100 + c.row);
         }
-        QCOMPARE(kReadingCells[24].row, 6);  // OUT0
+        QCOMPARE(kReadingCells[24].row, 6);   // OUT0
         QCOMPARE(kReadingCells[28].row, 10);  // OUT4
         QVERIFY(outputIsOn("1"));
         QVERIFY(!outputIsOn("1 "));
@@ -289,8 +273,7 @@ private slots:
         QVERIFY(!outputIsOn("0"));
     }
 
-    void fixedCommandTable()
-    {
+    void fixedCommandTable() {
         QSet<QByteArray> buttons;
         for (const FixedCommand& c : kFixedCommands) {
             QVERIFY2(QByteArray(c.line).endsWith("\r\n"), c.button);
@@ -304,63 +287,59 @@ private slots:
         QVERIFY(!findFixedCommand("nonesuch"));
     }
 
-    void compositions_data()
-    {
+    void compositions_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("reboot with delay") << rebootCommand("1,3", "3")
-                                           << QByteArray("reboot=1,3,t3\r\n");
-        QTest::newRow("reboot without delay") << rebootCommand("0", "")
-                                              << QByteArray("reboot=0\r\n");
-        QTest::newRow("reboot delay as typed") << rebootCommand("1", " 5")
-                                               << QByteArray("reboot=1,t 5\r\n");
-        QTest::newRow("desanalog nothing chosen") << desanalogCommand(0, -1, "Power\nlow")
-                                                  << QByteArray("desanalog=0:-1:Power\nlow\r\n");
+        QTest::newRow("reboot with delay")
+            << rebootCommand("1,3", "3") << QByteArray("reboot=1,3,t3\r\n");
+        QTest::newRow("reboot without delay")
+            << rebootCommand("0", "") << QByteArray("reboot=0\r\n");
+        QTest::newRow("reboot delay as typed")
+            << rebootCommand("1", " 5") << QByteArray("reboot=1,t 5\r\n");
+        QTest::newRow("desanalog nothing chosen")
+            << desanalogCommand(0, -1, "Power\nlow") << QByteArray("desanalog=0:-1:Power\nlow\r\n");
         QTest::newRow("desinpd") << desinpdCommand(2, 1, "Door open")
                                  << QByteArray("desinpd=2:1:Door open\r\n");
-        QTest::newRow("number no row") << numberCommand(0, "+48123")
-                                       << QByteArray("number=0:+48123\r\n");
-        QTest::newRow("gprs empty") << gprsapnCommand("", "", "")
-                                    << QByteArray("gprsapn=\"\",\"\",\"\"\r\n");
-        QTest::newRow("gprs order apn user password") << gprsapnCommand("apn", "u", "p")
-                                                      << QByteArray("gprsapn=\"apn\",\"u\",\"p\"\r\n");
-        QTest::newRow("index list") << indexList({true, false, true, false, true})
-                                    << QByteArray("0,2,4");
+        QTest::newRow("number no row")
+            << numberCommand(0, "+48123") << QByteArray("number=0:+48123\r\n");
+        QTest::newRow("gprs empty")
+            << gprsapnCommand("", "", "") << QByteArray("gprsapn=\"\",\"\",\"\"\r\n");
+        QTest::newRow("gprs order apn user password")
+            << gprsapnCommand("apn", "u", "p") << QByteArray("gprsapn=\"apn\",\"u\",\"p\"\r\n");
+        QTest::newRow("index list")
+            << indexList({true, false, true, false, true}) << QByteArray("0,2,4");
         QTest::newRow("index list none") << indexList({false, false}) << QByteArray();
-        QTest::newRow("pair both") << checkedPairCommands({true, false, true, false}, "upinpd",
-                                                          "downinpd")
-                                          .join()
-                                   << QByteArray("upinpd=0,2\r\ndowninpd=1,3\r\n");
+        QTest::newRow("pair both")
+            << checkedPairCommands({true, false, true, false}, "upinpd", "downinpd").join()
+            << QByteArray("upinpd=0,2\r\ndowninpd=1,3\r\n");
         QTest::newRow("pair none checked")
             << checkedPairCommands({false, false, false, false}, "upinpd", "downinpd").join()
             << QByteArray("downinpd=0,1,2,3\r\n");
         QTest::newRow("console line") << consoleLine("outs") << QByteArray("outs\r");
     }
-    void compositions()
-    {
+    void compositions() {
         QFETCH(QByteArray, line);
         QFETCH(QByteArray, expected);
         QCOMPARE(line, expected);
     }
 
-    void callCompositions_data()
-    {
+    void callCompositions_data() {
         QTest::addColumn<int>("response");
         QTest::addColumn<QByteArray>("outputs");
         QTest::addColumn<QByteArray>("delay");
         QTest::addColumn<QByteArray>("expected");  // empty: nothing composed
-        QTest::newRow("on") << 1 << QByteArray("0,2") << QByteArray("3") << QByteArray("call=on=0,2");
+        QTest::newRow("on") << 1 << QByteArray("0,2") << QByteArray("3")
+                            << QByteArray("call=on=0,2");
         QTest::newRow("off all") << 2 << QByteArray("0,1,2,3,4") << QByteArray()
                                  << QByteArray("call=off=0,1,2,3,4");
         QTest::newRow("reboot") << 0 << QByteArray("1,3") << QByteArray("3")
                                 << QByteArray("call=reboot=1,3,t3");
-        QTest::newRow("reboot without delay") << 0 << QByteArray("1") << QByteArray()
-                                              << QByteArray();
+        QTest::newRow("reboot without delay")
+            << 0 << QByteArray("1") << QByteArray() << QByteArray();
         QTest::newRow("no outputs") << 1 << QByteArray() << QByteArray("3") << QByteArray();
         QTest::newRow("no response") << -1 << QByteArray("1") << QByteArray("3") << QByteArray();
     }
-    void callCompositions()
-    {
+    void callCompositions() {
         QFETCH(int, response);
         QFETCH(QByteArray, outputs);
         QFETCH(QByteArray, delay);

@@ -17,13 +17,11 @@
 namespace {
 const char RS = protocol::kFieldSeparator;
 
-QByteArray frame(char start, const QList<QByteArray>& fields, char end)
-{
+QByteArray frame(char start, const QList<QByteArray>& fields, char end) {
     return QByteArray(1, start) + fields.join(RS) + QByteArray(4, end) + "\r\n";
 }
 
-QList<QByteArray> settingsFields()
-{
+QList<QByteArray> settingsFields() {
     QList<QByteArray> f;
     for (int i = 0; i < 42; ++i)
         f.append("s" + QByteArray::number(i));
@@ -34,16 +32,14 @@ QList<QByteArray> settingsFields()
     return f;
 }
 
-QList<QByteArray> readingsFields(const QList<QByteArray>& outputs)
-{
+QList<QByteArray> readingsFields(const QList<QByteArray>& outputs) {
     QList<QByteArray> f;
     for (int i = 0; i < 24; ++i)
         f.append("r" + QByteArray::number(i));
     return f + outputs;
 }
 
-QStringList items(const QListWidget* list)
-{
+QStringList items(const QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
         out.append(list->item(i)->text());
@@ -53,9 +49,8 @@ QStringList items(const QListWidget* list)
 
 class ReadbackTest : public QObject {
     Q_OBJECT
-private slots:
-    void settingsBlockFillsSnapshotAndEdits()
-    {
+  private slots:
+    void settingsBlockFillsSnapshotAndEdits() {
         WindowFixture f;
         QVERIFY(f.connect());
         f.w().EdURL->setText(QStringLiteral("typed by the user"));
@@ -73,8 +68,7 @@ private slots:
         QVERIFY(f.dialogs.shown.isEmpty());
     }
 
-    void shortBlocksKeepWhatTheyCannotSet()
-    {
+    void shortBlocksKeepWhatTheyCannotSet() {
         WindowFixture f;
         QVERIFY(f.connect());
         f.say(frame('*', settingsFields(), '#'));
@@ -107,8 +101,7 @@ private slots:
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
     }
 
-    void readingsFillGridAndMarksWithoutSending()
-    {
+    void readingsFillGridAndMarksWithoutSending() {
         WindowFixture f;
         QVERIFY(f.connect());
         QList<QByteArray> fields = readingsFields({"1", "0", "1 ", "1", ""});
@@ -129,8 +122,7 @@ private slots:
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
-    void numberListFillsTheList()
-    {
+    void numberListFillsTheList() {
         WindowFixture f;
         QVERIFY(f.connect());
         f.say(frame('^', {"+48111", "", "+48333", ""}, '&'));
@@ -139,13 +131,12 @@ private slots:
         QCOMPARE(items(f.w().ListBoxNumRead1), QStringList{"+1"});
     }
 
-    void framesInOneAppendAndInPieces()
-    {
+    void framesInOneAppendAndInPieces() {
         WindowFixture f;
         QVERIFY(f.connect());
         // The answers to setread and inpread in one read, followed by more text.
-        f.say(frame('*', settingsFields(), '#') + frame('!', readingsFields({"0", "1", "0", "0", "0"}), '@') +
-              "OK\r\n");
+        f.say(frame('*', settingsFields(), '#') +
+              frame('!', readingsFields({"0", "1", "0", "0", "0"}), '@') + "OK\r\n");
         QCOMPARE(f.w().SETTINGS.NAME, QByteArray("Garage"));
         QCOMPARE(f.w().CheckOUT->states(), (QList<bool>{false, true, false, false, false}));
         // A block that arrives one byte at a time is decoded once it is whole.
@@ -159,8 +150,7 @@ private slots:
         QVERIFY(f.dialogs.shown.isEmpty());
     }
 
-    void loginPromptOpensTheBox()
-    {
+    void loginPromptOpensTheBox() {
         WindowFixture f;
         QVERIFY(f.connect());
         f.w().SETTINGS.CODE = "9999";
@@ -188,8 +178,7 @@ private slots:
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
-    void loginDeclinedAtTheGuard()
-    {
+    void loginDeclinedAtTheGuard() {
         WindowFixture f;
         f.dialogs.answers.enqueue(false);
         f.w().zaloguj->click();
@@ -197,8 +186,7 @@ private slots:
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
-    void pageEntryReads_data()
-    {
+    void pageEntryReads_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QByteArray>("sent");
         QTest::newRow("Control Panel") << 0 << QByteArray("setread\r\ninpread\r\n");
@@ -207,8 +195,7 @@ private slots:
         QTest::newRow("GSM Settings") << 4 << QByteArray("setread\r\n");
         QTest::newRow("Number Settings") << 5 << QByteArray("numread=1\r\n");
     }
-    void pageEntryReads()
-    {
+    void pageEntryReads() {
         QFETCH(int, page);
         QFETCH(QByteArray, sent);
         WindowFixture f;
@@ -219,8 +206,7 @@ private slots:
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
-    void pageEntryWithTheLinkClosed()
-    {
+    void pageEntryWithTheLinkClosed() {
         WindowFixture f;
         f.dialogs.answers.enqueue(false);
         f.dialogs.answers.enqueue(false);
@@ -235,8 +221,7 @@ private slots:
         QCOMPARE(f.dialogs.count(QStringLiteral("question")), 3);
     }
 
-    void autoRefresh()
-    {
+    void autoRefresh() {
         WindowFixture f;
         QVERIFY(f.connect());
         f.w().PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
@@ -245,7 +230,12 @@ private slots:
         QVERIFY(f.w().TimerAutoRefresh->isActive());
         QVERIFY(!f.w().ClearBtn->isEnabled());
         QByteArray got;
-        QVERIFY(waitFor([&] { got += f.device.read(50); return got.contains("inpread\r\n"); }, 2500));
+        QVERIFY(waitFor(
+            [&] {
+                got += f.device.read(50);
+                return got.contains("inpread\r\n");
+            },
+            2500));
         // On another page the ticks send nothing.
         f.w().PageControl->setCurrentIndex(TFormProgram::PageNumbers);
         QCOMPARE(f.device.read(), QByteArray("numread=1\r\n"));
@@ -258,8 +248,7 @@ private slots:
         QCOMPARE(f.device.read(1300, 1500), QByteArray());
     }
 
-    void autoRefreshGuardDeclined()
-    {
+    void autoRefreshGuardDeclined() {
         WindowFixture f;
         f.dialogs.answers.enqueue(false);
         f.w().AutoRefresh->click();

@@ -13,8 +13,7 @@
 #include "widgets/logview.h"
 
 namespace {
-bool statusIs(const TFormProgram& w, const char* text, const QColor& colour)
-{
+bool statusIs(const TFormProgram& w, const char* text, const QColor& colour) {
     return w.Status->text() == QLatin1String(text) &&
            w.Status->palette().color(QPalette::WindowText) == colour;
 }
@@ -24,9 +23,8 @@ const QColor kGreen(0, 128, 0);
 
 class SerialTest : public QObject {
     Q_OBJECT
-private slots:
-    void startsClosedAndWritesNothing()
-    {
+  private slots:
+    void startsClosedAndWritesNothing() {
         WindowFixture f;
         QVERIFY(f.device.ok());
         QVERIFY(!f.w().LazSerial->Active());
@@ -34,8 +32,7 @@ private slots:
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
-    void openButtonToggles()
-    {
+    void openButtonToggles() {
         WindowFixture f;
         QVERIFY(f.connect());
         QVERIFY(statusIs(f.w(), "Status: connected", kGreen));
@@ -52,8 +49,7 @@ private slots:
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
-    void guardDeclinedSendsNothing()
-    {
+    void guardDeclinedSendsNothing() {
         WindowFixture f;
         f.dialogs.answers.enqueue(false);
         f.w().ComboBox->setEditText(QStringLiteral("outs"));
@@ -68,8 +64,7 @@ private slots:
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
-    void guardAcceptedOpensAndSends()
-    {
+    void guardAcceptedOpensAndSends() {
         WindowFixture f;
         f.dialogs.answers.enqueue(true);
         f.w().ComboBox->setEditText(QStringLiteral("outs"));
@@ -79,8 +74,7 @@ private slots:
         QCOMPARE(f.dialogs.count(QStringLiteral("question")), 1);
     }
 
-    void failedOpenIsReportedOnce()
-    {
+    void failedOpenIsReportedOnce() {
         WindowFixture f;
         f.w().ComBox->setEditText(QStringLiteral("/dev/velkor-no-such-device"));
         f.dialogs.answers.enqueue(true);
@@ -97,12 +91,12 @@ private slots:
         QCOMPARE(f.w().ComboBox->count(), 0);
     }
 
-    void openFailureReasons()
-    {
+    void openFailureReasons() {
         QTemporaryDir dir;
         const QString plain = dir.filePath(QStringLiteral("file"));
         QFile(plain).open(QIODevice::WriteOnly);
-        QVERIFY(openFailureReason(dir.filePath(QStringLiteral("none")), QSerialPort::DeviceNotFoundError)
+        QVERIFY(openFailureReason(dir.filePath(QStringLiteral("none")),
+                                  QSerialPort::DeviceNotFoundError)
                     .contains(QStringLiteral("no such device")));
         QVERIFY(openFailureReason(plain, QSerialPort::OpenError)
                     .contains(QStringLiteral("not a serial device")));
@@ -112,8 +106,7 @@ private slots:
                     .contains(QStringLiteral("busy or locked")));
     }
 
-    void commandLineBytesAndHistory()
-    {
+    void commandLineBytesAndHistory() {
         WindowFixture f;
         QVERIFY(f.connect());
         QLineEdit* line = f.w().ComboBox->lineEdit();
@@ -145,8 +138,7 @@ private slots:
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
-    void longPastedLineGoesOutWhole()
-    {
+    void longPastedLineGoesOutWhole() {
         WindowFixture f;
         QVERIFY(f.connect());
         const QString text(100000, QLatin1Char('a'));
@@ -155,8 +147,7 @@ private slots:
         QCOMPARE(f.device.read(200, 5000), text.toLatin1() + '\r');
     }
 
-    void receivedBytesGoToTheLogExactly()
-    {
+    void receivedBytesGoToTheLogExactly() {
         WindowFixture f;
         QVERIFY(f.connect());
         // A line in two pieces, a character split over two reads, a "\r\n" split over two reads,
@@ -169,13 +160,11 @@ private slots:
             all += p;
             QCOMPARE(f.w().log().bytes(), all);
         }
-        QCOMPARE(f.w().Memo->toPlainText(),
-                 QStringLiteral("hello\nZałółw\nx\uFFFD\uFFFDy\n"));
+        QCOMPARE(f.w().Memo->toPlainText(), QStringLiteral("hello\nZałółw\nx\uFFFD\uFFFDy\n"));
         QCOMPARE(f.w().log().lineCount(), 4);
     }
 
-    void clearAndSave()
-    {
+    void clearAndSave() {
         WindowFixture f;
         QVERIFY(f.connect());
         QTemporaryDir dir;
@@ -212,7 +201,8 @@ private slots:
         f.w().ClearBtn->click();
         QCOMPARE(f.w().log().size(), 0);
         QCOMPARE(f.w().Memo->toPlainText(), QString());
-        QVERIFY(f.w().ComboBox->hasFocus() || QApplication::focusWidget() == f.w().ComboBox->lineEdit());
+        QVERIFY(f.w().ComboBox->hasFocus() ||
+                QApplication::focusWidget() == f.w().ComboBox->lineEdit());
 
         // An empty log saves as an empty file.
         const QString empty = dir.filePath(QStringLiteral("empty.txt"));
@@ -228,8 +218,7 @@ private slots:
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
-    void deviceVanishingClosesTheLink()
-    {
+    void deviceVanishingClosesTheLink() {
         WindowFixture f;
         QVERIFY(f.connect());
         f.say("hello\r\n");
@@ -244,8 +233,7 @@ private slots:
         QCOMPARE(f.dialogs.count(QStringLiteral("question")), 1);
     }
 
-    void closingTheWindowClosesTheLink()
-    {
+    void closingTheWindowClosesTheLink() {
         WindowFixture f;
         QVERIFY(f.connect());
         f.w().MenuItem5->trigger();

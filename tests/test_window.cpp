@@ -18,22 +18,22 @@
 #include <QTimer>
 
 #include "about/formlicencje.h"
+#include "app/formprogram.h"
 #include "protocol/fixedcommands.h"
+#include "serial/lazserial.h"
 #include "support/scripteddialogs.h"
 #include "widgets/checkgroup.h"
 #include "widgets/logview.h"
+#include "widgets/portcombobox.h"
 #include "widgets/radiogroup.h"
-#include "app/formprogram.h"
-#include "serial/lazserial.h"
 
 class WindowTest : public QObject {
     Q_OBJECT
     ScriptedDialogs dialogs;
     std::unique_ptr<TFormProgram> w;
 
-private slots:
-    void init()
-    {
+  private slots:
+    void init() {
         dialogs = ScriptedDialogs();
         w = std::make_unique<TFormProgram>(&dialogs);
         w->show();
@@ -41,8 +41,7 @@ private slots:
     }
     void cleanup() { w.reset(); }
 
-    void frameAndPages()
-    {
+    void frameAndPages() {
         QCOMPARE(w->windowTitle(), QStringLiteral("VelkorTools"));
         QCOMPARE(w->size(), QSize(952, 676));
         QCOMPARE(w->minimumSize(), w->maximumSize());  // cannot be resized
@@ -65,8 +64,7 @@ private slots:
     }
 
     // Every documented control exists under its name, with its kind and caption.
-    void controlsByName_data()
-    {
+    void controlsByName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("caption");
@@ -125,8 +123,7 @@ private slots:
         for (const protocol::FixedCommand& c : protocol::kFixedCommands)
             row(c.button, "QPushButton", QString::fromLatin1(c.caption));
     }
-    void controlsByName()
-    {
+    void controlsByName() {
         QFETCH(QString, name);
         QFETCH(QString, kind);
         QFETCH(QString, caption);
@@ -144,15 +141,14 @@ private slots:
         QCOMPARE(text, caption);
     }
 
-    void initialStates()
-    {
+    void initialStates() {
         QCOMPARE(w->EdTime1->text(), QStringLiteral("3"));
         for (const char* edit : {"EdURL", "EdAPN", "EdUser", "EdPWD", "Edit1"})
             QCOMPARE(w->findChild<QLineEdit*>(edit)->text(), QString());
         QCOMPARE(w->EdPWD->echoMode(), QLineEdit::Password);
-        for (QWidget* disabled : std::initializer_list<QWidget*>{
-                 w->MemoDesanalog, w->BtDesanalog, w->MemoDesinpd, w->BtDesinpd, w->ZapiszNumer,
-                 w->Zastosuj})
+        for (QWidget* disabled :
+             std::initializer_list<QWidget*>{w->MemoDesanalog, w->BtDesanalog, w->MemoDesinpd,
+                                             w->BtDesinpd, w->ZapiszNumer, w->Zastosuj})
             QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
         for (CheckGroup* g : {w->CheckOUT, w->UpDownPD, w->CGmonitoron, w->OUTx})
             QVERIFY(!g->states().contains(true));
@@ -182,8 +178,7 @@ private slots:
         QCOMPARE(w->Memo->property("plainText").toString(), QString());
     }
 
-    void readoutGrid()
-    {
+    void readoutGrid() {
         QTableWidget* g = w->StringGrid1;
         QCOMPARE(g->rowCount(), 13);
         QCOMPARE(g->columnCount(), 6);
@@ -202,8 +197,7 @@ private slots:
                 QCOMPARE(g->item(r, c)->text(), QString());
     }
 
-    void hints()
-    {
+    void hints() {
         int withHint = 0;
         for (QPushButton* b : w->findChildren<QPushButton*>())
             withHint += b->toolTip().isEmpty() ? 0 : 1;
@@ -211,12 +205,12 @@ private slots:
         QCOMPARE(w->zaloguj->toolTip(), QStringLiteral("Sends authorization code to device"));
         QCOMPARE(w->gprsstop->toolTip(), QStringLiteral("Stops GPRS connection"));
         QCOMPARE(w->confirm->toolTip(),
-                 QStringLiteral("Displays settings of SMS confirmation after commands:\nreboot, on, off"));
+                 QStringLiteral(
+                     "Displays settings of SMS confirmation after commands:\nreboot, on, off"));
         QCOMPARE(w->Memo->toolTip(), QStringLiteral("Ala ma kota"));
     }
 
-    void consoleGridPlaces()
-    {
+    void consoleGridPlaces() {
         // Seven columns and eight rows of equal 119 by 25 buttons.
         QCOMPARE(w->adcprint1->size(), QSize(119, 25));
         QCOMPARE(w->adcprint1->y(), w->adcprint0->y());
@@ -227,8 +221,7 @@ private slots:
         QCOMPARE(w->findChild<QWidget*>("Panel3")->findChildren<QPushButton*>().size(), 37);
     }
 
-    void menu()
-    {
+    void menu() {
         QCOMPARE(w->MenuItem1->title(), QStringLiteral("File"));
         QCOMPARE(w->MenuItem5->text(), QStringLiteral("Exit"));
         QCOMPARE(w->MenuItem5->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -239,23 +232,36 @@ private slots:
         QVERIFY(!w->MenuItem9->menu());
     }
 
-    void ctrlXClosesTheWindow()
-    {
+    void portListOffersThePortsPresent() {
+        QStringList present = {QStringLiteral("/dev/ttyACM0"), QStringLiteral("/dev/ttyUSB3")};
+        w->ComBox->setPortSource([&] { return present; });
+        w->ComBox->setEditText(QStringLiteral("/dev/typed"));
+        w->ComBox->showPopup();
+        QCOMPARE(w->ComBox->count(), 2);
+        QCOMPARE(w->ComBox->itemText(1), QStringLiteral("/dev/ttyUSB3"));
+        QCOMPARE(w->ComBox->currentText(), QStringLiteral("/dev/typed"));
+        w->ComBox->hidePopup();
+        // Looked up again at the next opening.
+        present.removeFirst();
+        w->ComBox->showPopup();
+        QCOMPARE(w->ComBox->count(), 1);
+        w->ComBox->hidePopup();
+    }
+
+    void ctrlXClosesTheWindow() {
         w->activateWindow();
         w->PageControl->setFocus();
         QTest::keyClick(w.get(), Qt::Key_X, Qt::ControlModifier);
         QVERIFY(!w->isVisible());
     }
 
-    void buttonsWithoutActionDoNothing()
-    {
+    void buttonsWithoutActionDoNothing() {
         w->remountson->click();
         w->remountsoff->click();
         QVERIFY(dialogs.shown.isEmpty());
     }
 
-    void aboutWindow()
-    {
+    void aboutWindow() {
         TFormLicencje* about = w->FormLicencje;
         QVERIFY(about);
         QVERIFY(!about->isVisible());

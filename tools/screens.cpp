@@ -5,15 +5,14 @@
 
 #include "app/formprogram.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
     TFormProgram window;
     window.show();
-    const char* names[] = {"control-panel", "events-config", "scheduler", "general-settings",
-                           "gsm-settings", "number-settings", "console"};
+    const char* names[] = {"control-panel", "events-config",   "scheduler", "general-settings",
+                           "gsm-settings",  "number-settings", "console"};
     for (int i = 0; i < 7; ++i) {
         if (i == TFormProgram::PageScheduler)
             continue;

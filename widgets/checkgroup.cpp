@@ -3,10 +3,8 @@
 #include <QCheckBox>
 #include <QGridLayout>
 
-CheckGroup::CheckGroup(const QString& title, const QStringList& items, int columns,
-                       QWidget* parent)
-    : QGroupBox(title, parent)
-{
+CheckGroup::CheckGroup(const QString& title, const QStringList& items, int columns, QWidget* parent)
+    : QGroupBox(title, parent) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 2, 6, 2);
     grid->setSpacing(2);
@@ -21,20 +19,17 @@ CheckGroup::CheckGroup(const QString& title, const QStringList& items, int colum
     }
 }
 
-bool CheckGroup::checked(int index) const
-{
+bool CheckGroup::checked(int index) const {
     QCheckBox* box = boxes_.value(index);
     return box && box->isChecked();
 }
 
-void CheckGroup::setChecked(int index, bool on)
-{
+void CheckGroup::setChecked(int index, bool on) {
     if (QCheckBox* box = boxes_.value(index))
         box->setChecked(on);
 }
 
-QList<bool> CheckGroup::states() const
-{
+QList<bool> CheckGroup::states() const {
     QList<bool> result;
     for (const QCheckBox* box : boxes_)
         result.append(box->isChecked());

@@ -11,7 +11,7 @@ class QCheckBox;
 // nothing.
 class CheckGroup : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     CheckGroup(const QString& title, const QStringList& items, int columns, QWidget* parent);
 
     int count() const { return static_cast<int>(boxes_.size()); }
@@ -20,9 +20,9 @@ public:
     QList<bool> states() const;
     QCheckBox* item(int index) const { return boxes_.value(index); }
 
-signals:
+  signals:
     void itemClick(int index);
 
-private:
+  private:
     QList<QCheckBox*> boxes_;
 };

@@ -3,8 +3,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-LogView::LogView(QWidget* parent) : QPlainTextEdit(parent)
-{
+LogView::LogView(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setUndoRedoEnabled(false);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -13,8 +12,7 @@ LogView::LogView(QWidget* parent) : QPlainTextEdit(parent)
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void LogView::appendBytes(QByteArrayView bytes)
-{
+void LogView::appendBytes(QByteArrayView bytes) {
     QByteArray normalized;
     normalized.reserve(bytes.size());
     for (const char c : bytes) {
@@ -34,15 +32,13 @@ void LogView::appendBytes(QByteArrayView bytes)
     cursor.insertText(text);
 }
 
-void LogView::clearLog()
-{
+void LogView::clearLog() {
     clear();
     decoder_.resetState();
     pendingCr_ = false;
 }
 
-void LogView::followEnd()
-{
+void LogView::followEnd() {
     moveCursor(QTextCursor::End);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }

@@ -10,7 +10,7 @@
 // themselves live in the log model; this only shows them.
 class LogView : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     explicit LogView(QWidget* parent = nullptr);
 
     void appendBytes(QByteArrayView bytes);
@@ -18,7 +18,7 @@ public:
     // Caret after the last character and the last line in view.
     void followEnd();
 
-private:
+  private:
     QStringDecoder decoder_{QStringDecoder::Utf8};
     bool pendingCr_ = false;
 };

@@ -11,16 +11,16 @@ class QRadioButton;
 // click() is raised only when the user changes the chosen item.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     RadioGroup(const QString& title, const QStringList& items, QWidget* parent);
 
     int itemIndex() const { return index_; }  // -1 when nothing is chosen
     QRadioButton* item(int index) const { return buttons_.value(index); }
 
-signals:
+  signals:
     void click();
 
-private:
+  private:
     QButtonGroup* group_;
     QList<QRadioButton*> buttons_;
     int index_ = -1;

@@ -10,11 +10,11 @@
 #include "serial/lazserial.h"
 #include "support/ptypair.h"
 #include "support/scripteddialogs.h"
+#include "widgets/portcombobox.h"
 
 // Runs the event loop until `done()` holds or `ms` have passed; returns `done()`.
 template <typename Pred>
-bool waitFor(Pred done, int ms = 3000)
-{
+bool waitFor(Pred done, int ms = 3000) {
     QElapsedTimer t;
     t.start();
     while (!done() && t.elapsed() < ms)
@@ -28,8 +28,7 @@ struct WindowFixture {
     PtyPair device;
     std::unique_ptr<TFormProgram> window;
 
-    WindowFixture()
-    {
+    WindowFixture() {
         window = std::make_unique<TFormProgram>(&dialogs);
         window->ComBox->setEditText(device.slavePath());
         window->show();
@@ -39,18 +38,15 @@ struct WindowFixture {
     TFormProgram& w() { return *window; }
 
     // Opens the link with the top bar's button; returns whether it is open.
-    bool connect()
-    {
+    bool connect() {
         window->OpenComBtn->click();
         return window->LazSerial->Active();
     }
 
     // The device sends; returns once the tool has read it all.
-    void say(const QByteArray& bytes)
-    {
+    void say(const QByteArray& bytes) {
         const qsizetype before = window->log().size();
         device.write(bytes);
         waitFor([&] { return window->log().size() >= before + bytes.size(); });
     }
 };
-

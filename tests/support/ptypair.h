@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QString>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QString>
 
 // A pseudo-terminal standing in for the device: the tool opens slavePath(); the test reads what
 // the tool wrote, and writes what the device says, on the master side.
 class PtyPair {
-public:
-    PtyPair()
-    {
+  public:
+    PtyPair() {
         int slave = -1;
         char name[256] = {};
         if (::openpty(&master_, &slave, name, nullptr, nullptr) != 0)
@@ -37,16 +36,14 @@ public:
     QString slavePath() const { return slavePath_; }
 
     // The device hangs up, as an unplugged USB device would.
-    void closeMaster()
-    {
+    void closeMaster() {
         if (master_ >= 0)
             ::close(master_);
         master_ = -1;
     }
 
     // Device to tool.
-    void write(const QByteArray& bytes)
-    {
+    void write(const QByteArray& bytes) {
         qsizetype done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(master_, bytes.constData() + done, bytes.size() - done);
@@ -61,8 +58,7 @@ public:
 
     // Tool to device: everything that arrives until the line has been quiet for `quietMs`. The
     // event loop keeps running meanwhile, so the tool can go on writing what it has buffered.
-    QByteArray read(int quietMs = 60, int maxMs = 3000)
-    {
+    QByteArray read(int quietMs = 60, int maxMs = 3000) {
         QByteArray out;
         QElapsedTimer total, quiet;
         total.start();
@@ -82,7 +78,7 @@ public:
         return out;
     }
 
-private:
+  private:
     int master_ = -1;
     QString slavePath_;
 };

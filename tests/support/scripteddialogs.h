@@ -12,7 +12,7 @@
 // Dialogs that answer from a script and record what was shown. A box shown with no answer
 // queued is answered No / Cancel / OK-to-go-on and recorded as unexpected.
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         QString kind;  // "question", "message", "input", "error", "save", "notice"
         QString title;
@@ -21,31 +21,28 @@ public:
         bool masked = false;
     };
 
-    QQueue<bool> answers;                      // questions: true for Yes
-    QQueue<std::optional<QString>> inputs;     // input boxes: text for OK, nullopt for Cancel
-    QQueue<bool> errorAnswers;                 // error reports: true for OK
-    QQueue<QString> fileNames;                 // save dialog: empty for cancel
+    QQueue<bool> answers;                   // questions: true for Yes
+    QQueue<std::optional<QString>> inputs;  // input boxes: text for OK, nullopt for Cancel
+    QQueue<bool> errorAnswers;              // error reports: true for OK
+    QQueue<QString> fileNames;              // save dialog: empty for cancel
     QList<Shown> shown;
     int unexpected = 0;
 
-    QStringList kinds() const
-    {
+    QStringList kinds() const {
         QStringList k;
         for (const Shown& s : shown)
             k.append(s.kind);
         return k;
     }
     int count(const QString& kind) const { return static_cast<int>(kinds().count(kind)); }
-    const Shown* last(const QString& kind) const
-    {
+    const Shown* last(const QString& kind) const {
         for (auto it = shown.crbegin(); it != shown.crend(); ++it)
             if (it->kind == kind)
                 return &*it;
         return nullptr;
     }
 
-    bool question(QWidget*, Icon, const QString& title, const QString& text) override
-    {
+    bool question(QWidget*, Icon, const QString& title, const QString& text) override {
         shown.append({QStringLiteral("question"), title, text, {}, false});
         if (answers.isEmpty()) {
             ++unexpected;
@@ -53,13 +50,11 @@ public:
         }
         return answers.dequeue();
     }
-    void message(QWidget*, const QString& text) override
-    {
+    void message(QWidget*, const QString& text) override {
         shown.append({QStringLiteral("message"), {}, text, {}, false});
     }
     std::optional<QString> input(QWidget*, const QString& caption, const QString& prompt,
-                                 const QString& initial, bool masked) override
-    {
+                                 const QString& initial, bool masked) override {
         shown.append({QStringLiteral("input"), caption, prompt, initial, masked});
         if (inputs.isEmpty()) {
             ++unexpected;
@@ -67,15 +62,13 @@ public:
         }
         return inputs.dequeue();
     }
-    bool errorReport(QWidget*, const QString& text) override
-    {
+    bool errorReport(QWidget*, const QString& text) override {
         shown.append({QStringLiteral("error"), {}, text, {}, false});
         if (errorAnswers.isEmpty())
             return true;
         return errorAnswers.dequeue();
     }
-    QString saveFileName(QWidget*) override
-    {
+    QString saveFileName(QWidget*) override {
         shown.append({QStringLiteral("save"), {}, {}, {}, false});
         if (fileNames.isEmpty()) {
             ++unexpected;
@@ -83,8 +76,7 @@ public:
         }
         return fileNames.dequeue();
     }
-    void notice(QWidget*, const QString& text) override
-    {
+    void notice(QWidget*, const QString& text) override {
         shown.append({QStringLiteral("notice"), {}, text, {}, false});
     }
 };

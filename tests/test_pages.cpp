@@ -1,0 +1,965 @@
+// The configuration pages through the real window on a pseudo-terminal: outputs and the delayed
+// reboot, the notification editors, input levels and monitoring, phone numbers and the
+// incoming-call response, general and GSM settings. Every case is checked against the exact bytes
+// the device receives and the boxes the user sees.
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <atomic>
+#include <mutex>
+
+#include "protocol/frames.h"
+#include "serial/lazserial.h"
+#include "support/fixture.h"
+#include "widgets/checkgroup.h"
+#include "widgets/radiogroup.h"
+
+// Where one write ended and the next began cannot be seen in the bytes that reach the device, so
+// the writes on the device's line are kept here as they pass to the kernel.
+namespace {
+std::atomic<bool> keepingWrites{false};
+std::mutex keptMutex;
+QByteArray keptDevice;
+QList<QByteArray> keptWrites;
+}  // namespace
+
+extern "C" ssize_t write(int fd, const void* buf, size_t count) {
+    const auto done = static_cast<ssize_t>(::syscall(SYS_write, fd, buf, count));
+    if (done > 0 && keepingWrites.load()) {
+        char name[128];
+        if (::ttyname_r(fd, name, sizeof name) == 0) {
+            std::lock_guard<std::mutex> lock(keptMutex);
+            if (keptDevice == name)
+                keptWrites.append(QByteArray(static_cast<const char*>(buf), done));
+        }
+    }
+    return done;
+}
+
+namespace {
+
+// Keeps, while it lives, each write() the tool makes on `device`.
+class WriteLog {
+  public:
+    explicit WriteLog(const QString& device) {
+        std::lock_guard<std::mutex> lock(keptMutex);
+        keptDevice = device.toLocal8Bit();
+        keptWrites.clear();
+        keepingWrites = true;
+    }
+    ~WriteLog() { keepingWrites = false; }
+    WriteLog(const WriteLog&) = delete;
+    WriteLog& operator=(const WriteLog&) = delete;
+
+    QList<QByteArray> writes() const {
+        std::lock_guard<std::mutex> lock(keptMutex);
+        return keptWrites;
+    }
+};
+
+const char RS = protocol::kFieldSeparator;
+
+QByteArray frame(char start, const QList<QByteArray>& fields, char end) {
+    return QByteArray(1, start) + fields.join(RS) + QByteArray(4, end) + "\r\n";
+}
+
+// Settings fields by their place in the block.
+enum Field {
+    CODE = 1,
+    PIN = 2,
+    TIME = 3,
+    ACNUMBER = 5,
+    NAME = 6,
+    GPRSAPN = 19,
+    INPD1DES_H = 23,
+    VIN_UP = 31,
+    VIN_DOWN = 32,
+    HTTPURL = 41
+};
+
+// A whole settings block; the notification texts of input n read "inN high" and "inN low".
+QList<QByteArray> settingsFields() {
+    QList<QByteArray> f;
+    for (int i = 0; i < protocol::kSettingsFieldCount; ++i)
+        f.append("s" + QByteArray::number(i));
+    f[CODE] = "9999";
+    f[PIN] = "1234";
+    f[TIME] = "7";
+    f[ACNUMBER] = "3";
+    f[NAME] = "Garage";
+    f[GPRSAPN] = "\"internet\",\"bob\",\"pw\"";
+    for (int n = 1; n <= 4; ++n) {
+        f[INPD1DES_H + 2 * (n - 1)] = "in" + QByteArray::number(n) + " high";
+        f[INPD1DES_H + 2 * (n - 1) + 1] = "in" + QByteArray::number(n) + " low";
+    }
+    f[VIN_UP] = "above 14V";
+    f[VIN_DOWN] = "below 11V";
+    f[HTTPURL] = "http://example.com/x";
+    return f;
+}
+
+QByteArray settingsBlock(const QList<QByteArray>& fields = settingsFields()) {
+    return frame('*', fields, '#');
+}
+
+QByteArray numberList(const QList<QByteArray>& numbers) {
+    return frame('^', numbers, '&');
+}
+
+QStringList items(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+int selectedRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+// A click on a row of a list, as with the mouse.
+void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                      list->visualItemRect(list->item(row)).center());
+}
+
+// Types text into an editor; each line feed is the Enter key.
+void type(QWidget* editor, const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, lines[i]);
+    }
+}
+
+// Checks the items of a check group whose place in `mask` holds '1', by clicking them.
+void clickItems(CheckGroup* group, const QString& mask) {
+    for (int i = 0; i < mask.size(); ++i)
+        if (mask[i] == QLatin1Char('1'))
+            group->item(i)->click();
+}
+
+// Brings a page to the front by its tab. What entering it asks of the device (or, with the link
+// closed, the connection question, answered No) is left behind.
+void showPage(WindowFixture& f, TFormProgram::Page page) {
+    f.w().PageControl->setCurrentIndex(page);
+    f.device.read();
+    f.dialogs.shown.clear();
+    f.dialogs.unexpected = 0;
+}
+
+const QString kCaption = QStringLiteral("Velkor Tools");
+
+// The two notification editors of the Events Config page work alike.
+struct Editor {
+    QListWidget* list;
+    RadioGroup* radio;
+    QPlainTextEdit* memo;
+    QPushButton* save;
+    QString emptyMessage;
+};
+
+Editor editor(TFormProgram& w, int which) {
+    if (which == 0)
+        return {w.ListBox1, w.RadioGroup1, w.MemoDesanalog, w.BtDesanalog,
+                QStringLiteral("You have not entered the content.")};
+    return {w.ListBox2, w.RadioGroup2, w.MemoDesinpd, w.BtDesinpd, QStringLiteral("No text.")};
+}
+
+}  // namespace
+
+class PagesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // ---- Control Panel ------------------------------------------------------------------------
+
+    void switchingAnOutput_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("wasOn");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("OUT2 on") << 2 << false << QByteArray("on=2\r\ninpread\r\n");
+        QTest::newRow("OUT2 off") << 2 << true << QByteArray("off=2\r\ninpread\r\n");
+        QTest::newRow("OUT0 on") << 0 << false << QByteArray("on=0\r\ninpread\r\n");
+        QTest::newRow("OUT4 off") << 4 << true << QByteArray("off=4\r\ninpread\r\n");
+    }
+    void switchingAnOutput() {
+        QFETCH(int, index);
+        QFETCH(bool, wasOn);
+        QFETCH(QByteArray, sent);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        if (wasOn) {
+            f.w().CheckOUT->setChecked(index, true);  // as a readout sets it: nothing is sent
+            QCOMPARE(f.device.read(100), QByteArray());
+        }
+        f.w().CheckOUT->item(index)->click();
+        QCOMPARE(f.device.read(), sent);
+        QCOMPARE(f.w().CheckOUT->checked(index), !wasOn);
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    void delayedReboot_data() {
+        QTest::addColumn<QString>("outputs");  // '1' for each checked item, OUT0 first
+        QTest::addColumn<QString>("delay");
+        QTest::addColumn<QByteArray>("sent");  // empty: "Nothing to do." instead
+        QTest::newRow("none checked") << "00000"
+                                      << "3" << QByteArray();
+        QTest::newRow("one") << "00001"
+                             << "3" << QByteArray("reboot=4,t3\r\n");
+        QTest::newRow("all") << "11111"
+                             << "3" << QByteArray("reboot=0,1,2,3,4,t3\r\n");
+        QTest::newRow("two") << "01010"
+                             << "3" << QByteArray("reboot=1,3,t3\r\n");
+        QTest::newRow("no delay") << "01010"
+                                  << "" << QByteArray("reboot=1,3\r\n");
+        QTest::newRow("first only, no delay") << "10000"
+                                              << "" << QByteArray("reboot=0\r\n");
+        QTest::newRow("delay abc") << "01000"
+                                   << "abc" << QByteArray("reboot=1,tabc\r\n");
+        QTest::newRow("delay with a space") << "01000"
+                                            << " 5" << QByteArray("reboot=1,t 5\r\n");
+    }
+    void delayedReboot() {
+        QFETCH(QString, outputs);
+        QFETCH(QString, delay);
+        QFETCH(QByteArray, sent);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        for (int i = 0; i < outputs.size(); ++i)
+            f.w().CheckOUT->setChecked(i, outputs[i] == QLatin1Char('1'));
+        f.w().EdTime1->setText(delay);
+        f.w().BtReboot->click();
+        if (sent.isEmpty()) {
+            QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
+            QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("Nothing to do."));
+            QCOMPARE(f.device.read(100), QByteArray());
+        } else {
+            QCOMPARE(f.device.read(), sent);
+            QVERIFY(f.dialogs.shown.isEmpty());
+        }
+    }
+
+    // ---- Events Config: notification editors -------------------------------------------------
+
+    void editorSave_data() {
+        QTest::addColumn<int>("which");  // 0 analog, 1 logic
+        QTest::addColumn<int>("row");    // -1: the row clicked, then deselected with Ctrl
+        QTest::addColumn<int>("level");  // -1: no radio item chosen
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("analog rises above")
+            << 0 << 0 << 0 << "Power high" << QByteArray("desanalog=0:0:Power high\r\n");
+        QTest::newRow("analog falls below")
+            << 0 << 0 << 1 << "Power low" << QByteArray("desanalog=0:1:Power low\r\n");
+        QTest::newRow("analog no condition")
+            << 0 << 0 << -1 << "x" << QByteArray("desanalog=0:-1:x\r\n");
+        QTest::newRow("analog no source")
+            << 0 << -1 << 1 << "x" << QByteArray("desanalog=-1:1:x\r\n");
+        QTest::newRow("analog two lines")
+            << 0 << 0 << 0 << "Power\nlow" << QByteArray("desanalog=0:0:Power\nlow\r\n");
+        QTest::newRow("analog only spaces")
+            << 0 << 0 << 1 << "   " << QByteArray("desanalog=0:1:   \r\n");
+        QTest::newRow("logic INP2D low")
+            << 1 << 1 << 1 << "Door open" << QByteArray("desinpd=2:1:Door open\r\n");
+        QTest::newRow("logic INP4D no level")
+            << 1 << 3 << -1 << "x" << QByteArray("desinpd=4:-1:x\r\n");
+        QTest::newRow("logic INP1D two lines")
+            << 1 << 0 << 0 << "Door\nopen" << QByteArray("desinpd=1:0:Door\nopen\r\n");
+        QTest::newRow("logic only spaces")
+            << 1 << 2 << 1 << "  " << QByteArray("desinpd=3:1:  \r\n");
+        QTest::newRow("logic no input") << 1 << -1 << 0 << "x" << QByteArray("desinpd=0:0:x\r\n");
+    }
+    void editorSave() {
+        QFETCH(int, which);
+        QFETCH(int, row);
+        QFETCH(int, level);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, line);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        showPage(f, TFormProgram::PageEventsConfig);
+        const Editor e = editor(f.w(), which);
+        clickRow(e.list, row < 0 ? 0 : row);
+        if (row < 0)
+            clickRow(e.list, 0, Qt::ControlModifier);
+        QCOMPARE(selectedRow(e.list), row);
+        if (level >= 0)
+            e.radio->item(level)->click();
+        type(e.memo, text);
+        QCOMPARE(e.memo->toPlainText(), text);
+
+        const WriteLog log(f.device.slavePath());
+        e.save->click();
+        // The text goes out in one write, line feeds and all, and the settings read right after.
+        QCOMPARE(log.writes(), (QList<QByteArray>{line, "setread\r\n"}));
+        QCOMPARE(f.device.read(), line + "setread\r\n");
+        QCOMPARE(e.memo->toPlainText(), QString());
+        QVERIFY(!e.memo->isEnabled());
+        QVERIFY(!e.save->isEnabled());
+        QCOMPARE(selectedRow(e.list), row);
+        QCOMPARE(e.radio->itemIndex(), level);
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    void editorEmptyMemoRefusedBeforeTheGuard_data() {
+        QTest::addColumn<int>("which");
+        QTest::newRow("analog") << 0;
+        QTest::newRow("logic") << 1;
+    }
+    void editorEmptyMemoRefusedBeforeTheGuard() {
+        QFETCH(int, which);
+        WindowFixture f;  // link closed
+        showPage(f, TFormProgram::PageEventsConfig);
+        const Editor e = editor(f.w(), which);
+        clickRow(e.list, 0);
+        QVERIFY(e.save->isEnabled());
+        e.save->click();
+        QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
+        QCOMPARE(f.dialogs.shown[0].text, e.emptyMessage);
+        QVERIFY(!f.w().LazSerial->Active());
+        QCOMPARE(f.device.read(100), QByteArray());
+        QVERIFY(e.memo->isEnabled());
+        QVERIFY(e.save->isEnabled());
+    }
+
+    void radioFillsTheMemo_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("settings");  // a settings block has arrived
+        QTest::addColumn<int>("row");        // -1: no row clicked
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("memo");  // expected text; the memo held "old" before
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("analog rises above before any list click")
+            << 0 << true << -1 << 0 << "above 14V" << false;
+        QTest::newRow("analog falls below") << 0 << true << 0 << 1 << "below 11V" << true;
+        QTest::newRow("analog before any settings block") << 0 << false << -1 << 0 << "" << false;
+        QTest::newRow("logic high before any input") << 1 << true << -1 << 0 << "old" << false;
+        QTest::newRow("logic INP3D low") << 1 << true << 2 << 1 << "in3 low" << true;
+        QTest::newRow("logic INP4D high") << 1 << true << 3 << 0 << "in4 high" << true;
+        QTest::newRow("logic before any settings block") << 1 << false << 0 << 1 << "" << true;
+    }
+    void radioFillsTheMemo() {
+        QFETCH(int, which);
+        QFETCH(bool, settings);
+        QFETCH(int, row);
+        QFETCH(int, level);
+        QFETCH(QString, memo);
+        QFETCH(bool, editing);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        showPage(f, TFormProgram::PageEventsConfig);
+        if (settings)
+            f.say(settingsBlock());
+        const Editor e = editor(f.w(), which);
+        e.memo->setPlainText(QStringLiteral("old"));
+        if (row >= 0)
+            clickRow(e.list, row);
+        e.radio->item(level)->click();
+        QCOMPARE(e.memo->toPlainText(), memo);
+        QCOMPARE(e.memo->isEnabled(), editing);
+        QCOMPARE(e.save->isEnabled(), editing);
+        QCOMPARE(f.device.read(100), QByteArray());
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    void editorRefilledOnlyOnRadioChange_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("highField");  // the settings field the "high"/"rises" text is in
+        QTest::addColumn<QString>("lowText");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("analog") << 0 << 0 << int(VIN_UP) << "below 11V"
+                                << QByteArray("desanalog=0:0:new text\r\n");
+        QTest::newRow("logic INP2D")
+            << 1 << 1 << int(INPD1DES_H) + 2 << "in2 low" << QByteArray("desinpd=2:0:new text\r\n");
+    }
+    void editorRefilledOnlyOnRadioChange() {
+        QFETCH(int, which);
+        QFETCH(int, row);
+        QFETCH(int, highField);
+        QFETCH(QString, lowText);
+        QFETCH(QByteArray, line);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        showPage(f, TFormProgram::PageEventsConfig);
+        QList<QByteArray> fields = settingsFields();
+        f.say(settingsBlock(fields));
+        const Editor e = editor(f.w(), which);
+        clickRow(e.list, row);
+        e.radio->item(0)->click();
+        QCOMPARE(e.memo->toPlainText(), QString::fromLatin1(fields[highField]));
+        e.memo->selectAll();
+        type(e.memo, QStringLiteral("new text"));
+        e.save->click();
+        QCOMPARE(f.device.read(), line + "setread\r\n");
+
+        // The device stores the text and reports it; the memo stays empty and locked.
+        fields[highField] = "new text";
+        f.say(settingsBlock(fields));
+        QCOMPARE(e.memo->toPlainText(), QString());
+        QVERIFY(!e.memo->isEnabled());
+        // A list click unlocks it, still empty; choosing the chosen item again changes nothing.
+        clickRow(e.list, row);
+        QVERIFY(e.memo->isEnabled());
+        QVERIFY(e.save->isEnabled());
+        e.radio->item(0)->click();
+        QCOMPARE(e.memo->toPlainText(), QString());
+        // Choosing the other item and back shows the stored texts.
+        e.radio->item(1)->click();
+        QCOMPARE(e.memo->toPlainText(), lowText);
+        e.radio->item(0)->click();
+        QCOMPARE(e.memo->toPlainText(), QStringLiteral("new text"));
+        QCOMPARE(f.device.read(100), QByteArray());
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    void logicTextStaysWhenAnotherInputIsSelected() {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        showPage(f, TFormProgram::PageEventsConfig);
+        f.say(settingsBlock());
+        TFormProgram& w = f.w();
+        clickRow(w.ListBox2, 0);
+        w.RadioGroup2->item(0)->click();
+        QCOMPARE(w.MemoDesinpd->toPlainText(), QStringLiteral("in1 high"));
+        clickRow(w.ListBox2, 2);
+        QCOMPARE(w.MemoDesinpd->toPlainText(), QStringLiteral("in1 high"));
+        w.BtDesinpd->click();
+        QCOMPARE(f.device.read(), QByteArray("desinpd=3:0:in1 high\r\nsetread\r\n"));
+    }
+
+    // ---- Events Config: input levels and monitoring -------------------------------------------
+
+    void checkGroupPairs_data() {
+        QTest::addColumn<int>("which");  // 0 UpDownPD with downinpd, 1 CGmonitoron with Button1
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("levels none") << 0 << "0000" << QByteArray("downinpd=0,1,2,3\r\n");
+        QTest::newRow("levels all") << 0 << "1111" << QByteArray("upinpd=0,1,2,3\r\n");
+        QTest::newRow("levels INP1D INP3D")
+            << 0 << "1010" << QByteArray("upinpd=0,2\r\ndowninpd=1,3\r\n");
+        QTest::newRow("levels INP4D")
+            << 0 << "0001" << QByteArray("upinpd=3\r\ndowninpd=0,1,2\r\n");
+        QTest::newRow("monitoring none") << 1 << "0000" << QByteArray("monitoroff=0,1,2,3\r\n");
+        QTest::newRow("monitoring all") << 1 << "1111" << QByteArray("monitoron=0,1,2,3\r\n");
+        QTest::newRow("monitoring INP4D")
+            << 1 << "0001" << QByteArray("monitoron=3\r\nmonitoroff=0,1,2\r\n");
+        QTest::newRow("monitoring INP1D INP2D")
+            << 1 << "1100" << QByteArray("monitoron=0,1\r\nmonitoroff=2,3\r\n");
+    }
+    void checkGroupPairs() {
+        QFETCH(int, which);
+        QFETCH(QString, checked);
+        QFETCH(QByteArray, sent);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        CheckGroup* group = which == 0 ? f.w().UpDownPD : f.w().CGmonitoron;
+        QPushButton* button = which == 0 ? f.w().downinpd : f.w().Button1;
+        clickItems(group, checked);
+        button->click();
+        QCOMPARE(f.device.read(), sent);  // the item clicks sent nothing of their own
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    // ---- Number Settings ----------------------------------------------------------------------
+
+    void saveNumber_data() {
+        QTest::addColumn<int>("row");        // the row clicked; -1 none
+        QTest::addColumn<bool>("edit");      // EdytujNumer pressed after the click
+        QTest::addColumn<bool>("deselect");  // then the row deselected with Ctrl
+        QTest::addColumn<QString>("typed");  // replaces the edit's text; empty: left as it is
+        QTest::addColumn<bool>("enter");     // Enter in Edit1 rather than the Save button
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("row 3 edited, Save")
+            << 2 << true << false << "+48999" << false << QByteArray("number=3:+48999\r\n");
+        QTest::newRow("row 1 unchanged, Save")
+            << 0 << true << false << "" << false << QByteArray("number=1:+48111\r\n");
+        QTest::newRow("row deselected, Save")
+            << 0 << true << true << "" << false << QByteArray("number=0:+48111\r\n");
+        QTest::newRow("row 3 edited, Enter")
+            << 2 << true << false << "+48 999" << true << QByteArray("number=3:+48 999\r\n");
+        QTest::newRow("no row, Enter")
+            << -1 << false << false << "+48777" << true << QByteArray("number=0:+48777\r\n");
+        QTest::newRow("row 2, Enter while Save is disabled")
+            << 1 << false << false << "600" << true << QByteArray("number=2:600\r\n");
+    }
+    void saveNumber() {
+        QFETCH(int, row);
+        QFETCH(bool, edit);
+        QFETCH(bool, deselect);
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QByteArray, line);
+        WindowFixture f;
+        TFormProgram& w = f.w();
+        QVERIFY(f.connect());
+        showPage(f, TFormProgram::PageNumbers);
+        f.say(numberList({"+48111", "+48222", "+48333"}));
+        if (row >= 0)
+            clickRow(w.ListBoxNumRead1, row);
+        if (edit) {
+            w.EdytujNumer->click();
+            QCOMPARE(w.Edit1->text(), w.ListBoxNumRead1->item(row)->text());
+            QVERIFY(w.ZapiszNumer->isEnabled());
+            QCOMPARE(w.focusWidget(), w.Edit1);
+        }
+        if (deselect)
+            clickRow(w.ListBoxNumRead1, row, Qt::ControlModifier);
+        if (!typed.isEmpty()) {
+            w.Edit1->clear();
+            type(w.Edit1, typed);
+        }
+        QCOMPARE(w.ZapiszNumer->isEnabled(), edit);
+        if (enter)
+            QTest::keyClick(w.Edit1, Qt::Key_Return);
+        else
+            w.ZapiszNumer->click();
+        QCOMPARE(f.device.read(), line + "numread=1\r\n");
+        QCOMPARE(w.Edit1->text(), QString());
+        QVERIFY(!w.ZapiszNumer->isEnabled());
+        if (enter)
+            QCOMPARE(w.focusWidget(), w.ListBoxNumRead1);
+        QVERIFY(f.dialogs.shown.isEmpty());
+
+        // The device's new list replaces the old one, with no row selected.
+        f.say(numberList({"+48111", "", "+48999"}));
+        QCOMPARE(items(w.ListBoxNumRead1), (QStringList{"+48111", " ", "+48999"}));
+        QCOMPARE(selectedRow(w.ListBoxNumRead1), -1);
+    }
+
+    void emptyNumberRefusedWhileDisconnected_data() {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Save") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void emptyNumberRefusedWhileDisconnected() {
+        QFETCH(bool, enter);
+        WindowFixture f;
+        TFormProgram& w = f.w();
+        QVERIFY(f.connect());
+        showPage(f, TFormProgram::PageNumbers);
+        f.say(numberList({"+48111", "+48222"}));
+        w.OpenComBtn->click();
+        QVERIFY(!w.LazSerial->Active());
+        clickRow(w.ListBoxNumRead1, 1);
+        w.EdytujNumer->click();
+        w.Edit1->clear();
+        if (enter)
+            QTest::keyClick(w.Edit1, Qt::Key_Return);
+        else
+            w.ZapiszNumer->click();
+        QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
+        QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("You have not entered the content."));
+        QVERIFY(!w.LazSerial->Active());
+        QCOMPARE(f.device.read(100), QByteArray());
+        QVERIFY(w.ZapiszNumer->isEnabled());
+        QCOMPARE(w.focusWidget(),
+                 enter ? static_cast<QWidget*>(w.ListBoxNumRead1) : static_cast<QWidget*>(w.Edit1));
+    }
+
+    void editNumberWithoutARow() {
+        WindowFixture f;
+        TFormProgram& w = f.w();
+        QVERIFY(f.connect());
+        showPage(f, TFormProgram::PageNumbers);
+        f.say(numberList({"+48111", "+48222"}));
+        type(w.Edit1, QStringLiteral("typed"));
+        w.EdytujNumer->click();
+        QCOMPARE(w.Edit1->text(), QStringLiteral("typed"));
+        QVERIFY(!w.ZapiszNumer->isEnabled());
+        QCOMPARE(f.device.read(100), QByteArray());
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    void callResponse_data() {
+        QTest::addColumn<int>("response");  // 0 reboot, 1 on, 2 off; -1 none chosen
+        QTest::addColumn<QString>("outputs");
+        QTest::addColumn<QString>("delay");
+        QTest::addColumn<bool>("composedBefore");  // "call=on=0" was composed and sent first
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("on 0,2") << 1 << "10100"
+                                << "3" << false << QByteArray("call=on=0,2\r\n");
+        QTest::newRow("off all") << 2 << "11111"
+                                 << "3" << false << QByteArray("call=off=0,1,2,3,4\r\n");
+        QTest::newRow("on 4") << 1 << "00001"
+                              << "3" << false << QByteArray("call=on=4\r\n");
+        QTest::newRow("on 3,4") << 1 << "00011"
+                                << "3" << false << QByteArray("call=on=3,4\r\n");
+        QTest::newRow("reboot 1,3") << 0 << "01010"
+                                    << "3" << false << QByteArray("call=reboot=1,3,t3\r\n");
+        QTest::newRow("reboot delay as typed")
+            << 0 << "10000"
+            << " 5s" << false << QByteArray("call=reboot=0,t 5s\r\n");
+        QTest::newRow("reboot, no delay, fresh") << 0 << "01010"
+                                                 << "" << false << QByteArray();
+        QTest::newRow("reboot, no delay, again") << 0 << "01010"
+                                                 << "" << true << QByteArray("call=on=0\r\n");
+        QTest::newRow("no output, fresh") << 1 << "00000"
+                                          << "3" << false << QByteArray();
+        QTest::newRow("no output, again") << 2 << "00000"
+                                          << "3" << true << QByteArray("call=on=0\r\n");
+        QTest::newRow("no response, fresh") << -1 << "01000"
+                                            << "3" << false << QByteArray();
+    }
+    void callResponse() {
+        QFETCH(int, response);
+        QFETCH(QString, outputs);
+        QFETCH(QString, delay);
+        QFETCH(bool, composedBefore);
+        QFETCH(QByteArray, sent);
+        WindowFixture f;
+        TFormProgram& w = f.w();
+        QVERIFY(f.connect());
+        w.EdTime1->setText(delay);
+        if (composedBefore) {
+            w.call->item(1)->click();
+            w.OUTx->item(0)->click();
+            w.Zastosuj->click();
+            QCOMPARE(f.device.read(), QByteArray("call=on=0\r\n"));
+        }
+        // Zastosuj is enabled by any item click; one there and back leaves the outputs clear.
+        w.OUTx->item(0)->click();
+        w.OUTx->item(0)->click();
+        QCOMPARE(w.OUTx->states(), QList<bool>(5, false));
+        clickItems(w.OUTx, outputs);
+        if (response >= 0)
+            w.call->item(response)->click();
+        QVERIFY(w.Zastosuj->isEnabled());
+        w.Zastosuj->click();
+        if (sent.isEmpty())
+            QCOMPARE(f.device.read(100), QByteArray());
+        else
+            QCOMPARE(f.device.read(), sent);
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    void setEnabledOnlyByAnOutputItemClick() {
+        WindowFixture f;
+        TFormProgram& w = f.w();
+        QVERIFY(!w.Zastosuj->isEnabled());
+        w.call->item(1)->click();
+        QVERIFY(!w.Zastosuj->isEnabled());
+        w.OUTx->setChecked(2, true);  // set from code, not a click
+        QVERIFY(!w.Zastosuj->isEnabled());
+        w.OUTx->item(3)->click();
+        QVERIFY(w.Zastosuj->isEnabled());
+        w.OUTx->item(3)->click();
+        QVERIFY(w.Zastosuj->isEnabled());
+        QVERIFY(f.dialogs.shown.isEmpty());
+        QCOMPARE(f.device.read(100), QByteArray());
+    }
+
+    // ---- Input boxes of Events Config, Number, General and GSM Settings -----------------------
+
+    void inputBox_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("settings");  // a settings block arrived first
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<bool>("masked");
+        QTest::addColumn<QByteArray>("sent");
+
+        const QString voltage = QStringLiteral("Enter value of voltage:");
+        QTest::newRow("VIN 12.5") << "BtVIN" << false << false << "12.5" << kCaption << voltage
+                                  << "" << false << QByteArray("vinset=12.5\r\n");
+        QTest::newRow("VIN abc") << "BtVIN" << false << false << "abc" << kCaption << voltage << ""
+                                 << false << QByteArray("vinset=abc\r\n");
+        QTest::newRow("VIN empty") << "BtVIN" << false << false << "" << kCaption << voltage << ""
+                                   << false << QByteArray("vinset=\r\n");
+        QTest::newRow("VIN cancel")
+            << "BtVIN" << false << true << "" << kCaption << voltage << "" << false << QByteArray();
+
+        const QString hysteresis = QStringLiteral("Enter value of histeresis:");
+        QTest::newRow("hysteresis 0.5")
+            << "BtHis" << false << false << "0.5" << kCaption << hysteresis << "" << false
+            << QByteArray("vinhis=0.5\r\n");
+        QTest::newRow("hysteresis empty") << "BtHis" << false << false << "" << kCaption
+                                          << hysteresis << "" << false << QByteArray("vinhis=\r\n");
+        QTest::newRow("hysteresis cancel") << "BtHis" << false << true << "" << kCaption
+                                           << hysteresis << "" << false << QByteArray();
+
+        const QString count = QStringLiteral("Enter number of phone numbers in range 1.. 4:");
+        const QString velkor = QStringLiteral("Velkor");
+        QTest::newRow("count 7, no settings yet")
+            << "IloscNumerow" << false << false << "7" << velkor << count << "" << false
+            << QByteArray("acnumber=7\r\n");
+        QTest::newRow("count kept") << "IloscNumerow" << true << false << "3" << velkor << count
+                                    << "3" << false << QByteArray("acnumber=3\r\n");
+        QTest::newRow("count empty") << "IloscNumerow" << true << false << "" << velkor << count
+                                     << "3" << false << QByteArray("acnumber=\r\n");
+        QTest::newRow("count cancel") << "IloscNumerow" << true << true << "" << velkor << count
+                                      << "3" << false << QByteArray();
+
+        const QString name = QStringLiteral("Enter new name:");
+        QTest::newRow("name, no settings yet")
+            << "ZmienNazwe" << false << false << "Shed" << kCaption << name << "" << false
+            << QByteArray("name=Shed\r\n");
+        QTest::newRow("name kept") << "ZmienNazwe" << true << false << "Garage" << kCaption << name
+                                   << "Garage" << false << QByteArray("name=Garage\r\n");
+        QTest::newRow("name empty") << "ZmienNazwe" << true << false << "" << kCaption << name
+                                    << "Garage" << false << QByteArray("name=\r\n");
+        QTest::newRow("name cancel") << "ZmienNazwe" << true << true << "" << kCaption << name
+                                     << "Garage" << false << QByteArray();
+
+        const QString interval = QStringLiteral(
+            "Enter time interval at which data will be sent.\r\n"
+            "Number 0 cancel automatic sending:");
+        QTest::newRow("interval 0") << "Bthttpautosend" << false << false << "0" << kCaption
+                                    << interval << "" << false << QByteArray("httpautosend=0\r\n");
+        QTest::newRow("interval 60")
+            << "Bthttpautosend" << true << false << "60" << kCaption << interval << "" << false
+            << QByteArray("httpautosend=60\r\n");
+        QTest::newRow("interval empty")
+            << "Bthttpautosend" << false << false << "" << kCaption << interval << "" << false
+            << QByteArray("httpautosend=\r\n");
+        QTest::newRow("interval cancel") << "Bthttpautosend" << false << true << "" << kCaption
+                                         << interval << "" << false << QByteArray();
+
+        const QString pin = QStringLiteral("Enter PIN number:");
+        QTest::newRow("PIN, no settings yet")
+            << "WprowadzPIN" << false << false << "4321" << kCaption << pin << "" << true
+            << QByteArray("pin=4321\r\n");
+        QTest::newRow("PIN kept") << "WprowadzPIN" << true << false << "1234" << kCaption << pin
+                                  << "1234" << true << QByteArray("pin=1234\r\n");
+        QTest::newRow("PIN empty") << "WprowadzPIN" << true << false << "" << kCaption << pin
+                                   << "1234" << true << QByteArray("pin=\r\n");
+        QTest::newRow("PIN cancel") << "WprowadzPIN" << true << true << "" << kCaption << pin
+                                    << "1234" << true << QByteArray();
+
+        const QString ussd = QStringLiteral("Enter SMS text:");
+        QTest::newRow("operator code") << "cuds" << false << false << "*100#" << kCaption << ussd
+                                       << "" << false << QByteArray("cusd=*100#\r\n");
+        QTest::newRow("operator code empty")
+            << "cuds" << false << false << "" << kCaption << ussd << "" << false << QByteArray();
+        QTest::newRow("operator code cancel")
+            << "cuds" << true << true << "" << kCaption << ussd << "" << false << QByteArray();
+    }
+    void inputBox() {
+        QFETCH(QString, button);
+        QFETCH(bool, settings);
+        QFETCH(bool, cancel);
+        QFETCH(QString, answer);
+        QFETCH(QString, caption);
+        QFETCH(QString, prompt);
+        QFETCH(QString, initial);
+        QFETCH(bool, masked);
+        QFETCH(QByteArray, sent);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        if (settings) {
+            f.say(settingsBlock());
+            QVERIFY(f.dialogs.shown.isEmpty());
+        }
+        auto* b = f.w().findChild<QPushButton*>(button);
+        QVERIFY(b);
+        f.dialogs.inputs.enqueue(cancel ? std::nullopt : std::optional<QString>(answer));
+        b->click();
+        QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("input")});
+        const ScriptedDialogs::Shown& box = f.dialogs.shown[0];
+        QCOMPARE(box.title, caption);
+        QCOMPARE(box.text, prompt);
+        QCOMPARE(box.initial, initial);
+        QCOMPARE(box.masked, masked);
+        if (sent.isEmpty())
+            QCOMPARE(f.device.read(100), QByteArray());
+        else
+            QCOMPARE(f.device.read(), sent);
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    void codeChange_data() {
+        QTest::addColumn<bool>("cancelFirst");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("cancelSecond");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::addColumn<QByteArray>("sent");
+        const QString sentMessage = QStringLiteral(
+            "The new code was sent to the device.\r\nIts answer is shown in the console log.");
+        const QString failed = QStringLiteral("Change failed\r\nPlease try again");
+        QTest::newRow("matching") << false << "1234" << false << "1234" << 2 << sentMessage
+                                  << QByteArray("code=1234\r\n");
+        QTest::newRow("matching empty")
+            << false << "" << false << "" << 2 << sentMessage << QByteArray("code=\r\n");
+        QTest::newRow("different")
+            << false << "1234" << false << "1243" << 2 << failed << QByteArray();
+        QTest::newRow("different case")
+            << false << "abcd" << false << "ABCD" << 2 << failed << QByteArray();
+        QTest::newRow("cancel in the second")
+            << false << "1234" << true << "" << 2 << QString() << QByteArray();
+        QTest::newRow("cancel in the first")
+            << true << "" << false << "" << 1 << QString() << QByteArray();
+    }
+    void codeChange() {
+        QFETCH(bool, cancelFirst);
+        QFETCH(QString, first);
+        QFETCH(bool, cancelSecond);
+        QFETCH(QString, second);
+        QFETCH(int, boxes);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, sent);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.say(settingsBlock());  // the stored code is never offered
+        f.dialogs.inputs.enqueue(cancelFirst ? std::nullopt : std::optional<QString>(first));
+        f.dialogs.inputs.enqueue(cancelSecond ? std::nullopt : std::optional<QString>(second));
+        f.w().ZmienKodAutoryzacji->click();
+        QCOMPARE(f.dialogs.count(QStringLiteral("input")), boxes);
+        const QStringList prompts = {QStringLiteral("Enter new code:"),
+                                     QStringLiteral("Enter new code again:")};
+        for (int i = 0; i < boxes; ++i) {
+            const ScriptedDialogs::Shown& box = f.dialogs.shown[i];
+            QCOMPARE(box.kind, QStringLiteral("input"));
+            QCOMPARE(box.title, kCaption);
+            QCOMPARE(box.text, prompts[i]);
+            QCOMPARE(box.initial, QString());
+            QVERIFY(box.masked);
+        }
+        if (message.isEmpty()) {
+            QCOMPARE(f.dialogs.shown.size(), boxes);
+        } else {
+            QCOMPARE(f.dialogs.shown.size(), boxes + 1);
+            QCOMPARE(f.dialogs.shown.last().kind, QStringLiteral("message"));
+            QCOMPARE(f.dialogs.shown.last().text, message);
+        }
+        if (sent.isEmpty())
+            QCOMPARE(f.device.read(100), QByteArray());
+        else
+            QCOMPARE(f.device.read(), sent);
+    }
+
+    // ---- Lines composed from edits, with no box ----------------------------------------------
+
+    void linesFromEdits_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("edits");  // EdAPN, EdUser, EdPWD, EdURL
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("GPRS all empty")
+            << "BtAPN" << QStringList{"", "", "", ""} << QByteArray("gprsapn=\"\",\"\",\"\"\r\n");
+        QTest::newRow("GPRS APN only") << "BtAPN" << QStringList{"internet", "", "", ""}
+                                       << QByteArray("gprsapn=\"internet\",\"\",\"\"\r\n");
+        QTest::newRow("GPRS user before password")
+            << "BtAPN" << QStringList{"apn", "user", "secret", ""}
+            << QByteArray("gprsapn=\"apn\",\"user\",\"secret\"\r\n");
+        QTest::newRow("GPRS quote and comma as typed")
+            << "BtAPN" << QStringList{"a\"b", "c,d", " ", ""}
+            << QByteArray("gprsapn=\"a\"b\",\"c,d\",\" \"\r\n");
+        QTest::newRow("URL empty")
+            << "UstawURL" << QStringList{"", "", "", ""} << QByteArray("httpurl=\r\n");
+        QTest::newRow("URL") << "UstawURL" << QStringList{"", "", "", "http://h/p?a=1&b= 2"}
+                             << QByteArray("httpurl=http://h/p?a=1&b= 2\r\n");
+        QTest::newRow("upgrade") << "BtUpgrade" << QStringList{"apn", "u", "p", "http://h"}
+                                 << QByteArray("upgrade\r\n");
+    }
+    void linesFromEdits() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, edits);
+        QFETCH(QByteArray, sent);
+        WindowFixture f;
+        TFormProgram& w = f.w();
+        QVERIFY(f.connect());
+        QLineEdit* const fields[4] = {w.EdAPN, w.EdUser, w.EdPWD, w.EdURL};
+        for (int i = 0; i < 4; ++i)
+            type(fields[i], edits[i]);
+        w.findChild<QPushButton*>(button)->click();
+        QCOMPARE(f.device.read(), sent);
+        QVERIFY(f.dialogs.shown.isEmpty());  // no question first, not even for the upgrade
+        QVERIFY(w.LazSerial->Active());
+    }
+
+    // ---- The connection guard declined --------------------------------------------------------
+
+    void guardDeclinedShowsNothingElse_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* c : {"CheckOUT",
+                              "BtReboot",
+                              "BtVIN",
+                              "BtHis",
+                              "BtDesanalog",
+                              "BtDesinpd",
+                              "downinpd",
+                              "Button1",
+                              "ZapiszNumer",
+                              "Edit1",
+                              "IloscNumerow",
+                              "Zastosuj",
+                              "ZmienKodAutoryzacji",
+                              "ZmienNazwe",
+                              "UstawURL",
+                              "Bthttpautosend",
+                              "BtUpgrade",
+                              "WprowadzPIN",
+                              "BtAPN",
+                              "cuds"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void guardDeclinedShowsNothingElse() {
+        QFETCH(QString, control);
+        WindowFixture f;
+        TFormProgram& w = f.w();
+        // Everything a handler would need to send, set up as a user would.
+        if (control == QLatin1String("BtDesanalog") || control == QLatin1String("BtDesinpd")) {
+            showPage(f, TFormProgram::PageEventsConfig);
+            const Editor e = editor(w, control == QLatin1String("BtDesanalog") ? 0 : 1);
+            clickRow(e.list, 0);
+            type(e.memo, QStringLiteral("text"));
+        } else if (control == QLatin1String("ZapiszNumer") || control == QLatin1String("Edit1")) {
+            // The list comes from the device; the link is closed again before the save.
+            QVERIFY(f.connect());
+            showPage(f, TFormProgram::PageNumbers);
+            f.say(numberList({"+48111"}));
+            w.OpenComBtn->click();
+            QVERIFY(!w.LazSerial->Active());
+            clickRow(w.ListBoxNumRead1, 0);
+            w.EdytujNumer->click();
+        } else if (control == QLatin1String("Zastosuj")) {
+            w.call->item(1)->click();
+            w.OUTx->item(0)->click();
+        }
+        w.EdURL->setText(QStringLiteral("http://h"));
+        f.dialogs.shown.clear();
+
+        f.dialogs.answers.enqueue(false);
+        if (control == QLatin1String("CheckOUT"))
+            w.CheckOUT->item(1)->click();
+        else if (control == QLatin1String("Edit1"))
+            QTest::keyClick(w.Edit1, Qt::Key_Return);
+        else
+            w.findChild<QPushButton*>(control)->click();
+
+        QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("question")});
+        QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Warning"));
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QVERIFY(!w.LazSerial->Active());
+        QCOMPARE(f.device.read(100), QByteArray());
+        // What the handler would have changed stays as the user left it.
+        QVERIFY(w.CheckOUT->checked(1) == (control == QLatin1String("CheckOUT")));
+        if (control == QLatin1String("BtDesanalog")) {
+            QCOMPARE(w.MemoDesanalog->toPlainText(), QStringLiteral("text"));
+            QVERIFY(w.MemoDesanalog->isEnabled() && w.BtDesanalog->isEnabled());
+        } else if (control == QLatin1String("BtDesinpd")) {
+            QCOMPARE(w.MemoDesinpd->toPlainText(), QStringLiteral("text"));
+            QVERIFY(w.MemoDesinpd->isEnabled() && w.BtDesinpd->isEnabled());
+        } else if (control == QLatin1String("ZapiszNumer") || control == QLatin1String("Edit1")) {
+            QCOMPARE(w.Edit1->text(), QStringLiteral("+48111"));
+            QVERIFY(w.ZapiszNumer->isEnabled());
+        }
+    }
+};
+
+QTEST_MAIN(PagesTest)
+#include "test_pages.moc"
