@@ -6,6 +6,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+namespace {
+// Texts keep the device tool's "\r\n" line breaks; Qt's boxes break lines at "\n".
+QString shown(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+}  // namespace
+
 QtDialogs::~QtDialogs() {
     if (notice_)
         notice_->deleteLater();
@@ -20,7 +25,7 @@ bool QtDialogs::question(QWidget* parent, Icon icon, const QString& title, const
 }
 
 void QtDialogs::message(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown(text),
                     QMessageBox::Ok, parent);
     box.exec();
 }
@@ -30,7 +35,7 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& caption,
                                         bool masked) {
     QInputDialog box(parent);
     box.setWindowTitle(caption);
-    box.setLabelText(prompt);
+    box.setLabelText(shown(prompt));
     box.setTextValue(initial);
     box.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
     box.setInputMode(QInputDialog::TextInput);

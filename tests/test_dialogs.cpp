@@ -1,0 +1,115 @@
+// The program's own dialogs, driven as a user would: the real Qt boxes, found while they are open.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/dialogs.h"
+#include "support/fixture.h"
+
+namespace {
+// Runs `step` on the modal box once it is open; the box is closed afterwards in any case, so a
+// failing check cannot leave the test hanging in its event loop.
+template <typename Step>
+void whenModal(Step step)
+{
+    QTimer::singleShot(0, [step] {
+        QWidget* box = nullptr;
+        waitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000);
+        if (!box)
+            return;
+        step(box);
+        if (QApplication::activeModalWidget() == box)
+            box->close();
+    });
+}
+
+void press(QWidget* box, QMessageBox::StandardButton which)
+{
+    if (auto* m = qobject_cast<QMessageBox*>(box))
+        m->button(which)->click();
+}
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void guardQuestionAnsweredNo()
+    {
+        QtDialogs dialogs;
+        PtyPair device;
+        TFormProgram w(&dialogs);
+        w.ComBox->setEditText(device.slavePath());
+        QString title, text;
+        whenModal([&](QWidget* box) {
+            title = box->windowTitle();
+            text = static_cast<QMessageBox*>(box)->text();
+            press(box, QMessageBox::No);
+        });
+        w.outs->click();
+        QCOMPARE(title, QStringLiteral("Warning"));
+        QCOMPARE(text, QStringLiteral("Velkor not connected. Do You like establish conection?"));
+        QVERIFY(!w.LazSerial->Active());
+        QCOMPARE(device.read(100), QByteArray());
+    }
+
+    void maskedInputAndCancel()
+    {
+        QtDialogs dialogs;
+        QLineEdit::EchoMode echo = QLineEdit::Normal;
+        whenModal([&](QWidget* box) {
+            auto* input = qobject_cast<QInputDialog*>(box);
+            echo = input->findChild<QLineEdit*>()->echoMode();
+            input->setTextValue(QStringLiteral("1234"));
+            input->accept();
+        });
+        QCOMPARE(dialogs.input(nullptr, QStringLiteral("Velkor"), QStringLiteral("Enter code:"),
+                               QString(), true),
+                 std::optional<QString>(QStringLiteral("1234")));
+        QCOMPARE(echo, QLineEdit::Password);
+        whenModal([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
+        QVERIFY(!dialogs.input(nullptr, QStringLiteral("c"), QStringLiteral("p"),
+                               QStringLiteral("initial"), false));
+    }
+
+    void errorReportCancelEndsTheProgram()
+    {
+        QtDialogs dialogs;
+        TFormProgram w(&dialogs);
+        w.show();
+        w.ComBox->setEditText(QStringLiteral("/dev/velkor-no-such-device"));
+        QString text;
+        whenModal([&](QWidget* box) {
+            text = static_cast<QMessageBox*>(box)->text();
+            press(box, QMessageBox::Cancel);
+        });
+        w.OpenComBtn->click();
+        QVERIFY(text.startsWith(QStringLiteral("Could not open device /dev/velkor-no-such-device")));
+        QVERIFY(!w.isVisible());
+    }
+
+    void noticesDoNotStack()
+    {
+        QtDialogs dialogs;
+        QWidget parent;
+        parent.show();
+        for (int i = 0; i < 5; ++i)
+            dialogs.notice(&parent, QStringLiteral("The readings block is incomplete."));
+        dialogs.notice(&parent, QStringLiteral("Another report."));
+        QList<QMessageBox*> boxes;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMessageBox*>(top); m && m->isVisible())
+                boxes.append(m);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0]->windowModality(), Qt::NonModal);
+        QCOMPARE(boxes[0]->text(), QStringLiteral("Another report."));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "test_dialogs.moc"
