@@ -263,6 +263,7 @@ class TestSim : public QObject {
     void settingsresetRestoresDefaults();
     void restartAppliesResetFlag_data();
     void restartAppliesResetFlag();
+    void garbageNeverBreaksTheDevice();
 
     void shaperCutsWithinBounds_data();
     void shaperCutsWithinBounds();
@@ -846,6 +847,37 @@ void TestSim::restartAppliesResetFlag() {
     QCOMPARE(model.setting(at::Name), resets ? QByteArray("Velkor") : QByteArray("Foo"));
     QVERIFY(!model.output(0) && !model.output(2));
     QVERIFY(send(model, "uptime", 5000).value(0).contains("0d 00:00:00"));
+}
+
+void TestSim::garbageNeverBreaksTheDevice() {
+    // Random mixtures of command words, separators, line ends and stray bytes, over simulated
+    // time. Afterwards the device must still answer whole blocks.
+    QByteArrayList words =
+        QByteArray(
+            "setread inpread numread= on= off= reboot= name= code= pin= desanalog= desinpd= "
+            "number= call= reboot monitoron= upinpd= adcprint= settingsreset restart cusd= "
+            "acnumber= vinset= t 0 1 4 9 -1 99999999999 : , = ? * ! ^ # @ & ----")
+            .split(' ');
+    words << "\r"
+          << "\n"
+          << "\r\n"
+          << QByteArray("\x1e\xff\xfe\x00", 4) << QByteArray(5000, 'x');
+    std::mt19937 rng(42);
+    std::uniform_int_distribution<int> pick(0, int(words.size()) - 1);
+    DeviceModel model(DeviceConfig{});
+    qint64 now = 0;
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray bytes;
+        for (int j = 0; j < 8; ++j) {
+            bytes += words.at(pick(rng));
+        }
+        now += 37;
+        model.receive(bytes, now);
+    }
+    model.receive("\r", now);  // end whatever line is open
+    QCOMPARE(blockFields(model, "setread", now).size(), 42);
+    QCOMPARE(blockFields(model, "inpread", now).size(), 29);
+    QCOMPARE(blockFields(model, "numread=1", now).size(), 5);
 }
 
 // --- output shaping ---
