@@ -30,7 +30,7 @@ void TFormProgram::clearLog() {
     if (log_.isEmpty())
         return;  // emptying an empty log is no change
     log_.clear();
-    Memo->clearLog();
+    Memo->logChanged();
     MemoChange(Memo);
 }
 

@@ -1,28 +1,45 @@
 #include "app/consolelog.h"
 
+#include <algorithm>
+
 void ConsoleLog::append(QByteArrayView bytes) {
     const qsizetype base = bytes_.size();
     bytes_.append(bytes);
     const char* data = bytes_.constData();
-    // A "\r" that ended the previous append was a line end of its own unless "\n" follows now.
-    if (base > 0 && base < bytes_.size() && data[base - 1] == '\r' && data[base] != '\n')
-        lineStarts_.push_back(base);
-    for (qsizetype i = base; i < bytes_.size(); ++i) {
+    const qsizetype size = bytes_.size();
+    for (qsizetype i = base; i < size; ++i) {
         const char c = data[i];
         if (c == '\n') {
-            lineStarts_.push_back(i + 1);
-        } else if (c == '\r') {
-            // "\r\n" ends one line at its "\n"; a "\r" not followed by "\n" ends a line itself.
-            // A "\r" that ends this append is settled when the next byte arrives.
-            if (i + 1 < bytes_.size() && data[i + 1] == '\n')
-                continue;
-            if (i + 1 < bytes_.size())
+            // "\r\n" is one line end: the line started after the "\r" now starts after the "\n".
+            if (i > 0 && data[i - 1] == '\r' && lineStarts_.back() == i)
+                lineStarts_.back() = i + 1;
+            else
                 lineStarts_.push_back(i + 1);
+        } else if (c == '\r') {
+            lineStarts_.push_back(i + 1);
         }
     }
 }
 
 void ConsoleLog::clear() {
     bytes_.clear();
+    bytes_.squeeze();
     lineStarts_.assign(1, 0);
+    lineStarts_.shrink_to_fit();
+}
+
+qsizetype ConsoleLog::lineEnd(qsizetype line) const {
+    if (line + 1 >= lineCount())
+        return bytes_.size();
+    qsizetype end = lineStarts_[line + 1];
+    if (end > lineStarts_[line] && bytes_[end - 1] == '\n')
+        --end;
+    if (end > lineStarts_[line] && bytes_[end - 1] == '\r')
+        --end;
+    return end;
+}
+
+qsizetype ConsoleLog::lineAt(qsizetype offset) const {
+    const auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
+    return std::max<qsizetype>(0, (it - lineStarts_.begin()) - 1);
 }

@@ -5,7 +5,8 @@
 #include <vector>
 
 // Everything the device sent since the log was last emptied, byte for byte, with the start of
-// each line indexed ("\r\n", "\n" and a lone "\r" each end a line). Appending costs what arrived.
+// each line indexed: "\r\n", "\n" and a lone "\r" each end one line. Appending costs what arrived;
+// nothing ever reads the whole log back.
 class ConsoleLog {
   public:
     void append(QByteArrayView bytes);
@@ -15,9 +16,13 @@ class ConsoleLog {
     qsizetype size() const { return bytes_.size(); }
     bool isEmpty() const { return bytes_.isEmpty(); }
 
-    // Line starts: lineStart(0) is 0; a line ends where the next starts (minus its line end).
+    // Lines: there is always at least one (possibly empty) line; the last one has no line end yet.
     qsizetype lineCount() const { return static_cast<qsizetype>(lineStarts_.size()); }
     qsizetype lineStart(qsizetype line) const { return lineStarts_[line]; }
+    // Where the line's text ends, before its line end.
+    qsizetype lineEnd(qsizetype line) const;
+    // The line holding byte `offset` (the last line for offset == size()).
+    qsizetype lineAt(qsizetype offset) const;
 
   private:
     QByteArray bytes_;

@@ -8,7 +8,9 @@
 
 namespace {
 // Texts keep the device tool's "\r\n" line breaks; Qt's boxes break lines at "\n".
-QString shown(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+QString shown(QString text) {
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
 }  // namespace
 
 QtDialogs::~QtDialogs() {

@@ -189,6 +189,7 @@ void TFormProgram::setupLayout() {
     PageControl = named(new QTabWidget(Panel4), "PageControl");
     PageControl->setFixedHeight(335);
     Memo = named(new LogView(Panel4), "Memo");
+    Memo->setLog(&log_);
     QPalette logColours = Memo->palette();
     logColours.setColor(QPalette::Base, Qt::black);
     logColours.setColor(QPalette::Text, QColor(0, 255, 0));

@@ -43,6 +43,6 @@ void TFormProgram::LazSerialRxData(QObject*) {
     if (data.isEmpty())
         return;
     log_.append(data);
-    Memo->appendBytes(data);
+    Memo->logChanged();
     MemoChange(Memo);
 }

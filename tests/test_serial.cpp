@@ -160,7 +160,7 @@ class SerialTest : public QObject {
             all += p;
             QCOMPARE(f.w().log().bytes(), all);
         }
-        QCOMPARE(f.w().Memo->toPlainText(), QStringLiteral("hello\nZałółw\nx\uFFFD\uFFFDy\n"));
+        QCOMPARE(f.w().Memo->plainText(), QStringLiteral("hello\nZałółw\nx\uFFFD\uFFFDy\n"));
         QCOMPARE(f.w().log().lineCount(), 4);
     }
 
@@ -200,7 +200,7 @@ class SerialTest : public QObject {
         f.w().SendBtn->setFocus();
         f.w().ClearBtn->click();
         QCOMPARE(f.w().log().size(), 0);
-        QCOMPARE(f.w().Memo->toPlainText(), QString());
+        QCOMPARE(f.w().Memo->plainText(), QString());
         QVERIFY(f.w().ComboBox->hasFocus() ||
                 QApplication::focusWidget() == f.w().ComboBox->lineEdit());
 

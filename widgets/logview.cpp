@@ -1,44 +1,444 @@
 #include "widgets/logview.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
-#include <QTextCursor>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
-LogView::LogView(QWidget* parent) : QPlainTextEdit(parent) {
-    setReadOnly(true);
-    setUndoRedoEnabled(false);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+#include "app/consolelog.h"
+
+namespace {
+
+constexpr int kMargin = 3;
+// A longer line is shown by its first (or, at the end of the log, its last) this many bytes, so a
+// megabyte without a line end never stalls the view.
+constexpr qsizetype kMaxLayoutBytes = 32 * 1024;
+constexpr int kFrameMs = 16;
+
+bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-void LogView::appendBytes(QByteArrayView bytes) {
-    QByteArray normalized;
-    normalized.reserve(bytes.size());
-    for (const char c : bytes) {
-        if (c == '\n' && pendingCr_) {
-            pendingCr_ = false;
+QString normalizeLineEnds(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+}  // namespace
+
+QString decodeForDisplay(const char* bytes, qsizetype size, std::vector<int>* offsets) {
+    QString out;
+    out.reserve(size);
+    if (offsets) {
+        offsets->clear();
+        offsets->reserve(size + 1);
+    }
+    auto put = [&](qsizetype at, char16_t unit) {
+        out.append(QChar(unit));
+        if (offsets)
+            offsets->push_back(static_cast<int>(at));
+    };
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char c = b[i];
+        if (c < 0x80) {
+            put(i, c == 0 ? u'\uFFFD' : char16_t(c));
+            ++i;
             continue;
         }
-        pendingCr_ = (c == '\r');
-        normalized.append(c == '\r' ? '\n' : c);
+        int len = 0;
+        char32_t cp = 0, min = 0;
+        if ((c & 0xE0) == 0xC0) {
+            len = 2, cp = c & 0x1F, min = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3, cp = c & 0x0F, min = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4, cp = c & 0x07, min = 0x10000;
+        }
+        bool valid = len > 0 && i + len <= size;
+        for (int k = 1; valid && k < len; ++k) {
+            if ((b[i + k] & 0xC0) != 0x80)
+                valid = false;
+            else
+                cp = (cp << 6) | (b[i + k] & 0x3F);
+        }
+        if (valid && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
+            valid = false;
+        if (!valid) {
+            put(i, u'\uFFFD');
+            ++i;
+            continue;
+        }
+        if (cp >= 0x10000) {
+            put(i, QChar::highSurrogate(cp));
+            put(i, QChar::lowSurrogate(cp));
+        } else {
+            put(i, char16_t(cp));
+        }
+        i += len;
     }
-    QString text = decoder_.decode(normalized);
-    if (text.isEmpty())
-        return;
-    text.replace(QChar(0), QChar(0xFFFD));
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text);
+    if (offsets)
+        offsets->push_back(static_cast<int>(size));
+    return out;
 }
 
-void LogView::clearLog() {
-    clear();
-    decoder_.resetState();
-    pendingCr_ = false;
+// One laid-out line of the log, as painted.
+struct LogView::Row {
+    qsizetype line = 0;
+    qsizetype partStart = 0;  // log offset of the first byte shown
+    qsizetype partSize = 0;
+    QString text;
+    std::vector<int> offsets;  // byte offset (from partStart) of each UTF-16 unit
+    QTextLayout layout;
+    int top = 0;
+    int height = 0;
+};
+
+LogView::LogView(QWidget* parent) : QAbstractScrollArea(parent) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    verticalScrollBar()->setSingleStep(1);
+    repaint_.setSingleShot(true);
+    repaint_.setInterval(kFrameMs);
+    connect(&repaint_, &QTimer::timeout, this, [this] {
+        updateScrollRange();
+        viewport()->update();
+    });
+}
+
+LogView::~LogView() = default;
+
+void LogView::setLog(const ConsoleLog* log) {
+    log_ = log;
+    logChanged();
+}
+
+void LogView::logChanged() {
+    const qsizetype size = log_ ? log_->size() : 0;
+    anchor_ = std::min(anchor_, size);
+    caret_ = std::min(caret_, size);
+    if (size == 0)
+        following_ = true;
+    scheduleRepaint();
+}
+
+void LogView::scheduleRepaint() {
+    // However many changes come in, the view is laid out and painted once per frame.
+    if (!repaint_.isActive())
+        repaint_.start();
 }
 
 void LogView::followEnd() {
-    moveCursor(QTextCursor::End);
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    const qsizetype size = log_ ? log_->size() : 0;
+    anchor_ = caret_ = size;
+    following_ = true;
+    scheduleRepaint();
+}
+
+void LogView::updateScrollRange() {
+    QScrollBar* bar = verticalScrollBar();
+    const int lines = log_ ? static_cast<int>(std::min<qsizetype>(log_->lineCount(), INT_MAX)) : 1;
+    const int lineHeight = std::max(1, fontMetrics().lineSpacing());
+    settingScroll_ = true;
+    bar->setPageStep(std::max(1, viewport()->height() / lineHeight));
+    bar->setRange(0, std::max(0, lines - 1));
+    if (following_)
+        bar->setValue(bar->maximum());
+    settingScroll_ = false;
+}
+
+bool LogView::atEnd() const {
+    return verticalScrollBar()->value() >= verticalScrollBar()->maximum();
+}
+
+void LogView::scrollContentsBy(int, int) {
+    if (!settingScroll_)
+        following_ = atEnd();
+    viewport()->update();
+}
+
+std::unique_ptr<LogView::Row> LogView::layoutLine(qsizetype line, bool tail) const {
+    auto row = std::make_unique<Row>();
+    row->line = line;
+    qsizetype start = log_->lineStart(line);
+    qsizetype end = log_->lineEnd(line);
+    const char* data = log_->bytes().constData();
+    if (end - start > kMaxLayoutBytes) {
+        if (tail) {
+            start = end - kMaxLayoutBytes;
+            for (int k = 0; k < 3 && start < end && isContinuation(data[start]); ++k)
+                ++start;
+        } else {
+            end = start + kMaxLayoutBytes;
+            for (int k = 0; k < 3 && end > start && isContinuation(data[end]); ++k)
+                --end;
+        }
+    }
+    row->partStart = start;
+    row->partSize = end - start;
+    row->text = decodeForDisplay(data + start, end - start, &row->offsets);
+    row->layout.setText(row->text);
+    row->layout.setFont(font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    row->layout.setTextOption(option);
+    row->layout.setCacheEnabled(true);
+    const qreal width = std::max(10, viewport()->width() - 2 * kMargin);
+    qreal height = 0;
+    row->layout.beginLayout();
+    for (;;) {
+        QTextLine l = row->layout.createLine();
+        if (!l.isValid())
+            break;
+        l.setLineWidth(width);
+        l.setPosition(QPointF(0, height));
+        height += l.height();
+    }
+    row->layout.endLayout();
+    row->height = static_cast<int>(std::ceil(height));
+    return row;
+}
+
+void LogView::paintEvent(QPaintEvent*) {
+    rows_.clear();
+    if (!log_)
+        return;
+    const int viewHeight = viewport()->height();
+    if (following_ || atEnd()) {
+        // From the last line upwards; when all lines fit, they start at the top.
+        int y = viewHeight - kMargin;
+        for (qsizetype line = log_->lineCount() - 1; line >= 0 && y > 0; --line) {
+            std::unique_ptr<Row> row = layoutLine(line, true);
+            y -= row->height;
+            row->top = y;
+            rows_.insert(rows_.begin(), std::move(row));
+        }
+        if (y > kMargin) {
+            const int shift = y - kMargin;
+            for (auto& row : rows_)
+                row->top -= shift;
+        }
+    } else {
+        int y = kMargin;
+        for (qsizetype line = verticalScrollBar()->value();
+             line < log_->lineCount() && y < viewHeight; ++line) {
+            std::unique_ptr<Row> row = layoutLine(line, false);
+            row->top = y;
+            y += row->height;
+            rows_.push_back(std::move(row));
+        }
+    }
+
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const qsizetype selFrom = std::min(anchor_, caret_);
+    const qsizetype selTo = std::max(anchor_, caret_);
+    QTextCharFormat selected;
+    selected.setBackground(palette().brush(QPalette::Highlight));
+    selected.setForeground(palette().brush(QPalette::HighlightedText));
+    for (const auto& row : rows_) {
+        QList<QTextLayout::FormatRange> ranges;
+        const qsizetype rowEnd = row->partStart + row->partSize;
+        if (selFrom < selTo && selFrom < rowEnd && selTo > row->partStart) {
+            const auto unitAt = [&](qsizetype offset) {
+                const int rel = static_cast<int>(
+                    std::clamp<qsizetype>(offset - row->partStart, 0, row->partSize));
+                return static_cast<int>(
+                    std::lower_bound(row->offsets.begin(), row->offsets.end(), rel) -
+                    row->offsets.begin());
+            };
+            const int from = unitAt(selFrom);
+            const int to = unitAt(selTo);
+            if (to > from)
+                ranges.append({from, to - from, selected});
+        }
+        row->layout.draw(&painter, QPointF(kMargin, row->top), ranges);
+    }
+}
+
+void LogView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+qsizetype LogView::hitTest(const QPoint& pos) const {
+    if (!log_ || rows_.empty())
+        return log_ ? log_->size() : 0;
+    const Row* row = rows_.front().get();
+    for (const auto& r : rows_) {
+        if (pos.y() >= r->top)
+            row = r.get();
+    }
+    if (pos.y() < rows_.front()->top)
+        return row->partStart;
+    const qreal y = pos.y() - row->top;
+    for (int i = 0; i < row->layout.lineCount(); ++i) {
+        const QTextLine l = row->layout.lineAt(i);
+        if (y < l.y() + l.height() || i + 1 == row->layout.lineCount()) {
+            const int unit = std::clamp(l.xToCursor(pos.x() - kMargin), 0,
+                                        static_cast<int>(row->offsets.size()) - 1);
+            return row->partStart + row->offsets[unit];
+        }
+    }
+    return row->partStart + row->partSize;
+}
+
+void LogView::moveCaret(qsizetype to, bool extend) {
+    caret_ = std::clamp<qsizetype>(to, 0, log_ ? log_->size() : 0);
+    if (!extend)
+        anchor_ = caret_;
+    viewport()->update();
+}
+
+void LogView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    moveCaret(hitTest(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void LogView::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton)
+        moveCaret(hitTest(event->position().toPoint()), true);
+}
+
+void LogView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!log_ || event->button() != Qt::LeftButton)
+        return;
+    const qsizetype line = log_->lineAt(hitTest(event->position().toPoint()));
+    anchor_ = log_->lineStart(line);
+    caret_ = log_->lineEnd(line);
+    viewport()->update();
+}
+
+qsizetype LogView::stepCharacter(qsizetype from, int direction) const {
+    const QByteArray& b = log_->bytes();
+    qsizetype at = from + direction;
+    for (int k = 0; k < 3 && at > 0 && at < b.size() && isContinuation(b[at]); ++k)
+        at += direction;
+    // Never stop between the two bytes of "\r\n".
+    if (at > 0 && at < b.size() && b[at - 1] == '\r' && b[at] == '\n')
+        at += direction;
+    return std::clamp<qsizetype>(at, 0, b.size());
+}
+
+void LogView::ensureCaretVisible() {
+    const qsizetype line = log_->lineAt(caret_);
+    QScrollBar* bar = verticalScrollBar();
+    const bool shown = std::any_of(rows_.begin(), rows_.end(), [&](const auto& r) {
+        return r->line == line && r->top >= 0 && r->top + r->height <= viewport()->height();
+    });
+    if (shown)
+        return;
+    if (line <= bar->value())
+        bar->setValue(static_cast<int>(line));
+    else
+        bar->setValue(static_cast<int>(std::max<qsizetype>(0, line - bar->pageStep() + 1)));
+}
+
+void LogView::keyPressEvent(QKeyEvent* event) {
+    if (!log_)
+        return QAbstractScrollArea::keyPressEvent(event);
+    if (event == QKeySequence::Copy) {
+        copy();
+        return;
+    }
+    if (event == QKeySequence::SelectAll) {
+        selectAll();
+        return;
+    }
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const qsizetype line = log_->lineAt(caret_);
+    auto sameColumn = [&](qsizetype target) {
+        const qsizetype column = caret_ - log_->lineStart(line);
+        qsizetype at = std::min(log_->lineStart(target) + column, log_->lineEnd(target));
+        for (int k = 0; k < 3 && at > log_->lineStart(target) && isContinuation(log_->bytes()[at]);
+             ++k)
+            --at;
+        return at;
+    };
+    switch (event->key()) {
+        case Qt::Key_Left:
+            moveCaret(stepCharacter(caret_, -1), extend);
+            break;
+        case Qt::Key_Right:
+            moveCaret(stepCharacter(caret_, +1), extend);
+            break;
+        case Qt::Key_Up:
+            moveCaret(line > 0 ? sameColumn(line - 1) : 0, extend);
+            break;
+        case Qt::Key_Down:
+            moveCaret(line + 1 < log_->lineCount() ? sameColumn(line + 1) : log_->size(), extend);
+            break;
+        case Qt::Key_PageUp:
+            moveCaret(sameColumn(std::max<qsizetype>(0, line - verticalScrollBar()->pageStep())),
+                      extend);
+            break;
+        case Qt::Key_PageDown:
+            moveCaret(sameColumn(std::min<qsizetype>(log_->lineCount() - 1,
+                                                     line + verticalScrollBar()->pageStep())),
+                      extend);
+            break;
+        case Qt::Key_Home:
+            moveCaret(control ? 0 : log_->lineStart(line), extend);
+            break;
+        case Qt::Key_End:
+            moveCaret(control ? log_->size() : log_->lineEnd(line), extend);
+            break;
+        default:
+            return QAbstractScrollArea::keyPressEvent(event);
+    }
+    ensureCaretVisible();
+}
+
+void LogView::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copyAction = menu.addAction(tr("&Copy"), this, &LogView::copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setEnabled(hasSelection());
+    QAction* all = menu.addAction(tr("Select &All"), this, &LogView::selectAll);
+    all->setShortcut(QKeySequence::SelectAll);
+    all->setEnabled(log_ && !log_->isEmpty());
+    menu.exec(event->globalPos());
+}
+
+void LogView::selectAll() {
+    if (!log_)
+        return;
+    anchor_ = 0;
+    caret_ = log_->size();
+    viewport()->update();
+}
+
+QString LogView::selectedText() const {
+    if (!log_ || !hasSelection())
+        return {};
+    const qsizetype from = std::min(anchor_, caret_);
+    const qsizetype to = std::max(anchor_, caret_);
+    return normalizeLineEnds(
+        decodeForDisplay(log_->bytes().constData() + from, to - from, nullptr));
+}
+
+void LogView::copy() const {
+    if (hasSelection())
+        QApplication::clipboard()->setText(selectedText());
+}
+
+QString LogView::plainText() const {
+    if (!log_)
+        return {};
+    return normalizeLineEnds(decodeForDisplay(log_->bytes().constData(), log_->size(), nullptr));
 }

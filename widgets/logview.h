@@ -1,24 +1,69 @@
 #pragma once
 
-#include <QByteArrayView>
-#include <QPlainTextEdit>
-#include <QStringDecoder>
+#include <QAbstractScrollArea>
+#include <QString>
+#include <QTimer>
+#include <memory>
+#include <vector>
 
-// The console log's view: shows received bytes as text, read-only for the user. Decoding is
-// stateful, so a UTF-8 character or a "\r\n" split over two appends still shows whole; bytes that
-// are not UTF-8 show as U+FFFD. "\r\n", "\n" and a lone "\r" each end one line. The bytes
-// themselves live in the log model; this only shows them.
-class LogView : public QPlainTextEdit {
+class ConsoleLog;
+class QTextLayout;
+
+// Shows text decoded from UTF-8 bytes, with the byte offset of each UTF-16 unit (offsets has one
+// more entry: the end). Bytes that are not UTF-8, and NUL, show as U+FFFD.
+QString decodeForDisplay(const char* bytes, qsizetype size, std::vector<int>* offsets);
+
+// The console log's view over the log model: lays out only the lines in view, so its cost does not
+// grow with the log. Read-only; selection by mouse and keyboard, copy, select all, a context menu,
+// and following the end. Changes of the log are painted at most once per frame.
+class LogView : public QAbstractScrollArea {
     Q_OBJECT
+    Q_PROPERTY(QString plainText READ plainText)
   public:
     explicit LogView(QWidget* parent = nullptr);
+    ~LogView() override;
 
-    void appendBytes(QByteArrayView bytes);
-    void clearLog();
-    // Caret after the last character and the last line in view.
+    void setLog(const ConsoleLog* log);
+    // The model grew or was emptied.
+    void logChanged();
+    // Caret after the last character, no selection, and the last line in view.
     void followEnd();
 
+    // The whole log as text, each line end as "\n" (for copying and tests; decodes everything).
+    QString plainText() const;
+    QString selectedText() const;
+    bool hasSelection() const { return anchor_ != caret_; }
+    qsizetype caretPosition() const { return caret_; }
+    void selectAll();
+    void copy() const;
+    bool isReadOnly() const { return true; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
   private:
-    QStringDecoder decoder_{QStringDecoder::Utf8};
-    bool pendingCr_ = false;
+    struct Row;
+    void scheduleRepaint();
+    void updateScrollRange();
+    bool atEnd() const;
+    qsizetype hitTest(const QPoint& pos) const;
+    void moveCaret(qsizetype to, bool extend);
+    void ensureCaretVisible();
+    qsizetype stepCharacter(qsizetype from, int direction) const;
+    std::unique_ptr<Row> layoutLine(qsizetype line, bool tail) const;
+
+    const ConsoleLog* log_ = nullptr;
+    QTimer repaint_;
+    qsizetype anchor_ = 0;  // selection: byte offsets into the log
+    qsizetype caret_ = 0;
+    bool following_ = true;
+    bool settingScroll_ = false;
+    std::vector<std::unique_ptr<Row>> rows_;  // what the last paint laid out, top to bottom
 };
