@@ -4,7 +4,6 @@
 // the device receives and the boxes the user sees.
 #include <sys/syscall.h>
 #include <unistd.h>
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,10 +19,12 @@
 #include "serial/lazserial.h"
 #include "support/fixture.h"
 #include "widgets/checkgroup.h"
+#include "widgets/listbox.h"
 #include "widgets/radiogroup.h"
 
 // Where one write ended and the next began cannot be seen in the bytes that reach the device, so
-// the writes on the device's line are kept here as they pass to the kernel.
+// this executable puts its own write() before the C library's: it passes every call straight to
+// the kernel and, while a WriteLog lives, keeps a copy of what goes to the device's terminal.
 namespace {
 std::atomic<bool> keepingWrites{false};
 std::mutex keptMutex;
@@ -121,11 +122,6 @@ QStringList items(const QListWidget* list) {
     return out;
 }
 
-int selectedRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
 // A click on a row of a list, as with the mouse.
 void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
@@ -212,22 +208,18 @@ class PagesTest : public QObject {
         QTest::addColumn<QString>("outputs");  // '1' for each checked item, OUT0 first
         QTest::addColumn<QString>("delay");
         QTest::addColumn<QByteArray>("sent");  // empty: "Nothing to do." instead
-        QTest::newRow("none checked") << "00000"
-                                      << "3" << QByteArray();
-        QTest::newRow("one") << "00001"
-                             << "3" << QByteArray("reboot=4,t3\r\n");
-        QTest::newRow("all") << "11111"
-                             << "3" << QByteArray("reboot=0,1,2,3,4,t3\r\n");
-        QTest::newRow("two") << "01010"
-                             << "3" << QByteArray("reboot=1,3,t3\r\n");
-        QTest::newRow("no delay") << "01010"
-                                  << "" << QByteArray("reboot=1,3\r\n");
-        QTest::newRow("first only, no delay") << "10000"
-                                              << "" << QByteArray("reboot=0\r\n");
-        QTest::newRow("delay abc") << "01000"
-                                   << "abc" << QByteArray("reboot=1,tabc\r\n");
-        QTest::newRow("delay with a space") << "01000"
-                                            << " 5" << QByteArray("reboot=1,t 5\r\n");
+        QTest::newRow("none checked") << "00000" << QStringLiteral("3") << QByteArray();
+        QTest::newRow("one") << "00001" << QStringLiteral("3") << QByteArray("reboot=4,t3\r\n");
+        QTest::newRow("all") << "11111" << QStringLiteral("3")
+                             << QByteArray("reboot=0,1,2,3,4,t3\r\n");
+        QTest::newRow("two") << "01010" << QStringLiteral("3") << QByteArray("reboot=1,3,t3\r\n");
+        QTest::newRow("no delay") << "01010" << QStringLiteral("") << QByteArray("reboot=1,3\r\n");
+        QTest::newRow("first only, no delay")
+            << "10000" << QStringLiteral("") << QByteArray("reboot=0\r\n");
+        QTest::newRow("delay abc")
+            << "01000" << QStringLiteral("abc") << QByteArray("reboot=1,tabc\r\n");
+        QTest::newRow("delay with a space")
+            << "01000" << QStringLiteral(" 5") << QByteArray("reboot=1,t 5\r\n");
     }
     void delayedReboot() {
         QFETCH(QString, outputs);
@@ -587,29 +579,28 @@ class PagesTest : public QObject {
         QTest::addColumn<QString>("delay");
         QTest::addColumn<bool>("composedBefore");  // "call=on=0" was composed and sent first
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("on 0,2") << 1 << "10100"
-                                << "3" << false << QByteArray("call=on=0,2\r\n");
-        QTest::newRow("off all") << 2 << "11111"
-                                 << "3" << false << QByteArray("call=off=0,1,2,3,4\r\n");
-        QTest::newRow("on 4") << 1 << "00001"
-                              << "3" << false << QByteArray("call=on=4\r\n");
-        QTest::newRow("on 3,4") << 1 << "00011"
-                                << "3" << false << QByteArray("call=on=3,4\r\n");
-        QTest::newRow("reboot 1,3") << 0 << "01010"
-                                    << "3" << false << QByteArray("call=reboot=1,3,t3\r\n");
-        QTest::newRow("reboot delay as typed")
-            << 0 << "10000"
-            << " 5s" << false << QByteArray("call=reboot=0,t 5s\r\n");
-        QTest::newRow("reboot, no delay, fresh") << 0 << "01010"
-                                                 << "" << false << QByteArray();
-        QTest::newRow("reboot, no delay, again") << 0 << "01010"
-                                                 << "" << true << QByteArray("call=on=0\r\n");
-        QTest::newRow("no output, fresh") << 1 << "00000"
-                                          << "3" << false << QByteArray();
-        QTest::newRow("no output, again") << 2 << "00000"
-                                          << "3" << true << QByteArray("call=on=0\r\n");
-        QTest::newRow("no response, fresh") << -1 << "01000"
-                                            << "3" << false << QByteArray();
+        QTest::newRow("on 0,2") << 1 << "10100" << QStringLiteral("3") << false
+                                << QByteArray("call=on=0,2\r\n");
+        QTest::newRow("off all") << 2 << "11111" << QStringLiteral("3") << false
+                                 << QByteArray("call=off=0,1,2,3,4\r\n");
+        QTest::newRow("on 4") << 1 << "00001" << QStringLiteral("3") << false
+                              << QByteArray("call=on=4\r\n");
+        QTest::newRow("on 3,4") << 1 << "00011" << QStringLiteral("3") << false
+                                << QByteArray("call=on=3,4\r\n");
+        QTest::newRow("reboot 1,3")
+            << 0 << "01010" << QStringLiteral("3") << false << QByteArray("call=reboot=1,3,t3\r\n");
+        QTest::newRow("reboot delay as typed") << 0 << "10000" << QStringLiteral(" 5s") << false
+                                               << QByteArray("call=reboot=0,t 5s\r\n");
+        QTest::newRow("reboot, no delay, fresh")
+            << 0 << "01010" << QStringLiteral("") << false << QByteArray();
+        QTest::newRow("reboot, no delay, again")
+            << 0 << "01010" << QStringLiteral("") << true << QByteArray("call=on=0\r\n");
+        QTest::newRow("no output, fresh")
+            << 1 << "00000" << QStringLiteral("3") << false << QByteArray();
+        QTest::newRow("no output, again")
+            << 2 << "00000" << QStringLiteral("3") << true << QByteArray("call=on=0\r\n");
+        QTest::newRow("no response, fresh")
+            << -1 << "01000" << QStringLiteral("3") << false << QByteArray();
     }
     void callResponse() {
         QFETCH(int, response);
@@ -626,6 +617,7 @@ class PagesTest : public QObject {
             w.OUTx->item(0)->click();
             w.Zastosuj->click();
             QCOMPARE(f.device.read(), QByteArray("call=on=0\r\n"));
+            w.OUTx->item(0)->click();
         }
         // Zastosuj is enabled by any item click; one there and back leaves the outputs clear.
         w.OUTx->item(0)->click();
@@ -675,8 +667,9 @@ class PagesTest : public QObject {
         const QString voltage = QStringLiteral("Enter value of voltage:");
         QTest::newRow("VIN 12.5") << "BtVIN" << false << false << "12.5" << kCaption << voltage
                                   << "" << false << QByteArray("vinset=12.5\r\n");
-        QTest::newRow("VIN abc") << "BtVIN" << false << false << "abc" << kCaption << voltage << ""
-                                 << false << QByteArray("vinset=abc\r\n");
+        QTest::newRow("VIN abc, not offered from the settings")
+            << "BtVIN" << true << false << "abc" << kCaption << voltage << "" << false
+            << QByteArray("vinset=abc\r\n");
         QTest::newRow("VIN empty") << "BtVIN" << false << false << "" << kCaption << voltage << ""
                                    << false << QByteArray("vinset=\r\n");
         QTest::newRow("VIN cancel")
@@ -745,7 +738,7 @@ class PagesTest : public QObject {
         QTest::newRow("operator code empty")
             << "cuds" << false << false << "" << kCaption << ussd << "" << false << QByteArray();
         QTest::newRow("operator code cancel")
-            << "cuds" << true << true << "" << kCaption << ussd << "" << false << QByteArray();
+            << "cuds" << false << true << "" << kCaption << ussd << "" << false << QByteArray();
     }
     void inputBox() {
         QFETCH(QString, button);
@@ -881,10 +874,14 @@ class PagesTest : public QObject {
         QVERIFY(w.LazSerial->Active());
     }
 
-    // ---- The connection guard declined --------------------------------------------------------
+    // ---- The connection guard ----------------------------------------------------------------
 
-    void guardDeclinedShowsNothingElse_data() {
+    void connectionGuard_data() {
         QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("input");  // the answer to the handler's box, if it has one
+        QTest::addColumn<QByteArray>("sent");
+        // Declined: no box of the handler's own, nothing sent.
         for (const char* c : {"CheckOUT",
                               "BtReboot",
                               "BtVIN",
@@ -905,10 +902,25 @@ class PagesTest : public QObject {
                               "WprowadzPIN",
                               "BtAPN",
                               "cuds"})
-            QTest::newRow(c) << QString::fromLatin1(c);
+            QTest::newRow(c) << QString::fromLatin1(c) << false << QString() << QByteArray();
+        // Accepted: the link opens and the command goes out at once, with no second question.
+        QTest::newRow("CheckOUT, Yes")
+            << "CheckOUT" << true << QString() << QByteArray("on=1\r\ninpread\r\n");
+        QTest::newRow("BtDesinpd, Yes")
+            << "BtDesinpd" << true << QString() << QByteArray("desinpd=1:-1:text\r\nsetread\r\n");
+        QTest::newRow("Edit1, Yes")
+            << "Edit1" << true << QString() << QByteArray("number=1:+48111\r\nnumread=1\r\n");
+        QTest::newRow("Zastosuj, Yes")
+            << "Zastosuj" << true << QString() << QByteArray("call=on=0\r\n");
+        QTest::newRow("BtAPN, Yes")
+            << "BtAPN" << true << QString() << QByteArray("gprsapn=\"\",\"\",\"\"\r\n");
+        QTest::newRow("cuds, Yes") << "cuds" << true << "*100#" << QByteArray("cusd=*100#\r\n");
     }
-    void guardDeclinedShowsNothingElse() {
+    void connectionGuard() {
         QFETCH(QString, control);
+        QFETCH(bool, yes);
+        QFETCH(QString, input);
+        QFETCH(QByteArray, sent);
         WindowFixture f;
         TFormProgram& w = f.w();
         // Everything a handler would need to send, set up as a user would.
@@ -933,7 +945,9 @@ class PagesTest : public QObject {
         w.EdURL->setText(QStringLiteral("http://h"));
         f.dialogs.shown.clear();
 
-        f.dialogs.answers.enqueue(false);
+        f.dialogs.answers.enqueue(yes);
+        if (!input.isNull())
+            f.dialogs.inputs.enqueue(input);
         if (control == QLatin1String("CheckOUT"))
             w.CheckOUT->item(1)->click();
         else if (control == QLatin1String("Edit1"))
@@ -941,13 +955,21 @@ class PagesTest : public QObject {
         else
             w.findChild<QPushButton*>(control)->click();
 
-        QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("question")});
+        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 1);
+        QCOMPARE(f.dialogs.shown[0].kind, QStringLiteral("question"));
         QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Warning"));
         QCOMPARE(f.dialogs.unexpected, 0);
+        QVERIFY(w.CheckOUT->checked(1) == (control == QLatin1String("CheckOUT")));
+        if (yes) {
+            QCOMPARE(f.dialogs.shown.size(), input.isNull() ? 1 : 2);
+            QVERIFY(w.LazSerial->Active());
+            QCOMPARE(f.device.read(), sent);
+            return;
+        }
+        QCOMPARE(f.dialogs.shown.size(), 1);
         QVERIFY(!w.LazSerial->Active());
         QCOMPARE(f.device.read(100), QByteArray());
         // What the handler would have changed stays as the user left it.
-        QVERIFY(w.CheckOUT->checked(1) == (control == QLatin1String("CheckOUT")));
         if (control == QLatin1String("BtDesanalog")) {
             QCOMPARE(w.MemoDesanalog->toPlainText(), QStringLiteral("text"));
             QVERIFY(w.MemoDesanalog->isEnabled() && w.BtDesanalog->isEnabled());
