@@ -121,7 +121,7 @@ class LogViewTest : public QObject {
         view.followEnd();
         QTest::qWait(50);
         QScrollBar* bar = view.verticalScrollBar();
-        QCOMPARE(bar->maximum(), 5000);
+        QCOMPARE(bar->maximum(), 5001 - bar->pageStep());
         QCOMPARE(bar->value(), bar->maximum());
         // The user scrolls up: new lines do not pull the view down until it follows again.
         bar->setValue(10);

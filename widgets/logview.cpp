@@ -152,8 +152,11 @@ void LogView::updateScrollRange() {
     const int lines = log_ ? static_cast<int>(std::min<qsizetype>(log_->lineCount(), INT_MAX)) : 1;
     const int lineHeight = std::max(1, fontMetrics().lineSpacing());
     settingScroll_ = true;
-    bar->setPageStep(std::max(1, viewport()->height() / lineHeight));
-    bar->setRange(0, std::max(0, lines - 1));
+    const int page = std::max(1, viewport()->height() / lineHeight);
+    bar->setPageStep(page);
+    // At the maximum the view shows the end, laid out from the last line upwards, so wrapped lines
+    // never hide the end.
+    bar->setRange(0, std::max(0, lines - page));
     if (following_)
         bar->setValue(bar->maximum());
     settingScroll_ = false;

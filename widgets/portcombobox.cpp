@@ -1,5 +1,6 @@
 #include "widgets/portcombobox.h"
 
+#include <QFileInfo>
 #include <QSerialPortInfo>
 
 namespace {
