@@ -5,7 +5,7 @@ VELKOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VELKOR_BUILD=${VELKOR_BUILD:-$VELKOR_ROOT/build}
 
 velkor_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
-    libgl1-mesa-dev fonts-liberation xvfb xauth)
+    libgl1-mesa-dev fonts-liberation xvfb xauth dpkg-dev file desktop-file-utils appstream)
 
 velkor_install_packages() {
     local missing=() p
@@ -20,7 +20,10 @@ velkor_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# velkor_build [DIR [CMAKE-ARGS...]]: configure and build (into $VELKOR_BUILD by default).
 velkor_build() {
-    cmake -S "$VELKOR_ROOT" -B "$VELKOR_BUILD" -G Ninja "$@"
-    cmake --build "$VELKOR_BUILD" --parallel "$(nproc)"
+    local dir=${1:-$VELKOR_BUILD}
+    [ $# -gt 0 ] && shift
+    cmake -S "$VELKOR_ROOT" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
 }
