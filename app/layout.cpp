@@ -457,5 +457,11 @@ void TFormProgram::setupLayout() {
     TimerAutoRefresh = named(new QTimer(this), "TimerAutoRefresh");
     TimerAutoRefresh->setInterval(1000);
 
+    // Keyboard order: the top bar, the tabs, the page in front, the log, then the command bar.
+    setTabOrder(Time, Memo);
+    setTabOrder(Memo, ComboBox);
+    setTabOrder(ComboBox, SendBtn);
+    setTabOrder(SendBtn, ClearBtn);
+
     PageControl->setCurrentIndex(PageConsole);
 }

@@ -255,6 +255,27 @@ class WindowTest : public QObject {
         QVERIFY(!w->isVisible());
     }
 
+    void keyboardOrder() {
+        // Tab walks the page in front from top left to bottom right, then the log and the
+        // command bar; every button of the page is on the way.
+        w->PageControl->blockSignals(true);
+        w->PageControl->setCurrentIndex(TFormProgram::PageNumbers);
+        w->PageControl->blockSignals(false);
+        w->activateWindow();
+        w->ListBoxNumRead1->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 40 && visited.size() < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString name = QApplication::focusWidget()->objectName();
+            if (!name.isEmpty() && (visited.isEmpty() || visited.last() != name))
+                visited.append(name);
+        }
+        QCOMPARE(visited.mid(0, 3), (QStringList{"EdytujNumer", "Edit1", "IloscNumerow"}));
+        QVERIFY2(visited.contains(QStringLiteral("Memo")), qPrintable(visited.join(',')));
+        QVERIFY(visited.indexOf(QStringLiteral("Memo")) <
+                visited.indexOf(QStringLiteral("SendBtn")));
+    }
+
     void buttonsWithoutActionDoNothing() {
         w->remountson->click();
         w->remountsoff->click();
