@@ -1,6 +1,8 @@
 // The command line with its history, and clearing and saving the console log.
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSaveFile>
 
@@ -47,9 +49,23 @@ void TFormProgram::MenuItem8Click(QObject*) {
     const QString path = dialogs_->saveFileName(this);
     if (path.isEmpty())
         return;
-    // The bytes held when the user confirmed. The file is replaced only once all of them are
-    // written, so a failed save leaves an existing file as it was.
+    // The bytes held when the user confirmed.
     const QByteArray bytes = log_.bytes();
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        // A device or a pipe is written in place: replacing it by a new file (as a save by
+        // renaming would) must never happen.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            throw VelkorError(
+                QStringLiteral("Unable to create file \"%1\"\n%2").arg(path, file.errorString()));
+        if (file.write(bytes) != bytes.size() || !file.flush())
+            throw VelkorError(
+                QStringLiteral("Unable to write file \"%1\"\n%2").arg(path, file.errorString()));
+        return;
+    }
+    // A file is replaced only once all the bytes are written, so a failed save leaves an existing
+    // file as it was.
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))

@@ -50,8 +50,10 @@ class PtyPair {
             if (n > 0) {
                 done += n;
             } else {
+                // The line is full: let the tool read meanwhile.
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
                 pollfd p{master_, POLLOUT, 0};
-                ::poll(&p, 1, 50);
+                ::poll(&p, 1, 5);
             }
         }
     }

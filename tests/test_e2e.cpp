@@ -1,0 +1,483 @@
+// The real window on the real serial link against the device simulator velkor-sim, run as a child
+// process: answers as a device writes them (whole, in small random pieces, or with chatter between
+// them) must fill the pages as the user sees them, and what the user does must come back in the
+// next answers.
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "protocol/settings.h"
+#include "support/fixture.h"
+#include "widgets/checkgroup.h"
+#include "widgets/listbox.h"
+
+#ifndef VELKOR_SIM_PATH
+#error "VELKOR_SIM_PATH must name the velkor-sim executable"
+#endif
+
+namespace {
+
+const char RS = 0x1e;
+
+// velkor-sim's factory state, as it reports it.
+const QStringList kFactoryNumbers = {"+15550100001", "+15550100002", " ", " ", ""};
+const QString kFactoryApn = QStringLiteral("internet");
+const QString kFactoryUrl = QStringLiteral("http://example.com/velkor?id=1");
+const QString kFactoryTime = QStringLiteral("3");
+const QByteArray kFactoryName = "Velkor";
+const QList<QByteArray> kFactoryInputs = {"1", "1", "0", "1"};
+
+// Patience for one answer; pieces of 1..7 bytes 1..3 ms apart take a few hundred ms per block.
+constexpr int kAnswerMs = 5000;
+
+// The grid cell (row, column) of each field of the readings block.
+QPoint readingCell(int field) {
+    if (field < 12)
+        return {field + 1, 1};  // converter values and converted values
+    if (field < 20)
+        return {field - 11, 3};  // DS1..DS8
+    if (field < 24)
+        return {field - 19, 5};  // INP1D..INP4D
+    return {field - 18, 5};      // OUT0..OUT4
+}
+
+// The fields of the last complete block of one kind in `log`, as the device sent them.
+QList<QByteArray> lastBlock(const QByteArray& log, char start, char end) {
+    const qsizetype stop = log.lastIndexOf(QByteArray(4, end) + "\r\n");
+    if (stop < 0)
+        return {};
+    const qsizetype from = log.lastIndexOf(start, stop);
+    if (from < 0)
+        return {};
+    return log.mid(from + 1, stop - from - 1).split(RS);
+}
+
+// How many blocks of one kind the device has sent in full.
+int blocksIn(const QByteArray& log, char end) {
+    return static_cast<int>(log.count(QByteArray(4, end) + "\r\n"));
+}
+
+QStringList items(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+// A mouse click on the box of a check-group item, as the user toggles it.
+void clickBox(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+}
+
+void clickRow(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+}
+
+// One simulator and one window talking to it. The window goes first on the way out, so the port
+// and its lock file are released before the simulator is ended.
+class Rig {
+  public:
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormProgram> window;
+    QProcess sim;
+    QString path;
+    QString failure;  // why start() failed
+
+    // Blocks decoded by the window, counted on the hidden lists the decoders refill.
+    int settingsDecoded = 0;
+    int readingsDecoded = 0;
+    int numbersDecoded = 0;
+
+    ~Rig() {
+        window.reset();
+        if (sim.state() != QProcess::NotRunning) {
+            sim.terminate();
+            if (!sim.waitForFinished(3000)) {
+                sim.kill();
+                sim.waitForFinished(3000);
+            }
+        }
+    }
+
+    bool start(const QStringList& args) {
+        sim.setProgram(QStringLiteral(VELKOR_SIM_PATH));
+        sim.setArguments(args);
+        sim.setProcessChannelMode(QProcess::SeparateChannels);
+        sim.start();
+        if (!sim.waitForStarted(5000)) {
+            failure = QStringLiteral("velkor-sim did not start: ") + sim.errorString();
+            return false;
+        }
+        QElapsedTimer t;
+        t.start();
+        while (!sim.canReadLine() && sim.state() == QProcess::Running && t.elapsed() < 10000)
+            sim.waitForReadyRead(100);
+        if (!sim.canReadLine()) {
+            failure = QStringLiteral("velkor-sim printed no path: ") +
+                      QString::fromLocal8Bit(sim.readAllStandardError());
+            return false;
+        }
+        path = QString::fromLocal8Bit(sim.readLine().trimmed());
+
+        window = std::make_unique<TFormProgram>(&dialogs);
+        TFormProgram& w = *window;
+        QObject::connect(w.ListBoxSettings->model(), &QAbstractItemModel::rowsInserted,
+                         [this] { ++settingsDecoded; });
+        QObject::connect(w.MemoInpRead, &QPlainTextEdit::textChanged,
+                         [this] { ++readingsDecoded; });
+        QObject::connect(w.ListBoxNumRead1->model(), &QAbstractItemModel::rowsInserted,
+                         [this] { ++numbersDecoded; });
+        w.ComBox->setEditText(path);
+        w.show();
+        return true;
+    }
+
+    TFormProgram& w() { return *window; }
+    const QByteArray& log() const { return window->log().bytes(); }
+
+    bool connect() {
+        window->OpenComBtn->click();
+        return window->LazSerial->Active();
+    }
+
+    // Brings `page` to the front from the Console page, which asks the device nothing.
+    void enter(int page) {
+        window->PageControl->setCurrentIndex(TFormProgram::PageConsole);
+        window->PageControl->setCurrentIndex(page);
+    }
+
+    // Waits until `counter` has grown past `before`.
+    bool decodedAfter(const int& counter, int before) {
+        return waitFor([&] { return counter > before; }, kAnswerMs);
+    }
+
+    // No box the script did not expect, and no decoding trouble reported.
+    QString trouble() const {
+        QStringList out;
+        if (dialogs.unexpected > 0)
+            out.append(QStringLiteral("%1 unexpected boxes").arg(dialogs.unexpected));
+        for (const ScriptedDialogs::Shown& s : dialogs.shown)
+            if (s.kind == QLatin1String("notice") || s.kind == QLatin1String("error"))
+                out.append(s.kind + QStringLiteral(": ") + s.text);
+        return out.join(QStringLiteral("; "));
+    }
+
+    // The grid and the output marks against the last readings block of the log.
+    QString gridMismatch() const {
+        const QList<QByteArray> fields = lastBlock(log(), '!', '@');
+        if (fields.size() != 29)
+            return QStringLiteral("the log holds no whole readings block");
+        for (int p = 0; p < 29; ++p) {
+            const QPoint cell = readingCell(p);
+            const QString shown = window->StringGrid1->item(cell.x(), cell.y())->text();
+            if (shown != QString::fromUtf8(fields[p]))
+                return QStringLiteral("field %1: grid shows \"%2\", device sent \"%3\"")
+                    .arg(p)
+                    .arg(shown, QString::fromUtf8(fields[p]));
+        }
+        for (int j = 0; j < 5; ++j)
+            if (window->CheckOUT->checked(j) != (fields[24 + j] == "1"))
+                return QStringLiteral("OUT%1 mark disagrees with \"%2\"")
+                    .arg(j)
+                    .arg(QString::fromUtf8(fields[24 + j]));
+        return {};
+    }
+
+    // SETTINGS against the last settings block of the log.
+    QString settingsMismatch() const {
+        const QList<QByteArray> fields = lastBlock(log(), '*', '#');
+        if (fields.size() != protocol::kSettingsFieldCount)
+            return QStringLiteral("the log holds no whole settings block");
+        for (int p = 0; p < protocol::kSettingsFieldCount; ++p) {
+            const protocol::SettingsField& f = protocol::kSettingsFields[p];
+            const QByteArray& stored = window->SETTINGS.*f.member;
+            if (stored != fields[p])
+                return QStringLiteral("%1 holds \"%2\", device sent \"%3\"")
+                    .arg(QLatin1String(f.name), QString::fromUtf8(stored),
+                         QString::fromUtf8(fields[p]));
+        }
+        return {};
+    }
+};
+
+// How the simulator writes its answers.
+void simulatorModes() {
+    QTest::addColumn<QStringList>("mode");
+    QTest::newRow("whole answers") << QStringList{};
+    QTest::newRow("pieces of 1..7 bytes")
+        << QStringList{QStringLiteral("--chunk"), QStringLiteral("1:7"), QStringLiteral("--seed"),
+                       QStringLiteral("7")};
+    QTest::newRow("chatter between answers")
+        << QStringList{QStringLiteral("--noise"), QStringLiteral("--seed"), QStringLiteral("11")};
+}
+
+}  // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void pagesFillFromTheDevice_data() { simulatorModes(); }
+    void pagesFillFromTheDevice() {
+        QFETCH(QStringList, mode);
+        Rig rig;
+        QVERIFY2(rig.start(mode), qPrintable(rig.failure));
+        TFormProgram& w = rig.w();
+
+        // Control Panel, entered with the link closed: one question, Yes, and both reads go out.
+        for (int j = 0; j < 5; ++j)
+            w.CheckOUT->setChecked(j, true);
+        rig.dialogs.answers.enqueue(true);
+        w.PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
+        QCOMPARE(rig.dialogs.kinds(), QStringList{QStringLiteral("question")});
+        QVERIFY(w.LazSerial->Active());
+        QCOMPARE(w.Status->text(), QStringLiteral("Status: connected"));
+        QVERIFY(rig.decodedAfter(rig.readingsDecoded, 0));
+        QCOMPARE(rig.gridMismatch(), QString());
+        QCOMPARE(w.CheckOUT->states(), QList<bool>(5, false));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(w.StringGrid1->item(1 + i, 5)->text(), QString::fromUtf8(kFactoryInputs[i]));
+        QVERIFY(rig.decodedAfter(rig.settingsDecoded, 0));
+
+        // Each page that reads the settings refills SETTINGS and the five edits.
+        QLineEdit* const edits[] = {w.EdAPN, w.EdUser, w.EdPWD, w.EdURL, w.EdTime1};
+        for (int page :
+             {TFormProgram::PageEventsConfig, TFormProgram::PageSetting, TFormProgram::PageGsm}) {
+            for (QLineEdit* e : edits)
+                e->setText(QStringLiteral("stale"));
+            w.SETTINGS.NAME = "stale";
+            const int before = rig.settingsDecoded;
+            rig.enter(page);
+            QVERIFY2(rig.decodedAfter(rig.settingsDecoded, before),
+                     qPrintable(QString::number(page)));
+            QCOMPARE(rig.settingsMismatch(), QString());
+            QCOMPARE(w.SETTINGS.NAME, kFactoryName);
+            QCOMPARE(w.ListBoxSettings->count(), protocol::kSettingsFieldCount);
+            QCOMPARE(w.EdAPN->text(), kFactoryApn);
+            QCOMPARE(w.EdUser->text(), QString());
+            QCOMPARE(w.EdPWD->text(), QString());
+            QCOMPARE(w.EdURL->text(), kFactoryUrl);
+            QCOMPARE(w.EdTime1->text(), kFactoryTime);
+        }
+
+        // Number Settings: the device's slots, empty ones as the list shows them.
+        w.ListBoxNumRead1->clear();
+        rig.enter(TFormProgram::PageNumbers);
+        QVERIFY(rig.decodedAfter(rig.numbersDecoded, 0));
+        QCOMPARE(items(w.ListBoxNumRead1), kFactoryNumbers);
+
+        QCOMPARE(rig.dialogs.count(QStringLiteral("question")), 1);
+        QCOMPARE(rig.trouble(), QString());
+    }
+
+    void outputsSwitchedAndConfirmed_data() { simulatorModes(); }
+    void outputsSwitchedAndConfirmed() {
+        QFETCH(QStringList, mode);
+        Rig rig;
+        QVERIFY2(rig.start(mode), qPrintable(rig.failure));
+        TFormProgram& w = rig.w();
+        QVERIFY(rig.connect());
+        rig.enter(TFormProgram::PageControlPanel);
+        QVERIFY(rig.decodedAfter(rig.readingsDecoded, 0));
+        QCOMPARE(w.CheckOUT->states(), QList<bool>(5, false));
+
+        // Each click switches one more output on; the readout that follows shows it.
+        QList<bool> expected(5, false);
+        for (int i = 0; i < 5; ++i) {
+            clickBox(w.CheckOUT->item(i));
+            QVERIFY(w.CheckOUT->checked(i));
+            QVERIFY2(
+                waitFor([&] { return w.StringGrid1->item(6 + i, 5)->text() == "1"; }, kAnswerMs),
+                qPrintable(QStringLiteral("OUT%1 not reported on").arg(i)));
+            expected[i] = true;
+            QCOMPARE(w.CheckOUT->states(), expected);
+            QCOMPARE(rig.gridMismatch(), QString());
+        }
+
+        // The marks follow the device, not the last click: cleared from code, a refresh sets them.
+        for (int i = 0; i < 5; ++i)
+            w.CheckOUT->setChecked(i, false);
+        const int before = rig.readingsDecoded;
+        w.odswiez->click();
+        QVERIFY(rig.decodedAfter(rig.readingsDecoded, before));
+        QCOMPARE(w.CheckOUT->states(), QList<bool>(5, true));
+
+        // And off again, in another order.
+        for (int i : {3, 0, 4, 1, 2}) {
+            clickBox(w.CheckOUT->item(i));
+            QVERIFY(!w.CheckOUT->checked(i));
+            QVERIFY2(
+                waitFor([&] { return w.StringGrid1->item(6 + i, 5)->text() == "0"; }, kAnswerMs),
+                qPrintable(QStringLiteral("OUT%1 not reported off").arg(i)));
+            expected[i] = false;
+            QCOMPARE(w.CheckOUT->states(), expected);
+        }
+        QCOMPARE(rig.trouble(), QString());
+    }
+
+    void renamedDeviceOfferedInTheNameBox_data() { simulatorModes(); }
+    void renamedDeviceOfferedInTheNameBox() {
+        QFETCH(QStringList, mode);
+        Rig rig;
+        QVERIFY2(rig.start(mode), qPrintable(rig.failure));
+        TFormProgram& w = rig.w();
+        QVERIFY(rig.connect());
+        rig.enter(TFormProgram::PageSetting);
+        QVERIFY(rig.decodedAfter(rig.settingsDecoded, 0));
+
+        const QString newName = QStringLiteral("Garaż nr 2");
+        rig.dialogs.inputs.enqueue(newName);
+        w.ZmienNazwe->click();
+        QCOMPARE(rig.dialogs.count(QStringLiteral("input")), 1);
+        QCOMPARE(rig.dialogs.last(QStringLiteral("input"))->initial,
+                 QString::fromUtf8(kFactoryName));
+
+        // The next settings read brings the new name back, and the box offers it.
+        rig.enter(TFormProgram::PageSetting);
+        QVERIFY2(waitFor([&] { return w.SETTINGS.NAME == newName.toUtf8(); }, kAnswerMs),
+                 w.SETTINGS.NAME.constData());
+        QCOMPARE(rig.settingsMismatch(), QString());
+        rig.dialogs.inputs.enqueue(std::nullopt);
+        w.ZmienNazwe->click();
+        QCOMPARE(rig.dialogs.count(QStringLiteral("input")), 2);
+        QCOMPARE(rig.dialogs.last(QStringLiteral("input"))->initial, newName);
+        QCOMPARE(rig.trouble(), QString());
+    }
+
+    void savedNumberInTheRefreshedList_data() { simulatorModes(); }
+    void savedNumberInTheRefreshedList() {
+        QFETCH(QStringList, mode);
+        Rig rig;
+        QVERIFY2(rig.start(mode), qPrintable(rig.failure));
+        TFormProgram& w = rig.w();
+        QVERIFY(rig.connect());
+        rig.enter(TFormProgram::PageNumbers);
+        QVERIFY(rig.decodedAfter(rig.numbersDecoded, 0));
+        QCOMPARE(items(w.ListBoxNumRead1), kFactoryNumbers);
+
+        // Slot 3 is empty; the user fills it.
+        clickRow(w.ListBoxNumRead1, 2);
+        QCOMPARE(selectedRow(w.ListBoxNumRead1), 2);
+        w.EdytujNumer->click();
+        w.Edit1->clear();
+        const QString number = QStringLiteral("+48 600 700 800");
+        QTest::keyClicks(w.Edit1, number);
+        const int before = rig.numbersDecoded;
+        w.ZapiszNumer->click();
+        QVERIFY(rig.decodedAfter(rig.numbersDecoded, before));
+        QStringList expected = kFactoryNumbers;
+        expected[2] = number;
+        QCOMPARE(items(w.ListBoxNumRead1), expected);
+        QCOMPARE(rig.trouble(), QString());
+    }
+
+    void loginWithTheCode_data() { simulatorModes(); }
+    void loginWithTheCode() {
+        QFETCH(QStringList, mode);
+        Rig rig;
+        QVERIFY2(rig.start(mode + QStringList{QStringLiteral("--code"), QStringLiteral("1234")}),
+                 qPrintable(rig.failure));
+        TFormProgram& w = rig.w();
+
+        // The device asks as soon as the port opens; the box comes up without a click.
+        rig.dialogs.inputs.enqueue(QStringLiteral("1234"));
+        QVERIFY(rig.connect());
+        QVERIFY2(waitFor([&] { return rig.log().contains("LOGIN OK\r\n"); }, kAnswerMs),
+                 rig.log().constData());
+        QCOMPARE(rig.dialogs.kinds(), QStringList{QStringLiteral("input")});
+        const ScriptedDialogs::Shown* box = rig.dialogs.last(QStringLiteral("input"));
+        QCOMPARE(box->title, QStringLiteral("Velkor"));
+        QVERIFY(box->masked);
+
+        // Logged in, the device answers commands.
+        rig.enter(TFormProgram::PageGsm);
+        QVERIFY(rig.decodedAfter(rig.settingsDecoded, 0));
+        QCOMPARE(rig.settingsMismatch(), QString());
+        QCOMPARE(w.SETTINGS.CODE, QByteArray("1234"));
+        QCOMPARE(w.EdAPN->text(), kFactoryApn);
+        QCOMPARE(rig.dialogs.count(QStringLiteral("input")), 1);
+        QCOMPARE(rig.trouble(), QString());
+    }
+
+    // Requests sent back to back: every answer must be decoded, also when the next one follows
+    // it in the same read.
+    void backToBackReadsAllDecoded_data() { simulatorModes(); }
+    void backToBackReadsAllDecoded() {
+        QFETCH(QStringList, mode);
+        constexpr int N = 30;
+        Rig rig;
+        QVERIFY2(rig.start(mode), qPrintable(rig.failure));
+        TFormProgram& w = rig.w();
+        QVERIFY(rig.connect());
+
+        // Each entry of the Control Panel sends "setread" and "inpread" at once.
+        for (int i = 0; i < N; ++i)
+            rig.enter(TFormProgram::PageControlPanel);
+        const bool answered = waitFor(
+            [&] { return blocksIn(rig.log(), '#') >= N && blocksIn(rig.log(), '@') >= N; }, 30000);
+        const int settingsSent = blocksIn(rig.log(), '#');
+        const int readingsSent = blocksIn(rig.log(), '@');
+        qInfo("%s: settings blocks decoded %d of %d, readings blocks decoded %d of %d",
+              QTest::currentDataTag(), rig.settingsDecoded, settingsSent, rig.readingsDecoded,
+              readingsSent);
+        QVERIFY2(answered, qPrintable(QStringLiteral("the device answered %1 + %2 of %3 + %3")
+                                          .arg(settingsSent)
+                                          .arg(readingsSent)
+                                          .arg(N)));
+        QCOMPARE(settingsSent, N);
+        QCOMPARE(readingsSent, N);
+        QCOMPARE(rig.settingsDecoded, N);
+        QCOMPARE(rig.readingsDecoded, N);
+        QCOMPARE(rig.settingsMismatch(), QString());
+        QCOMPARE(rig.gridMismatch(), QString());
+        QCOMPARE(w.EdURL->text(), kFactoryUrl);
+        QCOMPARE(rig.trouble(), QString());
+    }
+
+    void vanishingDeviceClosesTheLink() {
+        Rig rig;
+        QVERIFY2(rig.start({QStringLiteral("--vanish-after"), QStringLiteral("2")}),
+                 qPrintable(rig.failure));
+        TFormProgram& w = rig.w();
+        QVERIFY(rig.connect());
+        QCOMPARE(w.Status->text(), QStringLiteral("Status: connected"));
+        // QSerialPort's lock file: LCK.. and the path below /dev/, its slashes as underscores.
+        const QString lock =
+            QStringLiteral("/run/lock/LCK..") + QString(rig.path).mid(5).replace('/', '_');
+        QVERIFY2(QFile::exists(lock), qPrintable(lock));
+
+        QVERIFY(waitFor([&] { return !w.LazSerial->Active(); }, 8000));
+        QCOMPARE(w.Status->text(), QStringLiteral("Status: disconnected"));
+        QCOMPARE(w.Status->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(rig.dialogs.count(QStringLiteral("notice")), 1);
+        QVERIFY2(rig.dialogs.last(QStringLiteral("notice"))->text.contains(rig.path),
+                 qPrintable(rig.dialogs.last(QStringLiteral("notice"))->text));
+        QVERIFY(!QFile::exists(lock));
+        QVERIFY(waitFor([&] { return rig.sim.state() == QProcess::NotRunning; }));
+
+        // Closed for good: the next request asks to connect again.
+        rig.dialogs.answers.enqueue(false);
+        rig.enter(TFormProgram::PageSetting);
+        QCOMPARE(rig.dialogs.count(QStringLiteral("question")), 1);
+        QVERIFY(!w.LazSerial->Active());
+    }
+};
+
+QTEST_MAIN(EndToEndTest)
+#include "test_e2e.moc"
