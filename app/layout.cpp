@@ -284,42 +284,53 @@ void TFormProgram::setupLayout() {
     BtHis = button(ev, "BtHis", QStringLiteral("Set VINhis"), 166, 6, 150);
     vinmonon = button(ev, "vinmonon", QStringLiteral("Start monitoring VIN"), 324, 6, 190);
     vinmonoff = button(ev, "vinmonoff", QStringLiteral("Stop monitoring VIN"), 522, 6, 190);
-    desanalog = named(
-        new QGroupBox(QStringLiteral("desanalog- content of notification from analog inputs"), ev),
-        "desanalog");
-    desanalog->setGeometry(8, 34, 930, 92);
-    ListBox1 = listBox(desanalog, "ListBox1", {QStringLiteral("1 - Vin")});
-    ListBox1->setGeometry(8, 20, 130, 64);
-    RadioGroup1 = named(
-        new RadioGroup(QStringLiteral("Content of message if: "),
-                       {QStringLiteral("rises above"), QStringLiteral("falls below")}, desanalog),
-        "RadioGroup1");
-    RadioGroup1->setGeometry(146, 14, 220, 72);
-    MemoDesanalog = memo(desanalog, "MemoDesanalog");
-    MemoDesanalog->setGeometry(376, 18, 544, 40);
-    MemoDesanalog->setEnabled(false);
-    BtDesanalog = button(desanalog, "BtDesanalog", QStringLiteral("Save"), 376, 61, 90, 25);
-    BtDesanalog->setEnabled(false);
-    desinpd =
-        named(new QGroupBox(
-                  QStringLiteral("desinpd \u2013 content of notification from logic inputs: "), ev),
-              "desinpd");
-    desinpd->setGeometry(8, 128, 930, 92);
-    ListBox2 = listBox(desinpd, "ListBox2",
-                       {QStringLiteral("INP1D"), QStringLiteral("INP2D"), QStringLiteral("INP3D"),
-                        QStringLiteral("INP4D")});
-    ListBox2->setGeometry(8, 20, 130, 64);
-    RadioGroup2 = named(new RadioGroup(QStringLiteral("Content of mess if state change: "),
-                                       {QStringLiteral("high"), QStringLiteral("low")}, desinpd),
-                        "RadioGroup2");
-    RadioGroup2->setGeometry(146, 14, 220, 72);
-    MemoDesinpd = memo(desinpd, "MemoDesinpd");
-    MemoDesinpd->setGeometry(376, 18, 544, 40);
-    MemoDesinpd->setEnabled(false);
-    BtDesinpd = button(desinpd, "BtDesinpd", QStringLiteral("Save"), 376, 61, 90, 25);
-    BtDesinpd->setEnabled(false);
+    // The two notification editors: a list, a radio group, and the memo above its Save button.
+    struct Editor {
+        QGroupBox* box;
+        QListWidget* list;
+        RadioGroup* radio;
+        QPlainTextEdit* memo;
+        QPushButton* save;
+    };
+    auto editor = [ev](const char* boxName, const QString& title, int y, const char* listName,
+                       const QStringList& items, const char* radioName, const QString& radioTitle,
+                       const QStringList& choices, const char* memoName, const char* saveName) {
+        Editor e;
+        e.box = named(new QGroupBox(title, ev), boxName);
+        e.box->setGeometry(8, y, 930, 92);
+        e.list = listBox(e.box, listName, items);
+        e.list->setGeometry(8, 20, 130, 64);
+        e.radio = named(new RadioGroup(radioTitle, choices, e.box), radioName);
+        e.radio->setGeometry(146, 14, 220, 72);
+        e.memo = memo(e.box, memoName);
+        e.memo->setGeometry(376, 18, 544, 40);
+        e.memo->setEnabled(false);
+        e.save = button(e.box, saveName, QStringLiteral("Save"), 376, 61, 90, 25);
+        e.save->setEnabled(false);
+        return e;
+    };
+    const Editor analog =
+        editor("desanalog", QStringLiteral("desanalog- content of notification from analog inputs"),
+               34, "ListBox1", {QStringLiteral("1 - Vin")}, "RadioGroup1",
+               QStringLiteral("Content of message if: "),
+               {QStringLiteral("rises above"), QStringLiteral("falls below")}, "MemoDesanalog",
+               "BtDesanalog");
+    desanalog = analog.box;
+    ListBox1 = analog.list;
+    RadioGroup1 = analog.radio;
+    MemoDesanalog = analog.memo;
+    BtDesanalog = analog.save;
     const QStringList inputs = {QStringLiteral("INP1D"), QStringLiteral("INP2D"),
                                 QStringLiteral("INP3D"), QStringLiteral("INP4D")};
+    const Editor logic = editor(
+        "desinpd", QStringLiteral("desinpd \u2013 content of notification from logic inputs: "),
+        128, "ListBox2", inputs, "RadioGroup2", QStringLiteral("Content of mess if state change: "),
+        {QStringLiteral("high"), QStringLiteral("low")}, "MemoDesinpd", "BtDesinpd");
+    desinpd = logic.box;
+    ListBox2 = logic.list;
+    RadioGroup2 = logic.radio;
+    MemoDesinpd = logic.memo;
+    BtDesinpd = logic.save;
     UpDownPD = named(
         new CheckGroup(QStringLiteral("upinpd/downinpd- active by high state: "), inputs, 4, ev),
         "UpDownPD");
