@@ -4,6 +4,12 @@
 
 void ConsoleLog::append(QByteArrayView bytes) {
     const qsizetype base = bytes_.size();
+    // Grow the buffer ourselves, doubling it: reserve() grows the block in place (realloc), where
+    // an append that outgrows the block would have it copied whole into a new one, touching every
+    // page of the copy. With a log of 64 MB that was one receive event of some 200 ms.
+    const qsizetype needed = base + bytes.size();
+    if (needed > bytes_.capacity())
+        bytes_.reserve(std::max(needed, 2 * bytes_.capacity()));
     bytes_.append(bytes);
     const char* data = bytes_.constData();
     const qsizetype size = bytes_.size();
