@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <vector>
+#include <deque>
 
 // Everything the device sent since the log was last emptied, byte for byte, with the start of
 // each line indexed: "\r\n", "\n" and a lone "\r" each end one line. Appending costs what arrived;
@@ -26,5 +26,6 @@ class ConsoleLog {
 
   private:
     QByteArray bytes_;
-    std::vector<qsizetype> lineStarts_{0};
+    // A deque grows without copying what it holds: no stall when a long log passes a doubling.
+    std::deque<qsizetype> lineStarts_{0};
 };
