@@ -15,8 +15,7 @@ namespace {
 // Runs `step` on the modal box once it is open; the box is closed afterwards in any case, so a
 // failing check cannot leave the test hanging in its event loop.
 template <typename Step>
-void whenModal(Step step)
-{
+void whenModal(Step step) {
     QTimer::singleShot(0, [step] {
         QWidget* box = nullptr;
         waitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000);
@@ -28,8 +27,7 @@ void whenModal(Step step)
     });
 }
 
-void press(QWidget* box, QMessageBox::StandardButton which)
-{
+void press(QWidget* box, QMessageBox::StandardButton which) {
     if (auto* m = qobject_cast<QMessageBox*>(box))
         m->button(which)->click();
 }
@@ -37,9 +35,8 @@ void press(QWidget* box, QMessageBox::StandardButton which)
 
 class DialogsTest : public QObject {
     Q_OBJECT
-private slots:
-    void guardQuestionAnsweredNo()
-    {
+  private slots:
+    void guardQuestionAnsweredNo() {
         QtDialogs dialogs;
         PtyPair device;
         TFormProgram w(&dialogs);
@@ -57,8 +54,7 @@ private slots:
         QCOMPARE(device.read(100), QByteArray());
     }
 
-    void maskedInputAndCancel()
-    {
+    void maskedInputAndCancel() {
         QtDialogs dialogs;
         QLineEdit::EchoMode echo = QLineEdit::Normal;
         whenModal([&](QWidget* box) {
@@ -76,8 +72,7 @@ private slots:
                                QStringLiteral("initial"), false));
     }
 
-    void errorReportCancelEndsTheProgram()
-    {
+    void errorReportCancelEndsTheProgram() {
         QtDialogs dialogs;
         TFormProgram w(&dialogs);
         w.show();
@@ -88,12 +83,12 @@ private slots:
             press(box, QMessageBox::Cancel);
         });
         w.OpenComBtn->click();
-        QVERIFY(text.startsWith(QStringLiteral("Could not open device /dev/velkor-no-such-device")));
+        QVERIFY(
+            text.startsWith(QStringLiteral("Could not open device /dev/velkor-no-such-device")));
         QVERIFY(!w.isVisible());
     }
 
-    void noticesDoNotStack()
-    {
+    void noticesDoNotStack() {
         QtDialogs dialogs;
         QWidget parent;
         parent.show();
