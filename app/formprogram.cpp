@@ -142,6 +142,10 @@ void TFormProgram::wireEvents() {
             [this](int i) { guarded([&] { OUTxItemClick(OUTx, i); }); });
     connect(AutoRefresh, &QCheckBox::toggled, this,
             [this] { guarded([&] { AutoRefreshChange(AutoRefresh); }); });
+    readoutFrame_ = new QTimer(this);
+    readoutFrame_->setSingleShot(true);
+    readoutFrame_->setInterval(16);
+    connect(readoutFrame_, &QTimer::timeout, this, [this] { showReadout(); });
     connect(TimerAutoRefresh, &QTimer::timeout, this,
             [this] { guarded([&] { TimerAutoRefreshTimer(TimerAutoRefresh); }); });
     connect(PageControl, &QTabWidget::currentChanged, this,

@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QMainWindow>
+#include <array>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "app/consolelog.h"
 #include "protocol/frames.h"
+#include "protocol/readings.h"
 #include "protocol/settings.h"
 
 class CheckGroup;
@@ -351,6 +354,14 @@ class TFormProgram : public QMainWindow {
     ConsoleLog log_;
     qsizetype parsedSize_ = 0;
     bool tickAsking_ = false;
+
+    // Readings decoded but not yet shown in the grid and the output marks (see decodeReadings).
+    struct PendingReadout {
+        std::array<std::optional<QString>, protocol::kReadingsFieldCount> cells;
+        std::optional<std::array<bool, protocol::kOutputCount>> outputs;
+    } readout_;
+    QTimer* readoutFrame_ = nullptr;
+    void showReadout();
     protocol::ReplyScanner scanner_;
 };
 

@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <array>
+#include <optional>
 #include "app/dialogs.h"
 #include "app/formprogram.h"
 #include "protocol/commandline.h"
@@ -56,19 +58,44 @@ void TFormProgram::decodeReadings(const QByteArray& body) {
 
     const int available =
         static_cast<int>(std::min<qsizetype>(lines.size(), protocol::kReadingsFieldCount));
-    for (int p = 0; p < available; ++p) {
-        const protocol::GridCell cell = protocol::kReadingCells[p];
-        StringGrid1->item(cell.row, cell.column)->setText(lines[p]);
-    }
+    for (int p = 0; p < available; ++p)
+        readout_.cells[p] = lines[p];
     if (available < protocol::kReadingsFieldCount) {
         dialogs_->notice(this, QStringLiteral("The readings block from the device is incomplete: "
                                               "it has %1 of %2 fields. Only the first %1 "
                                               "readings were updated.")
                                    .arg(lines.size())
                                    .arg(protocol::kReadingsFieldCount));
-        return;
+    } else {
+        std::array<bool, protocol::kOutputCount> on{};
+        for (int j = 0; j < protocol::kOutputCount; ++j)
+            on[j] = protocol::outputIsOn(fields[protocol::kFirstOutputField + j]);
+        readout_.outputs = on;
     }
-    // Setting the marks is not a click: nothing is sent.
-    for (int j = 0; j < protocol::kOutputCount; ++j)
-        CheckOUT->setChecked(j, protocol::outputIsOn(fields[protocol::kFirstOutputField + j]));
+    // A block that comes alone is shown at once. Blocks that come faster than the screen can show
+    // them are shown together at the next frame, the latest value of each cell winning, so a
+    // flood of readings does not repaint the window once per block.
+    if (!readoutFrame_->isActive())
+        showReadout();
+}
+
+void TFormProgram::showReadout() {
+    bool changed = false;
+    for (int p = 0; p < protocol::kReadingsFieldCount; ++p) {
+        if (!readout_.cells[p])
+            continue;
+        const protocol::GridCell cell = protocol::kReadingCells[p];
+        StringGrid1->item(cell.row, cell.column)->setText(*readout_.cells[p]);
+        readout_.cells[p].reset();
+        changed = true;
+    }
+    if (readout_.outputs) {
+        // Setting the marks is not a click: nothing is sent.
+        for (int j = 0; j < protocol::kOutputCount; ++j)
+            CheckOUT->setChecked(j, (*readout_.outputs)[j]);
+        readout_.outputs.reset();
+        changed = true;
+    }
+    if (changed)
+        readoutFrame_->start();
 }

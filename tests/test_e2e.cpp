@@ -28,6 +28,8 @@
 #endif
 
 namespace {
+// Decoded readings reach the grid and the marks within a frame of the window.
+constexpr int kFrameMs = 500;
 
 const char RS = 0x1e;
 
@@ -249,8 +251,9 @@ class EndToEndTest : public QObject {
         QVERIFY(w.LazSerial->Active());
         QCOMPARE(w.Status->text(), QStringLiteral("Status: connected"));
         QVERIFY(rig.decodedAfter(rig.readingsDecoded, 0));
-        QCOMPARE(rig.gridMismatch(), QString());
-        QCOMPARE(w.CheckOUT->states(), QList<bool>(5, false));
+        QVERIFY2(waitFor([&] { return rig.gridMismatch().isEmpty(); }, kFrameMs),
+                 qPrintable(rig.gridMismatch()));
+        QVERIFY(waitFor([&] { return w.CheckOUT->states() == QList<bool>(5, false); }, kFrameMs));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(w.StringGrid1->item(1 + i, 5)->text(), QString::fromUtf8(kFactoryInputs[i]));
         QVERIFY(rig.decodedAfter(rig.settingsDecoded, 0));
@@ -295,7 +298,7 @@ class EndToEndTest : public QObject {
         QVERIFY(rig.connect());
         rig.enter(TFormProgram::PageControlPanel);
         QVERIFY(rig.decodedAfter(rig.readingsDecoded, 0));
-        QCOMPARE(w.CheckOUT->states(), QList<bool>(5, false));
+        QVERIFY(waitFor([&] { return w.CheckOUT->states() == QList<bool>(5, false); }, kFrameMs));
 
         // Each click switches one more output on; the readout that follows shows it.
         QList<bool> expected(5, false);
@@ -306,8 +309,9 @@ class EndToEndTest : public QObject {
                 waitFor([&] { return w.StringGrid1->item(6 + i, 5)->text() == "1"; }, kAnswerMs),
                 qPrintable(QStringLiteral("OUT%1 not reported on").arg(i)));
             expected[i] = true;
-            QCOMPARE(w.CheckOUT->states(), expected);
-            QCOMPARE(rig.gridMismatch(), QString());
+            QVERIFY(waitFor([&] { return w.CheckOUT->states() == expected; }, kFrameMs));
+            QVERIFY2(waitFor([&] { return rig.gridMismatch().isEmpty(); }, kFrameMs),
+                     qPrintable(rig.gridMismatch()));
         }
 
         // The marks follow the device, not the last click: cleared from code, a refresh sets them.
@@ -316,7 +320,7 @@ class EndToEndTest : public QObject {
         const int before = rig.readingsDecoded;
         w.odswiez->click();
         QVERIFY(rig.decodedAfter(rig.readingsDecoded, before));
-        QCOMPARE(w.CheckOUT->states(), QList<bool>(5, true));
+        QVERIFY(waitFor([&] { return w.CheckOUT->states() == QList<bool>(5, true); }, kFrameMs));
 
         // And off again, in another order.
         for (int i : {3, 0, 4, 1, 2}) {
@@ -326,7 +330,7 @@ class EndToEndTest : public QObject {
                 waitFor([&] { return w.StringGrid1->item(6 + i, 5)->text() == "0"; }, kAnswerMs),
                 qPrintable(QStringLiteral("OUT%1 not reported off").arg(i)));
             expected[i] = false;
-            QCOMPARE(w.CheckOUT->states(), expected);
+            QVERIFY(waitFor([&] { return w.CheckOUT->states() == expected; }, kFrameMs));
         }
         QCOMPARE(rig.trouble(), QString());
     }
@@ -445,7 +449,8 @@ class EndToEndTest : public QObject {
         QCOMPARE(rig.settingsDecoded, N);
         QCOMPARE(rig.readingsDecoded, N);
         QCOMPARE(rig.settingsMismatch(), QString());
-        QCOMPARE(rig.gridMismatch(), QString());
+        QVERIFY2(waitFor([&] { return rig.gridMismatch().isEmpty(); }, kFrameMs),
+                 qPrintable(rig.gridMismatch()));
         QCOMPARE(w.EdURL->text(), kFactoryUrl);
         QCOMPARE(rig.trouble(), QString());
     }

@@ -122,6 +122,25 @@ class ReadbackTest : public QObject {
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
+    void readingsFasterThanTheScreenShowTheLatest() {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        QList<QByteArray> first = readingsFields({"1", "1", "0", "0", "0"});
+        QList<QByteArray> second = readingsFields({"0", "0", "0", "0", "1"});
+        second[0] = "second";
+        // The first block shows at once; the next ones within the same frame show together,
+        // cell by cell as if each had been shown: the short third block changes only its cells.
+        f.say(frame('!', first, '@') + frame('!', second, '@') + frame('!', {"third"}, '@'));
+        QCOMPARE(f.w().StringGrid1->item(1, 1)->text(), QStringLiteral("r0"));
+        QCOMPARE(f.w().CheckOUT->states(), (QList<bool>{true, true, false, false, false}));
+        QCOMPARE(f.w().MemoInpRead->toPlainText(), QStringLiteral("third"));
+        QVERIFY(waitFor([&] { return f.w().StringGrid1->item(1, 1)->text() == "third"; }, 500));
+        QCOMPARE(f.w().StringGrid1->item(2, 1)->text(), QStringLiteral("r1"));
+        QCOMPARE(f.w().CheckOUT->states(), (QList<bool>{false, false, false, false, true}));
+        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 1);
+        QCOMPARE(f.device.read(100), QByteArray());
+    }
+
     void numberListFillsTheList() {
         WindowFixture f;
         QVERIFY(f.connect());
