@@ -45,6 +45,22 @@ void TFormProgram::MenuItem7Click(QObject*) {
     clearLog();
 }
 
+namespace {
+
+// Opens, writes all of `bytes`, and finishes with `finish` (flush or commit), reporting the step
+// that failed with the file's own reason.
+template <typename File, typename Finish>
+void writeAll(File& file, const QString& path, const QByteArray& bytes, Finish finish) {
+    if (!file.open(QIODevice::WriteOnly))
+        throw VelkorError(
+            QStringLiteral("Unable to create file \"%1\"\n%2").arg(path, file.errorString()));
+    if (file.write(bytes) != bytes.size() || !finish())
+        throw VelkorError(
+            QStringLiteral("Unable to write file \"%1\"\n%2").arg(path, file.errorString()));
+}
+
+}  // namespace
+
 void TFormProgram::MenuItem8Click(QObject*) {
     const QString path = dialogs_->saveFileName(this);
     if (path.isEmpty())
@@ -56,22 +72,12 @@ void TFormProgram::MenuItem8Click(QObject*) {
         // A device or a pipe is written in place: replacing it by a new file (as a save by
         // renaming would) must never happen.
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            throw VelkorError(
-                QStringLiteral("Unable to create file \"%1\"\n%2").arg(path, file.errorString()));
-        if (file.write(bytes) != bytes.size() || !file.flush())
-            throw VelkorError(
-                QStringLiteral("Unable to write file \"%1\"\n%2").arg(path, file.errorString()));
+        writeAll(file, path, bytes, [&] { return file.flush(); });
         return;
     }
     // A file is replaced only once all the bytes are written, so a failed save leaves an existing
     // file as it was.
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        throw VelkorError(
-            QStringLiteral("Unable to create file \"%1\"\n%2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw VelkorError(
-            QStringLiteral("Unable to write file \"%1\"\n%2").arg(path, file.errorString()));
+    writeAll(file, path, bytes, [&] { return file.commit(); });
 }
