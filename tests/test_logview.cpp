@@ -7,6 +7,16 @@
 #include "app/consolelog.h"
 #include "widgets/logview.h"
 
+namespace {
+// A view of `log`, 400 by 200, on screen.
+bool shown(LogView& view, const ConsoleLog& log) {
+    view.setLog(&log);
+    view.resize(400, 200);
+    view.show();
+    return QTest::qWaitForWindowExposed(&view);
+}
+}  // namespace
+
 class LogViewTest : public QObject {
     Q_OBJECT
   private slots:
@@ -71,10 +81,7 @@ class LogViewTest : public QObject {
     void selectionByMouseAndKeyboard() {
         ConsoleLog log;
         LogView view;
-        view.setLog(&log);
-        view.resize(400, 200);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(shown(view, log));
         log.append("first line\r\nsecond line\r\nthird");
         view.logChanged();
         QTest::qWait(50);  // one frame: the view lays out and paints
@@ -111,10 +118,7 @@ class LogViewTest : public QObject {
     void followsTheEndOfALongLog() {
         ConsoleLog log;
         LogView view;
-        view.setLog(&log);
-        view.resize(400, 200);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(shown(view, log));
         for (int i = 0; i < 5000; ++i)
             log.append("line " + QByteArray::number(i) + "\r\n");
         view.logChanged();
