@@ -194,7 +194,6 @@ void TFormProgram::FormCreate(QObject*) {
                 QString::fromLatin1(c.hint).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }
     zaloguj->setToolTip(QStringLiteral("Sends authorization code to device"));
-    setStatus(false);
 }
 
 void TFormProgram::closeEvent(QCloseEvent* event) {

@@ -172,6 +172,7 @@ void TFormProgram::setupLayout() {
     QFont bold = Status->font();
     bold.setBold(true);
     Status->setFont(bold);
+    setStatus(false);  // red: disconnected
     Button2 = named(new QPushButton(QStringLiteral("Exit"), Panel2), "Button2");
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(ComBox),
                        static_cast<QWidget*>(OpenComBtn), static_cast<QWidget*>(zaloguj),
