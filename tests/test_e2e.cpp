@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "protocol/settings.h"
+#include "support/blocks.h"
 #include "support/fixture.h"
 #include "widgets/checkgroup.h"
 #include "widgets/listbox.h"
@@ -69,13 +70,6 @@ QList<QByteArray> lastBlock(const QByteArray& log, char start, char end) {
 // How many blocks of one kind the device has sent in full.
 int blocksIn(const QByteArray& log, char end) {
     return static_cast<int>(log.count(QByteArray(4, end) + "\r\n"));
-}
-
-QStringList items(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
 }
 
 // A mouse click on the box of a check-group item, as the user toggles it.

@@ -14,11 +14,11 @@
 #include <QTest>
 
 #include "protocol/frames.h"
+#include "support/blocks.h"
 #include "support/fixture.h"
 #include "widgets/logview.h"
 
 namespace {
-const char RS = protocol::kFieldSeparator;
 
 QByteArray settingsBlock(int fields, const QByteArray& name = "Garage") {
     QList<QByteArray> f;
@@ -28,7 +28,7 @@ QByteArray settingsBlock(int fields, const QByteArray& name = "Garage") {
         f[6] = name;
     if (fields > 19)
         f[19] = "\"apn\",\"u\",\"p\"";
-    return "*" + f.join(RS) + "####\r\n";
+    return frame('*', f, '#');
 }
 }  // namespace
 
@@ -85,7 +85,7 @@ class FaultsTest : public QObject {
         QCOMPARE(f.w().SETTINGS.NAME, QByteArray("Garage"));
         QVERIFY(f.w().Memo->plainText().contains(QChar(0xFFFD)));
         // Framed answers after all that still decode.
-        f.say("!" + QByteArray("1").repeated(1) + QByteArray(28, RS) + "@@@@\r\n");
+        f.say(frame('!', QList<QByteArray>(29, "1"), '@'));
         QCOMPARE(f.w().StringGrid1->item(1, 1)->text(), QStringLiteral("1"));
         f.say(settingsBlock(42, "After"));
         QCOMPARE(f.w().SETTINGS.NAME, QByteArray("After"));

@@ -17,6 +17,7 @@
 
 #include "protocol/frames.h"
 #include "serial/lazserial.h"
+#include "support/blocks.h"
 #include "support/fixture.h"
 #include "widgets/checkgroup.h"
 #include "widgets/listbox.h"
@@ -66,12 +67,6 @@ class WriteLog {
     }
 };
 
-const char RS = protocol::kFieldSeparator;
-
-QByteArray frame(char start, const QList<QByteArray>& fields, char end) {
-    return QByteArray(1, start) + fields.join(RS) + QByteArray(4, end) + "\r\n";
-}
-
 // Settings fields by their place in the block.
 enum Field {
     CODE = 1,
@@ -113,13 +108,6 @@ QByteArray settingsBlock(const QList<QByteArray>& fields = settingsFields()) {
 
 QByteArray numberList(const QList<QByteArray>& numbers) {
     return frame('^', numbers, '&');
-}
-
-QStringList items(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
 }
 
 // A click on a row of a list, as with the mouse.

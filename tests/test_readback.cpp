@@ -11,15 +11,11 @@
 #include <QTimer>
 
 #include "protocol/frames.h"
+#include "support/blocks.h"
 #include "support/fixture.h"
 #include "widgets/checkgroup.h"
 
 namespace {
-const char RS = protocol::kFieldSeparator;
-
-QByteArray frame(char start, const QList<QByteArray>& fields, char end) {
-    return QByteArray(1, start) + fields.join(RS) + QByteArray(4, end) + "\r\n";
-}
 
 QList<QByteArray> settingsFields() {
     QList<QByteArray> f;
@@ -39,12 +35,6 @@ QList<QByteArray> readingsFields(const QList<QByteArray>& outputs) {
     return f + outputs;
 }
 
-QStringList items(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
 }  // namespace
 
 class ReadbackTest : public QObject {
