@@ -32,8 +32,7 @@ void TFormProgram::clearLog() {
     if (log_.isEmpty())
         return;  // emptying an empty log is no change
     log_.clear();
-    Memo->logChanged();
-    MemoChange(Memo);
+    MemoChange(Memo);  // its first step brings the view to the (now empty) end
 }
 
 void TFormProgram::ClearBtnClick(QObject*) {

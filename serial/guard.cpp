@@ -43,6 +43,5 @@ void TFormProgram::LazSerialRxData(QObject*) {
     if (data.isEmpty())
         return;
     log_.append(data);
-    Memo->logChanged();
-    MemoChange(Memo);
+    MemoChange(Memo);  // its first step brings the view to the new end
 }

@@ -24,7 +24,7 @@ class LogView : public QAbstractScrollArea {
     ~LogView() override;
 
     void setLog(const ConsoleLog* log);
-    // The model grew or was emptied.
+    // The model grew or was emptied (followEnd() does this too, and moves to the end).
     void logChanged();
     // Caret after the last character, no selection, and the last line in view.
     void followEnd();
