@@ -52,6 +52,7 @@
 #include "app/formprogram.h"
 #include "protocol/frames.h"
 #include "serial/lazserial.h"
+#include "support/ptypair.h"
 #include "support/scripteddialogs.h"
 #include "widgets/logview.h"
 #include "widgets/portcombobox.h"
@@ -290,31 +291,6 @@ class DeviceOutput {
 
 // ---------------------------------------------------------------------------------------------
 // The line: a pseudo-terminal, and a device thread on its master end
-
-struct Pty {
-    int master = -1;
-    QString slavePath;
-
-    bool open() {
-        int slave = -1;
-        char name[256] = {};
-        if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
-            return false;
-        // Raw at once, or the line discipline echoes and cooks what the device writes.
-        termios t{};
-        ::tcgetattr(master, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(master, TCSANOW, &t);
-        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-        slavePath = QString::fromLocal8Bit(name);
-        ::close(slave);
-        return true;
-    }
-    ~Pty() {
-        if (master >= 0)
-            ::close(master);
-    }
-};
 
 void writeAll(int fd, const char* data, qsizetype size) {
     qsizetype done = 0;
@@ -779,7 +755,7 @@ class Bench {
     Options o_;
     DeviceOutput output_;
     ScriptedDialogs dialogs_;
-    Pty pty_;
+    PtyPair pty_;
     std::unique_ptr<TFormProgram> w_;
     std::unique_ptr<DeviceThread> device_;
     // The grid's cell at row 1, column 1: how often it changed, and when it showed `expected_`.
@@ -834,7 +810,7 @@ void Bench::pacedReads(int count, qint64 until, std::mt19937& rng) {
         const int n = sizes(rng);
         const QByteArray chunk = output_.take(n);
         const qint64 target = log().size() + n;
-        writeAll(pty_.master, chunk.constData(), chunk.size());
+        writeAll(pty_.masterFd(), chunk.constData(), chunk.size());
         if (!spin([&] { return log().size() >= target; }, 10000))
             fail("a read was not handled in time");
     }
@@ -905,7 +881,7 @@ Latency Bench::blockToGrid() {
         cellSeen_ = false;
         app_.gridChanged = false;
         app_.gridPainted = false;
-        writeAll(pty_.master, block.constData(), block.size());
+        writeAll(pty_.masterFd(), block.constData(), block.size());
         const auto written = Clock::now();
         Clock::time_point cellAt;
         if (!waitForGrid(&cellAt))
@@ -959,11 +935,11 @@ int Bench::run() {
     }
 
     lineAlone_ = lineAloneMbps(output_, 32 * kMB);
-    if (!pty_.open())
+    if (!pty_.ok())
         fail("openpty failed");
     w_ = std::make_unique<TFormProgram>(&dialogs_);
     TFormProgram& w = *w_;
-    w.ComBox->setEditText(pty_.slavePath);
+    w.ComBox->setEditText(pty_.slavePath());
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         fail("the window was not shown");
@@ -992,7 +968,7 @@ int Bench::run() {
     w.OpenComBtn->click();
     if (!w.LazSerial->Active())
         fail("the window could not open the pseudo-terminal");
-    device_ = std::make_unique<DeviceThread>(pty_.master, o_.seed + 1);
+    device_ = std::make_unique<DeviceThread>(pty_.masterFd(), o_.seed + 1);
     // The control panel, as with automatic refresh: the grid is in view. Entering it asks for
     // settings and readings; the device thread drops the requests.
     w.PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
@@ -1007,7 +983,7 @@ int Bench::run() {
         w.ClearBtn->click();
         idle(200);
     }
-    std::printf("window open on %s; baseline VmRSS %.1f MB\n", qPrintable(pty_.slavePath),
+    std::printf("window open on %s; baseline VmRSS %.1f MB\n", qPrintable(pty_.slavePath()),
                 baseline.rssMb);
     std::fflush(stdout);
 

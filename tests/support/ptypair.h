@@ -34,6 +34,8 @@ class PtyPair {
 
     bool ok() const { return master_ >= 0; }
     QString slavePath() const { return slavePath_; }
+    // For a writer of its own (a device thread): the master descriptor, non-blocking.
+    int masterFd() const { return master_; }
 
     // The device hangs up, as an unplugged USB device would.
     void closeMaster() {
