@@ -224,12 +224,10 @@ void TFormProgram::setupLayout() {
     PanelCPleft = named(new QWidget(ControlPanel), "PanelCPleft");
     PanelCPleft->setGeometry(0, 0, 946, 305);
     QWidget* cp = PanelCPleft;
-    CheckOUT = named(
-        new CheckGroup(QStringLiteral("reboot"),
-                       {QStringLiteral("OUT0"), QStringLiteral("OUT1"), QStringLiteral("OUT2"),
-                        QStringLiteral("OUT3"), QStringLiteral("OUT4")},
-                       5, cp),
-        "CheckOUT");
+    const QStringList outputs = {QStringLiteral("OUT0"), QStringLiteral("OUT1"),
+                                 QStringLiteral("OUT2"), QStringLiteral("OUT3"),
+                                 QStringLiteral("OUT4")};
+    CheckOUT = named(new CheckGroup(QStringLiteral("reboot"), outputs, 5, cp), "CheckOUT");
     CheckOUT->setGeometry(8, 6, 410, 52);
     Label9 = label(cp, "Label9", QStringLiteral("Delay t="), 8, 66, 60);
     EdTime1 = edit(cp, "EdTime1", 70, 65, 70);
@@ -412,12 +410,7 @@ void TFormProgram::setupLayout() {
                        GroupBox2),
         "call");
     call->setGeometry(10, 22, 130, 166);
-    OUTx = named(
-        new CheckGroup(QStringLiteral("OUTx"),
-                       {QStringLiteral("OUT0"), QStringLiteral("OUT1"), QStringLiteral("OUT2"),
-                        QStringLiteral("OUT3"), QStringLiteral("OUT4")},
-                       1, GroupBox2),
-        "OUTx");
+    OUTx = named(new CheckGroup(QStringLiteral("OUTx"), outputs, 1, GroupBox2), "OUTx");
     OUTx->setGeometry(150, 22, 130, 166);
     Zastosuj = button(GroupBox2, "Zastosuj", QStringLiteral("Set"), 290, 28, 136, 160);
     Zastosuj->setEnabled(false);
