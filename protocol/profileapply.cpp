@@ -1,0 +1,416 @@
+#include "protocol/profileapply.h"
+
+#include <algorithm>
+
+#include "protocol/commandline.h"
+#include "protocol/compose.h"
+#include "protocol/fixedcommands.h"
+
+namespace protocol {
+
+namespace {
+
+FieldApply readOnly(const char* field) {
+    return {field, ApplyKind::ReadOnly};
+}
+FieldApply set(const char* field, const char* word) {
+    return {field, ApplyKind::Set, word};
+}
+FieldApply flag(const char* field, std::array<const char*, 4> buttons) {
+    return {field, ApplyKind::Flag, nullptr, 0, 0, buttons};
+}
+FieldApply upDown(const char* field, int input) {
+    return {field, ApplyKind::UpDown, nullptr, input};
+}
+FieldApply desinpd(const char* field, int input, int level) {
+    return {field, ApplyKind::Desinpd, nullptr, input, level};
+}
+FieldApply desanalog(const char* field, int source, int condition) {
+    return {field, ApplyKind::Desanalog, nullptr, source, condition};
+}
+
+// The first of the four input-level fields.
+constexpr int kFirstUpDownField = 12;
+
+QByteArray fixedLine(const char* button) {
+    const FixedCommand* c = findFixedCommand(button);
+    return c ? QByteArray(c->line) : QByteArray();
+}
+
+// "0"/"1" per item, exactly `count` of them.
+std::optional<QList<bool>> bits(const QByteArray& value, int count) {
+    if (value.size() != count)
+        return std::nullopt;
+    QList<bool> states;
+    for (char c : value) {
+        if (c != '0' && c != '1')
+            return std::nullopt;
+        states.append(c == '1');
+    }
+    return states;
+}
+
+// The "call=" line that stores `value` ("reboot=0,2,t3", "on=1", "off=0,4"), when the
+// incoming-call response composes exactly that.
+std::optional<QByteArray> callLine(const QByteArray& value) {
+    const qsizetype eq = value.indexOf('=');
+    if (eq < 0)
+        return std::nullopt;
+    const QByteArray action = value.left(eq);
+    QByteArray outputs = value.mid(eq + 1);
+    QByteArray delay;
+    CallResponse response;
+    if (action == "reboot") {
+        const qsizetype t = outputs.indexOf(",t");
+        if (t < 0)
+            return std::nullopt;
+        delay = outputs.mid(t + 2);
+        outputs.truncate(t);
+        response = CallResponse::Reboot;
+    } else if (action == "on" || action == "off") {
+        response = action == "on" ? CallResponse::On : CallResponse::Off;
+    } else {
+        return std::nullopt;
+    }
+    QList<bool> states(5, false);
+    for (const QByteArray& token : outputs.split(',')) {
+        if (token.size() != 1 || token[0] < '0' || token[0] > '4')
+            return std::nullopt;
+        states[token[0] - '0'] = true;
+    }
+    const std::optional<QByteArray> composed =
+        callCommand(static_cast<int>(response), indexList(states), delay);
+    if (!composed || *composed != "call=" + value)
+        return std::nullopt;
+    return commandLine(*composed);
+}
+
+QString shown(const QByteArray& value) {
+    return QLatin1Char('"') + QString::fromUtf8(value) + QLatin1Char('"');
+}
+
+// The values the device is to have: its own, with the chosen items taken from the profile.
+struct Target {
+    Profile profile;
+    std::array<std::optional<QByteArray>, 3> gprs;  // APN, user name, password
+
+    explicit Target(const Profile& device) : profile(device) {
+        if (device.gprs)
+            gprs = {device.gprs->apn, device.gprs->user, device.gprs->password};
+    }
+
+    void take(const ProfileItem& item, const QByteArray& value) {
+        switch (item.kind) {
+            case ProfileItem::Setting:
+                profile.settings[item.index] = value;
+                break;
+            case ProfileItem::GprsApn:
+            case ProfileItem::GprsUser:
+            case ProfileItem::GprsPassword:
+                gprs[item.kind - ProfileItem::GprsApn] = value;
+                break;
+            case ProfileItem::Number:
+                profile.numbers.insert(item.index, value);
+                break;
+        }
+    }
+};
+
+std::optional<QList<QByteArray>> settingLines(int position, const Target& target, QString* why) {
+    const FieldApply& f = kFieldApply[position];
+    const std::optional<QByteArray>& value = target.profile.settings[position];
+    if (!value) {
+        *why = QStringLiteral("its value is not known");
+        return std::nullopt;
+    }
+    switch (f.kind) {
+        case ApplyKind::ReadOnly:
+            *why = QStringLiteral("read only");
+            return std::nullopt;
+        case ApplyKind::Set:
+            return QList<QByteArray>{setCommand(f.word, *value)};
+        case ApplyKind::Flag: {
+            const int digit = value->size() == 1 ? value->at(0) - '0' : -1;
+            if (digit >= 0 && digit < int(f.buttons.size()) && f.buttons[digit])
+                return QList<QByteArray>{fixedLine(f.buttons[digit])};
+            *why = QStringLiteral("no command of the tool sets %1 (it sends %2)")
+                       .arg(shown(*value), commandSummary(position));
+            return std::nullopt;
+        }
+        case ApplyKind::Call:
+            if (const std::optional<QByteArray> line = callLine(*value))
+                return QList<QByteArray>{*line};
+            *why = QStringLiteral(
+                       "%1 is not an incoming-call response the tool composes "
+                       "(reboot=LIST,tSECONDS, on=LIST or off=LIST)")
+                       .arg(shown(*value));
+            return std::nullopt;
+        case ApplyKind::MonitorMap:
+            if (const std::optional<QList<bool>> states = bits(*value, 4))
+                return checkedPairCommands(*states, "monitoron", "monitoroff");
+            *why = QStringLiteral("%1 is not one 0 or 1 for each of the four inputs")
+                       .arg(shown(*value));
+            return std::nullopt;
+        case ApplyKind::UpDown: {
+            QByteArray levels;
+            for (int i = 0; i < 4; ++i) {
+                const std::optional<QByteArray>& level =
+                    target.profile.settings[kFirstUpDownField + i];
+                if (!level) {
+                    *why = QStringLiteral("the level of INP%1D, sent with it, is not known")
+                               .arg(i + 1);
+                    return std::nullopt;
+                }
+                levels += *level;
+            }
+            if (const std::optional<QList<bool>> states = bits(levels, 4))
+                return checkedPairCommands(*states, "upinpd", "downinpd");
+            *why = QStringLiteral(
+                "the levels of the four inputs, sent together, are not each 0 "
+                "or 1");
+            return std::nullopt;
+        }
+        case ApplyKind::Gprs:
+            break;  // applied by its parts
+        case ApplyKind::Desinpd:
+            return QList<QByteArray>{desinpdCommand(f.index, f.level, *value)};
+        case ApplyKind::Desanalog:
+            return QList<QByteArray>{desanalogCommand(f.index, f.level, *value)};
+    }
+    *why = QStringLiteral("applied by its parts");
+    return std::nullopt;
+}
+
+std::optional<QList<QByteArray>> itemLines(const ProfileItem& item, const Target& target,
+                                           QString* why) {
+    switch (item.kind) {
+        case ProfileItem::Setting:
+            return settingLines(item.index, target, why);
+        case ProfileItem::GprsApn:
+        case ProfileItem::GprsUser:
+        case ProfileItem::GprsPassword: {
+            const auto& [apn, user, password] = target.gprs;
+            if (!apn || !user || !password) {
+                *why = QStringLiteral("the GPRS %1, sent with it, is not known")
+                           .arg(!apn    ? QStringLiteral("APN")
+                                : !user ? QStringLiteral("user name")
+                                        : QStringLiteral("password"));
+                return std::nullopt;
+            }
+            const int capacity = kSettingsFields[kGprsField].capacity;
+            if (gprsStoredForm(*apn, *user, *password).size() > capacity) {
+                *why = QStringLiteral(
+                           "APN, user name and password together are over the "
+                           "field's capacity of %1 bytes")
+                           .arg(capacity);
+                return std::nullopt;
+            }
+            return QList<QByteArray>{gprsapnCommand(*apn, *user, *password)};
+        }
+        case ProfileItem::Number:
+            return QList<QByteArray>{numberCommand(item.index, target.profile.numbers[item.index])};
+    }
+    return std::nullopt;
+}
+
+bool isReadOnly(const ProfileItem& item) {
+    return item.kind == ProfileItem::Setting && kFieldApply[item.index].kind == ApplyKind::ReadOnly;
+}
+
+}  // namespace
+
+const std::array<FieldApply, kSettingsFieldCount> kFieldApply = {{
+    readOnly("VERSION"),
+    set("CODE", "code"),
+    set("PIN", "pin"),
+    readOnly("TIME"),
+    readOnly("REMOUNTS"),
+    set("ACNUMBER", "acnumber"),
+    set("NAME", "name"),
+    {"CALL_FUNCTION", ApplyKind::Call},
+    {"MONITOR_ONOFF", ApplyKind::MonitorMap},
+    flag("CONFIRM", {"confirmoff", "BtConfirm"}),
+    flag("ACDPRINT", {"adcprint0", "adcprint1", "adcprint2", "adcprint3"}),
+    flag("INP4CON", {"inp4conReset", "BtINP4CON"}),
+    upDown("INPD1D_UPDOWN", 0),
+    upDown("INPD2D_UPDOWN", 1),
+    upDown("INPD3D_UPDOWN", 2),
+    upDown("INPD4D_UPDOWN", 3),
+    flag("VIN_MONITOR", {"vinmonoff", "vinmonon"}),
+    set("VIN_COMPARE", "vinset"),
+    set("VINHIS", "vinhis"),
+    {"GPRSAPN", ApplyKind::Gprs},
+    set("HTTPAUTOSEND", "httpautosend"),
+    flag("HTTPVER", {"httpver10", "httpver11"}),
+    readOnly("DEBUGMODEM"),
+    desinpd("INPD1DES_H", 1, 0),
+    desinpd("INPD1DES_L", 1, 1),
+    desinpd("INPD2DES_H", 2, 0),
+    desinpd("INPD2DES_L", 2, 1),
+    desinpd("INPD3DES_H", 3, 0),
+    desinpd("INPD3DES_L", 3, 1),
+    desinpd("INPD4DES_H", 4, 0),
+    desinpd("INPD4DES_L", 4, 1),
+    desanalog("VIN_UP", 0, 0),
+    desanalog("VIN_DOWN", 0, 1),
+    desanalog("PT100DES_UP", 1, 0),
+    desanalog("PT100DES_DOWN", 1, 1),
+    desanalog("INP1ADES_UP", 2, 0),
+    desanalog("INP1ADES_DOWN", 2, 1),
+    desanalog("INP2ADES_UP", 3, 0),
+    desanalog("INP2ADES_DOWN", 3, 1),
+    desanalog("INP3ADES_UP", 4, 0),
+    desanalog("INP3ADES_DOWN", 4, 1),
+    set("HTTPURL", "httpurl"),
+}};
+
+QString commandSummary(int position) {
+    const FieldApply& f = kFieldApply[position];
+    switch (f.kind) {
+        case ApplyKind::ReadOnly:
+            return QStringLiteral("read only");
+        case ApplyKind::Set:
+            return QLatin1String(f.word) + QLatin1Char('=');
+        case ApplyKind::Flag: {
+            QStringList lines;
+            for (const char* button : f.buttons) {
+                if (button)
+                    lines.append(QString::fromLatin1(fixedLine(button).trimmed()));
+            }
+            return lines.join(QStringLiteral(" / "));
+        }
+        case ApplyKind::Call:
+            return QStringLiteral("call=");
+        case ApplyKind::MonitorMap:
+            return QStringLiteral("monitoron= + monitoroff=");
+        case ApplyKind::UpDown:
+            return QStringLiteral("upinpd= + downinpd=");
+        case ApplyKind::Gprs:
+            return QStringLiteral("gprsapn=");
+        case ApplyKind::Desinpd:
+            return QStringLiteral("desinpd=%1:%2:").arg(f.index).arg(f.level);
+        case ApplyKind::Desanalog:
+            return QStringLiteral("desanalog=%1:%2:").arg(f.index).arg(f.level);
+    }
+    return QString();
+}
+
+QString itemName(const ProfileItem& item) {
+    switch (item.kind) {
+        case ProfileItem::Setting:
+            return QLatin1String(kSettingsFields[item.index].name);
+        case ProfileItem::GprsApn:
+            return QStringLiteral("GPRSAPN apn");
+        case ProfileItem::GprsUser:
+            return QStringLiteral("GPRSAPN user");
+        case ProfileItem::GprsPassword:
+            return QStringLiteral("GPRSAPN password");
+        case ProfileItem::Number:
+            return QStringLiteral("number %1").arg(item.index);
+    }
+    return QString();
+}
+
+std::optional<QByteArray> itemValue(const Profile& profile, const ProfileItem& item) {
+    switch (item.kind) {
+        case ProfileItem::Setting:
+            return profile.settings[item.index];
+        case ProfileItem::GprsApn:
+            return profile.gprs ? std::optional(profile.gprs->apn) : std::nullopt;
+        case ProfileItem::GprsUser:
+            return profile.gprs ? std::optional(profile.gprs->user) : std::nullopt;
+        case ProfileItem::GprsPassword:
+            return profile.gprs ? profile.gprs->password : std::nullopt;
+        case ProfileItem::Number: {
+            const auto it = profile.numbers.constFind(item.index);
+            return it == profile.numbers.cend() ? std::nullopt : std::optional(*it);
+        }
+    }
+    return std::nullopt;
+}
+
+QList<ProfileItem> profileItems(const Profile& a, const Profile& b) {
+    QList<ProfileItem> items;
+    for (int i = 0; i < kSettingsFieldCount; ++i) {
+        if (i == kGprsField) {
+            items.append({ProfileItem::GprsApn, i});
+            items.append({ProfileItem::GprsUser, i});
+            items.append({ProfileItem::GprsPassword, i});
+        } else {
+            items.append({ProfileItem::Setting, i});
+        }
+    }
+    QList<int> slotList = a.numbers.keys() + b.numbers.keys();
+    std::sort(slotList.begin(), slotList.end());
+    slotList.erase(std::unique(slotList.begin(), slotList.end()), slotList.end());
+    for (int slot : slotList)
+        items.append({ProfileItem::Number, slot});
+    return items;
+}
+
+ApplyPlan planApply(const Profile& device, const Profile& profile,
+                    const QList<ProfileItem>& items) {
+    ApplyPlan plan;
+    const QList<ProfileItem> all = profileItems(device, profile);
+    for (const ProfileItem& item : items) {
+        if (!all.contains(item))
+            plan.problems.append(QStringLiteral("%1: not in the profile.").arg(itemName(item)));
+    }
+    Target target(device);
+    QList<ProfileItem> taken;
+    for (const ProfileItem& item : all) {
+        if (!items.contains(item))
+            continue;
+        const std::optional<QByteArray> value = itemValue(profile, item);
+        if (isReadOnly(item)) {
+            plan.problems.append(QStringLiteral("%1: read only.").arg(itemName(item)));
+        } else if (!value) {
+            plan.problems.append(QStringLiteral("%1: not in the profile.").arg(itemName(item)));
+        } else {
+            target.take(item, *value);
+            taken.append(item);
+        }
+    }
+    for (const ProfileItem& item : taken) {
+        QString why;
+        const std::optional<QList<QByteArray>> lines = itemLines(item, target, &why);
+        if (!lines) {
+            plan.problems.append(QStringLiteral("%1: %2.").arg(itemName(item), why));
+            continue;
+        }
+        for (const QByteArray& line : *lines) {
+            if (!plan.lines.contains(line))
+                plan.lines.append(line);
+        }
+    }
+    return plan;
+}
+
+QList<CompareRow> compareProfiles(const Profile& device, const Profile& profile) {
+    QList<CompareRow> rows;
+    for (const ProfileItem& item : profileItems(device, profile)) {
+        CompareRow row;
+        row.item = item;
+        row.field = itemName(item);
+        row.device = itemValue(device, item);
+        row.profile = itemValue(profile, item);
+        row.differs = row.profile && row.device != row.profile;
+        row.readOnly = isReadOnly(item);
+        row.secret = item.kind == ProfileItem::GprsPassword ||
+                     (item.kind == ProfileItem::Setting && isSecretField(item.index));
+        if (row.readOnly) {
+            row.note = QStringLiteral("read only");
+        } else if (!row.profile) {
+            row.note = QStringLiteral("not in the profile");
+        } else {
+            const ApplyPlan plan = planApply(device, profile, {item});
+            row.commands = plan.lines;
+            if (plan.lines.isEmpty())
+                row.note = plan.problems.join(QLatin1Char(' '));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+}  // namespace protocol

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+#include "protocol/profile.h"
+
+// Which command sets which settings field, and the comparison of a profile with a device.
+// Every line is composed by the same functions the configuration pages use.
+namespace protocol {
+
+enum class ApplyKind {
+    ReadOnly,    // no command of the tool sets it
+    Set,         // word + "=" + value
+    Flag,        // the fixed command of buttons[value] (value a single digit)
+    Call,        // "call=" as the incoming-call response composes it
+    MonitorMap,  // one "0"/"1" per logic input -> monitoron= / monitoroff=
+    UpDown,      // one of four fields, "0"/"1" -> upinpd= / downinpd= for all four inputs
+    Gprs,        // gprsapn= with APN, user name and password
+    Desinpd,     // desinpd=input:level:text
+    Desanalog,   // desanalog=source:condition:text
+};
+
+struct FieldApply {
+    const char* field;
+    ApplyKind kind;
+    const char* word = nullptr;  // Set: the keyword
+    int index = 0;               // UpDown: input from 0; Desinpd: input from 1; Desanalog: source
+    int level = 0;               // Desinpd: 0 high, 1 low; Desanalog: 0 rises, 1 falls
+    std::array<const char*, 4> buttons{};  // Flag: fixed-command buttons by value
+};
+
+// In record order, one entry per settings field.
+extern const std::array<FieldApply, kSettingsFieldCount> kFieldApply;
+
+// The command of a field in words, for tables and reports: "name=", "confirm=0 / confirm=1",
+// "read only".
+QString commandSummary(int position);
+
+// One comparable value of a profile: a settings field, one part of the GPRS setting, or a slot
+// of the number list.
+struct ProfileItem {
+    enum Kind { Setting, GprsApn, GprsUser, GprsPassword, Number };
+    Kind kind;
+    int index = 0;  // Setting: record position; Number: slot from 1
+    bool operator==(const ProfileItem& o) const { return kind == o.kind && index == o.index; }
+};
+
+QString itemName(const ProfileItem& item);
+std::optional<QByteArray> itemValue(const Profile& profile, const ProfileItem& item);
+
+// All items of either profile: settings in record order (GPRSAPN as its three parts), then the
+// slots of both number lists in ascending order.
+QList<ProfileItem> profileItems(const Profile& a, const Profile& b);
+
+struct CompareRow {
+    ProfileItem item;
+    QString field;
+    std::optional<QByteArray> device, profile;  // absent: not known on that side
+    bool differs = false;        // the profile holds a value the device does not have
+    bool readOnly = false;       // no command of the tool sets this field
+    bool secret = false;         // CODE, PIN, the GPRS password: mask it when shown
+    QList<QByteArray> commands;  // the lines that would set the device to the profile's value
+    QString note;                // why there are no commands, when there are none
+};
+
+// `device` is the device's own profile (profileFromDevice) or a second profile.
+QList<CompareRow> compareProfiles(const Profile& device, const Profile& profile);
+
+struct ApplyPlan {
+    QList<QByteArray> lines;  // in record order, then the slots; each line once
+    QStringList problems;     // items that cannot be applied, and why
+};
+
+// The lines that make `device` take the profile's values of `items`. Fields sent together (the
+// four input levels, the GPRS parts) take the values of items not chosen from the device.
+ApplyPlan planApply(const Profile& device, const Profile& profile, const QList<ProfileItem>& items);
+
+}  // namespace protocol

@@ -1,0 +1,562 @@
+// Configuration profiles: the file format and its checks, secrets and the file mode, the table of
+// commands per settings field, the comparison with a device and the lines an apply would send.
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "devicemodel.h"
+#include "protocol/frames.h"
+#include "protocol/profile.h"
+#include "protocol/profileapply.h"
+
+using namespace protocol;
+
+namespace {
+
+ProfileItem itemNamed(const QString& name) {
+    if (name.startsWith(QLatin1String("number ")))
+        return {ProfileItem::Number, name.mid(7).toInt()};
+    if (name == QLatin1String("GPRSAPN apn"))
+        return {ProfileItem::GprsApn, kGprsField};
+    if (name == QLatin1String("GPRSAPN user"))
+        return {ProfileItem::GprsUser, kGprsField};
+    if (name == QLatin1String("GPRSAPN password"))
+        return {ProfileItem::GprsPassword, kGprsField};
+    const int position = settingsFieldIndex(name.toUtf8());
+    Q_ASSERT(position >= 0);
+    return {ProfileItem::Setting, position};
+}
+
+// Sets one item; an absent value removes it from the profile.
+void setItem(Profile& p, const QString& name, const std::optional<QByteArray>& value) {
+    const ProfileItem item = itemNamed(name);
+    switch (item.kind) {
+        case ProfileItem::Setting:
+            p.settings[item.index] = value;
+            break;
+        case ProfileItem::GprsApn:
+            p.gprs->apn = *value;
+            break;
+        case ProfileItem::GprsUser:
+            p.gprs->user = *value;
+            break;
+        case ProfileItem::GprsPassword:
+            p.gprs->password = value;
+            break;
+        case ProfileItem::Number:
+            if (value)
+                p.numbers.insert(item.index, *value);
+            else
+                p.numbers.remove(item.index);
+            break;
+    }
+}
+
+// The device's profile as the tool reads it: its settings block and number list decoded.
+Profile readDevice(const velkorsim::DeviceModel& device) {
+    TSettings settings;
+    const SettingsDecode decoded =
+        decodeSettingsBlock(extractBody(device.settingsBlock(), '*', '#'), settings);
+    Q_ASSERT(decoded.complete());
+    const QList<QByteArray> numbers = splitBody(extractBody(device.numbersBlock(), '^', '&'));
+    return profileFromDevice(settings, numbers, QDateTime(), QString()).profile;
+}
+
+// A device as the simulator starts, every field known, with a GPRS password.
+Profile baseProfile() {
+    Profile p = readDevice(velkorsim::DeviceModel({}));
+    p.gprs->password = "pw";
+    p.readAt = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 89), Qt::UTC);
+    p.toolVersion = "1.0.0";
+    return p;
+}
+
+QList<ProfileItem> differing(const QList<CompareRow>& rows) {
+    QList<ProfileItem> items;
+    for (const CompareRow& row : rows) {
+        if (row.differs)
+            items.append(row.item);
+    }
+    return items;
+}
+
+const CompareRow* rowNamed(const QList<CompareRow>& rows, const QString& field) {
+    for (const CompareRow& row : rows) {
+        if (row.field == field)
+            return &row;
+    }
+    return nullptr;
+}
+
+mode_t fileMode(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 0777) : 0;
+}
+
+}  // namespace
+
+class ProfileTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { ::umask(022); }
+
+    void roundTrip_data() {
+        QTest::addColumn<bool>("includeSecrets");
+        QTest::newRow("secrets left out") << false;
+        QTest::newRow("secrets included") << true;
+    }
+
+    // Everything written comes back, values at their full capacity and UTF-8 included; secrets
+    // only when asked for, and then not a byte of them is in the file.
+    void roundTrip() {
+        QFETCH(bool, includeSecrets);
+        Profile p = baseProfile();
+        p.settings[settingsFieldIndex("NAME")] = QByteArray(30, 'n') + "\xc3\xa9";  // 32 bytes
+        p.settings[settingsFieldIndex("HTTPURL")] = QByteArray(200, 'u');
+        p.settings[settingsFieldIndex("INPD2DES_L")] = "Tür \"offen\": 50% \\ ok";
+        p.settings[kCodeField] = "4321";
+        p.settings[kPinField] = "9876";
+        p.gprs = GprsSetting{"apn.example", "bob", QByteArray("s3cr3tpw")};
+        p.numbers.insert(99, "+4930123");
+        QVERIFY(validateProfile(p).isEmpty());
+
+        const QByteArray json = profileToJson(p, includeSecrets);
+        const ProfileLoad loaded = parseProfile(json);
+        QVERIFY2(loaded.profile, qPrintable(loaded.errors.join('\n')));
+
+        Profile expected = p;
+        if (!includeSecrets) {
+            expected.settings[kCodeField].reset();
+            expected.settings[kPinField].reset();
+            expected.gprs->password.reset();
+            for (const char* secret : {"4321", "9876", "s3cr3tpw"})
+                QVERIFY2(!json.contains(secret), secret);
+        }
+        QCOMPARE(*loaded.profile, expected);
+        QCOMPARE(hasSecrets(*loaded.profile), includeSecrets);
+    }
+
+    // The device's blocks become a profile: placeholders are empty values, the GPRS setting is
+    // split, and what cannot be taken over is named instead of being stored wrongly.
+    void fromDevice() {
+        QList<QByteArray> fields;
+        for (int i = 0; i < kSettingsFieldCount; ++i)
+            fields.append("v" + QByteArray::number(i));
+        fields[settingsFieldIndex("NAME")] = "";  // arrives as the placeholder " "
+        fields[kGprsField] = "\"internet\",\"\",\"pw\"";
+        TSettings settings;
+        QVERIFY(decodeSettingsBlock(fields.join(kFieldSeparator), settings).complete());
+        const QList<QByteArray> numbers = splitBody("+1555" + QByteArray(1, kFieldSeparator) +
+                                                    QByteArray(1, kFieldSeparator) + "+49");
+        const QDateTime at = QDateTime::currentDateTimeUtc();
+        DeviceProfile read = profileFromDevice(settings, numbers, at, "2.0");
+        QVERIFY(read.problems.isEmpty());
+        QCOMPARE(read.profile.settings[settingsFieldIndex("NAME")], QByteArray());
+        QCOMPARE(read.profile.settings[0], QByteArray("v0"));
+        QCOMPARE(read.profile.settings[kGprsField], std::nullopt);
+        QCOMPARE(*read.profile.gprs, (GprsSetting{"internet", "", QByteArray("pw")}));
+        QCOMPARE(read.profile.numbers, (QMap<int, QByteArray>{{1, "+1555"}, {2, ""}, {3, "+49"}}));
+        QCOMPARE(read.profile.readAt, at);
+        QCOMPARE(read.profile.toolVersion, QStringLiteral("2.0"));
+
+        settings.GPRSAPN = "\"internet\",\"\"";
+        settings.NAME = "bad \xff";
+        read = profileFromDevice(settings, numbers, at, "2.0");
+        QCOMPARE(read.problems.size(), 2);
+        QVERIFY(read.problems.join(' ').contains("NAME is not UTF-8"));
+        QVERIFY(read.problems.join(' ').contains("GPRSAPN has 2 parts"));
+        QCOMPARE(read.profile.settings[settingsFieldIndex("NAME")], std::nullopt);
+        QCOMPARE(read.profile.gprs, std::nullopt);
+    }
+
+    void loadErrors_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("expected");  // one part of each error
+        auto profile = [](const QByteArray& body) {
+            return "{\"formatVersion\": 1, " + body + "}";
+        };
+        auto setting = [&](const QByteArray& field, const QByteArray& value) {
+            return profile("\"settings\": {\"" + field + "\": " + value + "}");
+        };
+        auto number = [&](const QByteArray& entry) {
+            return profile("\"numbers\": [" + entry + "]");
+        };
+        QTest::newRow("not JSON") << QByteArray("{\"formatVersion\": 1,\n \"settings\": {")
+                                  << QStringList{"not JSON: unterminated object at line 2"};
+        QTest::newRow("empty file") << QByteArray() << QStringList{"not JSON"};
+        QTest::newRow("a list") << QByteArray("[1]") << QStringList{"expected a JSON object"};
+        QTest::newRow("no version")
+            << QByteArray("{\"settings\": {}}") << QStringList{"formatVersion is missing"};
+        QTest::newRow("version 2") << QByteArray("{\"formatVersion\": 2}")
+                                   << QStringList{"formatVersion 2 is not supported"};
+        QTest::newRow("version as text") << QByteArray("{\"formatVersion\": \"1\"}")
+                                         << QStringList{"formatVersion: expected a number"};
+        QTest::newRow("unknown top field")
+            << profile("\"colour\": 1") << QStringList{"colour: unknown field"};
+        QTest::newRow("unknown setting")
+            << setting("NAMES", "\"x\"") << QStringList{"settings.NAMES: unknown field"};
+        QTest::newRow("unknown source field") << profile("\"source\": {\"host\": \"x\"}")
+                                              << QStringList{"source.host: unknown field"};
+        QTest::newRow("over capacity")
+            << setting("NAME", '"' + QByteArray(33, 'n') + '"')
+            << QStringList{"NAME: 33 bytes, over the field's capacity of 32 bytes"};
+        QTest::newRow("over capacity by a UTF-8 character")
+            << setting("NAME", '"' + QByteArray(31, 'n') + "\xc3\xa9\"")
+            << QStringList{"NAME: 33 bytes"};
+        QTest::newRow("one-byte field")
+            << setting("ACNUMBER", "\"12\"") << QStringList{"ACNUMBER: 2 bytes"};
+        QTest::newRow("carriage return") << setting("NAME", "\"a\\rb\"")
+                                         << QStringList{"NAME: the value must be a single line."};
+        QTest::newRow("line feed") << setting("VIN_UP", "\"Power\\nlow\"")
+                                   << QStringList{"VIN_UP: the value must be a single line."};
+        QTest::newRow("frame start") << setting("HTTPURL", "\"http://x/*\"")
+                                     << QStringList{"HTTPURL: the value holds \"*\""};
+        QTest::newRow("field separator")
+            << setting("NAME", "\"a\\u001eb\"")
+            << QStringList{"NAME: the value holds the field separator"};
+        QTest::newRow("setting not text")
+            << setting("NAME", "5") << QStringList{"NAME: expected a text in double quotes"};
+        QTest::newRow("settings not an object")
+            << profile("\"settings\": []") << QStringList{"settings: expected a JSON object"};
+        QTest::newRow("GPRS as text")
+            << setting("GPRSAPN", "\"\\\"internet\\\",\\\"\\\",\\\"\\\"\"")
+            << QStringList{"GPRSAPN: expected {"};
+        QTest::newRow("GPRS over capacity")
+            << setting("GPRSAPN", "{\"apn\": \"" + QByteArray(22, 'a') + "\", \"user\": \"u\"}")
+            << QStringList{"GPRSAPN: APN, user name and password take 31 bytes"};
+        QTest::newRow("GPRS part with a comma")
+            << setting("GPRSAPN", "{\"apn\": \"a,b\", \"user\": \"\"}")
+            << QStringList{"GPRSAPN.apn: the value holds \",\""};
+        QTest::newRow("GPRS password with a line break")
+            << setting("GPRSAPN", "{\"apn\": \"a\", \"user\": \"\", \"password\": \"p\\n\"}")
+            << QStringList{"GPRSAPN.password: the value must be a single line."};
+        QTest::newRow("GPRS without user")
+            << setting("GPRSAPN", "{\"apn\": \"a\", \"pin\": \"1\"}")
+            << QStringList{"GPRSAPN.user is missing", "GPRSAPN.pin: unknown field"};
+        QTest::newRow("slot 0") << number("{\"slot\": 0, \"number\": \"1\"}")
+                                << QStringList{"numbers[0].slot: 0 is out of range (1 to 99)"};
+        QTest::newRow("slot 100") << number("{\"slot\": 100, \"number\": \"1\"}")
+                                  << QStringList{"numbers[0].slot: 100 is out of range"};
+        QTest::newRow("slot 1.5") << number("{\"slot\": 1.5, \"number\": \"1\"}")
+                                  << QStringList{"numbers[0].slot: expected a whole number"};
+        QTest::newRow("slot as text") << number("{\"slot\": \"1\", \"number\": \"1\"}")
+                                      << QStringList{"numbers[0].slot: expected a whole number"};
+        QTest::newRow("slot twice")
+            << number("{\"slot\": 2, \"number\": \"1\"}, {\"slot\": 2, \"number\": \"3\"}")
+            << QStringList{"numbers[1]: slot 2 is listed twice"};
+        QTest::newRow("number missing")
+            << number("{\"slot\": 2}") << QStringList{"numbers[0].number is missing"};
+        QTest::newRow("number with a line feed")
+            << number("{\"slot\": 2, \"number\": \"+1\\n\"}")
+            << QStringList{"numbers, slot 2: the value must be a single line."};
+        QTest::newRow("numbers not a list")
+            << profile("\"numbers\": {\"1\": \"x\"}") << QStringList{"numbers: expected a list"};
+        QTest::newRow("time not ISO") << profile("\"source\": {\"readAt\": \"yesterday\"}")
+                                      << QStringList{"source.readAt: \"yesterday\" is not"};
+        QTest::newRow("every problem listed")
+            << profile("\"settings\": {\"NAME\": \"" + QByteArray(40, 'n') +
+                       "\", \"PIN\": 1234, \"TYPO\": \"\"}, \"numbers\": [{\"slot\": -1, "
+                       "\"number\": \"\"}]")
+            << QStringList{"NAME: 40 bytes", "PIN: expected a text", "settings.TYPO: unknown field",
+                           "-1 is out of range"};
+    }
+
+    // A bad file gives no profile at all, and a message naming the file and every problem.
+    void loadErrors() {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, expected);
+        const ProfileLoad load = parseProfile(json);
+        QVERIFY(!load.profile);
+        QCOMPARE(load.errors.size(), expected.size());
+        const QString message = load.message("bench/pump.json");
+        QVERIFY(message.contains("bench/pump.json"));
+        for (const QString& part : expected)
+            QVERIFY2(message.contains(part), qPrintable(message));
+    }
+
+    // A hand-written profile may hold only some fields; values exactly at capacity are fine.
+    void partialProfileLoads() {
+        const ProfileLoad load = parseProfile(
+            "{\"formatVersion\": 1, \"settings\": {\"NAME\": \"" + QByteArray(32, 'n') +
+            "\", \"GPRSAPN\": {\"apn\": \"" + QByteArray(22, 'a') + "\", \"user\": \"\"}}}");
+        QVERIFY2(load.profile, qPrintable(load.errors.join('\n')));
+        QCOMPARE(load.profile->settings[settingsFieldIndex("NAME")], QByteArray(32, 'n'));
+        QCOMPARE(load.profile->settings[settingsFieldIndex("VERSION")], std::nullopt);
+        QCOMPARE(load.profile->gprs->password, std::nullopt);
+        QVERIFY(load.profile->numbers.isEmpty());
+    }
+
+    void saveAndMode_data() {
+        QTest::addColumn<bool>("includeSecrets");
+        QTest::addColumn<bool>("profileHasSecrets");
+        QTest::addColumn<int>("oldMode");  // 0: no file there before
+        QTest::addColumn<bool>("ownerOnly");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("secrets left out") << false << true << 0 << false << 0644;
+        QTest::newRow("secrets included") << true << true << 0 << true << 0600;
+        QTest::newRow("secrets over a readable file") << true << true << 0644 << true << 0600;
+        QTest::newRow("asked for, none there") << true << false << 0 << false << 0644;
+    }
+
+    // The file is written whole; one that holds secrets is readable by its owner only, and the
+    // caller is told so.
+    void saveAndMode() {
+        QFETCH(bool, includeSecrets);
+        QFETCH(bool, profileHasSecrets);
+        QFETCH(int, oldMode);
+        QFETCH(bool, ownerOnly);
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("device.json");
+        if (oldMode) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+            old.close();
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), oldMode) == 0);
+        }
+        Profile p = baseProfile();
+        p.settings[kCodeField] = "4321";
+        if (!profileHasSecrets) {
+            p.settings[kCodeField].reset();
+            p.settings[kPinField].reset();
+            p.gprs->password.reset();
+        }
+        const ProfileSave saved = saveProfile(path, p, includeSecrets);
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QCOMPARE(saved.ownerOnly, ownerOnly);
+        QCOMPARE(int(fileMode(path)), mode);
+        const ProfileLoad load = loadProfile(path);
+        QVERIFY2(load.profile, qPrintable(load.errors.join('\n')));
+        QCOMPARE(hasSecrets(*load.profile), ownerOnly);
+        QCOMPARE(load.profile->settings[settingsFieldIndex("NAME")], QByteArray("Velkor"));
+    }
+
+    void saveFailureKeepsOldFile() {
+        QTemporaryDir dir;
+        const ProfileSave saved =
+            saveProfile(dir.filePath("missing/device.json"), baseProfile(), false);
+        QVERIFY(!saved.ok);
+        QVERIFY(!saved.error.isEmpty());
+        const ProfileLoad load = loadProfile(dir.filePath("missing/device.json"));
+        QVERIFY(!load.profile);
+        QVERIFY(load.errors.join(' ').contains("cannot be read"));
+    }
+
+    // The command table follows the record and marks exactly the fields no command sets.
+    void commandTable() {
+        QStringList readOnly;
+        for (int i = 0; i < kSettingsFieldCount; ++i) {
+            QCOMPARE(QByteArray(kFieldApply[i].field), QByteArray(kSettingsFields[i].name));
+            if (kFieldApply[i].kind == ApplyKind::ReadOnly)
+                readOnly.append(kFieldApply[i].field);
+        }
+        QCOMPARE(readOnly, (QStringList{"VERSION", "TIME", "REMOUNTS", "DEBUGMODEM"}));
+        QCOMPARE(commandSummary(settingsFieldIndex("CONFIRM")),
+                 QStringLiteral("confirm=0 / confirm=1"));
+        QCOMPARE(commandSummary(settingsFieldIndex("INPD3DES_L")), QStringLiteral("desinpd=3:1:"));
+        QCOMPARE(commandSummary(settingsFieldIndex("TIME")), QStringLiteral("read only"));
+    }
+
+    void compareRows_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QByteArray>("profileValue");
+        QTest::addColumn<QByteArrayList>("commands");
+        QTest::addColumn<QString>("note");  // expected part of the note when there is no command
+        auto row = [](const char* name, const char* field, const QByteArray& value,
+                      const QByteArrayList& commands, const QString& note = QString()) {
+            QTest::newRow(name) << QString(field) << value << commands << note;
+        };
+        row("name", "NAME", "Pump 2", {"name=Pump 2\r\n"});
+        row("code", "CODE", "4321", {"code=4321\r\n"});
+        row("pin", "PIN", "9876", {"pin=9876\r\n"});
+        row("sms count", "ACNUMBER", "3", {"acnumber=3\r\n"});
+        row("threshold", "VIN_COMPARE", "12.5", {"vinset=12.5\r\n"});
+        row("hysteresis", "VINHIS", "0.8", {"vinhis=0.8\r\n"});
+        row("auto send", "HTTPAUTOSEND", "60", {"httpautosend=60\r\n"});
+        row("url", "HTTPURL", "http://h/p?a=1", {"httpurl=http://h/p?a=1\r\n"});
+        row("url emptied", "HTTPURL", "", {"httpurl=\r\n"});
+        row("confirm on", "CONFIRM", "1", {"confirm=1\r\n"});
+        row("confirm 2", "CONFIRM", "2", {}, "no command of the tool sets \"2\"");
+        row("adcprint 3", "ACDPRINT", "3", {"adcprint=3\r\n"});
+        row("counting on", "INP4CON", "1", {"inp4con=1\r\n"});
+        row("vin monitor on", "VIN_MONITOR", "1", {"vinmon=1\r\n"});
+        row("http 1.0", "HTTPVER", "0", {"httpver=0\r\n"});
+        row("call on", "CALL_FUNCTION", "on=1,3", {"call=on=1,3\r\n"});
+        row("call off all", "CALL_FUNCTION", "off=0,1,2,3,4", {"call=off=0,1,2,3,4\r\n"});
+        row("call reboot", "CALL_FUNCTION", "reboot=0,2,t10", {"call=reboot=0,2,t10\r\n"});
+        row("call reboot without delay", "CALL_FUNCTION", "reboot=0", {},
+            "not an incoming-call response");
+        row("call out of order", "CALL_FUNCTION", "on=3,1", {}, "not an incoming-call response");
+        row("call output 5", "CALL_FUNCTION", "on=5", {}, "not an incoming-call response");
+        row("monitoring", "MONITOR_ONOFF", "0101", {"monitoron=1,3\r\n", "monitoroff=0,2\r\n"});
+        row("monitoring all", "MONITOR_ONOFF", "1111", {"monitoron=0,1,2,3\r\n"});
+        row("monitoring short", "MONITOR_ONOFF", "01", {}, "one 0 or 1 for each");
+        row("input 2 low active", "INPD2D_UPDOWN", "0", {"upinpd=0,2,3\r\n", "downinpd=1\r\n"});
+        row("input level 7", "INPD2D_UPDOWN", "7", {}, "not each 0 or 1");
+        row("input text", "INPD3DES_L", "Door: open", {"desinpd=3:1:Door: open\r\n"});
+        row("input text high", "INPD1DES_H", "Up", {"desinpd=1:0:Up\r\n"});
+        row("vin text", "VIN_UP", "Power back", {"desanalog=0:0:Power back\r\n"});
+        row("pt1000 text", "PT100DES_DOWN", "Cold", {"desanalog=1:1:Cold\r\n"});
+        row("inp3a text", "INP3ADES_UP", "High", {"desanalog=4:0:High\r\n"});
+        row("apn", "GPRSAPN apn", "web.op", {"gprsapn=\"web.op\",\"\",\"pw\"\r\n"});
+        row("gprs user", "GPRSAPN user", "bob", {"gprsapn=\"internet\",\"bob\",\"pw\"\r\n"});
+        row("gprs password", "GPRSAPN password", "x", {"gprsapn=\"internet\",\"\",\"x\"\r\n"});
+        row("apn too long with the password", "GPRSAPN apn", QByteArray(21, 'a'), {},
+            "over the field's capacity of 30 bytes");
+        row("number", "number 2", "+4930", {"number=2:+4930\r\n"});
+        row("number emptied", "number 1", "", {"number=1:\r\n"});
+        row("empty slot", "number 4", "+1", {"number=4:+1\r\n"});
+        row("slot the device lacks", "number 7", "+1", {"number=7:+1\r\n"});
+        row("version", "VERSION", "HW 4", {}, "read only");
+        row("delay", "TIME", "10", {}, "read only");
+        row("remounts", "REMOUNTS", "1", {}, "read only");
+        row("modem debug", "DEBUGMODEM", "1", {}, "read only");
+        row("same value", "NAME", "Velkor", {"name=Velkor\r\n"});
+    }
+
+    // One row per item: both values, whether they differ, and the lines that would make the
+    // device hold the profile's value, or why there are none.
+    void compareRows() {
+        QFETCH(QString, field);
+        QFETCH(QByteArray, profileValue);
+        QFETCH(QByteArrayList, commands);
+        QFETCH(QString, note);
+        const Profile device = baseProfile();
+        Profile profile = device;
+        setItem(profile, field, profileValue);
+        const QList<CompareRow> rows = compareProfiles(device, profile);
+        const CompareRow* row = rowNamed(rows, field);
+        QVERIFY(row);
+        QCOMPARE(row->profile, std::optional(profileValue));
+        QCOMPARE(row->device, itemValue(device, itemNamed(field)));
+        QCOMPARE(row->differs, row->device != row->profile);
+        QCOMPARE(row->readOnly, note == QLatin1String("read only"));
+        QCOMPARE(row->secret, field == "CODE" || field == "PIN" || field == "GPRSAPN password");
+        QCOMPARE(QByteArrayList(row->commands), commands);
+        QVERIFY2(note.isEmpty() ? row->note.isEmpty() : row->note.contains(note),
+                 qPrintable(row->note));
+        for (const CompareRow& other : rows)
+            QCOMPARE(other.differs, other.field == field && row->differs);
+    }
+
+    // Items the profile leaves out are shown but not applied, and a secret left out of the
+    // profile is taken from the device when a GPRS part is applied.
+    void compareWithoutSecrets() {
+        const Profile device = baseProfile();
+        Profile profile = device;
+        profile.settings[kCodeField].reset();
+        profile.gprs->password.reset();
+        profile.gprs->apn = "web.op";
+        profile.numbers.remove(3);
+        const QList<CompareRow> rows = compareProfiles(device, profile);
+        for (const char* field : {"CODE", "GPRSAPN password", "number 3"}) {
+            const CompareRow* row = rowNamed(rows, field);
+            QVERIFY(row && row->device && !row->profile && !row->differs);
+            QVERIFY(row->commands.isEmpty());
+            QCOMPARE(row->note, QStringLiteral("not in the profile"));
+        }
+        QCOMPARE(rowNamed(rows, "GPRSAPN apn")->commands,
+                 QByteArrayList{"gprsapn=\"web.op\",\"\",\"pw\"\r\n"});
+
+        // Against a second profile that does not know the password either, the APN cannot be
+        // composed.
+        Profile other = device;
+        other.gprs->password.reset();
+        const QList<CompareRow> otherRows = compareProfiles(other, profile);
+        const CompareRow* apn = rowNamed(otherRows, "GPRSAPN apn");
+        QVERIFY(apn->differs && apn->commands.isEmpty());
+        QVERIFY2(apn->note.contains("password, sent with it, is not known"), qPrintable(apn->note));
+    }
+
+    // Fields sent together take the profile's values only for the items chosen; each line goes
+    // once, in record order whatever the order of the choice.
+    void planApplyChoice() {
+        Profile device = baseProfile();
+        Profile profile = device;
+        for (const char* f : {"INPD1D_UPDOWN", "INPD2D_UPDOWN", "INPD3D_UPDOWN"})
+            setItem(profile, f, QByteArray("0"));
+        setItem(profile, "NAME", QByteArray("Pump"));
+        setItem(profile, "GPRSAPN apn", QByteArray("web"));
+        setItem(profile, "GPRSAPN user", QByteArray("bob"));
+        setItem(profile, "number 2", QByteArray("+1"));
+
+        const ApplyPlan plan =
+            planApply(device, profile,
+                      {itemNamed("number 2"), itemNamed("INPD2D_UPDOWN"), itemNamed("GPRSAPN user"),
+                       itemNamed("INPD1D_UPDOWN"), itemNamed("NAME"), itemNamed("GPRSAPN apn"),
+                       itemNamed("TIME"), itemNamed("number 9")});
+        QCOMPARE(plan.lines,
+                 (QByteArrayList{"name=Pump\r\n", "upinpd=2,3\r\n", "downinpd=0,1\r\n",
+                                 "gprsapn=\"web\",\"bob\",\"pw\"\r\n", "number=2:+1\r\n"}));
+        QCOMPARE(plan.problems, (QStringList{"number 9: not in the profile.", "TIME: read only."}));
+    }
+
+    // Against the device simulator: a profile read from one device, applied to a device in
+    // another state, leaves nothing different; every settable item differed before.
+    void applyToSimulator() {
+        velkorsim::DeviceModel source({});
+        const QByteArrayList setup = {"name=Pump 7",
+                                      "code=4321",
+                                      "pin=9876",
+                                      "acnumber=2",
+                                      "call=on=1,3",
+                                      "monitoron=1,3",
+                                      "confirm=1",
+                                      "adcprint=2",
+                                      "inp4con=1",
+                                      "downinpd=0,1,2,3",
+                                      "vinmon=1",
+                                      "vinset=12.5",
+                                      "vinhis=0.8",
+                                      "gprsapn=\"apn.x\",\"bob\",\"pw1\"",
+                                      "httpautosend=60",
+                                      "httpver=0",
+                                      "httpurl=http://x.example/y?id=7",
+                                      "number=2:+4930123",
+                                      "number=3:+4940",
+                                      "number=1:",
+                                      "number=4:+44",
+                                      "number=5:+45"};
+        QByteArray lines;
+        for (const QByteArray& l : setup)
+            lines += l + "\r\n";
+        for (int i = 0; i < 8; ++i)
+            lines += "desinpd=" + QByteArray::number(1 + i / 2) + ':' + QByteArray::number(i % 2) +
+                     ":in " + QByteArray::number(i) + "\r\n";
+        for (int i = 0; i < 10; ++i)
+            lines += "desanalog=" + QByteArray::number(i / 2) + ':' + QByteArray::number(i % 2) +
+                     ":an " + QByteArray::number(i) + "\r\n";
+        for (const QByteArray& answer : source.receive(lines, 0))
+            QVERIFY2(answer.startsWith("OK "), answer.constData());
+
+        // Through the file, secrets included.
+        const ProfileLoad load = parseProfile(profileToJson(readDevice(source), true));
+        QVERIFY2(load.profile, qPrintable(load.errors.join('\n')));
+        const Profile profile = *load.profile;
+
+        velkorsim::DeviceModel target({});
+        const QList<CompareRow> before = compareProfiles(readDevice(target), profile);
+        QList<ProfileItem> settable;
+        for (const CompareRow& row : before) {
+            if (!row.readOnly)
+                settable.append(row.item);
+        }
+        QCOMPARE(differing(before), settable);
+        QCOMPARE(settable.size(), kSettingsFieldCount - 4 + 2 + profile.numbers.size());
+
+        const ApplyPlan plan = planApply(readDevice(target), profile, differing(before));
+        QVERIFY2(plan.problems.isEmpty(), qPrintable(plan.problems.join('\n')));
+        for (const QByteArray& line : plan.lines) {
+            const QList<QByteArray> answers = target.receive(line, 0);
+            QCOMPARE(answers.size(), 1);
+            QVERIFY2(answers[0].startsWith("OK "), answers[0].constData());
+        }
+        QCOMPARE(differing(compareProfiles(readDevice(target), profile)), QList<ProfileItem>());
+    }
+};
+
+QTEST_GUILESS_MAIN(ProfileTest)
+#include "test_profile.moc"
