@@ -10,7 +10,9 @@ echo "package: $(basename "$deb")"
 list=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/velkortools ./usr/bin/velkor-sim ./usr/share/applications/velkortools.desktop \
     ./usr/share/icons/hicolor/scalable/apps/velkortools.svg \
-    ./usr/share/metainfo/org.velkortools.VelkorTools.metainfo.xml; do
+    ./usr/share/metainfo/org.velkortools.VelkorTools.metainfo.xml \
+    ./usr/share/man/man1/velkortools.1.gz ./usr/share/man/man1/velkor-sim.1.gz \
+    ./usr/share/doc/velkortools/copyright ./usr/share/doc/velkortools/changelog.gz; do
     grep -q " $f\$" <<<"$list" || { echo "missing from the package: $f"; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -22,4 +24,14 @@ dpkg-deb -x "$deb" "$out/root"
 desktop-file-validate "$out/root/usr/share/applications/velkortools.desktop"
 appstreamcli validate --no-net "$out/root/usr/share/metainfo/org.velkortools.VelkorTools.metainfo.xml"
 file "$out/root/usr/bin/velkortools" | grep -q ELF
+# The package carries stripped programs while the build directory keeps its symbols.
+file "$build/velkortools" | grep -q 'not stripped' ||
+    { echo "the program in the build directory lost its symbols"; exit 1; }
+size=$(dpkg-deb -f "$deb" Installed-Size)
+echo "installed size: $size KiB"
+[ "$size" -lt 2048 ] || { echo "installed size $size KiB is not under 2 MiB"; exit 1; }
+# Debian's own checks: any error or warning fails; informational tags are shown only.
+root=()
+[ "$(id -u)" -eq 0 ] && root=(--allow-root)
+lintian "${root[@]}" --info --fail-on error,warning "$deb" || { echo "lintian failed"; exit 1; }
 echo "package ok"
