@@ -89,6 +89,6 @@ void TFormProgram::zalogujClick(QObject* Sender) {
         refused ? QStringLiteral("The device did not accept the code.\r\n") + prompt : prompt,
         QString(), true);
     if (!code || !singleLine({*code}))
-        return;  // Cancel sends nothing
+        return;  // Cancel, or a code with a line break, sends nothing
     codeJustSent_ = send(protocol::commandLine(code->toUtf8()));
 }
