@@ -1,10 +1,15 @@
 // The command line with its history, and clearing and saving the console log.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 #include "app/dialogs.h"
 #include "app/errors.h"
@@ -46,16 +51,52 @@ void TFormProgram::MenuItem7Click(QObject*) {
 
 namespace {
 
-// Opens, writes all of `bytes`, and finishes with `finish` (flush or commit), reporting the step
-// that failed with the file's own reason.
+[[noreturn]] void fail(const char* step, const QString& path, const QString& reason) {
+    throw VelkorError(
+        QStringLiteral("Unable to %1 file \"%2\"\n%3").arg(QLatin1String(step), path, reason));
+}
+
+// Why a step failed. A write cut short by a full disk leaves the file reporting "Unknown error";
+// the system's error number, taken right after the step, names it.
+QString reason(int err, const QFileDevice& file) {
+    if (err == ENOSPC)
+        return QStringLiteral("No space left on the device");
+    return file.errorString();
+}
+
+// Writes all of `bytes` to the open `file` and finishes with `finish` (flush or commit).
 template <typename File, typename Finish>
 void writeAll(File& file, const QString& path, const QByteArray& bytes, Finish finish) {
-    if (!file.open(QIODevice::WriteOnly))
-        throw VelkorError(
-            QStringLiteral("Unable to create file \"%1\"\n%2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !finish())
-        throw VelkorError(
-            QStringLiteral("Unable to write file \"%1\"\n%2").arg(path, file.errorString()));
+    errno = 0;
+    bool done = file.write(bytes) == bytes.size();
+    int err = errno;
+    if (done) {
+        errno = 0;
+        done = finish();
+        err = errno;
+    }
+    if (!done)
+        fail("write", path, reason(err, file));
+}
+
+// Opens a device or a pipe where it is, without waiting: the open of a pipe that no program reads
+// would otherwise hold the window until one does.
+void openInPlace(QFile& file, const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        struct stat st {};
+        if (err == ENXIO && ::stat(native.constData(), &st) == 0 && S_ISFIFO(st.st_mode))
+            fail("create", path, QStringLiteral("No program is reading from this pipe."));
+        fail("create", path, QString::fromLocal8Bit(std::strerror(err)));
+    }
+    // The writes themselves may wait for a reader that reads.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail("create", path, file.errorString());
+    }
 }
 
 }  // namespace
@@ -70,7 +111,8 @@ void TFormProgram::MenuItem8Click(QObject*) {
     if (target.exists() && !target.isFile()) {
         // A device or a pipe is written in place: replacing it by a new file (as a save by
         // renaming would) must never happen.
-        QFile file(path);
+        QFile file;
+        openInPlace(file, path);
         writeAll(file, path, bytes, [&] { return file.flush(); });
         return;
     }
@@ -78,5 +120,7 @@ void TFormProgram::MenuItem8Click(QObject*) {
     // file as it was.
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        fail("create", path, file.errorString());
     writeAll(file, path, bytes, [&] { return file.commit(); });
 }

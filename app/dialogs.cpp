@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <climits>
 
 namespace {
 // Texts keep the device tool's "\r\n" line breaks; Qt's boxes break lines at "\n".
@@ -38,9 +39,12 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& caption,
     QInputDialog box(parent);
     box.setWindowTitle(caption);
     box.setLabelText(shown(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    // A pasted value is taken whole: no cut at the line edit's default 32767 characters.
+    if (auto* edit = box.findChild<QLineEdit*>())
+        edit->setMaxLength(INT_MAX);
     box.setTextValue(initial);
     box.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-    box.setInputMode(QInputDialog::TextInput);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();

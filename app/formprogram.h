@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -216,8 +217,12 @@ class TFormProgram : public QMainWindow {
     // Returns with the link open (true), or false when the user declined to connect. A failed
     // open throws, ending the calling handler.
     bool ConnectionGuard();
-    // Writes one whole line to the device.
-    void send(const QByteArray& line);
+    // Writes one whole line to the device; true when it was written and the link is still open.
+    // On a loss the link is closed and the user told (deviceVanished).
+    bool send(const QByteArray& line);
+    // True when each value is one line. Otherwise says "The value must be a single line." and
+    // gives false: a line break in a value would end its command and start another.
+    bool singleLine(std::initializer_list<QString> values);
 
     // Console input and log
     void SendBtnClick(QObject* Sender);
@@ -354,6 +359,9 @@ class TFormProgram : public QMainWindow {
     ConsoleLog log_;
     qsizetype parsedSize_ = 0;
     bool tickAsking_ = false;
+    // A login code went out and nothing else has been sent since on this connection: a prompt
+    // coming back now means the device refused the code.
+    bool codeJustSent_ = false;
 
     // Readings decoded but not yet shown in the grid and the output marks (see decodeReadings).
     struct PendingReadout {

@@ -78,12 +78,17 @@ void TFormProgram::decodeNumbers(const QByteArray& body) {
     fillList(ListBoxNumRead1, protocol::splitBody(body));
 }
 
-void TFormProgram::zalogujClick(QObject*) {
+void TFormProgram::zalogujClick(QObject* Sender) {
+    // The prompt coming back in answer to a code (rather than a click on Login) is a refusal.
+    const bool refused = codeJustSent_ && Sender == Memo;
     if (!ConnectionGuard())
         return;
+    const QString prompt = QStringLiteral("Enter code:");
     const std::optional<QString> code = dialogs_->input(
-        this, QStringLiteral("Velkor"), QStringLiteral("Enter code:"), QString(), true);
-    if (!code)
-        return;  // Cancel sends nothing
-    send(protocol::commandLine(code->toUtf8()));
+        this, QStringLiteral("Velkor"),
+        refused ? QStringLiteral("The device did not accept the code.\r\n") + prompt : prompt,
+        QString(), true);
+    if (!code || !singleLine({*code}))
+        return;  // Cancel, or a code with a line break, sends nothing
+    codeJustSent_ = send(protocol::commandLine(code->toUtf8()));
 }

@@ -16,7 +16,7 @@ void TFormProgram::CheckOUTItemClick(QObject* Sender, int Index) {
 }
 
 void TFormProgram::BtRebootClick(QObject*) {
-    if (!ConnectionGuard())
+    if (!singleLine({EdTime1->text()}) || !ConnectionGuard())
         return;
     const QByteArray S = protocol::indexList(CheckOUT->states());
     if (S.isEmpty()) {

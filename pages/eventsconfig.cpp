@@ -36,7 +36,7 @@ void TFormProgram::BtVINClick(QObject*) {
     const std::optional<QString> S =
         dialogs_->input(this, QStringLiteral("Velkor Tools"),
                         QStringLiteral("Enter value of voltage:"), QString(), false);
-    if (S)
+    if (S && singleLine({*S}))
         send(protocol::setCommand("vinset", S->toUtf8()));
 }
 
@@ -46,7 +46,7 @@ void TFormProgram::BtHisClick(QObject*) {
     const std::optional<QString> S =
         dialogs_->input(this, QStringLiteral("Velkor Tools"),
                         QStringLiteral("Enter value of histeresis:"), QString(), false);
-    if (S)
+    if (S && singleLine({*S}))
         send(protocol::setCommand("vinhis", S->toUtf8()));
 }
 

@@ -22,7 +22,13 @@ void TFormProgram::ZmienKodAutoryzacjiClick(QObject*) {
         dialogs_->message(this, QStringLiteral("Change failed\r\nPlease try again"));
         return;
     }
-    send(protocol::setCommand("code", S->toUtf8()));
+    if (!singleLine({*S}))
+        return;
+    // The device may have gone while the boxes were open: ask again rather than say "sent".
+    if (!ConnectionGuard())
+        return;
+    if (!send(protocol::setCommand("code", S->toUtf8())))
+        return;  // the user has been told of the loss
     // Whether the device took the code shows only in its answer.
     dialogs_->message(this, QStringLiteral("The new code was sent to the device.\r\n"
                                            "Its answer is shown in the console log."));
@@ -34,12 +40,12 @@ void TFormProgram::ZmienNazweClick(QObject*) {
     const std::optional<QString> name =
         dialogs_->input(this, QStringLiteral("Velkor Tools"), QStringLiteral("Enter new name:"),
                         QString::fromUtf8(SETTINGS.NAME), false);
-    if (name)
+    if (name && singleLine({*name}))
         send(protocol::setCommand("name", name->toUtf8()));
 }
 
 void TFormProgram::UstawURLClick(QObject*) {
-    if (!ConnectionGuard())
+    if (!singleLine({EdURL->text()}) || !ConnectionGuard())
         return;
     send(protocol::setCommand("httpurl", EdURL->text().toUtf8()));
 }
@@ -52,7 +58,7 @@ void TFormProgram::BthttpautosendClick(QObject*) {
                         QStringLiteral("Enter time interval at which data will be sent.\r\n"
                                        "Number 0 cancel automatic sending:"),
                         QString(), false);
-    if (interval)
+    if (interval && singleLine({*interval}))
         send(protocol::setCommand("httpautosend", interval->toUtf8()));
 }
 

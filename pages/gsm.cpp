@@ -13,12 +13,12 @@ void TFormProgram::WprowadzPINClick(QObject*) {
     const std::optional<QString> pin =
         dialogs_->input(this, QStringLiteral("Velkor Tools"), QStringLiteral("Enter PIN number:"),
                         QString::fromUtf8(SETTINGS.PIN), true);
-    if (pin)
+    if (pin && singleLine({*pin}))
         send(protocol::setCommand("pin", pin->toUtf8()));
 }
 
 void TFormProgram::BtAPNClick(QObject*) {
-    if (!ConnectionGuard())
+    if (!singleLine({EdAPN->text(), EdUser->text(), EdPWD->text()}) || !ConnectionGuard())
         return;
     const QByteArray APN = EdAPN->text().toUtf8();
     const QByteArray USER = EdUser->text().toUtf8();
@@ -31,7 +31,7 @@ void TFormProgram::cudsClick(QObject*) {
         return;
     const std::optional<QString> code = dialogs_->input(
         this, QStringLiteral("Velkor Tools"), QStringLiteral("Enter SMS text:"), QString(), false);
-    if (!code || code->isEmpty())
+    if (!code || code->isEmpty() || !singleLine({*code}))
         return;
     send(protocol::setCommand("cusd", code->toUtf8()));
 }

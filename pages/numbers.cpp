@@ -8,6 +8,7 @@
 #include "app/formprogram.h"
 #include "protocol/commandline.h"
 #include "protocol/compose.h"
+#include "protocol/frames.h"
 #include "widgets/checkgroup.h"
 #include "widgets/listbox.h"
 #include "widgets/radiogroup.h"
@@ -16,7 +17,9 @@ void TFormProgram::EdytujNumerClick(QObject*) {
     const int row = selectedRow(ListBoxNumRead1);
     if (row < 0)
         return;  // no row, nothing to copy
-    Edit1->setText(ListBoxNumRead1->item(row)->text());
+    // A slot the device reports empty is listed as a lone space; its number starts empty.
+    const QString text = ListBoxNumRead1->item(row)->text();
+    Edit1->setText(text == QLatin1String(protocol::kEmptyItem) ? QString() : text);
     ZapiszNumer->setEnabled(true);
     Edit1->setFocus();
 }
@@ -26,7 +29,7 @@ void TFormProgram::ZapiszNumerClick(QObject* Sender) {
         dialogs_->message(this, QStringLiteral("You have not entered the content."));
         return;
     }
-    if (!ConnectionGuard())
+    if (!singleLine({Edit1->text()}) || !ConnectionGuard())
         return;
     send(protocol::numberCommand(selectedRow(ListBoxNumRead1) + 1, Edit1->text().toUtf8()));
     PageControlChange(Sender);  // on this page: the number-list read
@@ -52,7 +55,7 @@ void TFormProgram::IloscNumerowClick(QObject*) {
         dialogs_->input(this, QStringLiteral("Velkor"),
                         QStringLiteral("Enter number of phone numbers in range 1.. 4:"),
                         QString::fromUtf8(SETTINGS.ACNUMBER), false);
-    if (count)
+    if (count && singleLine({*count}))
         send(protocol::setCommand("acnumber", count->toUtf8()));
 }
 
@@ -63,14 +66,20 @@ void TFormProgram::OUTxItemClick(QObject*, int) {
 }
 
 void TFormProgram::ZastosujClick(QObject*) {
+    const int response = call->itemIndex();
+    const QByteArray outputs = protocol::indexList(OUTx->states());
+    const QByteArray delay = EdTime1->text().toUtf8();
+    // Nothing older is ever sent in place of what the controls do not compose.
+    const QStringList missing = protocol::callMissing(response, outputs, delay);
+    if (!missing.isEmpty()) {
+        dialogs_->message(this, missing.join(QLatin1String("\r\n")));
+        return;
+    }
+    if (response == static_cast<int>(protocol::CallResponse::Reboot) &&
+        !singleLine({EdTime1->text()}))
+        return;
     if (!ConnectionGuard())
         return;
-    if (call->itemIndex() >= 0) {
-        if (const std::optional<QByteArray> composed = protocol::callCommand(
-                call->itemIndex(), protocol::indexList(OUTx->states()), EdTime1->text().toUtf8()))
-            CALLSTR = *composed;
-    }
-    // With nothing new composed, the last command is sent again.
-    if (!CALLSTR.isEmpty())
-        send(protocol::commandLine(CALLSTR));
+    CALLSTR = *protocol::callCommand(response, outputs, delay);
+    send(protocol::commandLine(CALLSTR));
 }

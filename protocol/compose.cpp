@@ -55,6 +55,18 @@ std::optional<QByteArray> callCommand(int response, const QByteArray& outputs,
     }
 }
 
+QStringList callMissing(int response, const QByteArray& outputs, const QByteArray& delay) {
+    QStringList missing;
+    if (outputs.isEmpty())
+        missing.append(QStringLiteral("Choose at least one output."));
+    if (response < static_cast<int>(CallResponse::Reboot) ||
+        response > static_cast<int>(CallResponse::Off))
+        missing.append(QStringLiteral("Choose the response to a call."));
+    else if (response == static_cast<int>(CallResponse::Reboot) && delay.isEmpty())
+        missing.append(QStringLiteral("Enter the delay on the Control Panel page."));
+    return missing;
+}
+
 QByteArray gprsapnCommand(const QByteArray& apn, const QByteArray& user,
                           const QByteArray& password) {
     return setCommand("gprsapn", '"' + apn + "\",\"" + user + "\",\"" + password + '"');

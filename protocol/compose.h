@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <optional>
 
 // The parameterised command lines of the configuration pages, composed by plain concatenation:
@@ -32,6 +33,10 @@ QByteArray numberCommand(int slot, const QByteArray& number);
 enum class CallResponse { Reboot = 0, On = 1, Off = 2 };
 std::optional<QByteArray> callCommand(int response, const QByteArray& outputs,
                                       const QByteArray& delay);
+
+// What the choice still lacks for callCommand to compose a command, one sentence each for the
+// user (outputs, then the response, then the delay of a reboot); empty exactly when it composes.
+QStringList callMissing(int response, const QByteArray& outputs, const QByteArray& delay);
 
 // "gprsapn=\"" + apn + "\",\"" + user + "\",\"" + password + "\"" + "\r\n".
 QByteArray gprsapnCommand(const QByteArray& apn, const QByteArray& user,

@@ -37,7 +37,7 @@ QList<QByteArray> splitBody(QByteArrayView body) {
         if (sep < 0)
             break;
         if (sep == from)
-            items.append(QByteArray(" "));
+            items.append(QByteArray(kEmptyItem));
         else
             items.append(body.sliced(from, sep - from).toByteArray());
         from = sep + 1;

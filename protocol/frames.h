@@ -34,6 +34,9 @@ bool promptTest(QByteArrayView text);
 // the four bytes that end at the last `end`. Empty when `start` is absent or nothing lies between.
 QByteArray extractBody(QByteArrayView text, char start, char end);
 
+// The item an empty field before a separator gives: one space.
+inline constexpr char kEmptyItem[] = " ";
+
 // Splits a body at each separator. An empty field before a separator becomes " "; the last field
 // is taken as it is, even when empty. n separators always give n + 1 items.
 QList<QByteArray> splitBody(QByteArrayView body);

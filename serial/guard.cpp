@@ -10,6 +10,7 @@
 #include "widgets/portcombobox.h"
 
 void TFormProgram::OpenComBtnClick(QObject*) {
+    codeJustSent_ = false;  // a new connection starts with the plain login prompt
     if (LazSerial->Active()) {
         LazSerial->Close();
         setStatus(false);
@@ -32,8 +33,19 @@ bool TFormProgram::ConnectionGuard() {
     return true;
 }
 
-void TFormProgram::send(const QByteArray& line) {
-    LazSerial->WriteData(line);
+bool TFormProgram::send(const QByteArray& line) {
+    codeJustSent_ = false;
+    return LazSerial->WriteData(line) == line.size() && LazSerial->Active();
+}
+
+bool TFormProgram::singleLine(std::initializer_list<QString> values) {
+    for (const QString& value : values) {
+        if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))) {
+            dialogs_->message(this, QStringLiteral("The value must be a single line."));
+            return false;
+        }
+    }
+    return true;
 }
 
 void TFormProgram::LazSerialRxData(QObject*) {

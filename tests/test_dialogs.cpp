@@ -72,6 +72,33 @@ class DialogsTest : public QObject {
                                QStringLiteral("initial"), false));
     }
 
+    // A paste longer than a line edit's default limit of 32767 characters goes out whole.
+    void longPasteInAnInputBox() {
+        QtDialogs dialogs;
+        PtyPair device;
+        TFormProgram w(&dialogs);
+        w.ComBox->setEditText(device.slavePath());
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.OpenComBtn->click();
+        QVERIFY(w.LazSerial->Active());
+        const QString name(100000, QLatin1Char('n'));
+        qsizetype held = -1;
+        whenModal([&](QWidget* box) {
+            // Into the box's edit, where the focus is once the box is active.
+            waitFor([&] { return box->isAncestorOf(QApplication::focusWidget()); });
+            paste(name);
+            held = static_cast<QInputDialog*>(box)->textValue().size();
+            static_cast<QDialog*>(box)->accept();
+        });
+        w.ZmienNazwe->click();
+        QCOMPARE(held, name.size());
+        const QByteArray sent = device.read(200, 10000);
+        QCOMPARE(sent.size(), name.size() + 7);
+        QCOMPARE(sent, "name=" + name.toUtf8() + "\r\n");
+    }
+
     void errorReportCancelEndsTheProgram() {
         QtDialogs dialogs;
         TFormProgram w(&dialogs);

@@ -1,9 +1,13 @@
 // What a cable can carry, through the real serial path on a pseudo-terminal: the tool neither
 // crashes nor hangs, tells the user where the user must know, and keeps the log and the settings
 // it had.
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +16,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "protocol/frames.h"
 #include "support/blocks.h"
@@ -19,6 +28,48 @@
 #include "widgets/logview.h"
 
 namespace {
+
+// A reader that opens a pipe only if it is not stopped within 3 s, then drains it until stopped.
+class LateReader {
+  public:
+    explicit LateReader(const QByteArray& pipe) {
+        if (pipe.isEmpty())
+            return;
+        thread_ = std::thread([this, pipe] {
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (wake_.wait_for(lock, std::chrono::seconds(3), [this] { return stopped_; }))
+                return;
+            const int fd = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+            came_ = true;
+            while (!stopped_) {
+                char buf[4096];
+                while (fd >= 0 && ::read(fd, buf, sizeof buf) > 0) {
+                }
+                wake_.wait_for(lock, std::chrono::milliseconds(10));
+            }
+            if (fd >= 0)
+                ::close(fd);
+        });
+    }
+    ~LateReader() { stop(); }
+    void stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopped_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    bool came() const { return came_; }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopped_ = false;
+    std::atomic<bool> came_{false};
+    std::thread thread_;
+};
 
 QByteArray settingsBlock(int fields, const QByteArray& name = "Garage") {
     QList<QByteArray> f;
@@ -144,13 +195,92 @@ class FaultsTest : public QObject {
         if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0) {
             f.dialogs.fileNames.enqueue(full);
             f.w().MenuItem8->trigger();
-            QVERIFY(f.dialogs.last(QStringLiteral("error"))
-                        ->text.startsWith(QStringLiteral("Unable to write file \"") + full + '"'));
+            QCOMPARE(f.dialogs.last(QStringLiteral("error"))->text,
+                     QStringLiteral("Unable to write file \"%1\"\nNo space left on the device")
+                         .arg(full));
             QVERIFY(!QFileInfo(full).isFile());
             QCOMPARE(f.dialogs.count(QStringLiteral("error")), 2);
         }
         QCOMPARE(f.w().log().bytes(), QByteArray("kept\r\n"));
         QVERIFY(f.w().isVisible());  // the report's OK goes on
+    }
+
+    // A pipe is written in place; with no program reading it, the open must not wait for one.
+    void savingToAPipe_data() {
+        QTest::addColumn<bool>("reader");
+        QTest::newRow("no reader") << false;
+        QTest::newRow("a reader") << true;
+    }
+    void savingToAPipe() {
+        QFETCH(bool, reader);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.say("kept\r\n");
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        const QByteArray native = QFile::encodeName(pipe);
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        const int readEnd = reader ? ::open(native.constData(), O_RDONLY | O_NONBLOCK) : -1;
+        QCOMPARE(readEnd >= 0, reader);
+        // Should the open wait after all, a reader comes after 3 s: the test fails, not hangs.
+        LateReader late(reader ? QByteArray() : native);
+        f.dialogs.fileNames.enqueue(pipe);
+        f.w().MenuItem8->trigger();
+        late.stop();
+        QCOMPARE(late.came(), false);
+        if (reader) {
+            char buf[64] = {};
+            QCOMPARE(::read(readEnd, buf, sizeof buf), ssize_t(6));
+            QCOMPARE(QByteArray(buf), QByteArray("kept\r\n"));
+            ::close(readEnd);
+            QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
+        } else {
+            QCOMPARE(f.dialogs.kinds(), (QStringList{"save", "error"}));
+            QCOMPARE(f.dialogs.last(QStringLiteral("error"))->text,
+                     QStringLiteral("Unable to create file \"%1\"\nNo program is reading from "
+                                    "this pipe.")
+                         .arg(pipe));
+        }
+        QCOMPARE(f.w().log().bytes(), QByteArray("kept\r\n"));
+        QVERIFY(f.w().isVisible());
+    }
+
+    // A save that fills the disk names the reason, and keeps the old file and the folder as they
+    // were.
+    void savingToAFullDisk() {
+        QTemporaryDir dir;
+        const QByteArray mountPoint = QFile::encodeName(dir.path());
+        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") != 0)
+            QSKIP("Mounting a small file system needs root.");
+        struct Unmount {
+            QByteArray path;
+            ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+        } unmount{mountPoint};
+        const QString path = dir.filePath(QStringLiteral("console.log"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old log\n");
+        old.close();
+
+        WindowFixture f;
+        QVERIFY(f.connect());
+        QByteArray log;
+        while (log.size() < 2 * 1024 * 1024)
+            log += "INP1A=12.5 INP2A=0.0 INP3A=3.3 VIN=13.8\r\n";
+        f.say(log);
+        QCOMPARE(f.w().log().size(), log.size());
+        f.dialogs.fileNames.enqueue(path);
+        f.w().MenuItem8->trigger();
+        QCOMPARE(f.dialogs.kinds(), (QStringList{"save", "error"}));
+        QCOMPARE(
+            f.dialogs.last(QStringLiteral("error"))->text,
+            QStringLiteral("Unable to write file \"%1\"\nNo space left on the device").arg(path));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old log\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("console.log")});
+        QCOMPARE(f.w().log().bytes(), log);
+        QVERIFY(f.w().isVisible());
     }
 };
 

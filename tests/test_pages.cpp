@@ -4,7 +4,10 @@
 // the device receives and the boxes the user sees.
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -566,29 +569,41 @@ class PagesTest : public QObject {
         QTest::addColumn<QString>("outputs");
         QTest::addColumn<QString>("delay");
         QTest::addColumn<bool>("composedBefore");  // "call=on=0" was composed and sent first
-        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("sent");      // empty: nothing, and `message` says why
+        QTest::addColumn<QString>("message");
+        const QString noOutput = QStringLiteral("Choose at least one output.");
+        const QString noResponse = QStringLiteral("Choose the response to a call.");
+        const QString noDelay = QStringLiteral("Enter the delay on the Control Panel page.");
         QTest::newRow("on 0,2") << 1 << "10100" << QStringLiteral("3") << false
-                                << QByteArray("call=on=0,2\r\n");
+                                << QByteArray("call=on=0,2\r\n") << QString();
         QTest::newRow("off all") << 2 << "11111" << QStringLiteral("3") << false
-                                 << QByteArray("call=off=0,1,2,3,4\r\n");
+                                 << QByteArray("call=off=0,1,2,3,4\r\n") << QString();
         QTest::newRow("on 4") << 1 << "00001" << QStringLiteral("3") << false
-                              << QByteArray("call=on=4\r\n");
+                              << QByteArray("call=on=4\r\n") << QString();
         QTest::newRow("on 3,4") << 1 << "00011" << QStringLiteral("3") << false
-                                << QByteArray("call=on=3,4\r\n");
-        QTest::newRow("reboot 1,3")
-            << 0 << "01010" << QStringLiteral("3") << false << QByteArray("call=reboot=1,3,t3\r\n");
+                                << QByteArray("call=on=3,4\r\n") << QString();
+        QTest::newRow("reboot 1,3") << 0 << "01010" << QStringLiteral("3") << false
+                                    << QByteArray("call=reboot=1,3,t3\r\n") << QString();
         QTest::newRow("reboot delay as typed") << 0 << "10000" << QStringLiteral(" 5s") << false
-                                               << QByteArray("call=reboot=0,t 5s\r\n");
+                                               << QByteArray("call=reboot=0,t 5s\r\n") << QString();
+        QTest::newRow("off after on") << 2 << "00100" << QStringLiteral("3") << true
+                                      << QByteArray("call=off=2\r\n") << QString();
+        // Nothing new composed: nothing goes out, the last command included.
         QTest::newRow("reboot, no delay, fresh")
-            << 0 << "01010" << QStringLiteral("") << false << QByteArray();
+            << 0 << "01010" << QStringLiteral("") << false << QByteArray() << noDelay;
         QTest::newRow("reboot, no delay, again")
-            << 0 << "01010" << QStringLiteral("") << true << QByteArray("call=on=0\r\n");
+            << 0 << "01010" << QStringLiteral("") << true << QByteArray() << noDelay;
         QTest::newRow("no output, fresh")
-            << 1 << "00000" << QStringLiteral("3") << false << QByteArray();
+            << 1 << "00000" << QStringLiteral("3") << false << QByteArray() << noOutput;
         QTest::newRow("no output, again")
-            << 2 << "00000" << QStringLiteral("3") << true << QByteArray("call=on=0\r\n");
+            << 2 << "00000" << QStringLiteral("3") << true << QByteArray() << noOutput;
+        QTest::newRow("no output, reboot without delay, again")
+            << 0 << "00000" << QStringLiteral("") << true << QByteArray()
+            << noOutput + "\r\n" + noDelay;
         QTest::newRow("no response, fresh")
-            << -1 << "01000" << QStringLiteral("3") << false << QByteArray();
+            << -1 << "01000" << QStringLiteral("3") << false << QByteArray() << noResponse;
+        QTest::newRow("nothing chosen") << -1 << "00000" << QStringLiteral("3") << false
+                                        << QByteArray() << noOutput + "\r\n" + noResponse;
     }
     void callResponse() {
         QFETCH(int, response);
@@ -596,17 +611,19 @@ class PagesTest : public QObject {
         QFETCH(QString, delay);
         QFETCH(bool, composedBefore);
         QFETCH(QByteArray, sent);
+        QFETCH(QString, message);
         WindowFixture f;
         TFormProgram& w = f.w();
         QVERIFY(f.connect());
-        w.EdTime1->setText(delay);
         if (composedBefore) {
+            w.EdTime1->setText(QStringLiteral("3"));
             w.call->item(1)->click();
             w.OUTx->item(0)->click();
             w.Zastosuj->click();
             QCOMPARE(f.device.read(), QByteArray("call=on=0\r\n"));
             w.OUTx->item(0)->click();
         }
+        w.EdTime1->setText(delay);
         // Zastosuj is enabled by any item click; one there and back leaves the outputs clear.
         w.OUTx->item(0)->click();
         w.OUTx->item(0)->click();
@@ -616,11 +633,14 @@ class PagesTest : public QObject {
             w.call->item(response)->click();
         QVERIFY(w.Zastosuj->isEnabled());
         w.Zastosuj->click();
-        if (sent.isEmpty())
+        if (sent.isEmpty()) {
             QCOMPARE(f.device.read(100), QByteArray());
-        else
+            QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
+            QCOMPARE(f.dialogs.shown[0].text, message);
+        } else {
             QCOMPARE(f.device.read(), sent);
-        QVERIFY(f.dialogs.shown.isEmpty());
+            QVERIFY(f.dialogs.shown.isEmpty());
+        }
     }
 
     void setEnabledOnlyByAnOutputItemClick() {
@@ -860,6 +880,239 @@ class PagesTest : public QObject {
         QCOMPARE(f.device.read(), sent);
         QVERIFY(f.dialogs.shown.isEmpty());  // no question first, not even for the upgrade
         QVERIFY(w.LazSerial->Active());
+    }
+
+    // ---- One value, one line ------------------------------------------------------------------
+
+    // A value holding a line break would end its command and start another on the device. The
+    // edits get the value by a paste, the input boxes as their answer.
+    void multiLineValue_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("edit");  // the edit pasted into; empty: the input box's answer
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("sent");  // empty: refused, nothing sent
+        const QStringList breaks = {QStringLiteral("Garage\nrestart"), QStringLiteral("12\r"),
+                                    QStringLiteral("A;B#C\r\nrestart")};
+        const char* const boxes[] = {"BtVIN",      "BtHis",       "IloscNumerow",
+                                     "ZmienNazwe", "WprowadzPIN", "Bthttpautosend",
+                                     "cuds",       "zaloguj",     "ZmienKodAutoryzacji"};
+        const char* const edits[][2] = {{"UstawURL", "EdURL"},    {"BtAPN", "EdAPN"},
+                                        {"BtAPN", "EdUser"},      {"BtAPN", "EdPWD"},
+                                        {"ZapiszNumer", "Edit1"}, {"BtReboot", "EdTime1"},
+                                        {"Zastosuj", "EdTime1"}};
+        int n = 0;
+        for (const char* b : boxes) {
+            const QString value = breaks[n++ % breaks.size()];
+            const QString shown = QString(value)
+                                      .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+                                      .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+            QTest::addRow("%s: %s", b, qPrintable(shown))
+                << b << QString() << value << QByteArray();
+        }
+        for (const auto& e : edits) {
+            const QString value = breaks[n++ % breaks.size()];
+            QTest::addRow("%s in %s", e[1], e[0]) << e[0] << e[1] << value << QByteArray();
+        }
+        // ";" and "#" are no line break: they go out as typed.
+        QTest::newRow("name A;B#C")
+            << "ZmienNazwe" << QString() << "A;B#C" << QByteArray("name=A;B#C\r\n");
+        QTest::newRow("login code A;B#C")
+            << "zaloguj" << QString() << "A;B#C" << QByteArray("A;B#C\r\n");
+        QTest::newRow("new code 1;#2")
+            << "ZmienKodAutoryzacji" << QString() << "1;#2" << QByteArray("code=1;#2\r\n");
+        QTest::newRow("URL with ; and #")
+            << "UstawURL"
+            << "EdURL"
+            << "http://h/?a;b#c" << QByteArray("httpurl=http://h/?a;b#c\r\n");
+        QTest::newRow("number +48;1#")
+            << "ZapiszNumer"
+            << "Edit1"
+            << "+48;1#" << QByteArray("number=1:+48;1#\r\nnumread=1\r\n");
+        QTest::newRow("delay 5;#") << "Zastosuj"
+                                   << "EdTime1"
+                                   << "5;#" << QByteArray("call=reboot=1,t5;#\r\n");
+        // The console's command line sends exactly what was typed, line breaks too.
+        QTest::newRow("command line") << "SendBtn"
+                                      << "ComboBox"
+                                      << "outs\nrestart" << QByteArray("outs\nrestart\r");
+    }
+    void multiLineValue() {
+        QFETCH(QString, button);
+        QFETCH(QString, edit);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, sent);
+        WindowFixture f;
+        TFormProgram& w = f.w();
+        QVERIFY(f.activate());
+        QVERIFY(f.connect());
+        // What the command needs besides the value, set up as a user would.
+        if (button == QLatin1String("ZapiszNumer")) {
+            showPage(f, TFormProgram::PageNumbers);
+            f.say(numberList({"+48111"}));
+            clickRow(w.ListBoxNumRead1, 0);
+            w.EdytujNumer->click();
+        } else if (button == QLatin1String("BtReboot")) {
+            w.CheckOUT->setChecked(1, true);  // as a readout sets it: nothing is sent
+        } else if (button == QLatin1String("Zastosuj")) {
+            w.call->item(0)->click();
+            w.OUTx->item(1)->click();
+        }
+        QLineEdit* target = nullptr;
+        if (edit.isEmpty()) {
+            f.dialogs.inputs.enqueue(value);
+            f.dialogs.inputs.enqueue(value);  // the new code is asked twice
+        } else {
+            auto* widget = w.findChild<QWidget*>(edit);
+            target = qobject_cast<QLineEdit*>(widget);
+            if (auto* combo = qobject_cast<QComboBox*>(widget))
+                target = combo->lineEdit();
+            QVERIFY(target);
+            QTest::mouseClick(target, Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            paste(value);
+            QCOMPARE(target->text(), value);
+        }
+        f.dialogs.shown.clear();
+        w.findChild<QPushButton*>(button)->click();
+
+        QCOMPARE(f.dialogs.unexpected, 0);
+        if (!sent.isEmpty()) {
+            QCOMPARE(f.device.read(), sent);
+            QCOMPARE(f.dialogs.count(QStringLiteral("message")),
+                     button == QLatin1String("ZmienKodAutoryzacji") ? 1 : 0);
+            return;
+        }
+        QCOMPARE(f.device.read(100), QByteArray());
+        QCOMPARE(f.dialogs.shown.last().kind, QStringLiteral("message"));
+        QCOMPARE(f.dialogs.shown.last().text, QStringLiteral("The value must be a single line."));
+        QCOMPARE(f.dialogs.count(QStringLiteral("message")), 1);
+        if (target)  // the value is kept for the user to mend
+            QCOMPARE(target->text(), value);
+        if (button == QLatin1String("ZapiszNumer"))
+            QVERIFY(w.ZapiszNumer->isEnabled());
+    }
+
+    // A slot the device reports empty is listed as a lone space; editing it starts empty, so the
+    // number typed goes out without a space before it.
+    void editingASlot_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("start");  // Edit1 after "Serial number from list to edit"
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("empty slot in the middle")
+            << 1 << QString() << QByteArray("number=2:+48222\r\n");
+        QTest::newRow("empty last slot") << 3 << QString() << QByteArray("number=4:+48222\r\n");
+        QTest::newRow("slot with a number")
+            << 0 << QStringLiteral("+48111") << QByteArray("number=1:+48111+48222\r\n");
+    }
+    void editingASlot() {
+        QFETCH(int, row);
+        QFETCH(QString, start);
+        QFETCH(QByteArray, line);
+        WindowFixture f;
+        TFormProgram& w = f.w();
+        QVERIFY(f.activate());
+        QVERIFY(f.connect());
+        showPage(f, TFormProgram::PageNumbers);
+        f.say(numberList({"+48111", "", "+48333", ""}));
+        QCOMPARE(items(w.ListBoxNumRead1), (QStringList{"+48111", " ", "+48333", ""}));
+        clickRow(w.ListBoxNumRead1, row);
+        w.EdytujNumer->click();
+        QCOMPARE(w.Edit1->text(), start);
+        QVERIFY(w.ZapiszNumer->isEnabled());
+        // The user types on where the focus now is.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("+48222"));
+        w.ZapiszNumer->click();
+        QCOMPARE(f.device.read(), line + "numread=1\r\n");
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    // "Sent" is said only of what was written. The device goes away while the second box is open.
+    void codeChangeSaysSentOnlyWhenWritten_data() {
+        QTest::addColumn<bool>("vanish");
+        QTest::addColumn<bool>("noticed");  // the loss is noticed before the boxes close
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("link kept") << false << false << QStringList{"input", "input", "message"};
+        QTest::newRow("lost and noticed, reconnect declined")
+            << true << true << QStringList{"input", "input", "notice", "question"};
+        QTest::newRow("lost, found by the write")
+            << true << false << QStringList{"input", "input", "notice"};
+    }
+    void codeChangeSaysSentOnlyWhenWritten() {
+        QFETCH(bool, vanish);
+        QFETCH(bool, noticed);
+        QFETCH(QStringList, boxes);
+        WindowFixture f;
+        TFormProgram& w = f.w();
+        QVERIFY(f.connect());
+        f.dialogs.inputs.enqueue(QStringLiteral("1234"));
+        f.dialogs.inputs.enqueue(QStringLiteral("1234"));
+        f.dialogs.answers.enqueue(false);
+        bool waited = true;
+        f.dialogs.whileInputOpen = [&] {
+            if (!vanish || f.dialogs.count(QStringLiteral("input")) < 2)
+                return;
+            f.device.closeMaster();
+            if (noticed)
+                waited = waitFor([&] { return !w.LazSerial->Active(); }, 5000);
+        };
+        w.ZmienKodAutoryzacji->click();
+        QVERIFY(waited);
+        QCOMPARE(f.dialogs.kinds(), boxes);
+        if (!vanish) {
+            QCOMPARE(f.device.read(), QByteArray("code=1234\r\n"));
+            QCOMPARE(f.dialogs.shown.last().text,
+                     QStringLiteral("The new code was sent to the device.\r\n"
+                                    "Its answer is shown in the console log."));
+        } else {
+            QVERIFY(!w.LazSerial->Active());
+            QCOMPARE(w.Status->text(), QStringLiteral("Status: disconnected"));
+        }
+        QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
+    }
+
+    // The device asks again after a code it did not take; the login box says so.
+    void loginPromptAfterACode_data() {
+        QTest::addColumn<QString>("between");  // what happens after the first code went out
+        QTest::addColumn<bool>("refused");     // the second box says the code was not accepted
+        QTest::newRow("prompt right after the code") << QString() << true;
+        QTest::newRow("prompt after another command") << "command" << false;
+        QTest::newRow("prompt on a new connection") << "reconnect" << false;
+        QTest::newRow("Login clicked after the code") << "click" << false;
+    }
+    void loginPromptAfterACode() {
+        QFETCH(QString, between);
+        QFETCH(bool, refused);
+        WindowFixture f;
+        TFormProgram& w = f.w();
+        QVERIFY(f.connect());
+        const QString prompt = QStringLiteral("Enter code:");
+        // The first prompt of a connection is the plain one.
+        f.dialogs.inputs.enqueue(QStringLiteral("1111"));
+        f.say("Velkor\r\n----");
+        QCOMPARE(f.dialogs.last(QStringLiteral("input"))->text, prompt);
+        QCOMPARE(f.device.read(), QByteArray("1111\r\n"));
+        if (between == QLatin1String("command")) {
+            f.say("LOGIN OK\r\n");
+            w.version->click();
+            QCOMPARE(f.device.read(), QByteArray("version\r\n"));
+        } else if (between == QLatin1String("reconnect")) {
+            w.OpenComBtn->click();
+            QVERIFY(f.connect());
+        }
+        f.dialogs.inputs.enqueue(QStringLiteral("1234"));
+        if (between == QLatin1String("click"))
+            w.zaloguj->click();
+        else
+            f.say("----");
+        QCOMPARE(f.dialogs.count(QStringLiteral("input")), 2);
+        const ScriptedDialogs::Shown* box = f.dialogs.last(QStringLiteral("input"));
+        QCOMPARE(box->text, refused
+                                ? QStringLiteral("The device did not accept the code.\r\n") + prompt
+                                : prompt);
+        QCOMPARE(box->title, QStringLiteral("Velkor"));
+        QVERIFY(box->masked);
+        QCOMPARE(f.device.read(), QByteArray("1234\r\n"));
+        QCOMPARE(f.dialogs.unexpected, 0);
     }
 
     // ---- The connection guard ----------------------------------------------------------------

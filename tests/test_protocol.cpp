@@ -338,6 +338,7 @@ class ProtocolTest : public QObject {
             << 0 << QByteArray("1") << QByteArray() << QByteArray();
         QTest::newRow("no outputs") << 1 << QByteArray() << QByteArray("3") << QByteArray();
         QTest::newRow("no response") << -1 << QByteArray("1") << QByteArray("3") << QByteArray();
+        QTest::newRow("nothing chosen") << -1 << QByteArray() << QByteArray() << QByteArray();
     }
     void callCompositions() {
         QFETCH(int, response);
@@ -345,6 +346,8 @@ class ProtocolTest : public QObject {
         QFETCH(QByteArray, delay);
         QFETCH(QByteArray, expected);
         QCOMPARE(callCommand(response, outputs, delay).value_or(QByteArray()), expected);
+        // Something is named as missing exactly when nothing is composed.
+        QCOMPARE(callMissing(response, outputs, delay).isEmpty(), !expected.isEmpty());
     }
 };
 

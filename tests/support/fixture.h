@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -22,6 +24,12 @@ bool waitFor(Pred done, int ms = 3000) {
     return done();
 }
 
+// Pastes `text` where the keyboard focus is, as Ctrl+V does: over the selection, if any.
+inline void paste(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+}
+
 // The real window with scripted dialogs and a pseudo-terminal as its device.
 struct WindowFixture {
     ScriptedDialogs dialogs;
@@ -36,6 +44,12 @@ struct WindowFixture {
     ~WindowFixture() { window.reset(); }
 
     TFormProgram& w() { return *window; }
+
+    // Makes the window the active one, as on a desktop: keys then reach its focus widget.
+    bool activate() {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
 
     // Opens the link with the top bar's button; returns whether it is open.
     bool connect() {

@@ -5,6 +5,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "app/dialogs.h"
@@ -25,6 +26,8 @@ class ScriptedDialogs : public Dialogs {
     QQueue<std::optional<QString>> inputs;  // input boxes: text for OK, nullopt for Cancel
     QQueue<bool> errorAnswers;              // error reports: true for OK
     QQueue<QString> fileNames;              // save dialog: empty for cancel
+    // Runs while each input box is open, before it is answered: what happens meanwhile.
+    std::function<void()> whileInputOpen;
     QList<Shown> shown;
     int unexpected = 0;
 
@@ -56,6 +59,8 @@ class ScriptedDialogs : public Dialogs {
     std::optional<QString> input(QWidget*, const QString& caption, const QString& prompt,
                                  const QString& initial, bool masked) override {
         shown.append({QStringLiteral("input"), caption, prompt, initial, masked});
+        if (whileInputOpen)
+            whileInputOpen();
         if (inputs.isEmpty()) {
             ++unexpected;
             return std::nullopt;
