@@ -216,7 +216,8 @@ class TFormProgram : public QMainWindow {
     // Returns with the link open (true), or false when the user declined to connect. A failed
     // open throws, ending the calling handler.
     bool ConnectionGuard();
-    // Writes one whole line to the device.
+    // Writes one whole line to the device; a link lost since the guard ran is asked for again.
+    // Throws when the device is not reading and the line would pass the write queue's bound.
     void send(const QByteArray& line);
 
     // Console input and log
@@ -345,7 +346,11 @@ class TFormProgram : public QMainWindow {
     void setupLayout();
     void wireEvents();
     void reportError(const QString& text);
+    // The link was lost: shown in the status label and the status bar, Auto Refresh switched off.
     void deviceVanished(const QString& reason);
+    // The device is not taking what is written to it, and takes it again.
+    void writeStalled(qint64 waiting);
+    void writeResumed();
     void clearLog();
     void setStatus(bool connected);
 

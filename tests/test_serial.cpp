@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -226,7 +227,11 @@ class SerialTest : public QObject {
         QVERIFY(waitFor([&] { return !f.w().LazSerial->Active(); }, 5000));
         QVERIFY(statusIs(f.w(), "Status: disconnected", kRed));
         QCOMPARE(f.w().log().bytes(), QByteArray("hello\r\n"));
-        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 1);
+        // Told in the window, not by a box of its own.
+        QVERIFY(f.w().StatusBar1->currentMessage().startsWith(
+            QStringLiteral("The connection to %1 was lost.").arg(f.device.slavePath())));
+        QCOMPARE(f.w().Status->toolTip(), f.w().StatusBar1->currentMessage());
+        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 0);
         // A command now asks to connect again instead of writing into nothing.
         f.dialogs.answers.enqueue(false);
         f.w().SendBtn->click();

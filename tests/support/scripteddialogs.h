@@ -5,6 +5,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "app/dialogs.h"
@@ -27,6 +28,10 @@ class ScriptedDialogs : public Dialogs {
     QQueue<QString> fileNames;              // save dialog: empty for cancel
     QList<Shown> shown;
     int unexpected = 0;
+    // Run, in order, each while the next modal box (question, message or input box) is open, as if
+    // the user waited there; the box is answered when it returns. Running the event loop in it is
+    // what the box's own loop would do.
+    QQueue<std::function<void()>> whileOpen;
 
     QStringList kinds() const {
         QStringList k;
@@ -44,6 +49,7 @@ class ScriptedDialogs : public Dialogs {
 
     bool question(QWidget*, Icon, const QString& title, const QString& text) override {
         shown.append({QStringLiteral("question"), title, text, {}, false});
+        runWhileOpen();
         if (answers.isEmpty()) {
             ++unexpected;
             return false;
@@ -52,10 +58,12 @@ class ScriptedDialogs : public Dialogs {
     }
     void message(QWidget*, const QString& text) override {
         shown.append({QStringLiteral("message"), {}, text, {}, false});
+        runWhileOpen();
     }
     std::optional<QString> input(QWidget*, const QString& caption, const QString& prompt,
                                  const QString& initial, bool masked) override {
         shown.append({QStringLiteral("input"), caption, prompt, initial, masked});
+        runWhileOpen();
         if (inputs.isEmpty()) {
             ++unexpected;
             return std::nullopt;
@@ -78,5 +86,11 @@ class ScriptedDialogs : public Dialogs {
     }
     void notice(QWidget*, const QString& text) override {
         shown.append({QStringLiteral("notice"), {}, text, {}, false});
+    }
+
+  private:
+    void runWhileOpen() {
+        if (!whileOpen.isEmpty())
+            whileOpen.dequeue()();
     }
 };
