@@ -109,8 +109,12 @@ void TLazSerial::Open() {
 
 void TLazSerial::Close() {
     watch_.stop();
-    delete writable_;
-    writable_ = nullptr;
+    if (writable_) {
+        // Close() may run from the notifier's own signal (a hang-up found while writing).
+        writable_->setEnabled(false);
+        writable_->deleteLater();
+        writable_ = nullptr;
+    }
     queue_.clear();
     head_ = 0;
     if (port_.isOpen())

@@ -130,10 +130,13 @@ class FaultsTest : public QObject {
         };
         if (stops) {
             QVERIFY(f.w().LazSerial->Waiting() > 0);
-            const QString stalled = QStringLiteral("The device is not reading; %1 bytes waiting.")
-                                        .arg(f.w().LazSerial->Waiting());
+            // The count shown is the one waiting now (the line's buffer may still take a little).
+            const auto stalled = [&] {
+                return QStringLiteral("The device is not reading; %1 bytes waiting.")
+                    .arg(f.w().LazSerial->Waiting());
+            };
             QVERIFY(waitFor(
-                [&] { return watch() && f.w().StatusBar1->currentMessage() == stalled; }, 10000));
+                [&] { return watch() && f.w().StatusBar1->currentMessage() == stalled(); }, 10000));
             QVERIFY(f.w().LazSerial->Active());
             device.resume();
         }
