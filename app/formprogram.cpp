@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -153,7 +154,10 @@ void TFormProgram::wireEvents() {
 
     connect(LazSerial, &TLazSerial::RxData, this,
             [this] { guarded([&] { LazSerialRxData(LazSerial); }); });
-    connect(LazSerial, &TLazSerial::Vanished, this, &TFormProgram::deviceVanished);
+    connect(LazSerial, &TLazSerial::Vanished, this,
+            [this](const QString& reason) { guarded([&] { deviceVanished(reason); }); });
+    connect(LazSerial, &TLazSerial::WriteStalled, this, &TFormProgram::writeStalled);
+    connect(LazSerial, &TLazSerial::WriteResumed, this, &TFormProgram::writeResumed);
 
     connect(MenuItem1, &QMenu::aboutToShow, this, [this] { MenuItem1Click(MenuItem1); });
     connect(MenuItem5, &QAction::triggered, this,
@@ -228,6 +232,10 @@ void TFormProgram::setStatus(bool connected) {
     Status->setPalette(p);
     Status->setText(connected ? QStringLiteral("Status: connected")
                               : QStringLiteral("Status: disconnected"));
+    if (connected) {
+        Status->setToolTip(QString());
+        StatusBar1->clearMessage();
+    }
 }
 
 void TFormProgram::reportError(const QString& text) {
@@ -236,12 +244,6 @@ void TFormProgram::reportError(const QString& text) {
     // Cancel ends the program.
     close();
     QCoreApplication::exit(1);
-}
-
-void TFormProgram::deviceVanished(const QString& reason) {
-    setStatus(false);
-    dialogs_->notice(
-        this, QStringLiteral("The connection to %1 was lost. %2").arg(LazSerial->Device, reason));
 }
 
 void TFormProgram::sendFixedCommand(const char* button, QObject*) {

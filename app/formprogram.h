@@ -218,7 +218,8 @@ class TFormProgram : public QMainWindow {
     // open throws, ending the calling handler.
     bool ConnectionGuard();
     // Writes one whole line to the device; true when it was written and the link is still open.
-    // On a loss the link is closed and the user told (deviceVanished).
+    // A link lost since the guard ran is asked for again. Throws when the device is not reading
+    // and the line would pass the write queue's bound.
     bool send(const QByteArray& line);
     // True when each value is one line. Otherwise says "The value must be a single line." and
     // gives false: a line break in a value would end its command and start another.
@@ -350,7 +351,11 @@ class TFormProgram : public QMainWindow {
     void setupLayout();
     void wireEvents();
     void reportError(const QString& text);
+    // The link was lost: shown in the status label and the status bar, Auto Refresh switched off.
     void deviceVanished(const QString& reason);
+    // The device is not taking what is written to it, and takes it again.
+    void writeStalled(qint64 waiting);
+    void writeResumed();
     void clearLog();
     void setStatus(bool connected);
 

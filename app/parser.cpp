@@ -50,10 +50,12 @@ void TFormProgram::MemoChange(QObject*) {
                 break;
         }
     }
-    // The login prompt counts only at the very end of the log. The box it opens is modal: data
-    // arriving meanwhile is appended and parsed by a nested run of this handler.
+    // The login prompt counts only at the very end of the log. Its box is modal, so it opens once
+    // this change has been handled, outside the receive path: data arriving while it is open is
+    // appended and parsed by the receive handler as it comes.
     if (protocol::promptTest(log_.bytes()))
-        zalogujClick(Memo);
+        QMetaObject::invokeMethod(
+            this, [this] { guarded([&] { zalogujClick(Memo); }); }, Qt::QueuedConnection);
 }
 
 void TFormProgram::decodeSettings(const QByteArray& body) {
@@ -75,7 +77,13 @@ void TFormProgram::decodeSettings(const QByteArray& body) {
 }
 
 void TFormProgram::decodeNumbers(const QByteArray& body) {
-    fillList(ListBoxNumRead1, protocol::splitBody(body));
+    fillList(ListBoxNumRead1, protocol::splitBody(body, protocol::kNumberListLimit));
+    const qsizetype slotCount = protocol::fieldCount(body);
+    if (slotCount > protocol::kNumberListLimit)
+        dialogs_->notice(this, QStringLiteral("The number list from the device has %1 slots; only "
+                                              "the first %2 are shown.")
+                                   .arg(slotCount)
+                                   .arg(protocol::kNumberListLimit));
 }
 
 void TFormProgram::zalogujClick(QObject* Sender) {

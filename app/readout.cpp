@@ -23,9 +23,10 @@ void TFormProgram::odswiezClick(QObject*) {
 }
 
 void TFormProgram::AutoRefreshChange(QObject*) {
-    if (!ConnectionGuard())
-        return;
     const bool on = AutoRefresh->isChecked();
+    // Switching off sends nothing, so it needs no link.
+    if (on && !ConnectionGuard())
+        return;
     if (on)
         TimerAutoRefresh->start();
     else
@@ -49,7 +50,8 @@ void TFormProgram::TimerAutoRefreshTimer(QObject*) {
 }
 
 void TFormProgram::decodeReadings(const QByteArray& body) {
-    const QList<QByteArray> fields = protocol::splitBody(body);
+    // Only the first fields are taken: the grid reads 29, and a huge block must not cost more.
+    const QList<QByteArray> fields = protocol::splitBody(body, protocol::kHiddenListLimit);
     QStringList lines;
     lines.reserve(fields.size());
     for (const QByteArray& f : fields)
@@ -64,7 +66,7 @@ void TFormProgram::decodeReadings(const QByteArray& body) {
         dialogs_->notice(this, QStringLiteral("The readings block from the device is incomplete: "
                                               "it has %1 of %2 fields. Only the first %1 "
                                               "readings were updated.")
-                                   .arg(lines.size())
+                                   .arg(protocol::fieldCount(body))
                                    .arg(protocol::kReadingsFieldCount));
     } else {
         std::array<bool, protocol::kOutputCount> on{};

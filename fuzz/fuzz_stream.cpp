@@ -144,7 +144,8 @@ void replaySegment(const ConsoleLog& log, const QList<Frame>& found) {
             const protocol::FrameShape& s = kFrameShapes[k];
             if (seg[i] == s.start)
                 lastStart[k] = i;
-            if (protocol::frameTest(cut, s.end) && reportedStart[k] != lastStart[k]) {
+            if (protocol::frameTest(cut, s.end) && lastStart[k] >= 0 &&
+                reportedStart[k] != lastStart[k]) {
                 reportedStart[k] = lastStart[k];
                 expected.append(Frame{s.kind, protocol::extractBody(cut, s.start, s.end)});
             }

@@ -4,7 +4,7 @@ namespace protocol {
 
 bool frameTest(QByteArrayView text, char end) {
     const qsizetype n = text.size();
-    if (n < 6)
+    if (n < 6 || !isLineEndByte(text[n - 1]) || !isLineEndByte(text[n - 2]))
         return false;
     for (qsizetype i = n - 6; i < n - 2; ++i)
         if (text[i] != end)
@@ -17,22 +17,25 @@ bool promptTest(QByteArrayView text) {
 }
 
 QByteArray extractBody(QByteArrayView text, char start, char end) {
-    const qsizetype a = text.lastIndexOf(start);  // 0-based; -1 when absent
-    const qsizetype b = text.lastIndexOf(end);
-    if (a < 0 || b < 0)
+    if (!frameTest(text, end))
         return {};
-    // Body: from a + 1 up to, not including, the four bytes ending at b.
+    const qsizetype a = text.lastIndexOf(start);  // 0-based; -1 when absent
+    if (a < 0)
+        return {};
+    // Body: from a + 1 up to, not including, the end marker at the last six bytes.
     const qsizetype first = a + 1;
-    const qsizetype last = b - 4;  // inclusive
+    const qsizetype last = text.size() - 7;  // inclusive
     if (first > last)
         return {};
     return text.sliced(first, last - first + 1).toByteArray();
 }
 
-QList<QByteArray> splitBody(QByteArrayView body) {
+QList<QByteArray> splitBody(QByteArrayView body, qsizetype maxItems) {
     QList<QByteArray> items;
     qsizetype from = 0;
     for (;;) {
+        if (maxItems > 0 && items.size() >= maxItems)
+            return items;
         const qsizetype sep = body.indexOf(kFieldSeparator, from);
         if (sep < 0)
             break;
@@ -57,8 +60,9 @@ QList<Frame> ReplyScanner::scan(QByteArrayView log, qsizetype oldSize) {
             if (c == kFrameShapes[k].start)
                 lastStart_[k] = i;
         }
-        // Does the log cut after byte i end with a frame? Bytes i-5 .. i-2 are the end marker.
-        if (i < 5)
+        // Does the log cut after byte i end with a frame? Bytes i-5 .. i-2 are the end marker,
+        // bytes i-1 and i its line end.
+        if (i < 5 || !isLineEndByte(c) || !isLineEndByte(data[i - 1]))
             continue;
         const char e = data[i - 2];
         if (e != '#' && e != '@' && e != '&')
@@ -68,25 +72,23 @@ QList<Frame> ReplyScanner::scan(QByteArrayView log, qsizetype oldSize) {
         for (std::size_t k = 0; k < kFrameShapes.size(); ++k) {
             if (kFrameShapes[k].end != e)
                 continue;
-            if (reportedStart_[k] == lastStart_[k])
-                break;  // this start byte has had its frame
+            if (lastStart_[k] < 0 || reportedStart_[k] == lastStart_[k])
+                break;  // no start since the log was emptied, or this start has had its frame
             reportedStart_[k] = lastStart_[k];
-            // The last end byte of the cut text lies in its last two bytes or at i - 2.
-            qsizetype b = i - 2;
-            if (data[i] == e)
-                b = i;
-            else if (data[i - 1] == e)
-                b = i - 1;
             const qsizetype first = lastStart_[k] + 1;
-            const qsizetype last = b - 4;
+            const qsizetype last = i - 6;
             Frame f{kFrameShapes[k].kind, {}};
-            if (lastStart_[k] >= 0 && first <= last)
+            if (first <= last)
                 f.body = QByteArray(data + first, last - first + 1);
             frames.append(std::move(f));
             break;
         }
     }
     return frames;
+}
+
+qsizetype fieldCount(QByteArrayView body) {
+    return body.count(kFieldSeparator) + 1;
 }
 
 void ReplyScanner::reset() {

@@ -77,7 +77,7 @@ QList<QByteArray> splitGprs(QByteArrayView stored) {
 
 SettingsDecode decodeSettingsBlock(QByteArrayView body, TSettings& settings) {
     SettingsDecode result;
-    result.items = splitBody(body);
+    result.items = splitBody(body, kHiddenListLimit);
     const int available =
         static_cast<int>(std::min<qsizetype>(result.items.size(), kSettingsFieldCount));
     for (int p = 0; p < available; ++p) {

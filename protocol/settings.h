@@ -32,7 +32,7 @@ extern const std::array<SettingsField, kSettingsFieldCount> kSettingsFields;
 
 // What decoding one settings block did.
 struct SettingsDecode {
-    QList<QByteArray> items;      // the block's fields, all of them
+    QList<QByteArray> items;      // the block's fields, up to kHiddenListLimit of them
     int fieldsSet = 0;            // fields of the snapshot written, in record order
     QList<QByteArray> gprsParts;  // parts of the stored GPRS setting (when all fields were set)
     bool complete() const { return fieldsSet == kSettingsFieldCount && gprsParts.size() >= 3; }

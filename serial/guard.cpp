@@ -1,7 +1,10 @@
 // Opening and closing the link, the connection guard, and the receive path.
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "app/dialogs.h"
 #include "app/formprogram.h"
@@ -12,8 +15,13 @@
 void TFormProgram::OpenComBtnClick(QObject*) {
     codeJustSent_ = false;  // a new connection starts with the plain login prompt
     if (LazSerial->Active()) {
+        const qint64 unsent = LazSerial->Waiting();
         LazSerial->Close();
         setStatus(false);
+        if (unsent > 0)
+            StatusBar1->showMessage(
+                QStringLiteral("Closed with %1 bytes the device had not read; they were not sent.")
+                    .arg(unsent));
         return;
     }
     LazSerial->Device = ComBox->currentText();
@@ -35,7 +43,38 @@ bool TFormProgram::ConnectionGuard() {
 
 bool TFormProgram::send(const QByteArray& line) {
     codeJustSent_ = false;
-    return LazSerial->WriteData(line) == line.size() && LazSerial->Active();
+    // The link was lost while the handler waited in a box of its own: ask as the guard does.
+    if (!LazSerial->Active() && !ConnectionGuard())
+        return false;
+    if (LazSerial->WriteData(line) >= 0)
+        return LazSerial->Active();
+    throw VelkorError(QStringLiteral("The device is not reading: %1 bytes are still waiting to be "
+                                     "sent to it. This command (%2 bytes) was not sent; try again "
+                                     "once the device has taken what is waiting.")
+                          .arg(LazSerial->Waiting())
+                          .arg(line.size()));
+}
+
+void TFormProgram::deviceVanished(const QString& reason) {
+    setStatus(false);
+    QString text =
+        QStringLiteral("The connection to %1 was lost. %2").arg(LazSerial->Device, reason);
+    if (AutoRefresh->isChecked()) {
+        AutoRefresh->setChecked(false);  // its handler stops the timer; switching off needs no link
+        text += QStringLiteral(" Auto Refresh was switched off.");
+    }
+    // Shown in the window, never as a box of its own: a modal box open now stays usable.
+    Status->setToolTip(text);
+    StatusBar1->showMessage(text);
+}
+
+void TFormProgram::writeStalled(qint64 waiting) {
+    StatusBar1->showMessage(
+        QStringLiteral("The device is not reading; %1 bytes waiting.").arg(waiting));
+}
+
+void TFormProgram::writeResumed() {
+    StatusBar1->clearMessage();
 }
 
 bool TFormProgram::singleLine(std::initializer_list<QString> values) {

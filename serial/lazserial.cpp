@@ -1,10 +1,14 @@
 #include "serial/lazserial.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <QFileInfo>
+#include <QSocketNotifier>
+#include <cerrno>
 
 namespace {
 constexpr int kWatchIntervalMs = 500;
@@ -21,6 +25,20 @@ TLazSerial::TLazSerial(QObject* parent) : QObject(parent) {
 
 TLazSerial::~TLazSerial() {
     Close();
+}
+
+QString notSerialReason(const QString& path) {
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};  // the open tells what is missing
+    // Memory devices (/dev/null, /dev/zero ...) have major 1; the multiplexer /dev/ptmx makes a
+    // new pseudo-terminal with nothing behind it on every open.
+    const bool memory = S_ISCHR(st.st_mode) && major(st.st_rdev) == 1;
+    const bool multiplexer =
+        S_ISCHR(st.st_mode) && major(st.st_rdev) == 5 && minor(st.st_rdev) == 2;
+    if (!S_ISCHR(st.st_mode) || memory || multiplexer)
+        return QStringLiteral("This path is not a serial device.");
+    return {};
 }
 
 QString openFailureReason(const QString& path, QSerialPort::SerialPortError error) {
@@ -42,13 +60,27 @@ QString openFailureReason(const QString& path, QSerialPort::SerialPortError erro
     }
     if (error == QSerialPort::PermissionError || error == QSerialPort::OpenError)
         return QStringLiteral("The port is busy or locked by another program.");
+    // The open failed for another reason: a character device that is no terminal says so here.
+    const int fd = ::open(native.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        const bool terminal = ::isatty(fd);
+        ::close(fd);
+        if (!terminal)
+            return QStringLiteral("This path is not a serial device.");
+    }
     return {};
 }
 
 void TLazSerial::Open() {
     if (port_.isOpen())
         return;
-    port_.setPortName(Device);
+    if (const QString reason = notSerialReason(Device); !reason.isEmpty())
+        throw VelkorError(QStringLiteral("Could not open device ") + Device + QLatin1Char('\n') +
+                          reason);
+    // The port's lock is named after the path it opens: open the real path, so that the same
+    // device reached through a symbolic link takes the same lock and a second user is refused.
+    const QFileInfo info(Device);
+    port_.setPortName(info.exists() ? info.canonicalFilePath() : Device);
     port_.setBaudRate(QSerialPort::Baud115200);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);
@@ -65,24 +97,86 @@ void TLazSerial::Open() {
         throw VelkorError(message);
     }
     emptyReads_ = 0;
+    queue_.clear();
+    head_ = 0;
+    delivered_ = 0;
+    stalledAt_ = -1;
+    writable_ = new QSocketNotifier(port_.handle(), QSocketNotifier::Write, this);
+    writable_->setEnabled(false);
+    connect(writable_, &QSocketNotifier::activated, this, &TLazSerial::writeQueued);
     watch_.start();
 }
 
 void TLazSerial::Close() {
     watch_.stop();
+    if (writable_) {
+        // Close() may run from the notifier's own signal (a hang-up found while writing).
+        writable_->setEnabled(false);
+        writable_->deleteLater();
+        writable_ = nullptr;
+    }
+    queue_.clear();
+    head_ = 0;
     if (port_.isOpen())
         port_.close();
     port_.clearError();
 }
 
 qint64 TLazSerial::WriteData(const QByteArray& data) {
-    if (!port_.isOpen())
+    if (!port_.isOpen() || Waiting() + data.size() > kQueueLimit)
         return -1;
-    const qint64 written = port_.write(data);
-    // Hand the bytes to the device now; a short line is gone before the handler returns.
-    if (port_.isOpen())
-        port_.flush();
-    return written;
+    const bool idle = Waiting() == 0;
+    queue_.append(data);
+    if (idle) {
+        lastMove_.start();
+        writeQueued();  // a short line is usually gone before the handler returns
+    }
+    return data.size();
+}
+
+// Writes what waits until the device takes no more. The port's own writer is not used: it takes
+// a full output buffer for an error.
+void TLazSerial::writeQueued() {
+    const int fd = static_cast<int>(port_.handle());
+    while (port_.isOpen() && head_ < queue_.size()) {
+        const ssize_t n = ::write(fd, queue_.constData() + head_, queue_.size() - head_);
+        if (n > 0) {
+            head_ += n;
+            delivered_ += n;
+            lastMove_.start();
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            lose(QStringLiteral("The device hung up."));
+            return;
+        }
+        break;  // the device's buffer is full: go on when it has room
+    }
+    if (!port_.isOpen())
+        return;
+    if (head_ == queue_.size()) {
+        queue_.clear();
+        head_ = 0;
+    } else if (head_ > (1 << 20) && head_ * 2 > queue_.size()) {
+        queue_.remove(0, head_);  // keep the queue from holding what has gone out
+        head_ = 0;
+    }
+    writable_->setEnabled(Waiting() > 0);
+    checkStall();
+}
+
+void TLazSerial::checkStall() {
+    if (Waiting() > 0 && lastMove_.elapsed() >= kStallMs) {
+        if (stalledAt_ != Waiting()) {
+            stalledAt_ = Waiting();
+            emit WriteStalled(stalledAt_);
+        }
+    } else if (stalledAt_ >= 0) {
+        stalledAt_ = -1;
+        emit WriteResumed();
+    }
 }
 
 QByteArray TLazSerial::ReadData() {
@@ -93,7 +187,19 @@ QByteArray TLazSerial::ReadData() {
 
 void TLazSerial::onReadyRead() {
     emptyReads_ = 0;
-    emit RxData();
+    // The port announces new data again only once this returns: a receiver that opened a modal
+    // box from here would hold back everything that comes while the box is open.
+    if (rxPosted_)
+        return;
+    rxPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rxPosted_ = false;
+            if (port_.isOpen())
+                emit RxData();
+        },
+        Qt::QueuedConnection);
 }
 
 void TLazSerial::onError(QSerialPort::SerialPortError error) {
@@ -120,6 +226,7 @@ void TLazSerial::checkStillThere() {
         lose(QStringLiteral("The device is gone."));
         return;
     }
+    checkStall();
     // A hung-up line polls as readable with nothing to read, or reports POLLHUP/POLLERR.
     pollfd p{static_cast<int>(port_.handle()), POLLIN, 0};
     if (p.fd < 0 || ::poll(&p, 1, 0) < 0)
@@ -138,6 +245,10 @@ void TLazSerial::checkStillThere() {
 }
 
 void TLazSerial::lose(const QString& reason) {
+    const qint64 unsent = Waiting();
     Close();
-    emit Vanished(reason);
+    emit Vanished(unsent == 0
+                      ? reason
+                      : reason +
+                            QStringLiteral(" %1 bytes waiting for it were not sent.").arg(unsent));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -8,22 +9,41 @@
 
 #include "app/errors.h"
 
+class QSocketNotifier;
+
 // The serial link to the device: 115200 baud, 8N1, no flow control, raw bytes. Data arriving is
-// announced by RxData() on the GUI thread; ReadData() then takes all of it.
+// announced by RxData() on the GUI thread, from the event loop and never from inside the port's
+// own notification, so a modal box opened by a receiver does not hold back later data.
+// ReadData() then takes all of it.
+//
+// Writing never loses bytes to a device that is slow to read: what the device has not taken yet
+// waits in a queue, in order, and goes out as the device takes it. Only a device that is gone
+// (node removed, hang-up) closes the link.
 class TLazSerial : public QObject {
     Q_OBJECT
   public:
+    // The most bytes that may wait for the device; a write past it is refused whole.
+    static constexpr qint64 kQueueLimit = 16 * 1024 * 1024;
+    // A queue that has not moved for this long is reported by WriteStalled().
+    static constexpr int kStallMs = 3000;
+
     explicit TLazSerial(QObject* parent = nullptr);
     ~TLazSerial() override;
 
     QString Device;  // the path the next Open() opens
 
-    // Opens Device. Throws VelkorError("Could not open device " + path + reason) on failure.
+    // Opens Device. Throws VelkorError("Could not open device " + path + reason) on failure, also
+    // when the path is not a terminal device.
     void Open();
+    // Closes the link; bytes still waiting for the device are dropped (see Waiting()).
     void Close();
     bool Active() const { return port_.isOpen(); }
-    // Writes all of `data`; returns the count written, or -1 (the link is then closed).
+    // Hands all of `data` to the device, after what is still waiting. Returns data.size(), or -1
+    // when the link is closed or the queue would pass kQueueLimit (then nothing is queued).
     qint64 WriteData(const QByteArray& data);
+    // Bytes written but not yet taken by the device, and bytes taken since the link was opened.
+    qint64 Waiting() const { return queue_.size() - head_; }
+    qint64 Delivered() const { return delivered_; }
     // Everything received and not yet read; possibly empty.
     QByteArray ReadData();
 
@@ -31,17 +51,36 @@ class TLazSerial : public QObject {
     void RxData();
     // The device went away while open (unplugged, hung up); the link is already closed.
     void Vanished(const QString& reason);
+    // The device has taken nothing for kStallMs while `waiting` bytes wait; raised again each time
+    // the count changes while it stays so.
+    void WriteStalled(qint64 waiting);
+    // The device took bytes again after a stall.
+    void WriteResumed();
 
   private:
     void onError(QSerialPort::SerialPortError error);
     void onReadyRead();
     void checkStillThere();
     void lose(const QString& reason);
+    void writeQueued();
+    void checkStall();
 
     QSerialPort port_;
     QTimer watch_;  // notices a device that went away without the port saying so
     int emptyReads_ = 0;
+    bool rxPosted_ = false;  // an RxData() is on its way through the event loop
+
+    QByteArray queue_;  // bytes handed to WriteData(); those before head_ have gone out
+    qsizetype head_ = 0;
+    qint64 delivered_ = 0;
+    QSocketNotifier* writable_ = nullptr;  // enabled while bytes wait
+    QElapsedTimer lastMove_;               // since the device last took bytes
+    qint64 stalledAt_ = -1;                // the count last reported stalled; -1: not stalled
 };
+
+// Why `path` cannot be a serial line before anything opens it (not a character device, a memory
+// device, the pseudo-terminal multiplexer); empty when it may be one.
+QString notSerialReason(const QString& path);
 
 // Why opening `path` failed, as one sentence for the user (empty when nothing specific is known).
 QString openFailureReason(const QString& path, QSerialPort::SerialPortError error);

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -464,9 +465,10 @@ class EndToEndTest : public QObject {
         QVERIFY(waitFor([&] { return !w.LazSerial->Active(); }, 8000));
         QCOMPARE(w.Status->text(), QStringLiteral("Status: disconnected"));
         QCOMPARE(w.Status->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QCOMPARE(rig.dialogs.count(QStringLiteral("notice")), 1);
-        QVERIFY2(rig.dialogs.last(QStringLiteral("notice"))->text.contains(rig.path),
-                 qPrintable(rig.dialogs.last(QStringLiteral("notice"))->text));
+        // Told in the window's status bar, not by a box of its own.
+        QCOMPARE(rig.dialogs.count(QStringLiteral("notice")), 0);
+        QVERIFY2(w.StatusBar1->currentMessage().contains(rig.path),
+                 qPrintable(w.StatusBar1->currentMessage()));
         QVERIFY(!QFile::exists(lock));
         QVERIFY(waitFor([&] { return rig.sim.state() == QProcess::NotRunning; }));
 

@@ -7,15 +7,19 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -24,6 +28,7 @@
 
 #include "protocol/frames.h"
 #include "support/blocks.h"
+#include "support/devicereader.h"
 #include "support/fixture.h"
 #include "widgets/logview.h"
 
@@ -81,6 +86,26 @@ QByteArray settingsBlock(int fields, const QByteArray& name = "Garage") {
         f[19] = "\"apn\",\"u\",\"p\"";
     return frame('*', f, '#');
 }
+
+// A line of `size` letters that shows where every byte belongs.
+QByteArray patternLine(int size) {
+    QByteArray line(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        line[i] = static_cast<char>('a' + (i * 7 + i / 26) % 26);
+    return line;
+}
+
+// What a decoder filled: the rows of a hidden or visible list, or the lines of MemoInpRead.
+int rowsOf(TFormProgram& w, char start) {
+    switch (start) {
+        case '*':
+            return w.ListBoxSettings->count();
+        case '!':
+            return w.MemoInpRead->blockCount();
+        default:
+            return w.ListBoxNumRead1->count();
+    }
+}
 }  // namespace
 
 class FaultsTest : public QObject {
@@ -104,7 +129,8 @@ class FaultsTest : public QObject {
         QCOMPARE(f.w().log().bytes(), logged);
         QCOMPARE(f.w().SETTINGS.NAME, QByteArray("Garage"));
         QCOMPARE(f.w().EdAPN->text(), QStringLiteral("apn"));
-        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 1);
+        QVERIFY(f.w().StatusBar1->currentMessage().contains(QStringLiteral("was lost")));
+        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 0);
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
     }
 
@@ -119,6 +145,263 @@ class FaultsTest : public QObject {
         f.dialogs.answers.enqueue(false);
         f.w().outs->click();
         QVERIFY(f.dialogs.count(QStringLiteral("question")) >= 1);
+        QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
+    }
+
+    // A device that reads slowly, or stops reading for a while, takes everything in order; the
+    // link stays open, and a queue that does not move is shown in the status bar.
+    void slowDevice_data() {
+        QTest::addColumn<int>("bytesPerSecond");
+        QTest::addColumn<bool>("stops");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("reads at 11,520 B/s") << 11520 << false << 1;
+        // Enough lines that the line's own buffer fills while the device does not read.
+        QTest::newRow("stops reading, then resumes") << 0 << true << 4;
+    }
+    void slowDevice() {
+        QFETCH(int, bytesPerSecond);
+        QFETCH(bool, stops);
+        QFETCH(int, lines);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        DeviceReader device(f.device.masterFd(), bytesPerSecond, stops);
+        const QByteArray line = patternLine(30001);
+        QByteArray expected;
+        for (int i = 0; i < lines; ++i) {
+            f.w().ComboBox->setEditText(QString::fromLatin1(line));
+            f.w().SendBtn->click();
+            expected += line + '\r';
+        }
+        f.w().outs->click();
+        expected += "outs\r\n";
+        qint64 mostWaiting = f.w().LazSerial->Waiting();
+        const auto watch = [&] {
+            mostWaiting = std::max(mostWaiting, f.w().LazSerial->Waiting());
+            return true;
+        };
+        if (stops) {
+            QVERIFY(f.w().LazSerial->Waiting() > 0);
+            // The count shown is the one waiting now (the line's buffer may still take a little).
+            const auto stalled = [&] {
+                return QStringLiteral("The device is not reading; %1 bytes waiting.")
+                    .arg(f.w().LazSerial->Waiting());
+            };
+            QVERIFY(waitFor(
+                [&] { return watch() && f.w().StatusBar1->currentMessage() == stalled(); }, 10000));
+            QVERIFY(f.w().LazSerial->Active());
+            device.resume();
+        }
+        QVERIFY(waitFor([&] { return watch() && device.size() >= expected.size(); }, 30000));
+        QVERIFY(waitFor([&] { return f.w().StatusBar1->currentMessage().isEmpty(); }));
+        const QByteArray got = device.stop();
+        QCOMPARE(got.size(), expected.size());
+        QVERIFY(got == expected);  // whole and in order
+        QVERIFY(f.w().LazSerial->Active());
+        QCOMPARE(f.w().Status->text(), QStringLiteral("Status: connected"));
+        QCOMPARE(f.w().LazSerial->Waiting(), 0);
+        QCOMPARE(f.w().LazSerial->Delivered(), expected.size());
+        QCOMPARE(f.dialogs.shown.size(), 0);
+        qInfo("written %lld bytes; at most %lld waited in the queue; %lld delivered",
+              static_cast<long long>(expected.size()), static_cast<long long>(mostWaiting),
+              static_cast<long long>(f.w().LazSerial->Delivered()));
+    }
+
+    // Past the queue's bound a command is refused with a message, never dropped silently; what
+    // is queued still goes out, and the next command after it.
+    void writeQueueIsBounded() {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        DeviceReader device(f.device.masterFd(), 0, true);
+        QByteArray bulk(TLazSerial::kQueueLimit, 'q');
+        QCOMPARE(f.w().LazSerial->WriteData(bulk), bulk.size());
+        // The line's own buffer took a part; top the queue up to its bound.
+        const QByteArray more(TLazSerial::kQueueLimit - f.w().LazSerial->Waiting(), 'q');
+        QCOMPARE(f.w().LazSerial->WriteData(more), more.size());
+        QCOMPARE(f.w().LazSerial->Waiting(), TLazSerial::kQueueLimit);
+        bulk += more;
+        f.w().outs->click();
+        QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("error")});
+        const QString text = f.dialogs.last(QStringLiteral("error"))->text;
+        QVERIFY2(text.startsWith(QStringLiteral("The device is not reading: %1 bytes are still "
+                                                "waiting")
+                                     .arg(f.w().LazSerial->Waiting())),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("was not sent")));
+        QVERIFY(f.w().LazSerial->Active());
+        device.resume();
+        QVERIFY(waitFor([&] { return device.size() == bulk.size(); }, 30000));
+        f.w().outs->click();
+        QVERIFY(waitFor([&] { return device.size() == bulk.size() + 6; }));
+        const QByteArray got = device.stop();
+        QCOMPARE(got.right(7), QByteArray("qouts\r\n"));
+        QCOMPARE(got.count('q'), bulk.size());
+    }
+
+    // Everything that arrives while a modal box is open reaches the log and the parser at once.
+    void dataUnderAModalBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("login box, opened by the prompt") << QStringLiteral("login");
+        QTest::newRow("Yes/No question") << QStringLiteral("question");
+        QTest::newRow("a page's input box") << QStringLiteral("input");
+    }
+    void dataUnderAModalBox() {
+        QFETCH(QString, box);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        const QByteArray under =
+            "IMPORTANT-REPLY\r\n" + frame('!', QList<QByteArray>(29, "7"), '@');
+        bool logged = false, parsed = false;
+        f.dialogs.whileOpen.enqueue([&] {
+            f.device.write(under);
+            logged = waitFor([&] { return f.w().log().bytes().endsWith(under); });
+            parsed = waitFor([&] { return f.w().StringGrid1->item(1, 1)->text() == "7"; });
+        });
+        if (box == QLatin1String("login")) {
+            f.dialogs.inputs.enqueue(std::nullopt);
+            f.say("hello\r\nx----");
+        } else if (box == QLatin1String("question")) {
+            f.dialogs.answers.enqueue(false);
+            f.w().settingsreset->click();
+        } else {
+            f.dialogs.inputs.enqueue(std::nullopt);
+            f.w().ZmienNazwe->click();
+        }
+        QVERIFY(waitFor([&] { return f.dialogs.whileOpen.isEmpty(); }));
+        QVERIFY(logged);
+        QVERIFY(parsed);
+        // Kept after the box closed, in the view and across closing and opening the link.
+        QVERIFY(f.w().Memo->plainText().contains(QStringLiteral("IMPORTANT-REPLY")));
+        f.w().OpenComBtn->click();
+        QVERIFY(f.connect());
+        QVERIFY(f.w().log().bytes().endsWith(under));
+        QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // The loss shows inside the window; a box open at the time stays usable, and its command
+    // gets the connection question.
+    void vanishWithABoxOpen_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("login box") << QStringLiteral("login");
+        QTest::newRow("operator code box") << QStringLiteral("cuds");
+    }
+    void vanishWithABoxOpen() {
+        QFETCH(QString, box);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        bool shownWhileOpen = false;
+        f.dialogs.whileOpen.enqueue([&] {
+            f.device.closeMaster();
+            shownWhileOpen =
+                waitFor([&] { return !f.w().LazSerial->Active(); }, 5000) &&
+                f.w().Status->text() == QLatin1String("Status: disconnected") &&
+                f.w().StatusBar1->currentMessage().contains(QStringLiteral("was lost"));
+        });
+        f.dialogs.inputs.enqueue(QStringLiteral("1234"));
+        f.dialogs.answers.enqueue(false);  // to the connection question for the command
+        if (box == QLatin1String("login"))
+            f.say("----");
+        else
+            f.w().cuds->click();
+        QVERIFY(waitFor([&] { return f.dialogs.count(QStringLiteral("question")) == 1; }));
+        QVERIFY(shownWhileOpen);
+        QCOMPARE(f.dialogs.kinds(),
+                 (QStringList{QStringLiteral("input"), QStringLiteral("question")}));
+        QCOMPARE(f.dialogs.last(QStringLiteral("question"))->text,
+                 QStringLiteral("Velkor not connected. Do You like establish conection?"));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // Losing the link switches Auto Refresh off, so no tick asks to connect.
+    void vanishWithAutoRefreshOn() {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.w().AutoRefresh->click();
+        QVERIFY(f.w().TimerAutoRefresh->isActive());
+        QVERIFY(!f.w().ClearBtn->isEnabled());
+        f.device.closeMaster();
+        QVERIFY(waitFor([&] { return !f.w().LazSerial->Active(); }, 5000));
+        QVERIFY(!f.w().AutoRefresh->isChecked());
+        QVERIFY(!f.w().TimerAutoRefresh->isActive());
+        QVERIFY(f.w().ClearBtn->isEnabled());
+        QVERIFY(f.w().StatusBar1->currentMessage().endsWith(
+            QStringLiteral("Auto Refresh was switched off.")));
+        QTest::qWait(2 * f.w().TimerAutoRefresh->interval() + 200);
+        QCOMPARE(f.dialogs.shown.size(), 0);
+    }
+
+    void untickingAutoRefreshWhileDisconnected() {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.w().AutoRefresh->click();
+        f.w().OpenComBtn->click();
+        f.w().AutoRefresh->click();
+        QVERIFY(!f.w().AutoRefresh->isChecked());
+        QVERIFY(!f.w().TimerAutoRefresh->isActive());
+        QVERIFY(f.w().ClearBtn->isEnabled());
+        QCOMPARE(f.dialogs.shown.size(), 0);
+    }
+
+    // Memo > Clear in the middle of a frame: its end, when it comes, is no frame.
+    void clearInTheMiddleOfAFrame_data() {
+        QTest::addColumn<char>("start");
+        QTest::addColumn<char>("end");
+        QTest::newRow("settings block") << '*' << '#';
+        QTest::newRow("readings block") << '!' << '@';
+        QTest::newRow("number list") << '^' << '&';
+    }
+    void clearInTheMiddleOfAFrame() {
+        QFETCH(char, start);
+        QFETCH(char, end);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        const int before = rowsOf(f.w(), start);
+        f.say(QByteArray(1, start) + "1" + char(protocol::kFieldSeparator) + "2");
+        f.w().MenuItem7->trigger();
+        f.say(char(protocol::kFieldSeparator) + QByteArray("3") + QByteArray(4, end) + "\r\n");
+        QTest::qWait(50);
+        QCOMPARE(f.dialogs.shown.size(), 0);
+        QCOMPARE(rowsOf(f.w(), start), before);
+        // The next whole frame decodes.
+        QList<QByteArray> fields(start == '*' ? 42 : 29, "5");
+        fields[19] = "\"a\",\"b\",\"c\"";
+        f.say(frame(start, fields, end));
+        QCOMPARE(rowsOf(f.w(), start), fields.size());
+        QCOMPARE(f.dialogs.shown.size(), 0);
+    }
+
+    // A frame of a million fields: the decoders take what they use, the lists stay bounded, the
+    // number list shows its first 1,000 slots and says so once.
+    void hugeFrames_data() {
+        QTest::addColumn<char>("start");
+        QTest::addColumn<char>("end");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("notices");
+        QTest::newRow("readings block") << '!' << '@' << int(protocol::kHiddenListLimit) << 0;
+        QTest::newRow("number list") << '^' << '&' << int(protocol::kNumberListLimit) << 1;
+        QTest::newRow("settings block") << '*' << '#' << int(protocol::kHiddenListLimit) << 0;
+    }
+    void hugeFrames() {
+        QFETCH(char, start);
+        QFETCH(char, end);
+        QFETCH(int, rows);
+        QFETCH(int, notices);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        QList<QByteArray> fields(1000000, "9");
+        fields[0] = "first";
+        fields[19] = "\"a\",\"b\",\"c\"";
+        f.say(frame(start, fields, end));
+        QVERIFY(waitFor([&] { return rowsOf(f.w(), start) == rows; }));
+        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), notices);
+        if (notices)
+            QCOMPARE(f.dialogs.last(QStringLiteral("notice"))->text,
+                     QStringLiteral("The number list from the device has 1000000 slots; only the "
+                                    "first 1000 are shown."));
+        if (start == '!')
+            QVERIFY(waitFor([&] { return f.w().StringGrid1->item(1, 1)->text() == "first"; }));
+        if (start == '*')
+            QCOMPARE(f.w().SETTINGS.NAME, QByteArray("9"));
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
     }
 
@@ -168,15 +451,24 @@ class FaultsTest : public QObject {
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
     }
 
+    // End markers inside a field are text: the block still decodes whole.
+    void replySplitAtEveryByte_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("plain name") << QByteArray("Bytewise");
+        QTest::newRow("#### in the name") << QByteArray("Tank####A1");
+        QTest::newRow("all three markers") << QByteArray("a@@@@b&&&&c####");
+    }
     void replySplitAtEveryByte() {
+        QFETCH(QByteArray, name);
         WindowFixture f;
         QVERIFY(f.connect());
-        const QByteArray block = settingsBlock(42, "Bytewise");
+        const QByteArray block = settingsBlock(42, name);
         for (qsizetype i = 0; i < block.size(); ++i)
             f.say(block.mid(i, 1));
-        QCOMPARE(f.w().SETTINGS.NAME, QByteArray("Bytewise"));
+        QCOMPARE(f.w().SETTINGS.NAME, name);
         QCOMPARE(f.w().ListBoxSettings->count(), 42);
         QCOMPARE(f.w().log().bytes(), block);
+        QCOMPARE(f.dialogs.shown.size(), 0);
     }
 
     void savingWhereItCannotBeSaved() {

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <atomic>
@@ -1033,9 +1034,8 @@ class PagesTest : public QObject {
         QTest::addColumn<QStringList>("boxes");
         QTest::newRow("link kept") << false << false << QStringList{"input", "input", "message"};
         QTest::newRow("lost and noticed, reconnect declined")
-            << true << true << QStringList{"input", "input", "notice", "question"};
-        QTest::newRow("lost, found by the write")
-            << true << false << QStringList{"input", "input", "notice"};
+            << true << true << QStringList{"input", "input", "question"};
+        QTest::newRow("lost, found by the write") << true << false << QStringList{"input", "input"};
     }
     void codeChangeSaysSentOnlyWhenWritten() {
         QFETCH(bool, vanish);
@@ -1048,13 +1048,14 @@ class PagesTest : public QObject {
         f.dialogs.inputs.enqueue(QStringLiteral("1234"));
         f.dialogs.answers.enqueue(false);
         bool waited = true;
-        f.dialogs.whileInputOpen = [&] {
-            if (!vanish || f.dialogs.count(QStringLiteral("input")) < 2)
+        f.dialogs.whileOpen.enqueue([] {});  // the first box
+        f.dialogs.whileOpen.enqueue([&] {
+            if (!vanish)
                 return;
             f.device.closeMaster();
             if (noticed)
                 waited = waitFor([&] { return !w.LazSerial->Active(); }, 5000);
-        };
+        });
         w.ZmienKodAutoryzacji->click();
         QVERIFY(waited);
         QCOMPARE(f.dialogs.kinds(), boxes);
@@ -1066,6 +1067,7 @@ class PagesTest : public QObject {
         } else {
             QVERIFY(!w.LazSerial->Active());
             QCOMPARE(w.Status->text(), QStringLiteral("Status: disconnected"));
+            QVERIFY(w.StatusBar1->currentMessage().contains(QStringLiteral("was lost")));
         }
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
     }

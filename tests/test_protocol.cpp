@@ -67,6 +67,99 @@ class ProtocolTest : public QObject {
         QCOMPARE(promptTest(text), prompt);
     }
 
+    // An end marker counts only when the two bytes after it are each CR or LF; otherwise it is
+    // text (a device named "Tank####A1"). The same for all three kinds.
+    void endMarkerNeedsALineEnd_data() {
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("frame");
+        QTest::newRow("CR LF") << QByteArray("\r\n") << true;
+        QTest::newRow("LF CR") << QByteArray("\n\r") << true;
+        QTest::newRow("CR CR") << QByteArray("\r\r") << true;
+        QTest::newRow("LF LF") << QByteArray("\n\n") << true;
+        QTest::newRow("text") << QByteArray("A1") << false;
+        QTest::newRow("CR then text") << QByteArray("\rA") << false;
+        QTest::newRow("text then LF") << QByteArray("A\n") << false;
+        QTest::newRow("space LF") << QByteArray(" \n") << false;
+        QTest::newRow("NUL NUL") << QByteArray(2, '\0') << false;
+    }
+    void endMarkerNeedsALineEnd() {
+        QFETCH(QByteArray, after);
+        QFETCH(bool, frame);
+        for (const FrameShape& shape : kFrameShapes) {
+            const QByteArray text =
+                QByteArray(1, shape.start) + "a" + RS + "b" + QByteArray(4, shape.end) + after;
+            QCOMPARE(frameTest(text, shape.end), frame);
+            QCOMPARE(extractBody(text, shape.start, shape.end),
+                     frame ? "a" + RS + "b" : QByteArray());
+            ReplyScanner scanner;
+            QCOMPARE(scanner.scan(text, 0).size(), frame ? 1 : 0);
+        }
+    }
+
+    // A marker inside a field, the frame split at every byte: one frame, with the field whole.
+    void markerInsideAFieldIsText() {
+        for (const FrameShape& shape : kFrameShapes) {
+            const QByteArray marker(4, shape.end);
+            const QByteArray body = "a" + RS + "Tank" + marker + "A1" + RS + "x" + marker + "y" +
+                                    RS + "http://h/" + marker;
+            const QByteArray stream =
+                "noise" + marker + "\r\n" + QByteArray(1, shape.start) + body + marker + "\r\n";
+            ReplyScanner scanner;
+            QByteArray log;
+            QList<Frame> frames;
+            for (qsizetype i = 0; i < stream.size(); ++i) {
+                log += stream[i];
+                frames += scanner.scan(log, i);
+            }
+            QCOMPARE(frames.size(), 1);
+            QCOMPARE(frames[0].kind, shape.kind);
+            QCOMPARE(frames[0].body, body);
+            QCOMPARE(splitBody(frames[0].body)[1], "Tank" + marker + "A1");
+        }
+    }
+
+    // An end marker with no start byte since the log began or was emptied is no frame.
+    void endWithoutStartIsNoFrame() {
+        for (const FrameShape& shape : kFrameShapes) {
+            const QByteArray rest = "2" + RS + "3" + QByteArray(4, shape.end) + "\r\n";
+            ReplyScanner scanner;
+            QByteArray log = QByteArray(1, shape.start) + "1" + RS;
+            QVERIFY(scanner.scan(log, 0).isEmpty());
+            scanner.reset();  // the log was emptied in the middle of the frame
+            QVERIFY(scanner.scan(rest, 0).isEmpty());
+            // The next whole frame counts.
+            const QByteArray next = rest + QByteArray(1, shape.start) + rest;
+            const QList<Frame> frames = scanner.scan(next, rest.size());
+            QCOMPARE(frames.size(), 1);
+            QCOMPARE(frames[0].body, rest.left(rest.size() - 6));
+        }
+    }
+
+    // Taking only the items a decoder uses, and counting the rest without splitting it.
+    void splitUpTo_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("maxItems");
+        QTest::addColumn<QList<QByteArray>>("items");
+        QTest::addColumn<int>("count");
+        QTest::newRow("no limit") << "a" + RS + RS + "c" << -1 << QList<QByteArray>{"a", " ", "c"}
+                                  << 3;
+        QTest::newRow("limit above count")
+            << "a" + RS + "b" << 5 << QList<QByteArray>{"a", "b"} << 2;
+        QTest::newRow("limit at count") << "a" + RS + "b" << 2 << QList<QByteArray>{"a", "b"} << 2;
+        QTest::newRow("limit below count")
+            << "a" + RS + RS + "c" + RS + "d" << 2 << QList<QByteArray>{"a", " "} << 4;
+        QTest::newRow("empty body") << QByteArray() << 1 << QList<QByteArray>{""} << 1;
+    }
+    void splitUpTo() {
+        QFETCH(QByteArray, body);
+        QFETCH(int, maxItems);
+        QFETCH(QList<QByteArray>, items);
+        QFETCH(int, count);
+        QCOMPARE(splitBody(body, maxItems), items);
+        QCOMPARE(fieldCount(body), count);
+        QCOMPARE(splitBody(body).size(), count);
+    }
+
     void extractAndSplit_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QList<QByteArray>>("items");

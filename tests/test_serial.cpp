@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +105,71 @@ class SerialTest : public QObject {
         PtyPair pty;
         QVERIFY(openFailureReason(pty.slavePath(), QSerialPort::PermissionError)
                     .contains(QStringLiteral("busy or locked")));
+    }
+
+    // Anything that is no terminal is refused by name before the link is opened.
+    void notASerialDevice_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("/dev/null") << QStringLiteral("/dev/null");
+        QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero");
+        QTest::newRow("/dev/ptmx, the pseudo-terminal multiplexer") << QStringLiteral("/dev/ptmx");
+        QTest::newRow("a regular file") << QStringLiteral("FILE");
+        QTest::newRow("a directory") << QStringLiteral("DIR");
+        QTest::newRow("a link to /dev/null") << QStringLiteral("LINK");
+    }
+    void notASerialDevice() {
+        QFETCH(QString, path);
+        QTemporaryDir dir;
+        if (path == QLatin1String("FILE")) {
+            path = dir.filePath(QStringLiteral("file"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (path == QLatin1String("DIR")) {
+            path = dir.path();
+        } else if (path == QLatin1String("LINK")) {
+            path = dir.filePath(QStringLiteral("link"));
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        }
+        WindowFixture f;
+        f.w().ComBox->setEditText(path);
+        f.w().OpenComBtn->click();
+        QVERIFY(!f.w().LazSerial->Active());
+        QVERIFY(statusIs(f.w(), "Status: disconnected", kRed));
+        QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("error")});
+        QCOMPARE(f.dialogs.last(QStringLiteral("error"))->text,
+                 QStringLiteral("Could not open device %1\nThis path is not a serial device.")
+                     .arg(path));
+    }
+
+    // The same device through a symbolic link and by its real path is one device: the second
+    // open is refused as busy, whichever comes first.
+    void oneDeviceThroughASymlinkIsBusy_data() {
+        QTest::addColumn<bool>("linkFirst");
+        QTest::newRow("link first, real path second") << true;
+        QTest::newRow("real path first, link second") << false;
+    }
+    void oneDeviceThroughASymlinkIsBusy() {
+        QFETCH(bool, linkFirst);
+        PtyPair device;
+        QTemporaryDir dir;
+        const QString link = dir.filePath(QStringLiteral("velkor"));
+        QVERIFY(QFile::link(device.slavePath(), link));
+        ScriptedDialogs firstDialogs, secondDialogs;
+        TFormProgram first(&firstDialogs), second(&secondDialogs);
+        first.ComBox->setEditText(linkFirst ? link : device.slavePath());
+        second.ComBox->setEditText(linkFirst ? device.slavePath() : link);
+        first.OpenComBtn->click();
+        QVERIFY(first.LazSerial->Active());
+        second.OpenComBtn->click();
+        QVERIFY(!second.LazSerial->Active());
+        QCOMPARE(secondDialogs.kinds(), QStringList{QStringLiteral("error")});
+        QVERIFY2(secondDialogs.last(QStringLiteral("error"))
+                     ->text.contains(QStringLiteral("busy or locked")),
+                 qPrintable(secondDialogs.last(QStringLiteral("error"))->text));
+        // Once the first lets go, the second may have it.
+        first.OpenComBtn->click();
+        second.OpenComBtn->click();
+        QVERIFY(second.LazSerial->Active());
     }
 
     void commandLineBytesAndHistory() {
@@ -226,7 +292,11 @@ class SerialTest : public QObject {
         QVERIFY(waitFor([&] { return !f.w().LazSerial->Active(); }, 5000));
         QVERIFY(statusIs(f.w(), "Status: disconnected", kRed));
         QCOMPARE(f.w().log().bytes(), QByteArray("hello\r\n"));
-        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 1);
+        // Told in the window, not by a box of its own.
+        QVERIFY(f.w().StatusBar1->currentMessage().startsWith(
+            QStringLiteral("The connection to %1 was lost.").arg(f.device.slavePath())));
+        QCOMPARE(f.w().Status->toolTip(), f.w().StatusBar1->currentMessage());
+        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 0);
         // A command now asks to connect again instead of writing into nothing.
         f.dialogs.answers.enqueue(false);
         f.w().SendBtn->click();

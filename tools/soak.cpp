@@ -2,9 +2,16 @@
 // SECONDS. Counts the readings and settings blocks the device sent (found in the log) against the
 // blocks the window decoded, and watches resident memory. Exits 1 if a block was lost or a dialog
 // was shown.
+//
+// velkor-soak --slow-device SECONDS: the window against a device that reads at 115200 baud
+// (11,520 B/s), on a pseudo-terminal of its own, for SECONDS: every 5 seconds a pasted line of
+// 30,001 characters and "outs". Compares what the device read with what was sent, byte for byte,
+// and watches the write queue and resident memory. Exits 1 if a byte was lost or reordered, the
+// link was closed, or a dialog was shown.
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -18,6 +25,8 @@
 
 #include "app/formprogram.h"
 #include "serial/lazserial.h"
+#include "support/devicereader.h"
+#include "support/ptypair.h"
 #include "support/scripteddialogs.h"
 #include "widgets/portcombobox.h"
 
@@ -41,10 +50,80 @@ qsizetype framesIn(const QByteArray& log, const char* marker) {
 }
 }  // namespace
 
+int slowDeviceSoak(int seconds) {
+    ScriptedDialogs dialogs;
+    PtyPair line;
+    TFormProgram w(&dialogs);
+    w.show();
+    w.ComBox->setEditText(line.slavePath());
+    w.OpenComBtn->click();
+    if (!w.LazSerial->Active()) {
+        std::fprintf(stderr, "could not open %s\n", qPrintable(line.slavePath()));
+        return 2;
+    }
+    DeviceReader device(line.masterFd(), 11520, false);
+    QByteArray pasted(30001, Qt::Uninitialized);
+    for (qsizetype i = 0; i < pasted.size(); ++i)
+        pasted[i] = static_cast<char>('a' + i % 26);
+    QByteArray sent;
+    qint64 mostWaiting = 0;
+    bool lost = false;
+    QObject::connect(w.LazSerial, &TLazSerial::Vanished, [&] { lost = true; });
+    const double startMb = residentMb();
+    QElapsedTimer clock;
+    clock.start();
+    QTimer send;
+    QObject::connect(&send, &QTimer::timeout, [&] {
+        w.ComboBox->setEditText(QString::fromLatin1(pasted));
+        w.SendBtn->click();
+        w.outs->click();
+        sent += pasted + "\routs\r\n";
+    });
+    send.start(5000);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&] { mostWaiting = std::max(mostWaiting, w.LazSerial->Waiting()); });
+    watch.start(100);
+    QTimer minute;
+    QObject::connect(&minute, &QTimer::timeout, [&] {
+        std::printf("%4llds  sent %lld  read %lld  waiting %lld  resident %.1f MB\n",
+                    static_cast<long long>(clock.elapsed() / 1000),
+                    static_cast<long long>(sent.size()), static_cast<long long>(device.size()),
+                    static_cast<long long>(w.LazSerial->Waiting()), residentMb());
+        std::fflush(stdout);
+    });
+    minute.start(60000);
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    send.stop();
+    // What is still queued drains at the device's pace.
+    QElapsedTimer drain;
+    drain.start();
+    while (device.size() < sent.size() && drain.elapsed() < 30000 && w.LazSerial->Active())
+        QTest::qWait(50);
+    const QByteArray got = device.stop();
+    const bool same = got == sent;
+    std::printf("\nsoak of %d s with a device reading 11,520 B/s\n", seconds);
+    std::printf("bytes sent %lld, read by the device %lld, in order and whole: %s\n",
+                static_cast<long long>(sent.size()), static_cast<long long>(got.size()),
+                same ? "yes" : "NO");
+    std::printf("most bytes waiting in the write queue: %lld; link %s\n",
+                static_cast<long long>(mostWaiting), lost ? "LOST" : "kept open");
+    std::printf("resident memory %.1f MB at start, %.1f MB at end\n", startMb, residentMb());
+    std::printf("dialogs shown: %lld\n", static_cast<long long>(dialogs.shown.size()));
+    for (const ScriptedDialogs::Shown& d : dialogs.shown)
+        std::printf("  %s: %s\n", qPrintable(d.kind), qPrintable(d.text));
+    return (same && !lost && dialogs.shown.isEmpty()) ? 0 : 1;
+}
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--slow-device")
+        return slowDeviceSoak(QByteArray(argv[2]).toInt());
     if (argc < 3) {
-        std::fprintf(stderr, "usage: velkor-soak SECONDS PORT\n");
+        std::fprintf(stderr,
+                     "usage: velkor-soak SECONDS PORT | velkor-soak --slow-device SECONDS\n");
         return 2;
     }
     const int seconds = QByteArray(argv[1]).toInt();

@@ -18,7 +18,8 @@ namespace {
 constexpr int kMargin = 3;
 // A longer line is shown by its first (or, at the end of the log, its last) this many bytes, so a
 // megabyte without a line end never stalls the view.
-constexpr qsizetype kMaxLayoutBytes = 32 * 1024;
+// More than a full window of text; laying out 32 KB of a line took tens of milliseconds a paint.
+constexpr qsizetype kMaxLayoutBytes = 8 * 1024;
 constexpr int kFrameMs = 16;
 
 bool isContinuation(char c) {

@@ -30,6 +30,10 @@ class ScriptedDialogs : public Dialogs {
     std::function<void()> whileInputOpen;
     QList<Shown> shown;
     int unexpected = 0;
+    // Run, in order, each while the next modal box (question, message or input box) is open, as if
+    // the user waited there; the box is answered when it returns. Running the event loop in it is
+    // what the box's own loop would do.
+    QQueue<std::function<void()>> whileOpen;
 
     QStringList kinds() const {
         QStringList k;
@@ -47,6 +51,7 @@ class ScriptedDialogs : public Dialogs {
 
     bool question(QWidget*, Icon, const QString& title, const QString& text) override {
         shown.append({QStringLiteral("question"), title, text, {}, false});
+        runWhileOpen();
         if (answers.isEmpty()) {
             ++unexpected;
             return false;
@@ -55,12 +60,12 @@ class ScriptedDialogs : public Dialogs {
     }
     void message(QWidget*, const QString& text) override {
         shown.append({QStringLiteral("message"), {}, text, {}, false});
+        runWhileOpen();
     }
     std::optional<QString> input(QWidget*, const QString& caption, const QString& prompt,
                                  const QString& initial, bool masked) override {
         shown.append({QStringLiteral("input"), caption, prompt, initial, masked});
-        if (whileInputOpen)
-            whileInputOpen();
+        runWhileOpen();
         if (inputs.isEmpty()) {
             ++unexpected;
             return std::nullopt;
@@ -83,5 +88,11 @@ class ScriptedDialogs : public Dialogs {
     }
     void notice(QWidget*, const QString& text) override {
         shown.append({QStringLiteral("notice"), {}, text, {}, false});
+    }
+
+  private:
+    void runWhileOpen() {
+        if (!whileOpen.isEmpty())
+            whileOpen.dequeue()();
     }
 };
