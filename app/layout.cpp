@@ -261,9 +261,11 @@ void TFormProgram::setupLayout() {
     // A column is as wide as its widest fixed text with the cell's margins, and at least its
     // usual width; the grid is as wide as its columns, so every fixed text shows whole.
     const int widths[6] = {101, 68, 43, 68, 60, 79};
-    const int cellMargins =
-        2 *
-        (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1);
+    // The style takes its text margin twice on either side (once laying out the cell, once
+    // drawing the text), and the column's width includes the grid line.
+    const int textMargin =
+        StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1;
+    const int cellMargins = 4 * textMargin + 1;
     int gridWidth = 2 * StringGrid1->frameWidth();
     for (int c = 0; c < 6; ++c) {
         int width = widths[c];

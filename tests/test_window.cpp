@@ -193,8 +193,10 @@ class WindowTest : public QObject {
         // Every fixed text shows whole, the columns are at least their usual widths, and the
         // grid shows them all within the window.
         const int widths[] = {101, 68, 43, 68, 60, 79};
+        // The style's text margins (taken twice on either side) and the grid line, all within
+        // the column's width.
         const int margins =
-            2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+            4 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
         int total = 0;
         for (int c = 0; c < 6; ++c) {
             QVERIFY(g->columnWidth(c) >= widths[c]);
