@@ -32,7 +32,8 @@ fail() {
     shot failure
     exit 1
 }
-# Waits up to ~10 s for a command to succeed.
+# Waits up to ~10 s for a command to succeed; a condition on values that change is given to
+# eval in single quotes, so it is evaluated afresh each time.
 waitfor() {
     local i
     for i in $(seq 200); do
@@ -74,7 +75,8 @@ take_news() {
 }
 expect_news() {
     local want=$1
-    waitfor test "$(received | wc -c)" -ge $((mark + ${#want})) || true
+    local target=$((mark + ${#want}))
+    waitfor eval '[ "$(received | wc -c)" -ge $target ]' || true
     sleep 0.2  # nothing more may follow
     take_news
     [ "$NEWS" = "$want" ] || fail "the simulator received '$NEWS', expected '$want'"
@@ -163,9 +165,9 @@ waitfor shows "ListBox2:row0" || fail "Events Config did not show"
 sleep 0.5
 [ "$(field MemoDesinpd 6)" = 0 ] || fail "the editor is open before any choice"
 click "ListBox2:row0"
-waitfor test "$(field MemoDesinpd 6)" = 1 || fail "a click did not open the editor"
+waitfor eval '[ "$(field MemoDesinpd 6)" = 1 ]' || fail "a click did not open the editor"
 key Down
-waitfor test "$(field BtDesinpd 6)" = 1 || fail "Down left the editor locked"
+waitfor eval '[ "$(field BtDesinpd 6)" = 1 ]' || fail "Down left the editor locked"
 
 # Number Settings: the row reached with Down is the one EdytujNumer copies.
 click "$(tab "Number Settings")"
@@ -179,25 +181,28 @@ waitfor text_is Edit1 "$want" || fail "Edit1 shows '$(field Edit1 7)', not row 2
 # Control Panel with Auto Refresh: a selection dragged in the log survives new data and copies.
 click "$(tab "Control Panel")"
 click AutoRefresh 8
-size0=$(wc -c <"$tmp/sim.log")
-waitfor test "$(grep -c '^<< ' "$tmp/sim.log")" -ge 3 || fail "Auto Refresh sent nothing"
+reads() { grep -c '^<< ' "$tmp/sim.log"; }
+waitfor eval '[ "$(reads)" -ge 3 ]' || fail "Auto Refresh sent nothing"
 sleep 1.2
 x=$(field Memo 2) y=$(field Memo 3) h=$(field Memo 5)
 xdotool mousemove --sync $((x + 6)) $((y + h / 3)) mousedown 1
 xdotool mousemove --sync $((x + 150)) $((y + h / 3 + 5))
 xdotool mousemove --sync $((x + 300)) $((y + h / 3 + 30)) mouseup 1
-sleep 2.5  # two more refreshes arrive
+before=$(reads)
+waitfor eval '[ "$(reads)" -ge $((before + 2)) ]' || fail "Auto Refresh stopped"  # two more refreshes
+sleep 0.3  # their answers are shown
 shot selection
 key ctrl+c
 sleep 0.2
 first=$(xclip -o -selection clipboard 2>/dev/null || true)
 [ -n "$first" ] || fail "nothing was copied from the log"
-sleep 1.5
+before=$(reads)
+waitfor eval '[ "$(reads)" -ge $((before + 1)) ]' || fail "Auto Refresh stopped"
+sleep 0.3
 key ctrl+c
 sleep 0.2
 second=$(xclip -o -selection clipboard 2>/dev/null || true)
 [ "$first" = "$second" ] || fail "the selection changed while data arrived: '$first' / '$second'"
-[ "$(wc -c <"$tmp/sim.log")" -gt "$size0" ] || fail "no data arrived during the selection"
 click AutoRefresh 8
 
 # CLOSE, then a new start begins with the port that opened.
