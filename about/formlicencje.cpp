@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -101,6 +102,9 @@ TFormLicencje::TFormLicencje(QWidget* owner) : QWidget(owner, Qt::Window) {
         named(new QPushButton(QStringLiteral("Exit"), Panel1), "BtnZamknijBiblioteki");
     bottom->addWidget(BtnZamknijBiblioteki);
     column->addWidget(Panel1);
+    // Escape closes the window, as Exit does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { BtnZamknijBibliotekiClick(this); });
     connect(BtnZamknijBiblioteki, &QPushButton::clicked, this,
             [this] { BtnZamknijBibliotekiClick(BtnZamknijBiblioteki); });
 }

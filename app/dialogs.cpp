@@ -19,10 +19,11 @@ QtDialogs::~QtDialogs() {
         notice_->deleteLater();
 }
 
-bool QtDialogs::question(QWidget* parent, Icon icon, const QString& title, const QString& text) {
+bool QtDialogs::question(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                         Default answer) {
     QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Question, title,
                     text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(answer == Default::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

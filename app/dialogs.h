@@ -13,9 +13,11 @@ class Dialogs {
     virtual ~Dialogs() = default;
 
     enum class Icon { Question, Warning };
+    // The answer that Enter gives; Escape gives No either way.
+    enum class Default { Yes, No };
     // A Yes/No question; true only for Yes.
-    virtual bool question(QWidget* parent, Icon icon, const QString& title,
-                          const QString& text) = 0;
+    virtual bool question(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                          Default answer = Default::Yes) = 0;
     // A plain message with OK, titled with the application's title.
     virtual void message(QWidget* parent, const QString& text) = 0;
     // An input box; the typed text after OK, nothing after Cancel or closing.
@@ -35,7 +37,8 @@ class Dialogs {
 class QtDialogs : public Dialogs {
   public:
     ~QtDialogs() override;
-    bool question(QWidget* parent, Icon icon, const QString& title, const QString& text) override;
+    bool question(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                  Default answer = Default::Yes) override;
     void message(QWidget* parent, const QString& text) override;
     std::optional<QString> input(QWidget* parent, const QString& caption, const QString& prompt,
                                  const QString& initial, bool masked) override;

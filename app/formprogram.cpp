@@ -20,6 +20,7 @@
 #include "protocol/fixedcommands.h"
 #include "serial/lazserial.h"
 #include "widgets/checkgroup.h"
+#include "widgets/listbox.h"
 #include "widgets/logview.h"
 #include "widgets/radiogroup.h"
 
@@ -32,6 +33,7 @@ TFormProgram::TFormProgram(Dialogs* dialogs, QWidget* parent)
         dialogs_ = ownDialogs_.get();
     }
     setupLayout();
+    loadPortMemory();
     wireEvents();
     FormCreate(this);
     // A window of its own, not a child: its controls' names are its own. Hidden until About.
@@ -129,10 +131,8 @@ void TFormProgram::wireEvents() {
     VELKOR_WIRE(Zastosuj);
 #undef VELKOR_WIRE
 
-    connect(ListBox1, &QListWidget::itemClicked, this,
-            [this] { guarded([&] { ListBox1Click(ListBox1); }); });
-    connect(ListBox2, &QListWidget::itemClicked, this,
-            [this] { guarded([&] { ListBox2Click(ListBox2); }); });
+    connect(ListBox1, &ListBox::click, this, [this] { guarded([&] { ListBox1Click(ListBox1); }); });
+    connect(ListBox2, &ListBox::click, this, [this] { guarded([&] { ListBox2Click(ListBox2); }); });
     connect(RadioGroup1, &RadioGroup::click, this,
             [this] { guarded([&] { RadioGroup1Click(RadioGroup1); }); });
     connect(RadioGroup2, &RadioGroup::click, this,
@@ -169,8 +169,9 @@ void TFormProgram::wireEvents() {
     connect(MenuItem9, &QAction::triggered, this,
             [this] { guarded([&] { MenuItem9Click(MenuItem9); }); });
 
-    // Enter in the command line and in the number edit
-    ComboBox->lineEdit()->installEventFilter(this);
+    // Enter in the command line and in the number edit. The combo box holds the focus and hands
+    // keys to its line edit itself, so the key is seen where it arrives: on the combo box.
+    ComboBox->installEventFilter(this);
     Edit1->installEventFilter(this);
 }
 
@@ -179,9 +180,11 @@ bool TFormProgram::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             char Key = '\r';
-            if (watched == ComboBox->lineEdit())
+            if (watched == ComboBox) {
                 guarded([&] { ComboBoxKeyPress(ComboBox, Key); });
-            else if (watched == Edit1)
+                return true;  // the combo box would otherwise act on it too
+            }
+            if (watched == Edit1)
                 guarded([&] { Edit1KeyPress(Edit1, Key); });
         }
     }
@@ -256,7 +259,8 @@ void TFormProgram::settingsresetClick(QObject*) {
     if (!ConnectionGuard())
         return;
     if (!dialogs_->question(this, Dialogs::Icon::Question, QStringLiteral("Reset to default"),
-                            QStringLiteral("Are you sure to reset device to factory settings?")))
+                            QStringLiteral("Are you sure to reset device to factory settings?"),
+                            Dialogs::Default::No))  // a stray Enter never resets the device
         return;
     send(protocol::findFixedCommand("settingsreset")->line);
 }

@@ -15,6 +15,7 @@
 
 class CheckGroup;
 class Dialogs;
+class ListBox;
 class LogView;
 class PortComboBox;
 class QAction;
@@ -128,12 +129,12 @@ class TFormProgram : public QMainWindow {
     QPushButton* vinmonon;
     QPushButton* vinmonoff;
     QGroupBox* desanalog;
-    QListWidget* ListBox1;
+    ListBox* ListBox1;
     RadioGroup* RadioGroup1;
     QPlainTextEdit* MemoDesanalog;
     QPushButton* BtDesanalog;
     QGroupBox* desinpd;
-    QListWidget* ListBox2;
+    ListBox* ListBox2;
     RadioGroup* RadioGroup2;
     QPlainTextEdit* MemoDesinpd;
     QPushButton* BtDesinpd;
@@ -172,7 +173,7 @@ class TFormProgram : public QMainWindow {
 
     // Number Settings
     QLabel* Label2;
-    QListWidget* ListBoxNumRead1;
+    ListBox* ListBoxNumRead1;
     QPushButton* EdytujNumer;
     QLineEdit* Edit1;
     QPushButton* ZapiszNumer;
@@ -358,6 +359,9 @@ class TFormProgram : public QMainWindow {
     void writeResumed();
     void clearLog();
     void setStatus(bool connected);
+    // The port box starts with the last port that opened and offers the few before it.
+    void loadPortMemory();
+    void rememberPort(const QString& path);
 
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;

@@ -16,15 +16,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/formprogram.h"
 #include "protocol/fixedcommands.h"
 #include "serial/lazserial.h"
 #include "widgets/checkgroup.h"
+#include "widgets/listbox.h"
 #include "widgets/logview.h"
 #include "widgets/portcombobox.h"
 #include "widgets/radiogroup.h"
@@ -57,8 +60,8 @@ QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w, int h = 
     return e;
 }
 
-QListWidget* listBox(QWidget* parent, const char* name, const QStringList& items) {
-    auto* l = named(new QListWidget(parent), name);
+ListBox* listBox(QWidget* parent, const char* name, const QStringList& items) {
+    auto* l = named(new ListBox(parent), name);
     l->addItems(items);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     return l;
@@ -163,7 +166,6 @@ void TFormProgram::setupLayout() {
     Label1 = named(new QLabel(QStringLiteral("Enter COM port number:"), Panel2), "Label1");
     ComBox = named(new PortComboBox(Panel2), "ComBox");
     ComBox->setFixedWidth(120);
-    ComBox->setEditText(QStringLiteral("/dev/ttyACM0"));
     OpenComBtn =
         named(new QPushButton(QStringLiteral("OPEN/CLOSE COM port"), Panel2), "OpenComBtn");
     zaloguj = named(new QPushButton(QStringLiteral("Login"), Panel2), "zaloguj");
@@ -256,9 +258,26 @@ void TFormProgram::setupLayout() {
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A column is as wide as its widest fixed text with the cell's margins, and at least its
+    // usual width; the grid is as wide as its columns, so every fixed text shows whole.
     const int widths[6] = {101, 68, 43, 68, 60, 79};
-    for (int c = 0; c < 6; ++c)
-        StringGrid1->setColumnWidth(c, widths[c]);
+    // The style takes its text margin twice on either side (once laying out the cell, once
+    // drawing the text), and the column's width includes the grid line.
+    const int textMargin =
+        StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1;
+    const int cellMargins = 4 * textMargin + 1;
+    int gridWidth = 2 * StringGrid1->frameWidth();
+    for (int c = 0; c < 6; ++c) {
+        int width = widths[c];
+        for (int r = 0; r < 13; ++r)
+            width = std::max(width, StringGrid1->fontMetrics().horizontalAdvance(
+                                        QString::fromLatin1(kGridTexts[r][c])) +
+                                        cellMargins);
+        StringGrid1->setColumnWidth(c, width);
+        gridWidth += width;
+    }
+    Panel5->resize(std::max(425, gridWidth), 240);
+    StringGrid1->resize(Panel5->size());
     StringGrid1->verticalHeader()->setMinimumSectionSize(18);
     for (int r = 0; r < 13; ++r)
         StringGrid1->setRowHeight(r, 18);
@@ -286,7 +305,7 @@ void TFormProgram::setupLayout() {
     // The two notification editors: a list, a radio group, and the memo above its Save button.
     struct Editor {
         QGroupBox* box;
-        QListWidget* list;
+        ListBox* list;
         RadioGroup* radio;
         QPlainTextEdit* memo;
         QPushButton* save;
@@ -434,7 +453,10 @@ void TFormProgram::setupLayout() {
     ComboBox = named(new QComboBox(Panel1), "ComboBox");
     ComboBox->setEditable(true);
     ComboBox->setFixedWidth(704);
+    // The line goes out exactly as typed: no completion from the history, no change of case. The
+    // history is offered in the drop-down, and only picking an entry there changes the text.
     ComboBox->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox->setCompleter(nullptr);
     ComboBox->setMaxCount(INT_MAX);
     // A pasted line goes out whole: no cut at the line edit's default 32767 characters.
     ComboBox->lineEdit()->setMaxLength(INT_MAX);

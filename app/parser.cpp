@@ -10,6 +10,7 @@
 #include "protocol/frames.h"
 #include "protocol/settings.h"
 #include "serial/lazserial.h"
+#include "widgets/listbox.h"
 #include "widgets/logview.h"
 
 namespace {
@@ -26,7 +27,7 @@ void fillList(QListWidget* list, const QList<QByteArray>& items) {
 }  // namespace
 
 void TFormProgram::MemoChange(QObject*) {
-    Memo->followEnd();
+    Memo->logChanged();  // the view follows the end only while the user is there
     if (log_.isEmpty()) {
         scanner_.reset();
         parsedSize_ = 0;

@@ -29,6 +29,7 @@
 #include "support/blocks.h"
 #include "support/ptypair.h"
 #include "support/scripteddialogs.h"
+#include "widgets/listbox.h"
 #include "widgets/portcombobox.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 
 #include "app/dialogs.h"
@@ -27,6 +28,27 @@ void TFormProgram::OpenComBtnClick(QObject*) {
     LazSerial->Device = ComBox->currentText();
     LazSerial->Open();  // throws when it fails; the label stays as it is
     setStatus(true);
+    rememberPort(LazSerial->Device);
+}
+
+namespace {
+// The user's configuration file of the program.
+QSettings portSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("velkortools"),
+                     QStringLiteral("velkortools"));
+}
+const QString kRecentPortsKey = QStringLiteral("ports/recent");
+}  // namespace
+
+void TFormProgram::loadPortMemory() {
+    ComBox->setRecent(portSettings().value(kRecentPortsKey).toStringList());
+    ComBox->setEditText(ComBox->recent().isEmpty() ? QStringLiteral("/dev/ttyACM0")
+                                                   : ComBox->recent().first());
+}
+
+void TFormProgram::rememberPort(const QString& path) {
+    ComBox->remember(path);
+    portSettings().setValue(kRecentPortsKey, ComBox->recent());
 }
 
 bool TFormProgram::ConnectionGuard() {
@@ -94,5 +116,5 @@ void TFormProgram::LazSerialRxData(QObject*) {
     if (data.isEmpty())
         return;
     log_.append(data);
-    MemoChange(Memo);  // its first step brings the view to the new end
+    MemoChange(Memo);  // its first step tells the view of the new data
 }

@@ -62,6 +62,7 @@ class CommandsTest : public QObject {
         QCOMPARE(f->dialogs.shown.last().title, QStringLiteral("Reset to default"));
         QCOMPARE(f->dialogs.shown.last().text,
                  QStringLiteral("Are you sure to reset device to factory settings?"));
+        QCOMPARE(f->dialogs.shown.last().answer, Dialogs::Default::No);  // a stray Enter: No
         f->dialogs.shown.clear();
     }
 
@@ -69,8 +70,9 @@ class CommandsTest : public QObject {
         WindowFixture closed;
         closed.dialogs.answers.enqueue(false);
         closed.w().settingsreset->click();
-        // Only the guard's question: no confirmation after No.
+        // Only the guard's question: no confirmation after No. Its Enter answer stays Yes.
         QCOMPARE(closed.dialogs.kinds(), QStringList{QStringLiteral("question")});
+        QCOMPARE(closed.dialogs.shown[0].answer, Dialogs::Default::Yes);
         closed.dialogs.answers.enqueue(false);
         closed.w().outs->click();
         QCOMPARE(closed.dialogs.count(QStringLiteral("question")), 2);

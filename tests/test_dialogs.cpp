@@ -54,6 +54,58 @@ class DialogsTest : public QObject {
         QCOMPARE(device.read(100), QByteArray());
     }
 
+    // Enter answers a question with its default button, Escape with No: the factory reset's
+    // default is No, the connection guard's Yes. The keys go to the box's focus widget.
+    void enterAndEscapeAnswers_data() {
+        QTest::addColumn<int>("answer");  // Dialogs::Default
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("default No, Enter")
+            << int(Dialogs::Default::No) << int(Qt::Key_Return) << false;
+        QTest::newRow("default No, keypad Enter")
+            << int(Dialogs::Default::No) << int(Qt::Key_Enter) << false;
+        QTest::newRow("default No, Escape")
+            << int(Dialogs::Default::No) << int(Qt::Key_Escape) << false;
+        QTest::newRow("default Yes, Enter")
+            << int(Dialogs::Default::Yes) << int(Qt::Key_Return) << true;
+        QTest::newRow("default Yes, Escape")
+            << int(Dialogs::Default::Yes) << int(Qt::Key_Escape) << false;
+    }
+    void enterAndEscapeAnswers() {
+        QFETCH(int, answer);
+        QFETCH(int, key);
+        QFETCH(bool, yes);
+        QtDialogs dialogs;
+        whenModal([&](QWidget* box) {
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        });
+        QCOMPARE(dialogs.question(nullptr, Dialogs::Icon::Question, QStringLiteral("t"),
+                                  QStringLiteral("q"), Dialogs::Default(answer)),
+                 yes);
+    }
+
+    // The factory reset asks with No as its default; Enter on it sends nothing.
+    void factoryResetEnterSendsNothing() {
+        QtDialogs dialogs;
+        PtyPair device;
+        TFormProgram w(&dialogs);
+        w.ComBox->setEditText(device.slavePath());
+        w.show();
+        w.OpenComBtn->click();
+        QVERIFY(w.LazSerial->Active());
+        QString text;
+        whenModal([&](QWidget* box) {
+            text = static_cast<QMessageBox*>(box)->text();
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        w.settingsreset->click();
+        QCOMPARE(text, QStringLiteral("Are you sure to reset device to factory settings?"));
+        QCOMPARE(device.read(200), QByteArray());
+    }
+
     void maskedInputAndCancel() {
         QtDialogs dialogs;
         QLineEdit::EchoMode echo = QLineEdit::Normal;

@@ -3,6 +3,7 @@
 // them) must fill the pages as the user sees them, and what the user does must come back in the
 // next answers.
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -143,7 +144,8 @@ class Rig {
                          [this] { ++numbersDecoded; });
         w.ComBox->setEditText(path);
         w.show();
-        return true;
+        w.activateWindow();  // keys go to QApplication::focusWidget(), as in a user's window
+        return QTest::qWaitForWindowActive(&w);
     }
 
     TFormProgram& w() { return *window; }
@@ -376,7 +378,9 @@ class EndToEndTest : public QObject {
         w.EdytujNumer->click();
         w.Edit1->clear();
         const QString number = QStringLiteral("+48 600 700 800");
-        QTest::keyClicks(w.Edit1, number);
+        QTest::mouseClick(w.Edit1, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.Edit1);
+        QTest::keyClicks(QApplication::focusWidget(), number);
         const int before = rig.numbersDecoded;
         w.ZapiszNumer->click();
         QVERIFY(rig.decodedAfter(rig.numbersDecoded, before));

@@ -30,6 +30,7 @@
 #include "support/blocks.h"
 #include "support/devicereader.h"
 #include "support/fixture.h"
+#include "widgets/listbox.h"
 #include "widgets/logview.h"
 
 namespace {

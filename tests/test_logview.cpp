@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/consolelog.h"
 #include "widgets/logview.h"
@@ -13,7 +14,32 @@ bool shown(LogView& view, const ConsoleLog& log) {
     view.setLog(&log);
     view.resize(400, 200);
     view.show();
-    return QTest::qWaitForWindowExposed(&view);
+    view.activateWindow();
+    return QTest::qWaitForWindowActive(&view);
+}
+
+// The view's "new data below" mark, shown while data arrived out of view.
+bool markShown(const LogView& view) {
+    const auto* mark = view.findChild<QWidget*>(QStringLiteral("NewDataMark"));
+    return mark && mark->isVisible();
+}
+
+// Appends `count` numbered lines from `from` and lets the view take them in.
+void feed(ConsoleLog& log, LogView& view, int from, int count) {
+    for (int i = from; i < from + count; ++i)
+        log.append("line " + QByteArray::number(i) + "\r\n");
+    view.logChanged();
+    QTest::qWait(50);  // one frame
+}
+
+// A left-button drag over the viewport from `a` to `b`, as the window system delivers it.
+void drag(LogView& view, QPoint a, QPoint b) {
+    QWidget* port = view.viewport();
+    QTest::mousePress(port, Qt::LeftButton, {}, a);
+    QMouseEvent move(QEvent::MouseMove, QPointF(b), port->mapToGlobal(QPointF(b)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, b);
 }
 }  // namespace
 
@@ -97,15 +123,16 @@ class LogViewTest : public QObject {
         QCOMPARE(view.selectedText(), QStringLiteral("first line"));
 
         // Down, then Shift+End selects the rest of the second line.
-        QTest::keyClick(&view, Qt::Key_Home);
-        QTest::keyClick(&view, Qt::Key_Down);
-        QTest::keyClick(&view, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), &view);  // the click gave it the keyboard
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ShiftModifier);
         QCOMPARE(view.selectedText(), QStringLiteral("second line"));
-        QTest::keyClick(&view, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(view.selectedText(), QStringLiteral("second lin"));
 
-        QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral("first line\nsecond line\nthird"));
 
@@ -143,6 +170,72 @@ class LogViewTest : public QObject {
         const QImage shot = view.grab().toImage();
         QVERIFY(!shot.isNull());
         QVERIFY(view.plainText().endsWith(QStringLiteral("xTAIL")));
+    }
+
+    // While the user reads (scrolled up, or holding a selection) new data moves nothing and drops
+    // nothing, and a mark says it is there; each way back to the end follows again.
+    void readingHoldsTheView_data() {
+        QTest::addColumn<QString>("hold");    // "wheel" up, or a "selection" at the end
+        QTest::addColumn<QString>("resume");  // "scroll" to the end, "End", "Ctrl+End", "mark"
+        for (const char* hold : {"wheel", "selection"})
+            for (const char* resume : {"scroll", "End", "Ctrl+End", "mark"})
+                QTest::addRow("%s, then %s", hold, resume) << hold << resume;
+    }
+    void readingHoldsTheView() {
+        QFETCH(QString, hold);
+        QFETCH(QString, resume);
+        ConsoleLog log;
+        LogView view;
+        QVERIFY(shown(view, log));
+        QScrollBar* bar = view.verticalScrollBar();
+        feed(log, view, 0, 200);
+        QVERIFY(view.following());
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(!markShown(view));
+
+        QWidget* port = view.viewport();
+        QString selected;
+        if (hold == QLatin1String("wheel")) {
+            const QPointF at(50, 50);
+            QWheelEvent wheel(at, port->mapToGlobal(at), QPoint(), QPoint(0, 360), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(port, &wheel);
+            QVERIFY(bar->value() < bar->maximum());
+        } else {
+            const int y = port->height() / 2;
+            drag(view, QPoint(1, y), QPoint(port->width() - 5, y + 30));
+            selected = view.selectedText();
+            QVERIFY(selected.startsWith(QStringLiteral("line ")));
+        }
+        const int held = bar->value();
+        QVERIFY(!view.following());
+        feed(log, view, 200, 100);
+        QCOMPARE(bar->value(), held);
+        QCOMPARE(view.selectedText(), selected);
+        QVERIFY(markShown(view));
+
+        if (resume == QLatin1String("scroll")) {
+            bar->setValue(bar->maximum());
+        } else if (resume == QLatin1String("mark")) {
+            QTest::mouseClick(view.findChild<QWidget*>(QStringLiteral("NewDataMark")),
+                              Qt::LeftButton);
+        } else {
+            view.setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End,
+                            resume == QLatin1String("End") ? Qt::NoModifier : Qt::ControlModifier);
+        }
+        QTest::qWait(50);
+        QVERIFY(!markShown(view));
+        if (hold == QLatin1String("selection") && resume == QLatin1String("scroll")) {
+            // The selection is kept; with it the view stays put.
+            QCOMPARE(view.selectedText(), selected);
+            return;
+        }
+        QVERIFY(view.following());
+        feed(log, view, 300, 10);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(!markShown(view));
+        QVERIFY(view.plainText().endsWith(QStringLiteral("line 309\n")));
     }
 };
 

@@ -13,10 +13,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 #include "protocol/frames.h"
@@ -120,14 +122,28 @@ void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) 
                       list->visualItemRect(list->item(row)).center());
 }
 
-// Types text into an editor; each line feed is the Enter key.
-void type(QWidget* editor, const QString& text) {
+// Clicks into an editor and types text, each key to the widget holding the focus; each line
+// feed is the Enter key. With `replace`, Ctrl+A first selects what the editor holds.
+void type(QWidget* editor, const QString& text, bool replace = false) {
+    QWidget* target = editor;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(editor))
+        target = area->viewport();
+    QTest::mouseClick(target, Qt::LeftButton, {},
+                      QPoint(target->width() - 2, target->height() - 2));
+    QCOMPARE(QApplication::focusWidget(), editor);
+    if (replace)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            QTest::keyClick(editor, Qt::Key_Return);
-        QTest::keyClicks(editor, lines[i]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), lines[i]);
     }
+}
+
+// Presses `key` on the widget holding the focus.
+void press(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
 }
 
 // Checks the items of a check group whose place in `mask` holds '1', by clicking them.
@@ -382,8 +398,7 @@ class PagesTest : public QObject {
         clickRow(e.list, row);
         e.radio->item(0)->click();
         QCOMPARE(e.memo->toPlainText(), QString::fromLatin1(fields[highField]));
-        e.memo->selectAll();
-        type(e.memo, QStringLiteral("new text"));
+        type(e.memo, QStringLiteral("new text"), true);
         e.save->click();
         QCOMPARE(f.device.read(), line + "setread\r\n");
 
@@ -457,6 +472,84 @@ class PagesTest : public QObject {
 
     // ---- Number Settings ----------------------------------------------------------------------
 
+    // A list's click is what the user does to it: a mouse click on any row (the selected one
+    // too) or a keyboard move of the current row; filling, clearing and selecting by code are
+    // none.
+    void listClickIsWhatTheUserDoes() {
+        ListBox list;
+        list.setSelectionMode(QAbstractItemView::SingleSelection);
+        list.addItems({"INP1D", "INP2D", "INP3D", "INP4D", "OUT0"});
+        list.show();
+        list.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        QSignalSpy clicks(&list, &ListBox::click);
+        const struct {
+            const char* what;
+            std::function<void()> act;
+            int row;     // the current row after it
+            int clicks;  // clicks so far
+        } steps[] = {
+            {"mouse on row 1", [&] { clickRow(&list, 1); }, 1, 1},
+            {"mouse on the selected row", [&] { clickRow(&list, 1); }, 1, 2},
+            {"Down", [] { press(Qt::Key_Down); }, 2, 3},
+            {"End", [] { press(Qt::Key_End); }, 4, 4},
+            {"End again: no move", [] { press(Qt::Key_End); }, 4, 4},
+            {"Home", [] { press(Qt::Key_Home); }, 0, 5},
+            {"Up at the top: no move", [] { press(Qt::Key_Up); }, 0, 5},
+            {"PageDown", [] { press(Qt::Key_PageDown); }, 4, 6},
+            {"typing a row's start", [] { QTest::keyClicks(QApplication::focusWidget(), "I"); }, 0,
+             7},
+            {"selected by code", [&] { list.setCurrentRow(3); }, 3, 7},
+            {"refilled by code",
+             [&] {
+                 list.clear();
+                 list.addItems({"a", "b"});
+                 list.setCurrentRow(1);
+             },
+             1, 7},
+        };
+        for (const auto& step : steps) {
+            step.act();
+            QVERIFY2(list.currentRow() == step.row, step.what);
+            QVERIFY2(clicks.count() == step.clicks, step.what);
+            QCOMPARE(selectedRow(&list), step.row);
+        }
+    }
+
+    // The arrow keys in the three lists act like a click on the row they reach.
+    void listsByKeyboard_data() {
+        QTest::addColumn<int>("which");  // 0 analog, 1 logic, 2 numbers
+        QTest::newRow("ListBox1") << 0;
+        QTest::newRow("ListBox2") << 1;
+        QTest::newRow("ListBoxNumRead1") << 2;
+    }
+    void listsByKeyboard() {
+        QFETCH(int, which);
+        WindowFixture f;
+        TFormProgram& w = f.w();
+        QVERIFY(f.connect());
+        if (which == 2) {
+            showPage(f, TFormProgram::PageNumbers);
+            f.say(numberList({"+48111", "+48222", "+48333"}));
+            clickRow(w.ListBoxNumRead1, 0);
+            press(Qt::Key_Down);
+            QCOMPARE(selectedRow(w.ListBoxNumRead1), 1);
+            w.EdytujNumer->click();
+            QCOMPARE(w.Edit1->text(), QStringLiteral("+48222"));
+            return;
+        }
+        showPage(f, TFormProgram::PageEventsConfig);
+        const Editor e = editor(w, which);
+        QVERIFY(!e.memo->isEnabled());
+        // Reached with Tab, the list shows its first row as current, not selected; Down selects
+        // the next row, or this one in a list of one row.
+        e.list->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Down);
+        QCOMPARE(selectedRow(e.list), std::min(1, e.list->count() - 1));
+        QVERIFY(e.memo->isEnabled());
+        QVERIFY(e.save->isEnabled());
+    }
+
     void saveNumber_data() {
         QTest::addColumn<int>("row");        // the row clicked; -1 none
         QTest::addColumn<bool>("edit");      // EdytujNumer pressed after the click
@@ -504,10 +597,12 @@ class PagesTest : public QObject {
             type(w.Edit1, typed);
         }
         QCOMPARE(w.ZapiszNumer->isEnabled(), edit);
-        if (enter)
-            QTest::keyClick(w.Edit1, Qt::Key_Return);
-        else
+        if (enter) {
+            QTest::mouseClick(w.Edit1, Qt::LeftButton);
+            press(Qt::Key_Return);
+        } else {
             w.ZapiszNumer->click();
+        }
         QCOMPARE(f.device.read(), line + "numread=1\r\n");
         QCOMPARE(w.Edit1->text(), QString());
         QVERIFY(!w.ZapiszNumer->isEnabled());
@@ -539,7 +634,7 @@ class PagesTest : public QObject {
         w.EdytujNumer->click();
         w.Edit1->clear();
         if (enter)
-            QTest::keyClick(w.Edit1, Qt::Key_Return);
+            QTest::mouseClick(w.Edit1, Qt::LeftButton), press(Qt::Key_Return);
         else
             w.ZapiszNumer->click();
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
@@ -1194,7 +1289,7 @@ class PagesTest : public QObject {
         if (control == QLatin1String("CheckOUT"))
             w.CheckOUT->item(1)->click();
         else if (control == QLatin1String("Edit1"))
-            QTest::keyClick(w.Edit1, Qt::Key_Return);
+            QTest::mouseClick(w.Edit1, Qt::LeftButton), press(Qt::Key_Return);
         else
             w.findChild<QPushButton*>(control)->click();
 

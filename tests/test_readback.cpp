@@ -14,6 +14,7 @@
 #include "support/blocks.h"
 #include "support/fixture.h"
 #include "widgets/checkgroup.h"
+#include "widgets/listbox.h"
 
 namespace {
 

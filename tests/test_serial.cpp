@@ -1,11 +1,14 @@
 // The serial link on a real pseudo-terminal: opening, the connection guard, the command line,
 // the receive path into the log, saving the log, and a device that goes away.
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +22,16 @@ bool statusIs(const TFormProgram& w, const char* text, const QColor& colour) {
            w.Status->palette().color(QPalette::WindowText) == colour;
 }
 const QColor kRed(Qt::red);
+
+// Types `text` key by key into `w`; a character with no key of its own comes as its text.
+void typeText(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
 const QColor kGreen(0, 128, 0);
 }  // namespace
 
@@ -172,36 +185,103 @@ class SerialTest : public QObject {
         QVERIFY(second.LazSerial->Active());
     }
 
-    void commandLineBytesAndHistory() {
+    // The command line as typed on the keyboard, each key to the widget holding the focus:
+    // Return and keypad Enter send like SEND, the line goes out exactly as typed (no completion
+    // from the history, no change of case), and only picking a history entry changes the text.
+    void commandLineAsTyped() {
         WindowFixture f;
         QVERIFY(f.connect());
-        QLineEdit* line = f.w().ComboBox->lineEdit();
+        f.w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QComboBox* box = f.w().ComboBox;
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), box);
 
-        f.w().ComboBox->setEditText(QStringLiteral("outs"));
-        QTest::keyClick(line, Qt::Key_Return);
-        QCOMPARE(f.device.read(), QByteArray("outs\r"));
-
-        f.w().ComboBox->setEditText(QStringLiteral(" name=Żuraw "));  // sent exactly, UTF-8
-        f.w().SendBtn->click();
-        QCOMPARE(f.device.read(), QByteArray(" name=\xc5\xbburaw \r"));
-
-        f.w().SendBtn->click();  // empty: a lone carriage return, no history entry
-        QCOMPARE(f.device.read(), QByteArray("\r"));
-
-        f.w().ComboBox->setEditText(QStringLiteral("outs"));
-        QTest::keyClick(line, Qt::Key_Enter);
-        QCOMPARE(f.device.read(), QByteArray("outs\r"));
-
+        enum How { Return, KeypadEnter, Send };
+        const struct {
+            QString typed;
+            How how;
+            QByteArray sent;
+        } steps[] = {
+            {QStringLiteral("vinset=12.5"), Return, "vinset=12.5\r"},
+            {QStringLiteral("vinset=1"), Send, "vinset=1\r"},  // a prefix of an earlier line
+            {QStringLiteral("vinset=1"), KeypadEnter, "vinset=1\r"},
+            {QStringLiteral("VERSION"), Return, "VERSION\r"},
+            {QStringLiteral("ver"), Return, "ver\r"},
+            {QStringLiteral("v"), KeypadEnter, "v\r"},
+            {QStringLiteral(" name=Żuraw "), Return, " name=\xc5\xbburaw \r"},  // UTF-8
+            {QString(), Return, "\r"},  // empty: a lone carriage return, no history entry
+            {QString(), Send, "\r"},
+        };
+        for (const auto& step : steps) {
+            typeText(QApplication::focusWidget(), step.typed);
+            QCOMPARE(box->currentText(), step.typed);
+            if (step.how == Send)
+                QTest::mouseClick(f.w().SendBtn, Qt::LeftButton);
+            else
+                QTest::keyClick(QApplication::focusWidget(),
+                                step.how == Return ? Qt::Key_Return : Qt::Key_Enter,
+                                step.how == Return ? Qt::NoModifier : Qt::KeypadModifier);
+            QCOMPARE(f.device.read(), step.sent);
+            QCOMPARE(box->currentText(), QString());
+            QCOMPARE(QApplication::focusWidget(), box);  // ready for the next line
+        }
         QStringList history;
-        for (int i = 0; i < f.w().ComboBox->count(); ++i)
-            history.append(f.w().ComboBox->itemText(i));
-        QCOMPARE(history, (QStringList{QStringLiteral("outs"), QStringLiteral(" name=Żuraw "),
-                                       QStringLiteral("outs")}));
-        QCOMPARE(f.w().ComboBox->currentText(), QString());
+        for (int i = 0; i < box->count(); ++i)
+            history.append(box->itemText(i));
+        QCOMPARE(history, (QStringList{"vinset=12.5", "vinset=1", "vinset=1", "VERSION", "ver", "v",
+                                       QStringLiteral(" name=Żuraw ")}));
 
-        // Picking from the history only fills the line.
-        f.w().ComboBox->setCurrentIndex(1);
+        // Picking from the history fills the line and sends nothing; Return sends it.
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(3, 0)).center());
+        QCOMPARE(box->currentText(), QStringLiteral("VERSION"));
         QCOMPARE(f.device.read(100), QByteArray());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.device.read(), QByteArray("VERSION\r"));
+    }
+
+    // The port box starts with the last port that opened, offers the few before it, and starts
+    // with the usual port when nothing opened yet.
+    void portMemory() {
+        QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools")).clear();
+        ScriptedDialogs dialogs;
+        auto openAndClose = [&](const QString& path) {
+            TFormProgram w(&dialogs);
+            w.ComBox->setEditText(path);
+            w.OpenComBtn->click();
+            const bool opened = w.LazSerial->Active();
+            if (opened)
+                w.OpenComBtn->click();
+            return opened;
+        };
+        QCOMPARE(TFormProgram(&dialogs).ComBox->currentText(), QStringLiteral("/dev/ttyACM0"));
+
+        std::vector<std::unique_ptr<PtyPair>> ports;
+        QStringList opened;
+        for (int i = 0; i < PortComboBox::kRecentPorts + 1; ++i) {
+            ports.push_back(std::make_unique<PtyPair>());
+            QVERIFY(openAndClose(ports.back()->slavePath()));
+            opened.prepend(ports.back()->slavePath());
+        }
+        QVERIFY(openAndClose(opened[2]));  // again: moves to the front, once
+        opened.move(2, 0);
+        QVERIFY(!openAndClose(QStringLiteral("/dev/velkor-no-such-device")));  // not remembered
+
+        TFormProgram w(&dialogs);
+        QCOMPARE(w.ComBox->currentText(), opened.first());
+        QCOMPARE(w.ComBox->recent(), opened.mid(0, PortComboBox::kRecentPorts));
+        w.ComBox->setPortSource([] { return QStringList{}; });
+        w.ComBox->setSimulatorLink(QString());
+        w.ComBox->showPopup();
+        QStringList items;
+        for (int i = 0; i < w.ComBox->count(); ++i)
+            items.append(w.ComBox->itemText(i));
+        w.ComBox->hidePopup();
+        QCOMPARE(items, opened.mid(0, PortComboBox::kRecentPorts));
     }
 
     void longPastedLineGoesOutWhole() {

@@ -1,8 +1,12 @@
 // The window as it starts: every page, control, caption, hint and initial state; closing; About.
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,9 +15,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +30,7 @@
 #include "serial/lazserial.h"
 #include "support/scripteddialogs.h"
 #include "widgets/checkgroup.h"
+#include "widgets/listbox.h"
 #include "widgets/logview.h"
 #include "widgets/portcombobox.h"
 #include "widgets/radiogroup.h"
@@ -182,9 +190,28 @@ class WindowTest : public QObject {
         QTableWidget* g = w->StringGrid1;
         QCOMPARE(g->rowCount(), 13);
         QCOMPARE(g->columnCount(), 6);
+        // Every fixed text shows whole, the columns are at least their usual widths, and the
+        // grid shows them all within the window.
         const int widths[] = {101, 68, 43, 68, 60, 79};
-        for (int c = 0; c < 6; ++c)
-            QCOMPARE(g->columnWidth(c), widths[c]);
+        // The style's text margins (taken twice on either side) and the grid line, all within
+        // the column's width.
+        const int margins =
+            4 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+        int total = 0;
+        for (int c = 0; c < 6; ++c) {
+            QVERIFY(g->columnWidth(c) >= widths[c]);
+            total += g->columnWidth(c);
+            for (int r = 0; r < 13; ++r) {
+                const QString text = g->item(r, c)->text();
+                QVERIFY2(g->fontMetrics().horizontalAdvance(text) + margins <= g->columnWidth(c),
+                         qPrintable(text));
+            }
+        }
+        w->PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
+        QVERIFY(total <= g->viewport()->width());
+        QVERIFY(!g->horizontalScrollBar()->isVisible());
+        const QRect onWindow(g->mapTo(w.get(), QPoint(0, 0)), g->size());
+        QVERIFY(w->rect().contains(onWindow));
         QCOMPARE(g->rowHeight(12), 18);
         QCOMPARE(g->item(0, 3)->text(), QStringLiteral("Value"));
         QCOMPARE(g->item(1, 0)->text(), QStringLiteral("Vin (ADC)"));
@@ -232,26 +259,65 @@ class WindowTest : public QObject {
         QVERIFY(!w->MenuItem9->menu());
     }
 
-    void portListOffersThePortsPresent() {
-        QStringList present = {QStringLiteral("/dev/ttyACM0"), QStringLiteral("/dev/ttyUSB3")};
-        w->ComBox->setPortSource([&] { return present; });
-        w->ComBox->setEditText(QStringLiteral("/dev/typed"));
-        w->ComBox->showPopup();
-        QCOMPARE(w->ComBox->count(), 2);
-        QCOMPARE(w->ComBox->itemText(1), QStringLiteral("/dev/ttyUSB3"));
-        QCOMPARE(w->ComBox->currentText(), QStringLiteral("/dev/typed"));
-        w->ComBox->hidePopup();
+    // The drop-down offers the ports present, the simulator's link while it exists, and the paths
+    // opened before, each once, looked up afresh at each opening; the typed text stays.
+    void portDropDown_data() {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<bool>("simulator");
+        QTest::addColumn<QStringList>("recent");
+        QTest::addColumn<QStringList>("items");  // "SIM" stands for the simulator's link
+        const QString acm = QStringLiteral("/dev/ttyACM0"), usb = QStringLiteral("/dev/ttyUSB3");
+        QTest::newRow("ports present")
+            << QStringList{acm, usb} << false << QStringList{} << QStringList{acm, usb};
+        QTest::newRow("with the simulator") << QStringList{"/dev/ttyS0"} << true << QStringList{}
+                                            << QStringList{"/dev/ttyS0", "SIM"};
+        QTest::newRow("recent ones after, each once")
+            << QStringList{acm} << false << QStringList{"/dev/pts/7", acm}
+            << QStringList{acm, "/dev/pts/7"};
+        QTest::newRow("simulator also among the recent")
+            << QStringList{} << true << QStringList{"SIM", "/dev/pts/7"}
+            << QStringList{"SIM", "/dev/pts/7"};
+    }
+    void portDropDown() {
+        QFETCH(QStringList, present);
+        QFETCH(bool, simulator);
+        QFETCH(QStringList, recent);
+        QFETCH(QStringList, items);
+        QTemporaryDir dir;
+        const QString link = dir.filePath(QStringLiteral("velkor-sim"));
+        if (simulator)
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), link));
+        recent.replaceInStrings(QStringLiteral("SIM"), link);
+        items.replaceInStrings(QStringLiteral("SIM"), link);
+        PortComboBox* box = w->ComBox;
+        box->setPortSource([&] { return present; });
+        box->setSimulatorLink(link);
+        box->setRecent(recent);
+        const QString typed = QStringLiteral("/dev/serial/by-id/usb-Velkor_GSM_IO_0123456789-if00");
+        box->setEditText(typed);
+        QCOMPARE(box->toolTip(), typed);  // the whole path, where the box shows only a part
+        box->showPopup();
+        QStringList got;
+        for (int i = 0; i < box->count(); ++i)
+            got.append(box->itemText(i));
+        QCOMPARE(got, items);
+        QCOMPARE(box->currentText(), typed);
+        for (const QString& item : items)
+            QVERIFY(box->view()->viewport()->width() >= box->fontMetrics().horizontalAdvance(item));
+        box->hidePopup();
         // Looked up again at the next opening.
-        present.removeFirst();
-        w->ComBox->showPopup();
-        QCOMPARE(w->ComBox->count(), 1);
-        w->ComBox->hidePopup();
+        present.clear();
+        QFile::remove(link);
+        box->showPopup();
+        QCOMPARE(box->count(), static_cast<int>(recent.size()));
+        box->hidePopup();
     }
 
     void ctrlXClosesTheWindow() {
         w->activateWindow();
-        w->PageControl->setFocus();
-        QTest::keyClick(w.get(), Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->PageControl->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
         QVERIFY(!w->isVisible());
     }
 
@@ -306,6 +372,14 @@ class WindowTest : public QObject {
         w->MenuItem9->trigger();
         QVERIFY(about->isVisible());
         QCOMPARE(about->PageControl1->currentWidget(), about->TabSheet2);
+        // Escape closes it too.
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::mouseClick(about->PageControl1->tabBar(), Qt::LeftButton, {},
+                          about->PageControl1->tabBar()->tabRect(1).center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!about->isVisible());
+        w->MenuItem9->trigger();
+        QVERIFY(about->isVisible());
         // The main window goes on working meanwhile.
         w->ComboBox->setEditText(QStringLiteral("x"));
         QVERIFY(w->ComboBox->isEnabled());

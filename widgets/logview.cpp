@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 
@@ -115,8 +116,17 @@ LogView::LogView(QWidget* parent) : QAbstractScrollArea(parent) {
     repaint_.setInterval(kFrameMs);
     connect(&repaint_, &QTimer::timeout, this, [this] {
         updateScrollRange();
+        updateNewDataMark();
         viewport()->update();
     });
+    newDataMark_ = new QToolButton(viewport());
+    newDataMark_->setObjectName(QStringLiteral("NewDataMark"));
+    newDataMark_->setText(tr("\u25BC New data below"));
+    newDataMark_->setToolTip(tr("Show the end of the log and follow it"));
+    newDataMark_->setCursor(Qt::ArrowCursor);
+    newDataMark_->setFocusPolicy(Qt::NoFocus);
+    newDataMark_->hide();
+    connect(newDataMark_, &QToolButton::clicked, this, &LogView::followEnd);
 }
 
 LogView::~LogView() = default;
@@ -130,9 +140,33 @@ void LogView::logChanged() {
     const qsizetype size = log_ ? log_->size() : 0;
     anchor_ = std::min(anchor_, size);
     caret_ = std::min(caret_, size);
-    if (size == 0)
+    if (size == 0) {
         following_ = true;
+        seenSize_ = 0;
+    }
     scheduleRepaint();
+}
+
+bool LogView::hasUnseenData() const {
+    return log_ && log_->size() > seenSize_;
+}
+
+void LogView::updateNewDataMark() {
+    if (!log_ || following() || atEnd())
+        seenSize_ = log_ ? log_->size() : 0;
+    const bool show = hasUnseenData();
+    if (show == newDataMark_->isVisible())
+        return;
+    if (show)
+        placeNewDataMark();
+    newDataMark_->setVisible(show);
+}
+
+void LogView::placeNewDataMark() {
+    newDataMark_->adjustSize();
+    const QSize port = viewport()->size();
+    newDataMark_->move(port.width() - newDataMark_->width() - kMargin,
+                       port.height() - newDataMark_->height() - kMargin);
 }
 
 void LogView::scheduleRepaint() {
@@ -158,7 +192,7 @@ void LogView::updateScrollRange() {
     // At the maximum the view shows the end, laid out from the last line upwards, so wrapped lines
     // never hide the end.
     bar->setRange(0, std::max(0, lines - page));
-    if (following_)
+    if (following())
         bar->setValue(bar->maximum());
     settingScroll_ = false;
 }
@@ -168,8 +202,10 @@ bool LogView::atEnd() const {
 }
 
 void LogView::scrollContentsBy(int, int) {
-    if (!settingScroll_)
+    if (!settingScroll_) {
         following_ = atEnd();
+        updateNewDataMark();
+    }
     viewport()->update();
 }
 
@@ -220,7 +256,7 @@ void LogView::paintEvent(QPaintEvent*) {
     if (!log_)
         return;
     const int viewHeight = viewport()->height();
-    if (following_ || atEnd()) {
+    if (following() || atEnd()) {
         // From the last line upwards; when all lines fit, they start at the top.
         int y = viewHeight - kMargin;
         for (qsizetype line = log_->lineCount() - 1; line >= 0 && y > 0; --line) {
@@ -275,6 +311,7 @@ void LogView::paintEvent(QPaintEvent*) {
 void LogView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollRange();
+    placeNewDataMark();
 }
 
 qsizetype LogView::hitTest(const QPoint& pos) const {
@@ -400,6 +437,10 @@ void LogView::keyPressEvent(QKeyEvent* event) {
             moveCaret(control ? 0 : log_->lineStart(line), extend);
             break;
         case Qt::Key_End:
+            if (!extend) {
+                followEnd();  // End and Ctrl+End: to the end of the log, and follow it again
+                return;
+            }
             moveCaret(control ? log_->size() : log_->lineEnd(line), extend);
             break;
         default:

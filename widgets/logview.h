@@ -8,6 +8,7 @@
 
 class ConsoleLog;
 class QTextLayout;
+class QToolButton;
 
 // Shows text decoded from UTF-8 bytes, with the byte offset of each UTF-16 unit (offsets has one
 // more entry: the end). Bytes that are not UTF-8, and NUL, show as U+FFFD.
@@ -16,6 +17,11 @@ QString decodeForDisplay(const char* bytes, qsizetype size, std::vector<int>* of
 // The console log's view over the log model: lays out only the lines in view, so its cost does not
 // grow with the log. Read-only; selection by mouse and keyboard, copy, select all, a context menu,
 // and following the end. Changes of the log are painted at most once per frame.
+//
+// The view follows the end only while it is at the end and holds no selection: scrolled up, or
+// with text selected, new data neither moves the view nor drops the selection, and a small mark
+// ("NewDataMark") says that new data is below. Scrolling back to the end, End / Ctrl+End, or a
+// click on the mark follow the end again.
 class LogView : public QAbstractScrollArea {
     Q_OBJECT
     Q_PROPERTY(QString plainText READ plainText)
@@ -24,10 +30,14 @@ class LogView : public QAbstractScrollArea {
     ~LogView() override;
 
     void setLog(const ConsoleLog* log);
-    // The model grew or was emptied (followEnd() does this too, and moves to the end).
+    // The model grew or was emptied; the view moves with it only while it follows the end.
     void logChanged();
     // Caret after the last character, no selection, and the last line in view.
     void followEnd();
+    // Whether new data brings the view along: at the end, with no selection held.
+    bool following() const { return following_ && !hasSelection(); }
+    // Whether data arrived that the user has not been shown (the mark is up).
+    bool hasUnseenData() const;
 
     // The whole log as text, each line end as "\n" (for copying and tests; decodes everything).
     QString plainText() const;
@@ -53,6 +63,8 @@ class LogView : public QAbstractScrollArea {
     void scheduleRepaint();
     void updateScrollRange();
     bool atEnd() const;
+    void updateNewDataMark();
+    void placeNewDataMark();
     qsizetype hitTest(const QPoint& pos) const;
     void moveCaret(qsizetype to, bool extend);
     void ensureCaretVisible();
@@ -65,5 +77,7 @@ class LogView : public QAbstractScrollArea {
     qsizetype caret_ = 0;
     bool following_ = true;
     bool settingScroll_ = false;
+    qsizetype seenSize_ = 0;  // the log's size when its end was last in view
+    QToolButton* newDataMark_ = nullptr;
     std::vector<std::unique_ptr<Row>> rows_;  // what the last paint laid out, top to bottom
 };

@@ -40,6 +40,10 @@ struct WindowFixture {
         window = std::make_unique<TFormProgram>(&dialogs);
         window->ComBox->setEditText(device.slavePath());
         window->show();
+        // Active, as a user's window is: keys go to QApplication::focusWidget().
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("The window under test did not become active");
     }
     ~WindowFixture() { window.reset(); }
 

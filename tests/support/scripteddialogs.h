@@ -20,6 +20,7 @@ class ScriptedDialogs : public Dialogs {
         QString text;
         QString initial;
         bool masked = false;
+        Default answer = Default::Yes;  // questions: what Enter would answer
     };
 
     QQueue<bool> answers;                   // questions: true for Yes
@@ -49,8 +50,9 @@ class ScriptedDialogs : public Dialogs {
         return nullptr;
     }
 
-    bool question(QWidget*, Icon, const QString& title, const QString& text) override {
-        shown.append({QStringLiteral("question"), title, text, {}, false});
+    bool question(QWidget*, Icon, const QString& title, const QString& text,
+                  Default answer = Default::Yes) override {
+        shown.append({QStringLiteral("question"), title, text, {}, false, answer});
         runWhileOpen();
         if (answers.isEmpty()) {
             ++unexpected;

@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# The real program against the real simulator under an X server, driven by xdotool as a user
+# would: keys and clicks through the window system, places taken from the program's own report
+# of where its controls are (VELKOR_GEOMETRY_FILE). Checks the exact bytes the simulator received
+# and what the window shows.
+#
+# x11_test.sh VELKORTOOLS VELKOR-SIM    (exit 77: a tool is missing, the test is skipped)
+# With VELKOR_X11_SHOTS=DIR it also saves screenshots there.
+set -euo pipefail
+app=$1
+sim=$2
+for tool in Xvfb xdotool xclip; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/common.sh installs it)"
+        exit 77
+    fi
+done
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+    local p
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    echo "--- simulator received:"; received
+    echo "--- program output:"; cat "$tmp/app.out" 2>/dev/null || true
+    shot failure
+    exit 1
+}
+# Waits up to ~10 s for a command to succeed; a condition on values that change is given to
+# eval in single quotes, so it is evaluated afresh each time.
+waitfor() {
+    local i
+    for i in $(seq 200); do
+        if "$@" 2>/dev/null; then return 0; fi
+        sleep 0.05
+    done
+    return 1
+}
+shot() {
+    if [ -n "${VELKOR_X11_SHOTS:-}" ] && command -v import >/dev/null; then
+        mkdir -p "$VELKOR_X11_SHOTS"
+        import -window root "$VELKOR_X11_SHOTS/$1.png" || true
+    fi
+}
+
+# The X server, on a display of its own.
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+waitfor test -s "$tmp/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$tmp/display")"
+
+# The simulator, with its own link.
+link="$tmp/velkor-sim"
+"$sim" --verbose --link "$link" >"$tmp/sim.out" 2>"$tmp/sim.log" &
+pids+=($!)
+waitfor test -e "$link" || fail "the simulator did not start"
+
+# Everything the simulator read, escaped as its trace writes it, in one string.
+received() { sed -n 's/^<< //p' "$tmp/sim.log" | tr -d '\n'; }
+mark=0
+# NEWS: what arrived since the last call.
+take_news() {
+    local all
+    all=$(received)
+    NEWS=${all:$mark}
+    mark=${#all}
+}
+expect_news() {
+    local want=$1
+    local target=$((mark + ${#want}))
+    waitfor eval '[ "$(received | wc -c)" -ge $target ]' || true
+    sleep 0.2  # nothing more may follow
+    take_news
+    [ "$NEWS" = "$want" ] || fail "the simulator received '$NEWS', expected '$want'"
+}
+expect_nothing() {
+    sleep 0.3
+    take_news
+    [ -z "$NEWS" ] || fail "$1 sent '$NEWS'"
+}
+
+export XDG_CONFIG_HOME="$tmp/config" VELKOR_GEOMETRY_FILE="$tmp/geometry" QT_QPA_PLATFORM=xcb
+start_app() {
+    rm -f "$tmp/geometry"
+    "$app" >"$tmp/app.out" 2>&1 &
+    app_pid=$!
+    pids+=($app_pid)
+    waitfor grep -q "^ComBox	" "$tmp/geometry" || fail "the window did not show"
+}
+
+# field NAME N: field N (2 x, 3 y, 4 w, 5 h, 6 enabled, 7 text) of the control's line.
+field() { awk -F'\t' -v n="$1" -v f="$2" '$1 == n { print $f; exit }' "$tmp/geometry"; }
+shows() { grep -q "^$1	" "$tmp/geometry"; }
+text_is() { [ "$(field "$1" 7)" = "$2" ]; }
+# click NAME [DX]: the middle of the control's height, DX from its left (default: its middle).
+click() {
+    waitfor shows "$1" || fail "$1 is not on the screen"
+    local x y w h
+    x=$(field "$1" 2) y=$(field "$1" 3) w=$(field "$1" 4) h=$(field "$1" 5)
+    xdotool mousemove --sync $((x + ${2:-$((w / 2))})) $((y + h / 2)) click 1
+}
+# The report name of the page tab titled TEXT.
+tab() { awk -F'\t' -v t="$1" '$1 ~ /^PageControl:tab/ && $7 == t { print $1; exit }' "$tmp/geometry"; }
+key() { xdotool key --clearmodifiers "$@"; }
+type_text() { xdotool type --delay 15 "$1"; }
+
+start_app
+shot start
+[ "$(field ComBox 7)" = /dev/ttyACM0 ] || fail "first start: the port box shows '$(field ComBox 7)'"
+
+# The simulator's path typed into the port box, then OPEN.
+click ComBox 20
+key ctrl+a
+type_text "$link"
+waitfor text_is ComBox "$link" || fail "the port box shows '$(field ComBox 7)'"
+click OpenComBtn
+waitfor text_is Status "Status: connected" || fail "OPEN did not connect: $(field Status 7)"
+take_news
+
+# The command line: Return and keypad Enter send what was typed, byte for byte.
+click ComboBox 20
+type_text "vinset=12.5"
+key Return
+expect_news 'vinset=12.5\r'
+type_text "vinset=1"  # a prefix of the line before: no completion
+key KP_Enter
+expect_news 'vinset=1\r'
+type_text "VERSION"
+key Return
+expect_news 'VERSION\r'
+type_text "ver"
+click SendBtn
+expect_news 'ver\r'
+text_is ComboBox "" || fail "the command line keeps '$(field ComboBox 7)'"
+
+# A history entry picked in the drop-down fills the line; Return sends it.
+click ComboBox $(($(field ComboBox 4) - 8))
+waitfor shows "ComboBox:row0" || fail "the history did not drop down"
+shot history
+click "ComboBox:row0"
+waitfor text_is ComboBox "vinset=12.5" || fail "picking gave '$(field ComboBox 7)'"
+expect_nothing "picking an entry"
+key Return
+expect_news 'vinset=12.5\r'
+
+# The factory-reset question answered with Enter: nothing is sent.
+click settingsreset
+waitfor shows QMessageBox || fail "no question for the factory reset"
+shot factory-reset
+key Return
+waitfor eval '! shows QMessageBox' || fail "the question stayed open"
+expect_nothing "Enter on the factory-reset question"
+
+# Events Config: the arrow keys in a list unlock its editor as a click does.
+click "$(tab "Events Config")"
+waitfor shows "ListBox2:row0" || fail "Events Config did not show"
+sleep 0.5
+[ "$(field MemoDesinpd 6)" = 0 ] || fail "the editor is open before any choice"
+click "ListBox2:row0"
+waitfor eval '[ "$(field MemoDesinpd 6)" = 1 ]' || fail "a click did not open the editor"
+key Down
+waitfor eval '[ "$(field BtDesinpd 6)" = 1 ]' || fail "Down left the editor locked"
+
+# Number Settings: the row reached with Down is the one EdytujNumer copies.
+click "$(tab "Number Settings")"
+waitfor shows "ListBoxNumRead1:row1" || fail "the number list did not arrive"
+click "ListBoxNumRead1:row0"
+key Down
+click EdytujNumer
+want=$(field "ListBoxNumRead1:row1" 7)
+waitfor text_is Edit1 "$want" || fail "Edit1 shows '$(field Edit1 7)', not row 2 '$want'"
+
+# Control Panel with Auto Refresh: a selection dragged in the log survives new data and copies.
+click "$(tab "Control Panel")"
+click AutoRefresh 8
+reads() { grep -c '^<< ' "$tmp/sim.log"; }
+waitfor eval '[ "$(reads)" -ge 3 ]' || fail "Auto Refresh sent nothing"
+sleep 1.2
+x=$(field Memo 2) y=$(field Memo 3) h=$(field Memo 5)
+xdotool mousemove --sync $((x + 6)) $((y + h / 3)) mousedown 1
+xdotool mousemove --sync $((x + 150)) $((y + h / 3 + 5))
+xdotool mousemove --sync $((x + 300)) $((y + h / 3 + 30)) mouseup 1
+before=$(reads)
+waitfor eval '[ "$(reads)" -ge $((before + 2)) ]' || fail "Auto Refresh stopped"  # two more refreshes
+sleep 0.3  # their answers are shown
+shot selection
+key ctrl+c
+sleep 0.2
+first=$(xclip -o -selection clipboard 2>/dev/null || true)
+[ -n "$first" ] || fail "nothing was copied from the log"
+before=$(reads)
+waitfor eval '[ "$(reads)" -ge $((before + 1)) ]' || fail "Auto Refresh stopped"
+sleep 0.3
+key ctrl+c
+sleep 0.2
+second=$(xclip -o -selection clipboard 2>/dev/null || true)
+[ "$first" = "$second" ] || fail "the selection changed while data arrived: '$first' / '$second'"
+click AutoRefresh 8
+
+# CLOSE, then a new start begins with the port that opened.
+click OpenComBtn
+waitfor text_is Status "Status: disconnected" || fail "CLOSE did not disconnect"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+start_app
+text_is ComBox "$link" || fail "the next start shows '$(field ComBox 7)', not the port opened"
+shot restart
+echo "x11: all steps passed"
