@@ -18,6 +18,8 @@
 #include "app/dialogs.h"
 #include "protocol/fixedcommands.h"
 #include "serial/lazserial.h"
+#include "trend/samples.h"
+#include "trend/trendwindow.h"
 #include "widgets/checkgroup.h"
 #include "widgets/logview.h"
 #include "widgets/radiogroup.h"
@@ -35,10 +37,12 @@ TFormProgram::TFormProgram(Dialogs* dialogs, QWidget* parent)
     FormCreate(this);
     // A window of its own, not a child: its controls' names are its own. Hidden until About.
     FormLicencje = new TFormLicencje(nullptr);
+    TrendSamples = new trend::Samples(this);
 }
 
 TFormProgram::~TFormProgram() {
     delete FormLicencje;
+    delete FormTrends;
     if (LazSerial->Active())
         LazSerial->Close();
 }
@@ -108,6 +112,7 @@ void TFormProgram::wireEvents() {
     VELKOR_WIRE(gprsstop);
     // Readout and configuration pages; remountson and remountsoff have no action.
     VELKOR_WIRE(odswiez);
+    VELKOR_WIRE(BtTrends);
     VELKOR_WIRE(BtReboot);
     VELKOR_WIRE(BtVIN);
     VELKOR_WIRE(BtHis);
@@ -164,6 +169,8 @@ void TFormProgram::wireEvents() {
             [this] { guarded([&] { MenuItem8Click(MenuItem8); }); });
     connect(MenuItem9, &QAction::triggered, this,
             [this] { guarded([&] { MenuItem9Click(MenuItem9); }); });
+    connect(MenuItemTrends, &QAction::triggered, this,
+            [this] { guarded([&] { BtTrendsClick(MenuItemTrends); }); });
 
     // Enter in the command line and in the number edit
     ComboBox->lineEdit()->installEventFilter(this);
@@ -200,6 +207,8 @@ void TFormProgram::closeEvent(QCloseEvent* event) {
     FormClose(this);
     if (FormLicencje)
         FormLicencje->close();
+    if (FormTrends)
+        FormTrends->close();
     QMainWindow::closeEvent(event);
 }
 

@@ -1,6 +1,7 @@
 // The live readout: asking for readings, automatic refresh, and showing a readings block.
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include "protocol/commandline.h"
 #include "protocol/frames.h"
 #include "protocol/readings.h"
+#include "trend/samples.h"
 #include "widgets/checkgroup.h"
 
 void TFormProgram::odswiezClick(QObject*) {
@@ -49,6 +51,7 @@ void TFormProgram::TimerAutoRefreshTimer(QObject*) {
 }
 
 void TFormProgram::decodeReadings(const QByteArray& body) {
+    TrendSamples->addBlock(body, QDateTime::currentMSecsSinceEpoch());
     const QList<QByteArray> fields = protocol::splitBody(body);
     QStringList lines;
     lines.reserve(fields.size());
