@@ -91,11 +91,20 @@ class TestTrend : public QObject {
         QTest::addColumn<int>("gapEvery");  // 0: no gaps
         QTest::addColumn<qint64>("from");
         QTest::addColumn<qint64>("to");
-        QTest::newRow("a day into 1000 columns") << 86400 << 1000 << 0 << 0LL << 86400000LL;
-        QTest::newRow("with gaps") << 86400 << 997 << 37 << 0LL << 86400000LL;
-        QTest::newRow("a middle stretch") << 86400 << 640 << 101 << 3600000LL << 7200000LL;
-        QTest::newRow("one column") << 5000 << 1 << 0 << 0LL << 5000000LL;
-        QTest::newRow("range beyond the samples") << 3000 << 300 << 0 << -100000LL << 9000000LL;
+        QTest::addColumn<bool>("summarized");
+        for (bool summarized : {false, true}) {
+            const char* how = summarized ? ", from summaries" : "";
+            auto row = [&](const char* name) {
+                return &QTest::newRow(qPrintable(QString::fromLatin1(name) + QLatin1String(how)));
+            };
+            *row("a day into 1000 columns")
+                << 86400 << 1000 << 0 << 0LL << 86400000LL << summarized;
+            *row("with gaps") << 86400 << 997 << 37 << 0LL << 86400000LL << summarized;
+            *row("a middle stretch") << 86400 << 640 << 101 << 3600000LL << 7200000LL << summarized;
+            *row("one column") << 5000 << 1 << 0 << 0LL << 5000000LL << summarized;
+            *row("range beyond the samples")
+                << 3000 << 300 << 0 << -100000LL << 9000000LL << summarized;
+        }
     }
     void decimationKeepsEveryMinAndMax() {
         QFETCH(int, count);
@@ -113,7 +122,11 @@ class TestTrend : public QObject {
             v += noise(rng);
             values.push_back(gapEvery && i % gapEvery == 0 ? std::nanf("") : v);
         }
-        const trend::Runs runs = trend::decimate(times, values, from, to, columns, 60000);
+        QFETCH(bool, summarized);
+        std::vector<trend::Summary> summaries;
+        trend::summarize(summaries, values);
+        const trend::Runs runs = trend::decimate(times, values, from, to, columns, 60000, false,
+                                                 summarized ? &summaries : nullptr);
         QSet<QPair<qint64, float>> handed;
         qsizetype points = 0;
         for (const QList<QPointF>& run : runs)
@@ -174,6 +187,38 @@ class TestTrend : public QObject {
         // 1000 columns: every sample has a column of its own.
         QCOMPARE(trend::decimate(t, v, 0, 122000, 1000, 60000).size(), runs);
         QCOMPARE(trend::decimate(t, v, 0, 122000, 1000, 60000, true).size(), runs);
+    }
+
+    // Decimated: a stretch of gaps or a pause that spans columns breaks the line; a gap inside a
+    // column does not.
+    void decimationBreaksLinesBetweenColumns_data() {
+        QTest::addColumn<int>("gapFrom");
+        QTest::addColumn<int>("gapTo");
+        QTest::addColumn<bool>("pause");  // a pause instead of gap values
+        QTest::addColumn<int>("runs");
+        QTest::newRow("gaps over three columns") << 3000 << 6000 << false << 2;
+        QTest::newRow("one gap inside a column") << 3050 << 3051 << false << 1;
+        QTest::newRow("a pause over three columns") << 3000 << 6000 << true << 2;
+    }
+    void decimationBreaksLinesBetweenColumns() {
+        QFETCH(int, gapFrom);
+        QFETCH(int, gapTo);
+        QFETCH(bool, pause);
+        QFETCH(int, runs);
+        std::vector<qint64> times;
+        std::vector<float> values;
+        for (int i = 0; i < 10000; ++i) {
+            if (pause && i >= gapFrom && i < gapTo)
+                continue;
+            times.push_back(i * 1000LL);
+            values.push_back(!pause && i >= gapFrom && i < gapTo ? std::nanf("") : float(i % 7));
+        }
+        std::vector<trend::Summary> summaries;
+        trend::summarize(summaries, values);
+        // Ten columns of 1000 samples each.
+        QCOMPARE(trend::decimate(times, values, 0, 9999000, 10, 60000).size(), runs);
+        QCOMPARE(trend::decimate(times, values, 0, 9999000, 10, 60000, false, &summaries).size(),
+                 runs);
     }
 
     void csvFields_data() {

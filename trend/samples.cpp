@@ -59,6 +59,7 @@ void Samples::addBlock(const QByteArray& body, qint64 msSinceEpoch) {
         const float v = f < lastTexts_.size() ? fieldValue(f, lastTexts_[f])
                                               : std::numeric_limits<float>::quiet_NaN();
         values_[static_cast<std::size_t>(f)].push_back(v);
+        summarize(summaries_[static_cast<std::size_t>(f)], values_[static_cast<std::size_t>(f)]);
     }
     emit added();
 }
@@ -71,6 +72,8 @@ std::size_t Samples::bytes() const {
     std::size_t n = times_.capacity() * sizeof(qint64);
     for (const auto& v : values_)
         n += v.capacity() * sizeof(float);
+    for (const auto& s : summaries_)
+        n += s.capacity() * sizeof(Summary);
     return n;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "protocol/readings.h"
+#include "trend/decimate.h"
 
 namespace trend {
 
@@ -57,6 +58,9 @@ class Samples : public QObject {
     const std::vector<float>& values(int field) const {
         return values_[static_cast<std::size_t>(field)];
     }
+    const std::vector<Summary>& summaries(int field) const {
+        return summaries_[static_cast<std::size_t>(field)];
+    }
     // The fields of the last block exactly as received (possibly fewer or more than 29).
     const QList<QByteArray>& lastTexts() const { return lastTexts_; }
 
@@ -72,6 +76,7 @@ class Samples : public QObject {
   private:
     std::vector<qint64> times_;
     std::array<std::vector<float>, protocol::kReadingsFieldCount> values_;
+    std::array<std::vector<Summary>, protocol::kReadingsFieldCount> summaries_;
     QList<QByteArray> lastTexts_;
 };
 

@@ -251,8 +251,9 @@ void TrendWindow::redraw() {
 
     for (Drawn& d : drawn_) {
         const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(d.index)];
-        trend::Runs runs = trend::decimate(samples_->times(), samples_->values(info.field), from,
-                                           end_, columns, kMaxPauseMs, everyPoint_);
+        trend::Runs runs =
+            trend::decimate(samples_->times(), samples_->values(info.field), from, end_, columns,
+                            kMaxPauseMs, everyPoint_, &samples_->summaries(info.field));
         while (runs.size() > kMaxSegments) {
             runs[runs.size() - 2].append(runs.back());
             runs.removeLast();

@@ -1,0 +1,154 @@
+// velkor-trend-bench: figures for the readings over time. Adding a sample as the history grows to
+// a day at one sample a second, the memory a day of samples takes, and the frame time of the
+// trend window drawing a whole day of every series, decimated and with every point. Prints
+// figures; it never fails on one.
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPixmap>
+#include <QtCharts/QChartView>
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "protocol/frames.h"
+#include "support/scripteddialogs.h"
+#include "trend/samples.h"
+#include "trend/trendwindow.h"
+
+namespace {
+
+double residentMb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+// The body of a readings block with every value moved a little from the last one, the way the
+// device's readings move, and a disconnected sensor.
+struct Device {
+    std::mt19937 rng{11};
+    std::array<double, 29> value{};
+    Device() {
+        for (int f = 0; f < 29; ++f)
+            value[f] = f < 5 ? 2000 : 20;
+    }
+    QByteArray body() {
+        std::normal_distribution<double> step(0, 0.3);
+        std::uniform_int_distribution<int> flip(0, 199);
+        QList<QByteArray> fields;
+        for (int f = 0; f < 29; ++f) {
+            if (f >= 20) {
+                if (flip(rng) == 0)
+                    value[f] = 1 - value[f];
+                fields.append(QByteArray::number(static_cast<int>(value[f])));
+            } else if (f == 19) {
+                fields.append("n/c");
+            } else {
+                value[f] += step(rng);
+                fields.append(QByteArray::number(value[f], 'f', f < 5 ? 0 : 2));
+            }
+        }
+        return fields.join(protocol::kFieldSeparator);
+    }
+};
+
+double frameMs(TrendWindow& window, int frames) {
+    std::vector<double> ms;
+    for (int i = 0; i < frames; ++i) {
+        QElapsedTimer t;
+        t.start();
+        window.redraw();
+        const QPixmap frame = window.TrendChart->grab();  // lays out and paints the chart
+        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        if (frame.isNull())
+            std::printf("empty frame\n");
+    }
+    return percentile(ms, 0.5);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const int day = 86400;
+    const qint64 t0 = QDateTime::currentMSecsSinceEpoch() - day * 1000LL;
+
+    const double before = residentMb();
+    trend::Samples samples;
+    Device device;
+    std::vector<double> all, lastHour;
+    all.reserve(day);
+    for (int i = 0; i < day; ++i) {
+        const QByteArray body = device.body();
+        QElapsedTimer t;
+        t.start();
+        samples.addBlock(body, t0 + i * 1000LL);
+        const double us = static_cast<double>(t.nsecsElapsed()) / 1e3;
+        all.push_back(us);
+        if (i >= day - 3600)
+            lastHour.push_back(us);
+    }
+    const double after = residentMb();
+    std::printf("Adding a sample (decode and store), %d samples of 29 fields:\n", day);
+    std::printf("  all adds:           median %.2f us, p99 %.2f us, max %.1f us\n",
+                percentile(all, 0.5), percentile(all, 0.99), percentile(all, 1.0));
+    std::printf("  with ~a day held:   median %.2f us, p99 %.2f us (last hour of the day)\n",
+                percentile(lastHour, 0.5), percentile(lastHour, 0.99));
+    std::printf("Memory for a day of samples: %.1f MB held by the samples, resident grew %.1f MB\n",
+                static_cast<double>(samples.bytes()) / (1024.0 * 1024.0), after - before);
+
+    ScriptedDialogs dialogs;
+    TrendWindow window(&samples, &dialogs);
+    window.resize(1100, 620);
+    window.show();
+    QApplication::processEvents();
+    for (int i = 0; i < window.TrendSeries->count(); ++i)
+        window.TrendSeries->item(i)->setCheckState(Qt::Checked);
+    window.setView(samples.time(samples.size() - 1), day * 1000LL);
+    QApplication::processEvents();
+    const int columns = static_cast<int>(window.TrendChart->chart()->plotArea().width());
+
+    window.setEveryPoint(false);
+    const double decimated = frameMs(window, 21);
+    const qsizetype decimatedPoints = window.pointsInChart();
+    window.setEveryPoint(true);
+    const double every = frameMs(window, 3);
+    const qsizetype everyPoints = window.pointsInChart();
+    std::printf("Redrawing a day of all %d series (plot %d px wide), median frame:\n",
+                window.TrendSeries->count(), columns);
+    std::printf("  min/max per pixel column: %.1f ms (%lld points in the chart)\n", decimated,
+                static_cast<long long>(decimatedPoints));
+    std::printf("  every point:              %.1f ms (%lld points in the chart)\n", every,
+                static_cast<long long>(everyPoints));
+
+    // The same view after a minute of samples, to compare with a day.
+    trend::Samples minute;
+    Device small;
+    for (int i = 0; i < 60; ++i)
+        minute.addBlock(small.body(), t0 + i * 1000LL);
+    TrendWindow fresh(&minute, &dialogs);
+    fresh.resize(1100, 620);
+    fresh.show();
+    for (int i = 0; i < fresh.TrendSeries->count(); ++i)
+        fresh.TrendSeries->item(i)->setCheckState(Qt::Checked);
+    fresh.setView(minute.time(59), 60 * 1000LL);
+    QApplication::processEvents();
+    std::printf("  a minute of samples:      %.1f ms\n", frameMs(fresh, 21));
+    return 0;
+}
