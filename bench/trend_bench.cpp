@@ -68,17 +68,22 @@ struct Device {
     }
 };
 
-double frameMs(TrendWindow& window, int frames) {
-    std::vector<double> ms;
+// The median frame: the points handed to the chart, then the chart laid out and painted. The
+// share of the first part goes to `handMs`.
+double frameMs(TrendWindow& window, int frames, double* handMs = nullptr) {
+    std::vector<double> ms, hand;
     for (int i = 0; i < frames; ++i) {
         QElapsedTimer t;
         t.start();
         window.redraw();
+        hand.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         const QPixmap frame = window.TrendChart->grab();  // lays out and paints the chart
         ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         if (frame.isNull())
             std::printf("empty frame\n");
     }
+    if (handMs)
+        *handMs = percentile(hand, 0.5);
     return percentile(ms, 0.5);
 }
 
@@ -125,17 +130,22 @@ int main(int argc, char* argv[]) {
     const int columns = static_cast<int>(window.TrendChart->chart()->plotArea().width());
 
     window.setEveryPoint(false);
-    const double decimated = frameMs(window, 21);
+    double decimatedHand = 0, everyHand = 0;
+    const double decimated = frameMs(window, 21, &decimatedHand);
     const qsizetype decimatedPoints = window.pointsInChart();
     window.setEveryPoint(true);
-    const double every = frameMs(window, 3);
+    const double every = frameMs(window, 3, &everyHand);
     const qsizetype everyPoints = window.pointsInChart();
     std::printf("Redrawing a day of all %d series (plot %d px wide), median frame:\n",
                 window.TrendSeries->count(), columns);
-    std::printf("  min/max per pixel column: %.1f ms (%lld points in the chart)\n", decimated,
-                static_cast<long long>(decimatedPoints));
-    std::printf("  every point:              %.1f ms (%lld points in the chart)\n", every,
-                static_cast<long long>(everyPoints));
+    std::printf(
+        "  min/max per pixel column: %.1f ms (%lld points in the chart; %.1f ms of it "
+        "decimating and handing them over)\n",
+        decimated, static_cast<long long>(decimatedPoints), decimatedHand);
+    std::printf(
+        "  every point:              %.1f ms (%lld points in the chart; %.1f ms of it "
+        "handing them over)\n",
+        every, static_cast<long long>(everyPoints), everyHand);
 
     // The same view after a minute of samples, to compare with a day.
     trend::Samples minute;

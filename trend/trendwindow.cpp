@@ -249,7 +249,11 @@ void TrendWindow::redraw() {
     low.fill(std::numeric_limits<double>::infinity());
     high.fill(-std::numeric_limits<double>::infinity());
 
-    for (Drawn& d : drawn_) {
+    // The points first, then the axes' ranges, then the points to the chart: a range set after
+    // the points would make the chart place every point again.
+    std::vector<trend::Runs> all;
+    all.reserve(drawn_.size());
+    for (const Drawn& d : drawn_) {
         const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(d.index)];
         trend::Runs runs =
             trend::decimate(samples_->times(), samples_->values(info.field), from, end_, columns,
@@ -267,27 +271,7 @@ void TrendWindow::redraw() {
                 high[unit] = std::max(high[unit], p.y());
             }
         }
-        // One line per run; only the first shows in the legend.
-        while (d.segments.size() < static_cast<std::size_t>(std::max<qsizetype>(1, runs.size()))) {
-            auto* s = new QLineSeries();
-            s->setName(QString::fromUtf8(info.name));
-            QPen pen(colourOf(d.index));
-            pen.setWidthF(1.5);
-            s->setPen(pen);
-            chart_->addSeries(s);
-            s->attachAxis(timeAxis_);
-            s->attachAxis(axisOf(info.unit));
-            if (!d.segments.empty())
-                for (QLegendMarker* m : chart_->legend()->markers(s))
-                    m->setVisible(false);
-            d.segments.push_back(s);
-        }
-        for (std::size_t k = 0; k < d.segments.size(); ++k) {
-            if (k < static_cast<std::size_t>(runs.size()))
-                d.segments[k]->replace(runs[static_cast<qsizetype>(k)]);
-            else if (d.segments[k]->count() > 0)
-                d.segments[k]->clear();
-        }
+        all.push_back(std::move(runs));
     }
 
     timeAxis_->setFormat(span_ > 24LL * 3600 * 1000 ? QStringLiteral("dd.MM HH:mm")
@@ -311,6 +295,33 @@ void TrendWindow::redraw() {
             hi += pad;
         }
         valueAxes_[u]->setRange(lo, hi);
+    }
+
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        Drawn& d = drawn_[i];
+        const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(d.index)];
+        const trend::Runs& runs = all[i];
+        // One line per run; only the first shows in the legend.
+        while (d.segments.size() < static_cast<std::size_t>(std::max<qsizetype>(1, runs.size()))) {
+            auto* s = new QLineSeries();
+            s->setName(QString::fromUtf8(info.name));
+            QPen pen(colourOf(d.index));
+            pen.setWidthF(1.5);
+            s->setPen(pen);
+            chart_->addSeries(s);
+            s->attachAxis(timeAxis_);
+            s->attachAxis(axisOf(info.unit));
+            if (!d.segments.empty())
+                for (QLegendMarker* m : chart_->legend()->markers(s))
+                    m->setVisible(false);
+            d.segments.push_back(s);
+        }
+        for (std::size_t k = 0; k < d.segments.size(); ++k) {
+            if (k < static_cast<std::size_t>(runs.size()))
+                d.segments[k]->replace(runs[static_cast<qsizetype>(k)]);
+            else if (d.segments[k]->count() > 0)
+                d.segments[k]->clear();
+        }
     }
 }
 
