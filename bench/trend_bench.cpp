@@ -16,6 +16,7 @@
 
 #include "protocol/frames.h"
 #include "support/scripteddialogs.h"
+#include "trend/decimate.h"
 #include "trend/samples.h"
 #include "trend/trendwindow.h"
 
@@ -160,5 +161,24 @@ int main(int argc, char* argv[]) {
     fresh.setView(minute.time(59), 60 * 1000LL);
     QApplication::processEvents();
     std::printf("  a minute of samples:      %.1f ms\n", frameMs(fresh, 21));
+
+    // The decimation alone, for the day view of every series.
+    std::vector<double> alone;
+    for (int r = 0; r < 21; ++r) {
+        QElapsedTimer t;
+        t.start();
+        qsizetype points = 0;
+        for (const trend::SeriesInfo& info : trend::kSeries)
+            for (const QList<QPointF>& run :
+                 trend::decimate(samples.times(), samples.values(info.field),
+                                 samples.time(samples.size() - 1) - day * 1000LL,
+                                 samples.time(samples.size() - 1), columns, 60000, false,
+                                 &samples.summaries(info.field)))
+                points += run.size();
+        alone.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        if (points == 0)
+            std::printf("no points\n");
+    }
+    std::printf("Decimating a day of all series alone: median %.2f ms\n", percentile(alone, 0.5));
     return 0;
 }
