@@ -228,8 +228,9 @@ void TrendWindow::sampleAdded() {
         const qsizetype last = samples_->size() - 1;
         const bool written = recorder_.write(samples_->time(last), samples_->lastTexts());
         showRecordState();
+        // Not a modal box: this runs inside the receive path.
         if (!written)
-            dialogs_->message(this, recorder_.error());
+            dialogs_->notice(this, recorder_.error());
     }
     if (live_)
         end_ = newest();
