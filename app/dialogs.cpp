@@ -64,6 +64,10 @@ QString QtDialogs::saveFileName(QWidget* parent) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Save console log"));
 }
 
+QString QtDialogs::saveFileAs(QWidget* parent, const QString& title, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, QString(), filter);
+}
+
 void QtDialogs::notice(QWidget* parent, const QString& text) {
     if (notice_ && notice_->isVisible()) {
         repeats_ = (text == lastNotice_) ? repeats_ + 1 : 0;

@@ -28,6 +28,12 @@ class Dialogs {
     virtual bool errorReport(QWidget* parent, const QString& text) = 0;
     // The save dialog; empty when cancelled.
     virtual QString saveFileName(QWidget* parent) = 0;
+    // The save dialog with a title and a file-type filter; empty when cancelled.
+    virtual QString saveFileAs(QWidget* parent, const QString& title, const QString& filter) {
+        Q_UNUSED(title);
+        Q_UNUSED(filter);
+        return saveFileName(parent);
+    }
     // A report that does not block: shown without a modal loop, and a new one replaces the one
     // still shown instead of stacking.
     virtual void notice(QWidget* parent, const QString& text) = 0;
@@ -44,6 +50,7 @@ class QtDialogs : public Dialogs {
                                  const QString& initial, bool masked) override;
     bool errorReport(QWidget* parent, const QString& text) override;
     QString saveFileName(QWidget* parent) override;
+    QString saveFileAs(QWidget* parent, const QString& title, const QString& filter) override;
     void notice(QWidget* parent, const QString& text) override;
 
   private:

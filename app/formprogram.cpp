@@ -19,6 +19,8 @@
 #include "app/dialogs.h"
 #include "protocol/fixedcommands.h"
 #include "serial/lazserial.h"
+#include "trend/samples.h"
+#include "trend/trendwindow.h"
 #include "widgets/checkgroup.h"
 #include "widgets/listbox.h"
 #include "widgets/logview.h"
@@ -38,10 +40,12 @@ TFormProgram::TFormProgram(Dialogs* dialogs, QWidget* parent)
     FormCreate(this);
     // A window of its own, not a child: its controls' names are its own. Hidden until About.
     FormLicencje = new TFormLicencje(nullptr);
+    TrendSamples = new trend::Samples(this);
 }
 
 TFormProgram::~TFormProgram() {
     delete FormLicencje;
+    delete FormTrends;
     if (LazSerial->Active())
         LazSerial->Close();
 }
@@ -111,6 +115,7 @@ void TFormProgram::wireEvents() {
     VELKOR_WIRE(gprsstop);
     // Readout and configuration pages; remountson and remountsoff have no action.
     VELKOR_WIRE(odswiez);
+    VELKOR_WIRE(BtTrends);
     VELKOR_WIRE(BtReboot);
     VELKOR_WIRE(BtVIN);
     VELKOR_WIRE(BtHis);
@@ -168,6 +173,8 @@ void TFormProgram::wireEvents() {
             [this] { guarded([&] { MenuItem8Click(MenuItem8); }); });
     connect(MenuItem9, &QAction::triggered, this,
             [this] { guarded([&] { MenuItem9Click(MenuItem9); }); });
+    connect(MenuItemTrends, &QAction::triggered, this,
+            [this] { guarded([&] { BtTrendsClick(MenuItemTrends); }); });
 
     // Enter in the command line and in the number edit. The combo box holds the focus and hands
     // keys to its line edit itself, so the key is seen where it arrives: on the combo box.
@@ -207,6 +214,8 @@ void TFormProgram::closeEvent(QCloseEvent* event) {
     FormClose(this);
     if (FormLicencje)
         FormLicencje->close();
+    if (FormTrends)
+        FormTrends->close();
     QMainWindow::closeEvent(event);
 }
 

@@ -35,10 +35,14 @@ class QTabWidget;
 class QTimer;
 class RadioGroup;
 class TFormLicencje;
+class TrendWindow;
 class TLazSerial;
 
 namespace protocol {
 struct FixedCommand;
+}
+namespace trend {
+class Samples;
 }
 
 // Declares the click handler of a button that sends one fixed command.
@@ -120,6 +124,7 @@ class TFormProgram : public QMainWindow {
     QPushButton* remountsoff;
     QPushButton* odswiez;
     QCheckBox* AutoRefresh;
+    QPushButton* BtTrends;
     QWidget* Panel5;
     QTableWidget* StringGrid1;
 
@@ -201,8 +206,13 @@ class TFormProgram : public QMainWindow {
     QAction* MenuItem7;
     QAction* MenuItem8;
     QAction* MenuItem9;
+    QAction* MenuItemTrends;
 
     TFormLicencje* FormLicencje = nullptr;
+    // Every readings block as a timestamped sample, and the window that draws and records them
+    // (made when first asked for).
+    trend::Samples* TrendSamples = nullptr;
+    TrendWindow* FormTrends = nullptr;
 
     // Start-up and shut-down
     void FormCreate(QObject* Sender);
@@ -296,6 +306,7 @@ class TFormProgram : public QMainWindow {
     void decodeSettings(const QByteArray& body);
     void decodeReadings(const QByteArray& body);
     void decodeNumbers(const QByteArray& body);
+    void BtTrendsClick(QObject* Sender);
 
     // Control Panel: outputs and delayed reboot
     void CheckOUTItemClick(QObject* Sender, int Index);

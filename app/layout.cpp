@@ -150,6 +150,8 @@ void TFormProgram::setupLayout() {
     MenuItem7 = named(MenuItem6->addAction(QStringLiteral("Clear")), "MenuItem7");
     MenuItem8 = named(MenuItem6->addAction(QStringLiteral("Save")), "MenuItem8");
     MenuItem9 = named(MainMenu->addAction(QStringLiteral("About")), "MenuItem9");
+    MenuItemTrends = named(new QAction(QStringLiteral("Trends\u2026"), this), "MenuItemTrends");
+    MainMenu->insertAction(MenuItem9, MenuItemTrends);
 
     auto* central = named(new QWidget(this), "FormProgramClient");
     setCentralWidget(central);
@@ -248,6 +250,7 @@ void TFormProgram::setupLayout() {
     odswiez = button(cp, "odswiez", QStringLiteral("Refresh"), 440, 8, 110, 27);
     AutoRefresh = named(new QCheckBox(QStringLiteral("Auto Refresh"), cp), "AutoRefresh");
     AutoRefresh->setGeometry(564, 10, 160, 24);
+    BtTrends = button(cp, "BtTrends", QStringLiteral("Trends\u2026"), 755, 8, 110, 27);
     Panel5 = named(new QWidget(cp), "Panel5");
     Panel5->setGeometry(440, 42, 425, 240);
     StringGrid1 = named(new QTableWidget(13, 6, Panel5), "StringGrid1");

@@ -1,6 +1,7 @@
 // The live readout: asking for readings, automatic refresh, and showing a readings block.
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include "protocol/commandline.h"
 #include "protocol/frames.h"
 #include "protocol/readings.h"
+#include "trend/samples.h"
 #include "widgets/checkgroup.h"
 
 void TFormProgram::odswiezClick(QObject*) {
@@ -50,6 +52,7 @@ void TFormProgram::TimerAutoRefreshTimer(QObject*) {
 }
 
 void TFormProgram::decodeReadings(const QByteArray& body) {
+    TrendSamples->addBlock(body, QDateTime::currentMSecsSinceEpoch());
     // Only the first fields are taken: the grid reads 29, and a huge block must not cost more.
     const QList<QByteArray> fields = protocol::splitBody(body, protocol::kHiddenListLimit);
     QStringList lines;

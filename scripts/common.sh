@@ -5,8 +5,8 @@ VELKOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VELKOR_BUILD=${VELKOR_BUILD:-$VELKOR_ROOT/build}
 
 velkor_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
-    libgl1-mesa-dev fonts-liberation xvfb xauth xdotool xclip dpkg-dev file desktop-file-utils
-    appstream lintian)
+    qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev fonts-liberation xvfb xauth xdotool xclip
+    dpkg-dev file desktop-file-utils appstream lintian)
 
 velkor_install_packages() {
     local missing=() p

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace velkorsim {
 
@@ -11,6 +12,17 @@ constexpr std::array<int, 5> kAdcRest = {2410, 2214, 1240, 620, 3100};
 constexpr std::array<int, 8> kDsRest = {215, 198, 236, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN};
 constexpr int kDhtTemperatureRest = 225;
 constexpr int kDhtHumidityRest = 452;
+// Slow swings of the readings around their rest values, so a trend over a few minutes shows
+// them move: amplitude (in the reading's own unit) and period in seconds of each one.
+struct Swing {
+    double amplitude;
+    double periodS;
+};
+constexpr std::array<Swing, 5> kAdcSwing = {
+    {{80, 240}, {40, 420}, {300, 180}, {200, 300}, {150, 360}}};
+constexpr std::array<Swing, 3> kDsSwing = {{{12, 300}, {20, 200}, {8, 450}}};
+constexpr Swing kDhtTemperatureSwing = {15, 360};
+constexpr Swing kDhtHumiditySwing = {40, 500};
 constexpr qint64 kDriftPeriodMs = 1000;
 constexpr qint64 kAdcPrintPeriodMs = 2000;
 constexpr int kMaxDelaySeconds = 86400;
@@ -236,19 +248,37 @@ QList<QByteArray> DeviceModel::advance(qint64 nowMs) {
 }
 
 void DeviceModel::driftStep() {
+    ++driftSteps_;
+    // Each reading wanders around a rest value that itself swings slowly; the phase of each
+    // swing comes from the seed.
+    auto swung = [this](int rest, Swing swing, int k) {
+        const double phase = 2 * M_PI * (driftSteps_ / swing.periodS) + (config_.seed % 97) + k;
+        return rest + static_cast<int>(std::lround(swing.amplitude * std::sin(phase)));
+    };
     auto step = [this](int value, int rest, int spread, int pull) {
         std::uniform_int_distribution<int> d(-spread, spread);
         return value + d(rng_) + (rest - value) / pull;
     };
     for (int i = 0; i < 5; ++i) {
-        adc_[i] = clamp(step(adc_[i], kAdcRest[i], 3, 16), 0, 4095);
+        adc_[i] = clamp(step(adc_[i], swung(kAdcRest[i], kAdcSwing[i], i), 3, 6), 0, 4095);
     }
-    dhtTemperature_ = step(dhtTemperature_, kDhtTemperatureRest, 1, 20);
-    dhtHumidity_ = clamp(step(dhtHumidity_, kDhtHumidityRest, 2, 20), 0, 1000);
+    dhtTemperature_ =
+        step(dhtTemperature_, swung(kDhtTemperatureRest, kDhtTemperatureSwing, 5), 1, 8);
+    dhtHumidity_ =
+        clamp(step(dhtHumidity_, swung(kDhtHumidityRest, kDhtHumiditySwing, 6), 2, 8), 0, 1000);
     for (int i = 0; i < 8; ++i) {
         if (ds_[i] != INT_MIN) {
-            ds_[i] = step(ds_[i], kDsRest[i], 1, 20);
+            const Swing swing = i < 3 ? kDsSwing[i] : Swing{10, 300};
+            ds_[i] = step(ds_[i], swung(kDsRest[i], swing, 7 + i), 1, 8);
         }
+    }
+    // A door contact and a motion sensor now and then.
+    std::uniform_int_distribution<int> chance(0, 99);
+    if (chance(rng_) < 3) {
+        inputs_[1] = !inputs_[1];
+    }
+    if (chance(rng_) < 2) {
+        inputs_[2] = !inputs_[2];
     }
     std::uniform_int_distribution<int> percent(0, 99);
     const int roll = percent(rng_);

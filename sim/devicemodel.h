@@ -161,6 +161,7 @@ class DeviceModel {
     QList<PendingRestore> restores_;
     qint64 bootMs_ = 0;
     qint64 lastDriftMs_ = 0;
+    qint64 driftSteps_ = 0;
     int adcMode_ = 0;
     qint64 nextAdcPrintMs_ = 0;
 };

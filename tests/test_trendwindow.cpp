@@ -1,0 +1,298 @@
+// The trend window in the real program: opening it, the series it draws, the chart as a PNG,
+// keys and mouse, and a CSV recording of blocks that come through a pseudo-terminal.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "support/blocks.h"
+#include "support/fixture.h"
+#include "trend/samples.h"
+#include "trend/trendwindow.h"
+
+namespace {
+
+QList<QByteArray> readingsFields(const QByteArray& vin, const QByteArray& ds1) {
+    QList<QByteArray> f(29, QByteArray("0"));
+    f[5] = vin;
+    f[12] = ds1;
+    f[13] = "n/c";
+    f[24] = "1";
+    return f;
+}
+
+void pick(TrendWindow* t, const QStringList& names) {
+    for (int i = 0; i < t->TrendSeries->count(); ++i) {
+        QListWidgetItem* item = t->TrendSeries->item(i);
+        item->setCheckState(names.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+// Names of the lines the chart holds points for.
+QStringList drawnNames(TrendWindow* t) {
+    QStringList names;
+    for (QAbstractSeries* s : t->TrendChart->chart()->series())
+        if (auto* line = qobject_cast<QLineSeries*>(s);
+            line && line->count() > 0 && !names.contains(line->name()))
+            names.append(line->name());
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+class TestTrendWindow : public QObject {
+    Q_OBJECT
+  private slots:
+    void opensOnceFromButtonAndMenu() {
+        WindowFixture f;
+        QVERIFY(!f.w().FormTrends);
+        QVERIFY(f.connect());
+        f.w().PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
+        QTest::mouseClick(f.w().BtTrends, Qt::LeftButton);
+        TrendWindow* t = f.w().FormTrends;
+        QVERIFY(t);
+        QVERIFY(t->isVisible());
+        QVERIFY(!t->isModal());
+        t->close();
+        QVERIFY(!t->isVisible());
+        f.w().MenuItemTrends->trigger();
+        QCOMPARE(f.w().FormTrends, t);
+        QVERIFY(t->isVisible());
+        int shown = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            shown += (qobject_cast<TrendWindow*>(top) && top->isVisible()) ? 1 : 0;
+        QCOMPARE(shown, 1);
+        for (QWidget* control :
+             {static_cast<QWidget*>(t->TrendSeries), static_cast<QWidget*>(t->TrendChart),
+              static_cast<QWidget*>(t->TrendLive), static_cast<QWidget*>(t->TrendZoomIn),
+              static_cast<QWidget*>(t->TrendZoomOut), static_cast<QWidget*>(t->TrendSavePng),
+              static_cast<QWidget*>(t->TrendRecord), static_cast<QWidget*>(t->TrendCursor),
+              static_cast<QWidget*>(t->TrendRecordState)})
+            QVERIFY(!control->objectName().isEmpty());
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // Blocks from the device become samples; the picked series are drawn, a disconnected sensor
+    // draws nothing, and voltages with temperatures get an axis each.
+    void showsThePickedSeries() {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        for (int i = 0; i < 5; ++i)
+            f.say(frame('!', readingsFields(QByteArray::number(12.0 + i * 0.1, 'f', 2), "21.5"),
+                        '@'));
+        QVERIFY(waitFor([&] { return f.w().TrendSamples->size() == 5; }));
+        f.w().BtTrendsClick(nullptr);
+        TrendWindow* t = f.w().FormTrends;
+        pick(t, {QStringLiteral("Vin"), QStringLiteral("DS1"), QStringLiteral("DS2")});
+        t->redraw();
+        QCOMPARE(drawnNames(t), (QStringList{QStringLiteral("DS1"), QStringLiteral("Vin")}));
+        QList<Qt::Alignment> sides;
+        QStringList titles;
+        for (QAbstractAxis* axis : t->TrendChart->chart()->axes(Qt::Vertical)) {
+            sides.append(axis->alignment());
+            titles.append(axis->titleText());
+        }
+        QCOMPARE(titles, (QStringList{QStringLiteral("V"), QStringLiteral("\u00b0C")}));
+        QCOMPARE(sides, (QList<Qt::Alignment>{Qt::AlignLeft, Qt::AlignRight}));
+
+        pick(t, {QStringLiteral("OUT0")});
+        t->redraw();
+        QCOMPARE(drawnNames(t), QStringList{QStringLiteral("OUT0")});
+        QCOMPARE(t->TrendChart->chart()->axes(Qt::Vertical).size(), 1);
+
+        // The values under the pointer: the sample nearest to it.
+        pick(t, {QStringLiteral("Vin"), QStringLiteral("DS2")});
+        t->showValuesAt(f.w().TrendSamples->time(4));
+        QVERIFY2(t->TrendCursor->text().contains(QStringLiteral("Vin: 12.4 V")),
+                 qPrintable(t->TrendCursor->text()));
+        QVERIFY2(t->TrendCursor->text().contains(QStringLiteral("DS2: gap")),
+                 qPrintable(t->TrendCursor->text()));
+    }
+
+    // However many samples the view holds, the chart gets at most two points a pixel column.
+    void aLongHistoryIsDecimated() {
+        WindowFixture f;
+        trend::Samples* s = f.w().TrendSamples;
+        const QByteArray body = readingsFields("12.00", "20.0").join(protocol::kFieldSeparator);
+        const qint64 t0 = QDateTime::currentMSecsSinceEpoch() - 86400000LL;
+        for (int i = 0; i < 20000; ++i)
+            s->addBlock(body, t0 + i * 1000LL);
+        f.w().BtTrendsClick(nullptr);
+        TrendWindow* t = f.w().FormTrends;
+        pick(t, {QStringLiteral("Vin"), QStringLiteral("DS1")});
+        t->setView(s->time(s->size() - 1), 20000LL * 1000);
+        t->redraw();
+        const qsizetype columns =
+            static_cast<qsizetype>(t->TrendChart->chart()->plotArea().width());
+        QVERIFY(columns > 100);
+        QVERIFY2(t->pointsInChart() <= 2 * (2 * columns + 2),
+                 qPrintable(QString::number(t->pointsInChart())));
+        t->setEveryPoint(true);
+        QCOMPARE(t->pointsInChart(), 2 * 20000);
+    }
+
+    void savesThePng() {
+        WindowFixture f;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.png"));
+        f.w().TrendSamples->addBlock(
+            readingsFields("12.00", "20.0").join(protocol::kFieldSeparator),
+            QDateTime::currentMSecsSinceEpoch());
+        f.w().BtTrendsClick(nullptr);
+        TrendWindow* t = f.w().FormTrends;
+        pick(t, {QStringLiteral("Vin")});
+        f.dialogs.fileNames.enqueue(path);
+        QTest::mouseClick(t->TrendSavePng, Qt::LeftButton);
+        QImage picture(path);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), t->TrendChart->size() * t->TrendChart->devicePixelRatio());
+        // A place where no file can be made: a message, no crash.
+        f.dialogs.fileNames.enqueue(dir.filePath(QStringLiteral("no/such/dir/chart.png")));
+        QTest::mouseClick(t->TrendSavePng, Qt::LeftButton);
+        QVERIFY(f.dialogs.last(QStringLiteral("message")));
+        QVERIFY(
+            f.dialogs.last(QStringLiteral("message"))->text.contains(QStringLiteral("chart.png")));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // Keys go where the window system sends them: to the chart after a click on it.
+    void keysAndWheelMoveTheView() {
+        WindowFixture f;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        for (int i = 0; i < 600; ++i)
+            f.w().TrendSamples->addBlock(
+                readingsFields("12.00", "20.0").join(protocol::kFieldSeparator),
+                now - 600000 + i * 1000);
+        f.w().BtTrendsClick(nullptr);
+        TrendWindow* t = f.w().FormTrends;
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QTest::mouseClick(t->TrendChart->viewport(), Qt::LeftButton, {},
+                          t->TrendChart->viewport()->rect().center());
+        QCOMPARE(QApplication::focusWidget(), t->TrendChart);
+        const qint64 span = t->viewSpan();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
+        QCOMPARE(t->viewSpan(), 2 * span);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+        QCOMPARE(t->viewSpan(), span);
+        QVERIFY(t->live());
+        const qint64 end = t->viewEnd();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QVERIFY(!t->live());
+        QVERIFY(!t->TrendLive->isChecked());
+        QCOMPARE(t->viewEnd(), end - span / 10);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QVERIFY(t->live());
+        QCOMPARE(t->viewEnd(), end);
+
+        // A wheel turn zooms in around the pointer; a drag to the right goes back in time.
+        const QPoint centre = t->TrendChart->viewport()->rect().center();
+        QWheelEvent wheel(centre, t->TrendChart->viewport()->mapToGlobal(centre), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(t->TrendChart->viewport(), &wheel);
+        QVERIFY(t->viewSpan() < span);
+        const qint64 before = t->viewEnd();
+        QTest::mousePress(t->TrendChart->viewport(), Qt::LeftButton, {}, centre);
+        QMouseEvent move(QEvent::MouseMove, QPointF(centre + QPoint(100, 0)),
+                         t->TrendChart->viewport()->mapToGlobal(QPointF(centre + QPoint(100, 0))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t->TrendChart->viewport(), &move);
+        QTest::mouseRelease(t->TrendChart->viewport(), Qt::LeftButton, {}, centre + QPoint(100, 0));
+        QVERIFY(t->viewEnd() < before);
+        QVERIFY(!t->live());
+    }
+
+    // Blocks through the serial path, one split across two reads, one after the device was
+    // unplugged and plugged in again: one line each, fields as sent, times going forward.
+    void recordsCsvAcrossAReconnect() {
+        WindowFixture f;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("readings.csv"));
+        QVERIFY(f.connect());
+        f.w().BtTrendsClick(nullptr);
+        TrendWindow* t = f.w().FormTrends;
+        f.dialogs.fileNames.enqueue(path);
+        QTest::mouseClick(t->TrendRecord, Qt::LeftButton);
+        QVERIFY(t->recorder().active());
+
+        QList<QList<QByteArray>> sent;
+        sent.append(readingsFields("12.05", "21.5"));
+        sent.append(readingsFields("11.90", "n/c"));
+        sent[1][10] = "a \"b\", c";  // a text the file must quote
+        sent.append(readingsFields("12.10", "--"));
+        f.say(frame('!', sent[0], '@'));
+        const QByteArray split = frame('!', sent[1], '@');
+        f.say(split.left(40));
+        QCOMPARE(f.w().TrendSamples->size(), 1);
+        f.say(split.mid(40));
+        QVERIFY(waitFor([&] { return f.w().TrendSamples->size() == 2; }));
+
+        f.device.closeMaster();  // unplugged
+        QVERIFY(waitFor([&] { return !f.w().LazSerial->Active(); }));
+        QTest::qWait(1100);
+        PtyPair again;
+        f.w().ComBox->setEditText(again.slavePath());
+        QVERIFY(f.connect());
+        again.write(frame('!', sent[2], '@'));
+        QVERIFY(waitFor([&] { return f.w().TrendSamples->size() == 3; }));
+
+        // Read while still recording: every line is on disk as it comes.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray csv = file.readAll();
+        QVERIFY(csv.endsWith("\r\n"));
+        const QList<QByteArray> lines = csv.chopped(1).split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0],
+                 QByteArray("time,Vin (ADC),PT1000 (ADC),INP1A (ADC),INP2A (ADC),INP3A (ADC),Vin,"
+                            "PT100,INP1A,INP2A,INP3A,DTH t,DTH w,DS1,DS2,DS3,DS4,DS5,DS6,DS7,DS8,"
+                            "INP1D,INP2D,INP3D,INP4D,OUT0,OUT1,OUT2,OUT3,OUT4\r"));
+        QList<qint64> times;
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray line = lines[i + 1].chopped(1);  // the "\r"
+            const int comma = line.indexOf(',');
+            const QDateTime when =
+                QDateTime::fromString(QString::fromLatin1(line.left(comma)), Qt::ISODateWithMs);
+            QVERIFY2(when.isValid() &&
+                         (when.timeSpec() == Qt::OffsetFromUTC || when.timeSpec() == Qt::UTC),
+                     line.constData());
+            times.append(when.toMSecsSinceEpoch());
+            QList<QByteArray> quoted;
+            for (const QByteArray& field : sent[i])
+                quoted.append(trend::csvField(field));
+            QCOMPARE(line.mid(comma + 1), quoted.join(','));
+        }
+        QVERIFY(lines[2].contains(",\"a \"\"b\"\", c\","));
+        QVERIFY(times[0] <= times[1]);
+        QVERIFY2(times[2] - times[1] >= 1000, "the time the device was away shows");
+        QCOMPARE(t->recorder().lines(), 3);
+        QTest::mouseClick(t->TrendRecord, Qt::LeftButton);
+        QVERIFY(!t->recorder().active());
+        QCOMPARE(t->TrendRecord->text(), QStringLiteral("Record to CSV\u2026"));
+    }
+
+    void recordingToAPlaceThatCannotBeWritten() {
+        WindowFixture f;
+        f.w().BtTrendsClick(nullptr);
+        TrendWindow* t = f.w().FormTrends;
+        f.dialogs.fileNames.enqueue(QStringLiteral("/proc/no-such-dir/readings.csv"));
+        QTest::mouseClick(t->TrendRecord, Qt::LeftButton);
+        QVERIFY(!t->recorder().active());
+        QVERIFY(f.dialogs.last(QStringLiteral("message")));
+        QVERIFY(f.dialogs.last(QStringLiteral("message"))
+                    ->text.contains(QStringLiteral("readings.csv")));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+};
+
+QTEST_MAIN(TestTrendWindow)
+#include "test_trendwindow.moc"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+namespace trend {
+
+// One field of a CSV line (RFC 4180): quoted, with its quotes doubled, when it holds a comma, a
+// quote, a line break or a leading or trailing space; otherwise as it is.
+QByteArray csvField(const QByteArray& text);
+
+// The time of a sample in ISO 8601 with milliseconds and the local time zone's offset, for
+// example "2026-12-16T04:05:06.789+01:00".
+QByteArray isoTime(qint64 msSinceEpoch);
+
+// A recording of readings to a CSV file: a header (time, then one column per field of the
+// readings block), then one line per sample, each flushed as it is written so that a crash or
+// an unplug loses at most the sample in flight. Lines end in CR LF.
+class CsvRecorder {
+  public:
+    // Creates (or empties) the file and writes the header. False with error() set when the file
+    // cannot be written.
+    bool start(const QString& path);
+    // Appends the line of one sample: its time, then its fields as received (a missing field is
+    // empty; fields beyond the block's 29 are not written). False with error() set, and the
+    // recording stopped, when the line cannot be written.
+    bool write(qint64 msSinceEpoch, const QList<QByteArray>& fields);
+    void stop();
+
+    bool active() const { return file_.isOpen(); }
+    QString path() const { return file_.fileName(); }
+    qint64 lines() const { return lines_; }
+    QString error() const { return error_; }
+
+  private:
+    bool put(const QByteArray& line);
+
+    QFile file_;
+    qint64 lines_ = 0;
+    QString error_;
+};
+
+}  // namespace trend

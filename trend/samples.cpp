@@ -1,0 +1,89 @@
+#include "trend/samples.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "protocol/frames.h"
+
+namespace trend {
+
+const std::array<SeriesInfo, 24> kSeries = {{
+    {5, "Vin", Unit::Volt},       {6, "PT100", Unit::Celsius}, {7, "INP1A", Unit::Volt},
+    {8, "INP2A", Unit::Volt},     {9, "INP3A", Unit::Volt},    {10, "DTH t", Unit::Celsius},
+    {11, "DTH w", Unit::Percent}, {12, "DS1", Unit::Celsius},  {13, "DS2", Unit::Celsius},
+    {14, "DS3", Unit::Celsius},   {15, "DS4", Unit::Celsius},  {16, "DS5", Unit::Celsius},
+    {17, "DS6", Unit::Celsius},   {18, "DS7", Unit::Celsius},  {19, "DS8", Unit::Celsius},
+    {20, "INP1D", Unit::State},   {21, "INP2D", Unit::State},  {22, "INP3D", Unit::State},
+    {23, "INP4D", Unit::State},   {24, "OUT0", Unit::State},   {25, "OUT1", Unit::State},
+    {26, "OUT2", Unit::State},    {27, "OUT3", Unit::State},   {28, "OUT4", Unit::State},
+}};
+
+const std::array<const char*, protocol::kReadingsFieldCount> kFieldNames = {
+    "Vin (ADC)", "PT1000 (ADC)", "INP1A (ADC)", "INP2A (ADC)", "INP3A (ADC)", "Vin",
+    "PT100",     "INP1A",        "INP2A",       "INP3A",       "DTH t",       "DTH w",
+    "DS1",       "DS2",          "DS3",         "DS4",         "DS5",         "DS6",
+    "DS7",       "DS8",          "INP1D",       "INP2D",       "INP3D",       "INP4D",
+    "OUT0",      "OUT1",         "OUT2",        "OUT3",        "OUT4"};
+
+bool isLogicField(int field) {
+    return field >= 20 && field < protocol::kReadingsFieldCount;
+}
+
+float fieldValue(int field, QByteArrayView text) {
+    constexpr float gap = std::numeric_limits<float>::quiet_NaN();
+    const QByteArray t = text.toByteArray().trimmed();
+    if (t.isEmpty())
+        return gap;
+    // Plain decimal numbers only: "inf", "nan" and hexadecimal are texts, not readings.
+    for (char c : t) {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return gap;
+    }
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return gap;
+    if (isLogicField(field) && v != 0.0 && v != 1.0)
+        return gap;
+    return static_cast<float>(v);
+}
+
+Samples::Samples(QObject* parent) : QObject(parent) {}
+
+void Samples::addBlock(const QByteArray& body, qint64 msSinceEpoch) {
+    // The fields as sent, and no more of them than a block has: a huge block costs no more.
+    lastTexts_.clear();
+    qsizetype from = 0;
+    while (lastTexts_.size() < protocol::kReadingsFieldCount) {
+        const qsizetype sep = body.indexOf(protocol::kFieldSeparator, from);
+        lastTexts_.append(body.mid(from, sep < 0 ? -1 : sep - from));
+        if (sep < 0)
+            break;
+        from = sep + 1;
+    }
+    if (!times_.empty())
+        msSinceEpoch = std::max(msSinceEpoch, times_.back());
+    times_.push_back(msSinceEpoch);
+    for (int f = 0; f < protocol::kReadingsFieldCount; ++f) {
+        const float v = f < lastTexts_.size() ? fieldValue(f, lastTexts_[f])
+                                              : std::numeric_limits<float>::quiet_NaN();
+        values_[static_cast<std::size_t>(f)].push_back(v);
+        summarize(summaries_[static_cast<std::size_t>(f)], values_[static_cast<std::size_t>(f)]);
+    }
+    emit added();
+}
+
+qsizetype Samples::lowerBound(qint64 ms) const {
+    return std::lower_bound(times_.begin(), times_.end(), ms) - times_.begin();
+}
+
+std::size_t Samples::bytes() const {
+    std::size_t n = times_.capacity() * sizeof(qint64);
+    for (const auto& v : values_)
+        n += v.capacity() * sizeof(float);
+    for (const auto& s : summaries_)
+        n += s.capacity() * sizeof(Summary);
+    return n;
+}
+
+}  // namespace trend

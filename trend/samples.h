@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "protocol/readings.h"
+#include "trend/decimate.h"
+
+namespace trend {
+
+// What a reading measures; readings of one kind share a value axis.
+enum class Unit { Volt, Celsius, Percent, State };
+
+// One series the trend window can draw: a field of the readings block.
+struct SeriesInfo {
+    int field;         // position in the readings block
+    const char* name;  // as labelled in the readout grid
+    Unit unit;
+};
+
+// The series offered for drawing: the converted values, the sensors, and the logic inputs and
+// outputs as 0/1 steps. The raw converter values are recorded but not drawn.
+extern const std::array<SeriesInfo, 24> kSeries;
+
+// The name of each field of the readings block, as labelled in the readout grid.
+extern const std::array<const char*, protocol::kReadingsFieldCount> kFieldNames;
+
+// True for the logic inputs and outputs, whose values are 0 or 1.
+bool isLogicField(int field);
+
+// The value a field of the readings block stands for: a number, or NaN (a gap) for a text such
+// as "n/c" or "--", an empty field, or a logic state that is not 0 or 1.
+float fieldValue(int field, QByteArrayView text);
+
+// Every readings block received, as a timestamped sample: one value per field, NaN for a gap.
+// Without widgets or ports; whatever decodes the readings feeds it.
+class Samples : public QObject {
+    Q_OBJECT
+  public:
+    explicit Samples(QObject* parent = nullptr);
+
+    // Adds the sample of one readings block body (fields joined by the field separator), taken
+    // at `msSinceEpoch`. A time before the last sample's is moved up to it, so times never go
+    // back (a clock set back must not scramble the history).
+    void addBlock(const QByteArray& body, qint64 msSinceEpoch);
+
+    qsizetype size() const { return static_cast<qsizetype>(times_.size()); }
+    qint64 time(qsizetype i) const { return times_[static_cast<std::size_t>(i)]; }
+    float value(int field, qsizetype i) const {
+        return values_[static_cast<std::size_t>(field)][static_cast<std::size_t>(i)];
+    }
+    const std::vector<qint64>& times() const { return times_; }
+    const std::vector<float>& values(int field) const {
+        return values_[static_cast<std::size_t>(field)];
+    }
+    const std::vector<Summary>& summaries(int field) const {
+        return summaries_[static_cast<std::size_t>(field)];
+    }
+    // The fields of the last block exactly as received (possibly fewer or more than 29).
+    const QList<QByteArray>& lastTexts() const { return lastTexts_; }
+
+    // The first sample at or after `ms` (size() when there is none).
+    qsizetype lowerBound(qint64 ms) const;
+    // Bytes held by the samples.
+    std::size_t bytes() const;
+
+  signals:
+    // A sample was added; it is the last one.
+    void added();
+
+  private:
+    std::vector<qint64> times_;
+    std::array<std::vector<float>, protocol::kReadingsFieldCount> values_;
+    std::array<std::vector<Summary>, protocol::kReadingsFieldCount> summaries_;
+    QList<QByteArray> lastTexts_;
+};
+
+}  // namespace trend
