@@ -8,12 +8,16 @@
 #include <optional>
 
 #include "app/consolelog.h"
+#include "app/logrecorder.h"
 #include "protocol/frames.h"
 #include "protocol/readings.h"
 #include "protocol/settings.h"
 
 class CheckGroup;
 class Dialogs;
+class FindBar;
+class HexView;
+class QDialog;
 class LogView;
 class PortComboBox;
 class QAction;
@@ -202,6 +206,20 @@ class TFormProgram : public QMainWindow {
 
     TFormLicencje* FormLicencje = nullptr;
 
+    // Console log tools: find bar, timestamps, hex view, recording to a file (consoletools.cpp)
+    FindBar* FindBar1;
+    QAction* MenuFind;
+    QAction* MenuFindNext;
+    QAction* MenuFindPrevious;
+    QAction* MenuTimestamps;
+    QAction* MenuSaveTimestamps;
+    QAction* MenuHexView;
+    QAction* MenuRecord;
+    QAction* MenuStopRecording;
+    QLabel* RecordStatus;
+    QDialog* HexDialog = nullptr;
+    HexView* HexView1 = nullptr;
+
     // Start-up and shut-down
     void FormCreate(QObject* Sender);
     void FormClose(QObject* Sender);
@@ -225,6 +243,14 @@ class TFormProgram : public QMainWindow {
     void ClearBtnClick(QObject* Sender);
     void MenuItem7Click(QObject* Sender);
     void MenuItem8Click(QObject* Sender);
+
+    // Console log tools
+    void MenuTimestampsClick(QObject* Sender);
+    void MenuSaveTimestampsClick(QObject* Sender);
+    void MenuHexViewClick(QObject* Sender);
+    void MenuRecordClick(QObject* Sender);
+    void MenuStopRecordingClick(QObject* Sender);
+    const LogRecorder& recorder() const { return recorder_; }
 
     // Fixed commands
     void sendFixedCommand(const char* button, QObject* Sender);
@@ -347,6 +373,14 @@ class TFormProgram : public QMainWindow {
     void reportError(const QString& text);
     void deviceVanished(const QString& reason);
     void clearLog();
+    // Writes `bytes` to `path`, replacing a file only once all are written.
+    void saveBytes(const QString& path, const QByteArray& bytes);
+    void setupConsoleTools();
+    // Every read from the device, after it joined the log; and the log emptied.
+    void logReceived(const QByteArray& data);
+    void logCleared();
+    void stopRecording(const QString& why);
+    LogRecorder recorder_;
     void setStatus(bool connected);
 
     std::unique_ptr<Dialogs> ownDialogs_;

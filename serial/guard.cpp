@@ -43,5 +43,6 @@ void TFormProgram::LazSerialRxData(QObject*) {
     if (data.isEmpty())
         return;
     log_.append(data);
+    logReceived(data);
     MemoChange(Memo);  // its first step brings the view to the new end
 }
