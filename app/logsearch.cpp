@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 #include "app/consolelog.h"
 
@@ -11,7 +10,7 @@ namespace {
 
 // Beyond this many matches their places are not kept (8 MB): the count goes on alone.
 constexpr std::size_t kMaxPlaces = 1 << 20;
-constexpr qsizetype kStepBytes = 1 << 20;
+constexpr qsizetype kStepBytes = 256 * 1024;
 
 unsigned char fold(unsigned char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
@@ -41,15 +40,50 @@ qsizetype findBytes(const char* data, qsizetype from, qsizetype to, const QByteA
                                    static_cast<size_t>(n));
         return hit ? static_cast<const char*>(hit) - data : -1;
     }
-    const auto equal = [](char a, char b) {
-        return fold(static_cast<unsigned char>(a)) == fold(static_cast<unsigned char>(b));
+    // Either case: candidates come from memchr on one byte of the needle that has no case, or
+    // else on both cases of its first letter; each candidate is then compared folded.
+    const auto* d = reinterpret_cast<const unsigned char*>(data);
+    const auto* p = reinterpret_cast<const unsigned char*>(needle.constData());
+    const auto isLetter = [](unsigned char c) {
+        const unsigned char l = c | 0x20;
+        return l >= 'a' && l <= 'z';
     };
-    const auto hash = [](char c) {
-        return std::hash<unsigned char>()(fold(static_cast<unsigned char>(c)));
+    qsizetype anchor = 0;
+    while (anchor < n && isLetter(p[anchor]))
+        ++anchor;
+    const bool caseless = anchor < n;
+    if (!caseless)
+        anchor = 0;
+    const unsigned char lower = fold(p[anchor]);
+    const unsigned char upper = caseless ? lower : static_cast<unsigned char>(lower - ('a' - 'A'));
+    const auto matchesAt = [&](qsizetype at) {
+        for (qsizetype k = 0; k < n; ++k)
+            if (fold(d[at + k]) != fold(p[k]))
+                return false;
+        return true;
     };
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end(), hash, equal);
-    const auto [first, last] = searcher(data + from, data + to);
-    return first == data + to ? -1 : first - data;
+    // Next place of each case of the anchor byte at or after `from`, or `end`.
+    const unsigned char* const end = d + to - (n - 1 - anchor);
+    const auto scan = [&](const unsigned char* from, unsigned char c) {
+        if (from >= end)
+            return end;
+        const void* hit = std::memchr(from, c, static_cast<size_t>(end - from));
+        return hit ? static_cast<const unsigned char*>(hit) : end;
+    };
+    const unsigned char* nextLower = scan(d + from + anchor, lower);
+    const unsigned char* nextUpper = caseless ? end : scan(d + from + anchor, upper);
+    while (true) {
+        const unsigned char* hit = std::min(nextLower, nextUpper);
+        if (hit >= end)
+            return -1;
+        const qsizetype at = (hit - d) - anchor;
+        if (matchesAt(at))
+            return at;
+        if (hit == nextLower)
+            nextLower = scan(hit + 1, lower);
+        else
+            nextUpper = scan(hit + 1, upper);
+    }
 }
 
 void LogSearch::setNeedle(const QByteArray& needle, bool caseSensitive) {

@@ -82,6 +82,9 @@ class ConsoleToolsTest : public QObject {
                                         << true << QList<qsizetype>{4} << qsizetype(4);
         QTest::newRow("either case") << QList<QByteArray>{"Vin vin VIN"} << QStringLiteral("vIn")
                                      << false << QList<qsizetype>{0, 4, 8} << qsizetype(8);
+        QTest::newRow("either case, found by the space inside")
+            << QList<QByteArray>{"Signal 17 SIGNAL 20 signal"} << QStringLiteral("signal 2")
+            << false << QList<qsizetype>{10} << qsizetype(10);
         QTest::newRow("matches do not overlap")
             << QList<QByteArray>{"aaaaa"} << QStringLiteral("aa") << true << QList<qsizetype>{0, 2}
             << qsizetype(3);

@@ -117,7 +117,7 @@ void FindBar::needleChanged() {
         else if ((at = search_.next(origin_)) < 0)
             at = search_.next(0);
         if (at >= 0)
-            show(at);
+            showMatch(at);
         counter_.start();
     } else {
         counter_.stop();
@@ -132,7 +132,7 @@ void FindBar::findNext() {
     if (at < 0)
         at = search_.next(0);  // on from the top
     if (at >= 0)
-        show(at);
+        showMatch(at);
     updateCount();
 }
 
@@ -143,11 +143,11 @@ void FindBar::findPrevious() {
     if (at < 0)
         at = search_.previous(log_->size());  // on from the bottom
     if (at >= 0)
-        show(at);
+        showMatch(at);
     updateCount();
 }
 
-void FindBar::show(qsizetype at) {
+void FindBar::showMatch(qsizetype at) {
     current_ = at;
     origin_ = at;
     view_->showRange(at, at + search_.needle().size());

@@ -46,7 +46,7 @@ class FindBar : public QWidget {
 
   private:
     void needleChanged();
-    void show(qsizetype at);
+    void showMatch(qsizetype at);
     void countStep();
     void updateCount();
 
