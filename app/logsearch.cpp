@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "app/consolelog.h"
 
@@ -11,9 +12,11 @@ namespace {
 // Beyond this many matches their places are not kept (8 MB): the count goes on alone.
 constexpr std::size_t kMaxPlaces = 1 << 20;
 constexpr qsizetype kStepBytes = 256 * 1024;
+constexpr qsizetype kFoldBlock = 64 * 1024;
 
 unsigned char fold(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+    // Branch-free, so the folding loop is vectorised.
+    return static_cast<unsigned char>(c | ((static_cast<unsigned char>(c - 'A') < 26) << 5));
 }
 
 }  // namespace
@@ -40,50 +43,30 @@ qsizetype findBytes(const char* data, qsizetype from, qsizetype to, const QByteA
                                    static_cast<size_t>(n));
         return hit ? static_cast<const char*>(hit) - data : -1;
     }
-    // Either case: candidates come from memchr on one byte of the needle that has no case, or
-    // else on both cases of its first letter; each candidate is then compared folded.
+    // Either case: the log is folded a block at a time into a buffer and searched there for the
+    // folded needle, so the cost is that of two passes whatever the needle is.
+    QByteArray folded(needle);
+    for (char& c : folded)
+        c = static_cast<char>(fold(static_cast<unsigned char>(c)));
+    static thread_local std::vector<unsigned char> buffer(kFoldBlock + 4096);
     const auto* d = reinterpret_cast<const unsigned char*>(data);
-    const auto* p = reinterpret_cast<const unsigned char*>(needle.constData());
-    const auto isLetter = [](unsigned char c) {
-        const unsigned char l = c | 0x20;
-        return l >= 'a' && l <= 'z';
-    };
-    qsizetype anchor = 0;
-    while (anchor < n && isLetter(p[anchor]))
-        ++anchor;
-    const bool caseless = anchor < n;
-    if (!caseless)
-        anchor = 0;
-    const unsigned char lower = fold(p[anchor]);
-    const unsigned char upper = caseless ? lower : static_cast<unsigned char>(lower - ('a' - 'A'));
-    const auto matchesAt = [&](qsizetype at) {
-        for (qsizetype k = 0; k < n; ++k)
-            if (fold(d[at + k]) != fold(p[k]))
-                return false;
-        return true;
-    };
-    // Next place of each case of the anchor byte at or after `from`, or `end`.
-    const unsigned char* const end = d + to - (n - 1 - anchor);
-    const auto scan = [&](const unsigned char* from, unsigned char c) {
-        if (from >= end)
-            return end;
-        const void* hit = std::memchr(from, c, static_cast<size_t>(end - from));
-        return hit ? static_cast<const unsigned char*>(hit) : end;
-    };
-    const unsigned char* nextLower = scan(d + from + anchor, lower);
-    const unsigned char* nextUpper = caseless ? end : scan(d + from + anchor, upper);
-    while (true) {
-        const unsigned char* hit = std::min(nextLower, nextUpper);
-        if (hit >= end)
-            return -1;
-        const qsizetype at = (hit - d) - anchor;
-        if (matchesAt(at))
-            return at;
-        if (hit == nextLower)
-            nextLower = scan(hit + 1, lower);
-        else
-            nextUpper = scan(hit + 1, upper);
+    // Blocks grow from small, so a match close by costs little and a far one no more than twice.
+    qsizetype block = 256;
+    for (qsizetype start = from; to - start >= n;
+         start += block, block = std::min(2 * block, kFoldBlock)) {
+        // Each block reaches n - 1 bytes into the next, for a match across their border.
+        const qsizetype size = std::min<qsizetype>(to - start, block + n - 1);
+        if (buffer.size() < static_cast<std::size_t>(size))
+            buffer.resize(size);
+        unsigned char* out = buffer.data();
+        for (qsizetype k = 0; k < size; ++k)
+            out[k] = fold(d[start + k]);
+        const void* hit =
+            ::memmem(out, static_cast<size_t>(size), folded.constData(), static_cast<size_t>(n));
+        if (hit)
+            return start + (static_cast<const unsigned char*>(hit) - out);
     }
+    return -1;
 }
 
 void LogSearch::setNeedle(const QByteArray& needle, bool caseSensitive) {

@@ -7,6 +7,7 @@
 // Sizes are in MB of 2^20 bytes. It prints a table; it never fails on a figure.
 
 #include <poll.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -117,13 +118,25 @@ FindFigure timeFind(const ConsoleLog& log, const QString& needle, bool matchCase
     return f;
 }
 
+double threadCpuSeconds() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+struct Ingest {
+    double mbps = 0;      // by the wall clock
+    double mbPerCpu = 0;  // per second of the window's thread on a CPU: steadier on a busy machine
+};
+
 // Bytes per second through the window: a thread writes `text` on the line as fast as it takes it.
-double ingestMbps(TFormProgram& w, PtyPair& line, const QByteArray& text) {
+Ingest ingestMbps(TFormProgram& w, PtyPair& line, const QByteArray& text) {
     w.MenuItem7->trigger();
     QTest::qWait(50);
     std::atomic<bool> done{false};
     QElapsedTimer t;
     t.start();
+    const double cpu0 = threadCpuSeconds();
     std::thread writer([&] {
         std::mt19937 rng(9);
         std::uniform_int_distribution<int> sizes(64, 4096);
@@ -142,8 +155,9 @@ double ingestMbps(TFormProgram& w, PtyPair& line, const QByteArray& text) {
     while (w.log().size() < text.size())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double s = t.nsecsElapsed() / 1e9;
+    const double cpu = threadCpuSeconds() - cpu0;
     writer.join();
-    return text.size() / double(kMB) / s;
+    return {text.size() / double(kMB) / s, text.size() / double(kMB) / cpu};
 }
 
 }  // namespace
@@ -206,19 +220,27 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QByteArray chunk = text100.left(20 * kMB);
-    std::vector<double> off, on;
-    for (int round = 0; round < 3; ++round) {
+    std::vector<double> off, on, offCpu, onCpu;
+    constexpr int kRounds = 7;
+    for (int round = 0; round < kRounds; ++round) {
         w.Memo->setTimestampsShown(false);
-        off.push_back(ingestMbps(w, line, chunk));
+        const Ingest a = ingestMbps(w, line, chunk);
         w.Memo->setTimestampsShown(true);
-        on.push_back(ingestMbps(w, line, chunk));
+        const Ingest b = ingestMbps(w, line, chunk);
+        off.push_back(a.mbps), offCpu.push_back(a.mbPerCpu);
+        on.push_back(b.mbps), onCpu.push_back(b.mbPerCpu);
     }
-    std::sort(off.begin(), off.end());
-    std::sort(on.begin(), on.end());
-    std::printf("\ningest through the window, %lld MB a run, 3 runs each (MB/s)\n",
-                static_cast<long long>(chunk.size() / kMB));
-    std::printf("  timestamps off: median %.1f (min %.1f, max %.1f)\n", off[1], off[0], off[2]);
-    std::printf("  timestamps on:  median %.1f (min %.1f, max %.1f)\n", on[1], on[0], on[2]);
-    std::printf("  on / off: %.0f%%\n", 100.0 * on[1] / off[1]);
+    for (auto* v : {&off, &on, &offCpu, &onCpu})
+        std::sort(v->begin(), v->end());
+    const int mid = kRounds / 2;
+    std::printf("\ningest through the window, %lld MB a run, %d runs each, off and on in turns\n",
+                static_cast<long long>(chunk.size() / kMB), kRounds);
+    std::printf("%-16s %22s %30s\n", "", "MB/s median (min-max)", "MB per GUI CPU s (min-max)");
+    std::printf("%-16s %8.1f (%5.1f-%5.1f) %14.1f (%5.1f-%5.1f)\n", "timestamps off", off[mid],
+                off.front(), off.back(), offCpu[mid], offCpu.front(), offCpu.back());
+    std::printf("%-16s %8.1f (%5.1f-%5.1f) %14.1f (%5.1f-%5.1f)\n", "timestamps on", on[mid],
+                on.front(), on.back(), onCpu[mid], onCpu.front(), onCpu.back());
+    std::printf("on / off (medians): %.0f%% by the wall clock, %.0f%% per CPU second\n",
+                100.0 * on[mid] / off[mid], 100.0 * onCpu[mid] / offCpu[mid]);
     return 0;
 }

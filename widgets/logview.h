@@ -100,5 +100,7 @@ class LogView : public QAbstractScrollArea {
     bool findCaseSensitive_ = true;
     qsizetype shownFrom_ = -1, shownTo_ = -1;  // the range showRange() brought into view
     bool timestamps_ = false;
+    mutable qint64 gutterSecond_ = -1;  // the second whose local time gutterClock_ holds
+    mutable QString gutterClock_;
     QList<QAction*> menuActions_;
 };

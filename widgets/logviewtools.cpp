@@ -16,7 +16,7 @@ constexpr qsizetype kFocusBefore = 128;
 // Context above a found line: up to this many lines, each shorter than kShortLine bytes.
 constexpr int kContextLines = 3;
 constexpr qsizetype kShortLine = 200;
-const QString kTimeFormat = QStringLiteral("HH:mm:ss.zzz");
+const QString kTimeFormat = QStringLiteral("HH:mm:ss");
 
 }  // namespace
 
@@ -110,6 +110,11 @@ void LogView::paintGutter(QPainter& painter, qsizetype line, int top) const {
     const qint64 ms = log_->lineTime(line);
     if (ms < 0)
         return;
+    // Lines of one second share its local time, made once.
+    if (ms / 1000 != gutterSecond_) {
+        gutterSecond_ = ms / 1000;
+        gutterClock_ = QDateTime::fromMSecsSinceEpoch(gutterSecond_ * 1000).toString(kTimeFormat);
+    }
     painter.save();
     painter.setPen(symbolColour());
     painter.drawText(
