@@ -129,7 +129,7 @@ bool LogSearch::countStep(int budgetMs) {
                 places_.push_back(at);
             else
                 placesComplete_ = false;
-            counted_ = at + n;
+            counted_ = at + 1;
         }
         // A match that may still end past `limit` is looked for in the next step.
         counted_ = std::max(counted_, limit - n + 1);

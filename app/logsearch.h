@@ -18,7 +18,8 @@ qsizetype findBytes(const char* data, qsizetype from, qsizetype to, const QByteA
 
 // Searching the log's bytes. A match is found where it stands, whatever reads or line ends it
 // spans. Counting runs in steps, so a long log is counted without holding up the window, and it
-// goes on as the log grows; matches are counted without overlapping each other.
+// goes on as the log grows. Every place the text starts at counts, also where two overlap, so
+// going forwards, backwards and counting all see the same matches.
 class LogSearch {
   public:
     explicit LogSearch(const ConsoleLog* log) : log_(log) {}

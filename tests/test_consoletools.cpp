@@ -33,7 +33,7 @@ QByteArray readFile(const QString& path) {
 // Every match, by walking next() from the start, and the count made in steps.
 QList<qsizetype> allMatches(const LogSearch& search) {
     QList<qsizetype> out;
-    for (qsizetype at = search.next(0); at >= 0; at = search.next(at + search.needle().size()))
+    for (qsizetype at = search.next(0); at >= 0; at = search.next(at + 1))
         out.append(at);
     return out;
 }
@@ -85,9 +85,9 @@ class ConsoleToolsTest : public QObject {
         QTest::newRow("either case, found by the space inside")
             << QList<QByteArray>{"Signal 17 SIGNAL 20 signal"} << QStringLiteral("signal 2")
             << false << QList<qsizetype>{10} << qsizetype(10);
-        QTest::newRow("matches do not overlap")
-            << QList<QByteArray>{"aaaaa"} << QStringLiteral("aa") << true << QList<qsizetype>{0, 2}
-            << qsizetype(3);
+        QTest::newRow("overlapping matches each count")
+            << QList<QByteArray>{"aaaaa"} << QStringLiteral("aa") << true
+            << QList<qsizetype>{0, 1, 2, 3} << qsizetype(3);
         QTest::newRow("non-ASCII text")
             << QList<QByteArray>{"zażółć gęślą"} << QStringLiteral("ęśl") << false
             << QList<qsizetype>{12} << qsizetype(12);

@@ -128,7 +128,7 @@ void FindBar::needleChanged() {
 void FindBar::findNext() {
     if (search_.needle().isEmpty())
         return open();
-    qsizetype at = search_.next(current_ >= 0 ? current_ + search_.needle().size() : origin_);
+    qsizetype at = search_.next(current_ >= 0 ? current_ + 1 : origin_);
     if (at < 0)
         at = search_.next(0);  // on from the top
     if (at >= 0)
