@@ -37,7 +37,7 @@ FindBar::FindBar(LogView* view, const ConsoleLog* log, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 2, 6, 2);
     row->setSpacing(4);
-    auto* label = new QLabel(tr("Find:"), this);
+    auto* label = named(new QLabel(tr("Find:"), this), "FindLabel");
     FindEdit = named(new QLineEdit(this), "FindEdit");
     FindEdit->setClearButtonEnabled(true);
     FindEdit->setToolTip(

@@ -20,6 +20,7 @@ constexpr int kMargin = 3;
 // megabyte without a line end never stalls the view.
 constexpr qsizetype kMaxLayoutBytes = 32 * 1024;
 constexpr int kFrameMs = 16;
+constexpr std::size_t kMaxFormatRanges = 256;
 
 bool isContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -217,6 +218,19 @@ std::unique_ptr<LogView::Row> LogView::layoutLine(qsizetype line, bool tail) con
     row->text = decodeForDisplay(data + start, end - start, &row->offsets, &row->symbols);
     row->layout.setText(row->text);
     row->layout.setFont(font());
+    // Dim symbols and find marks are formats of the layout: drawn in one pass with the text (each
+    // range given to draw() instead is a pass over the whole row of its own).
+    QList<QTextLayout::FormatRange> formats;
+    QTextCharFormat symbol;
+    symbol.setForeground(symbolColour());
+    // Each range costs the layout a run of its own: a row with very many symbols shows them in
+    // the text's colour rather than take tens of milliseconds a frame.
+    if (row->symbols.size() <= kMaxFormatRanges) {
+        for (const auto& [from, length] : row->symbols)
+            formats.append({from, length, symbol});
+    }
+    addFindMarks(row->partStart, row->partSize, row->offsets, &formats);
+    row->layout.setFormats(formats);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     row->layout.setTextOption(option);
@@ -278,13 +292,8 @@ void LogView::paintEvent(QPaintEvent*) {
     QTextCharFormat selected;
     selected.setBackground(palette().brush(QPalette::Highlight));
     selected.setForeground(palette().brush(QPalette::HighlightedText));
-    QTextCharFormat symbol;
-    symbol.setForeground(symbolColour());
     for (const auto& row : rows_) {
         QList<QTextLayout::FormatRange> ranges;
-        for (const auto& [from, length] : row->symbols)
-            ranges.append({from, length, symbol});
-        addFindMarks(row->partStart, row->partSize, row->offsets, &ranges);
         paintGutter(painter, row->line, row->top);
         const qsizetype rowEnd = row->partStart + row->partSize;
         if (selFrom < selTo && selFrom < rowEnd && selTo > row->partStart) {

@@ -16,6 +16,7 @@ constexpr qsizetype kFocusBefore = 128;
 // Context above a found line: up to this many lines, each shorter than kShortLine bytes.
 constexpr int kContextLines = 3;
 constexpr qsizetype kShortLine = 200;
+constexpr qsizetype kMaxMarks = 512;
 const QString kTimeFormat = QStringLiteral("HH:mm:ss");
 
 }  // namespace
@@ -92,6 +93,8 @@ void LogView::addFindMarks(qsizetype partStart, qsizetype partSize, const std::v
         const int end = unitAt(at + n);
         if (end > from)
             ranges->append({from, end - from, at == shownFrom_ ? current : mark});
+        if (ranges->size() >= kMaxMarks)
+            break;  // each mark is a run of the layout: enough to see where they are
     }
 }
 
