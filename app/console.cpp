@@ -37,6 +37,7 @@ void TFormProgram::clearLog() {
     if (log_.isEmpty())
         return;  // emptying an empty log is no change
     log_.clear();
+    logCleared();
     MemoChange(Memo);  // its first step brings the view to the (now empty) end
 }
 
@@ -106,7 +107,10 @@ void TFormProgram::MenuItem8Click(QObject*) {
     if (path.isEmpty())
         return;
     // The bytes held when the user confirmed.
-    const QByteArray bytes = log_.bytes();
+    saveBytes(path, log_.bytes());
+}
+
+void TFormProgram::saveBytes(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile()) {
         // A device or a pipe is written in place: replacing it by a new file (as a save by

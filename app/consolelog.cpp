@@ -1,8 +1,12 @@
 #include "app/consolelog.h"
 
+#include <QDateTime>
 #include <algorithm>
+#include <limits>
 
-void ConsoleLog::append(QByteArrayView bytes) {
+void ConsoleLog::append(QByteArrayView bytes, qint64 receivedAt) {
+    if (bytes.isEmpty())
+        return;
     const qsizetype base = bytes_.size();
     // Grow the buffer ourselves, doubling it: reserve() grows the block in place (realloc), where
     // an append that outgrows the block would have it copied whole into a new one, touching every
@@ -25,6 +29,22 @@ void ConsoleLog::append(QByteArrayView bytes) {
             lineStarts_.push_back(i + 1);
         }
     }
+    // One clock reading per read: every line whose first byte came in it began to arrive then.
+    if (receivedAt < 0)
+        receivedAt = QDateTime::currentMSecsSinceEpoch();
+    if (lineTimes_.empty() && base == 0)
+        timeBase_ = receivedAt;
+    const auto stamp = static_cast<quint32>(
+        std::clamp<qint64>(receivedAt - timeBase_, 0, std::numeric_limits<quint32>::max()));
+    while (static_cast<qsizetype>(lineTimes_.size()) < lineCount() &&
+           lineStarts_[lineTimes_.size()] < size)
+        lineTimes_.push_back(stamp);
+}
+
+qint64 ConsoleLog::lineTime(qsizetype line) const {
+    if (line < 0 || line >= static_cast<qsizetype>(lineTimes_.size()))
+        return -1;
+    return timeBase_ + lineTimes_[line];
 }
 
 void ConsoleLog::clear() {
@@ -32,6 +52,8 @@ void ConsoleLog::clear() {
     bytes_.squeeze();
     lineStarts_.assign(1, 0);
     lineStarts_.shrink_to_fit();
+    lineTimes_.clear();
+    lineTimes_.shrink_to_fit();
 }
 
 qsizetype ConsoleLog::lineEnd(qsizetype line) const {

@@ -37,6 +37,7 @@ TFormProgram::TFormProgram(Dialogs* dialogs, QWidget* parent)
     setupLayout();
     loadPortMemory();
     wireEvents();
+    setupConsoleTools();
     FormCreate(this);
     // A window of its own, not a child: its controls' names are its own. Hidden until About.
     FormLicencje = new TFormLicencje(nullptr);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/consolelog.h"
+#include "app/logrecorder.h"
 #include "protocol/frames.h"
 #include "protocol/readings.h"
 #include "protocol/settings.h"
@@ -16,6 +17,9 @@
 class CheckGroup;
 class Dialogs;
 class ListBox;
+class FindBar;
+class HexView;
+class QDialog;
 class LogView;
 class PortComboBox;
 class QAction;
@@ -214,6 +218,20 @@ class TFormProgram : public QMainWindow {
     trend::Samples* TrendSamples = nullptr;
     TrendWindow* FormTrends = nullptr;
 
+    // Console log tools: find bar, timestamps, hex view, recording to a file (consoletools.cpp)
+    FindBar* FindBar1;
+    QAction* MenuFind;
+    QAction* MenuFindNext;
+    QAction* MenuFindPrevious;
+    QAction* MenuTimestamps;
+    QAction* MenuSaveTimestamps;
+    QAction* MenuHexView;
+    QAction* MenuRecord;
+    QAction* MenuStopRecording;
+    QLabel* RecordStatus;
+    QDialog* HexDialog = nullptr;
+    HexView* HexView1 = nullptr;
+
     // Start-up and shut-down
     void FormCreate(QObject* Sender);
     void FormClose(QObject* Sender);
@@ -242,6 +260,14 @@ class TFormProgram : public QMainWindow {
     void ClearBtnClick(QObject* Sender);
     void MenuItem7Click(QObject* Sender);
     void MenuItem8Click(QObject* Sender);
+
+    // Console log tools
+    void MenuTimestampsClick(QObject* Sender);
+    void MenuSaveTimestampsClick(QObject* Sender);
+    void MenuHexViewClick(QObject* Sender);
+    void MenuRecordClick(QObject* Sender);
+    void MenuStopRecordingClick(QObject* Sender);
+    const LogRecorder& recorder() const { return recorder_; }
 
     // Fixed commands
     void sendFixedCommand(const char* button, QObject* Sender);
@@ -369,6 +395,14 @@ class TFormProgram : public QMainWindow {
     void writeStalled(qint64 waiting);
     void writeResumed();
     void clearLog();
+    // Writes `bytes` to `path`, replacing a file only once all are written.
+    void saveBytes(const QString& path, const QByteArray& bytes);
+    void setupConsoleTools();
+    // Every read from the device, after it joined the log; and the log emptied.
+    void logReceived(const QByteArray& data);
+    void logCleared();
+    void stopRecording(const QString& why);
+    LogRecorder recorder_;
     void setStatus(bool connected);
     // The port box starts with the last port that opened and offers the few before it.
     void loadPortMemory();

@@ -116,5 +116,6 @@ void TFormProgram::LazSerialRxData(QObject*) {
     if (data.isEmpty())
         return;
     log_.append(data);
+    logReceived(data);
     MemoChange(Memo);  // its first step tells the view of the new data
 }

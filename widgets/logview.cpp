@@ -22,6 +22,7 @@ constexpr int kMargin = 3;
 // More than a full window of text; laying out 32 KB of a line took tens of milliseconds a paint.
 constexpr qsizetype kMaxLayoutBytes = 8 * 1024;
 constexpr int kFrameMs = 16;
+constexpr std::size_t kMaxFormatRanges = 256;
 
 bool isContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -35,24 +36,41 @@ QString normalizeLineEnds(QString text) {
 
 }  // namespace
 
-QString decodeForDisplay(const char* bytes, qsizetype size, std::vector<int>* offsets) {
+QString decodeForDisplay(const char* bytes, qsizetype size, std::vector<int>* offsets,
+                         std::vector<std::pair<int, int>>* symbols) {
     QString out;
     out.reserve(size);
     if (offsets) {
         offsets->clear();
         offsets->reserve(size + 1);
     }
+    if (symbols)
+        symbols->clear();
     auto put = [&](qsizetype at, char16_t unit) {
         out.append(QChar(unit));
         if (offsets)
             offsets->push_back(static_cast<int>(at));
     };
+    // A byte shown by a symbol: one dim run, continued by the next symbol when adjacent.
+    auto putSymbol = [&](qsizetype at, std::initializer_list<char16_t> units) {
+        const int start = static_cast<int>(out.size());
+        for (char16_t u : units)
+            put(at, u);
+        if (!symbols->empty() && symbols->back().first + symbols->back().second == start)
+            symbols->back().second += static_cast<int>(units.size());
+        else
+            symbols->emplace_back(start, static_cast<int>(units.size()));
+    };
+    static const char16_t kHex[] = u"0123456789ABCDEF";
     const auto* b = reinterpret_cast<const unsigned char*>(bytes);
     qsizetype i = 0;
     while (i < size) {
         const unsigned char c = b[i];
         if (c < 0x80) {
-            put(i, c == 0 ? u'\uFFFD' : char16_t(c));
+            if (symbols && (c < 0x20 || c == 0x7F))
+                putSymbol(i, {c == 0x7F ? u'\u2421' : char16_t(0x2400 + c)});
+            else
+                put(i, c == 0 ? u'\uFFFD' : char16_t(c));
             ++i;
             continue;
         }
@@ -75,7 +93,10 @@ QString decodeForDisplay(const char* bytes, qsizetype size, std::vector<int>* of
         if (valid && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
             valid = false;
         if (!valid) {
-            put(i, u'\uFFFD');
+            if (symbols)
+                putSymbol(i, {kHex[c >> 4], kHex[c & 0xF]});
+            else
+                put(i, u'\uFFFD');
             ++i;
             continue;
         }
@@ -98,7 +119,8 @@ struct LogView::Row {
     qsizetype partStart = 0;  // log offset of the first byte shown
     qsizetype partSize = 0;
     QString text;
-    std::vector<int> offsets;  // byte offset (from partStart) of each UTF-16 unit
+    std::vector<int> offsets;                  // byte offset (from partStart) of each UTF-16 unit
+    std::vector<std::pair<int, int>> symbols;  // runs of units that stand for other bytes
     QTextLayout layout;
     int top = 0;
     int height = 0;
@@ -215,7 +237,9 @@ std::unique_ptr<LogView::Row> LogView::layoutLine(qsizetype line, bool tail) con
     qsizetype start = log_->lineStart(line);
     qsizetype end = log_->lineEnd(line);
     const char* data = log_->bytes().constData();
-    if (end - start > kMaxLayoutBytes) {
+    if (focusedPart(start, end, tail, &start, &end)) {
+        // A found range deep in a long line is shown with a little of what comes before it.
+    } else if (end - start > kMaxLayoutBytes) {
         if (tail) {
             start = end - kMaxLayoutBytes;
             for (int k = 0; k < 3 && start < end && isContinuation(data[start]); ++k)
@@ -228,14 +252,27 @@ std::unique_ptr<LogView::Row> LogView::layoutLine(qsizetype line, bool tail) con
     }
     row->partStart = start;
     row->partSize = end - start;
-    row->text = decodeForDisplay(data + start, end - start, &row->offsets);
+    row->text = decodeForDisplay(data + start, end - start, &row->offsets, &row->symbols);
     row->layout.setText(row->text);
     row->layout.setFont(font());
+    // Dim symbols and find marks are formats of the layout: drawn in one pass with the text (each
+    // range given to draw() instead is a pass over the whole row of its own).
+    QList<QTextLayout::FormatRange> formats;
+    QTextCharFormat symbol;
+    symbol.setForeground(symbolColour());
+    // Each range costs the layout a run of its own: a row with very many symbols shows them in
+    // the text's colour rather than take tens of milliseconds a frame.
+    if (row->symbols.size() <= kMaxFormatRanges) {
+        for (const auto& [from, length] : row->symbols)
+            formats.append({from, length, symbol});
+    }
+    addFindMarks(row->partStart, row->partSize, row->offsets, &formats);
+    row->layout.setFormats(formats);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     row->layout.setTextOption(option);
     row->layout.setCacheEnabled(true);
-    const qreal width = std::max(10, viewport()->width() - 2 * kMargin);
+    const qreal width = std::max(10, viewport()->width() - textLeft() - kMargin);
     qreal height = 0;
     row->layout.beginLayout();
     for (;;) {
@@ -249,6 +286,10 @@ std::unique_ptr<LogView::Row> LogView::layoutLine(qsizetype line, bool tail) con
     row->layout.endLayout();
     row->height = static_cast<int>(std::ceil(height));
     return row;
+}
+
+int LogView::textLeft() const {
+    return kMargin + gutterWidth();
 }
 
 void LogView::paintEvent(QPaintEvent*) {
@@ -290,6 +331,7 @@ void LogView::paintEvent(QPaintEvent*) {
     selected.setForeground(palette().brush(QPalette::HighlightedText));
     for (const auto& row : rows_) {
         QList<QTextLayout::FormatRange> ranges;
+        paintGutter(painter, row->line, row->top);
         const qsizetype rowEnd = row->partStart + row->partSize;
         if (selFrom < selTo && selFrom < rowEnd && selTo > row->partStart) {
             const auto unitAt = [&](qsizetype offset) {
@@ -304,7 +346,7 @@ void LogView::paintEvent(QPaintEvent*) {
             if (to > from)
                 ranges.append({from, to - from, selected});
         }
-        row->layout.draw(&painter, QPointF(kMargin, row->top), ranges);
+        row->layout.draw(&painter, QPointF(textLeft(), row->top), ranges);
     }
 }
 
@@ -328,7 +370,7 @@ qsizetype LogView::hitTest(const QPoint& pos) const {
     for (int i = 0; i < row->layout.lineCount(); ++i) {
         const QTextLine l = row->layout.lineAt(i);
         if (y < l.y() + l.height() || i + 1 == row->layout.lineCount()) {
-            const int unit = std::clamp(l.xToCursor(pos.x() - kMargin), 0,
+            const int unit = std::clamp(l.xToCursor(pos.x() - textLeft()), 0,
                                         static_cast<int>(row->offsets.size()) - 1);
             return row->partStart + row->offsets[unit];
         }
@@ -457,6 +499,10 @@ void LogView::contextMenuEvent(QContextMenuEvent* event) {
     QAction* all = menu.addAction(tr("Select &All"), this, &LogView::selectAll);
     all->setShortcut(QKeySequence::SelectAll);
     all->setEnabled(log_ && !log_->isEmpty());
+    if (!menuActions_.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(menuActions_);
+    }
     menu.exec(event->globalPos());
 }
 

@@ -2,17 +2,24 @@
 
 #include <QAbstractScrollArea>
 #include <QString>
+#include <QTextLayout>
 #include <QTimer>
 #include <memory>
 #include <vector>
 
 class ConsoleLog;
+class QAction;
+class QPainter;
 class QTextLayout;
 class QToolButton;
 
 // Shows text decoded from UTF-8 bytes, with the byte offset of each UTF-16 unit (offsets has one
 // more entry: the end). Bytes that are not UTF-8, and NUL, show as U+FFFD.
-QString decodeForDisplay(const char* bytes, qsizetype size, std::vector<int>* offsets);
+// With `symbols`, the text is for the eye instead: C0 control characters and DEL show as their
+// control pictures (code 30 as U+241E), bytes that are not UTF-8 as two hex digits each, and
+// `symbols` receives the (start, length) of each such run of UTF-16 units.
+QString decodeForDisplay(const char* bytes, qsizetype size, std::vector<int>* offsets,
+                         std::vector<std::pair<int, int>>* symbols = nullptr);
 
 // The console log's view over the log model: lays out only the lines in view, so its cost does not
 // grow with the log. Read-only; selection by mouse and keyboard, copy, select all, a context menu,
@@ -48,6 +55,20 @@ class LogView : public QAbstractScrollArea {
     void copy() const;
     bool isReadOnly() const { return true; }
 
+    // Find, timestamps and the context menu's own entries (logviewtools.cpp).
+    // Selects [from, to), brings it into view (a long line shown around it) and stops following
+    // the end.
+    void showRange(qsizetype from, qsizetype to);
+    // Marks every match of `needle` in view; an empty needle marks nothing.
+    void setFindMarks(const QByteArray& needle, bool caseSensitive);
+    // A gutter with the wall clock time at which each line began to arrive.
+    void setTimestampsShown(bool shown);
+    bool timestampsShown() const { return timestamps_; }
+    // Entries added to the context menu under Copy and Select All.
+    void setMenuActions(const QList<QAction*>& actions) { menuActions_ = actions; }
+    // The other end of the selection (the caret is one end).
+    qsizetype selectionAnchor() const { return anchor_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -70,6 +91,16 @@ class LogView : public QAbstractScrollArea {
     void ensureCaretVisible();
     qsizetype stepCharacter(qsizetype from, int direction) const;
     std::unique_ptr<Row> layoutLine(qsizetype line, bool tail) const;
+    // logviewtools.cpp
+    int textLeft() const;
+    int gutterWidth() const;
+    // Control pictures, hex of bytes that are not UTF-8, and the timestamps: dimmer than text.
+    QColor symbolColour() const;
+    void paintGutter(QPainter& painter, qsizetype line, int top) const;
+    bool focusedPart(qsizetype start, qsizetype end, bool tail, qsizetype* partStart,
+                     qsizetype* partEnd) const;
+    void addFindMarks(qsizetype partStart, qsizetype partSize, const std::vector<int>& offsets,
+                      QList<QTextLayout::FormatRange>* ranges) const;
 
     const ConsoleLog* log_ = nullptr;
     QTimer repaint_;
@@ -80,4 +111,11 @@ class LogView : public QAbstractScrollArea {
     qsizetype seenSize_ = 0;  // the log's size when its end was last in view
     QToolButton* newDataMark_ = nullptr;
     std::vector<std::unique_ptr<Row>> rows_;  // what the last paint laid out, top to bottom
+    QByteArray findNeedle_;
+    bool findCaseSensitive_ = true;
+    qsizetype shownFrom_ = -1, shownTo_ = -1;  // the range showRange() brought into view
+    bool timestamps_ = false;
+    mutable qint64 gutterSecond_ = -1;  // the second whose local time gutterClock_ holds
+    mutable QString gutterClock_;
+    QList<QAction*> menuActions_;
 };

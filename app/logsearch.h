@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+class ConsoleLog;
+
+// What the user typed in the find bar, as the bytes to look for: UTF-8, with each control
+// picture (U+2400..U+241F, U+2421) standing for the control character it shows, so a line end
+// can be found as "␍␊" and the field separator as "␞".
+QByteArray findNeedle(const QString& typed);
+
+// The first match of `needle` that starts at or after `from` and ends at or before `to`, or -1.
+// Without `caseSensitive`, ASCII letters match either case.
+qsizetype findBytes(const char* data, qsizetype from, qsizetype to, const QByteArray& needle,
+                    bool caseSensitive);
+
+// Searching the log's bytes. A match is found where it stands, whatever reads or line ends it
+// spans. Counting runs in steps, so a long log is counted without holding up the window, and it
+// goes on as the log grows. Every place the text starts at counts, also where two overlap, so
+// going forwards, backwards and counting all see the same matches.
+class LogSearch {
+  public:
+    explicit LogSearch(const ConsoleLog* log) : log_(log) {}
+
+    void setNeedle(const QByteArray& needle, bool caseSensitive);
+    const QByteArray& needle() const { return needle_; }
+    bool caseSensitive() const { return caseSensitive_; }
+    // The log was emptied: counting starts over.
+    void restart();
+
+    // The first match starting at or after `from`, or -1.
+    qsizetype next(qsizetype from) const;
+    // The last match starting before `before`, or -1.
+    qsizetype previous(qsizetype before) const;
+
+    // Counts on over at most about `budgetMs` of work; true while part of the log is uncounted.
+    bool countStep(int budgetMs);
+    bool counting() const;
+    qsizetype count() const { return count_; }
+    // The 1-based place of the match starting at `offset` among all counted, or 0 when that is
+    // not known (not counted yet, not a counted match, or too many matches to keep their places).
+    qsizetype ordinal(qsizetype offset) const;
+
+  private:
+    const ConsoleLog* log_;
+    QByteArray needle_;
+    bool caseSensitive_ = true;
+    qsizetype counted_ = 0;  // matches starting before this are counted
+    qsizetype count_ = 0;
+    std::vector<qsizetype> places_;  // starts of the counted matches, while there are few enough
+    bool placesComplete_ = true;
+};

@@ -1,0 +1,484 @@
+// Tools over the console log: find, timestamps, control characters, hex view and recording.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/consolelog.h"
+#include "app/logsearch.h"
+#include "support/fixture.h"
+#include "widgets/findbar.h"
+#include "widgets/hexview.h"
+#include "widgets/logview.h"
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Every match, by walking next() from the start, and the count made in steps.
+QList<qsizetype> allMatches(const LogSearch& search) {
+    QList<qsizetype> out;
+    for (qsizetype at = search.next(0); at >= 0; at = search.next(at + 1))
+        out.append(at);
+    return out;
+}
+
+// Clicks into the log, as a user does before a shortcut; keys then go to the focus widget.
+void clickLog(TFormProgram& w) {
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(w.Memo->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+}
+
+void keyToFocus(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, mods);
+}
+
+}  // namespace
+
+class ConsoleToolsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir config_;
+
+  private slots:
+    void initTestCase() {
+        // The timestamps option is remembered: in a configuration of this run only.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
+    }
+
+    void searchTheLogBytes_data() {
+        QTest::addColumn<QList<QByteArray>>("reads");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<QList<qsizetype>>("matches");
+        QTest::addColumn<qsizetype>("last");  // the last start found backwards from the end
+        QTest::newRow("across a line end, typed as control pictures")
+            << QList<QByteArray>{"x OK\r\nREADY\r\nOK\r\n"} << QStringLiteral("OK\u240D\u240AREADY")
+            << true << QList<qsizetype>{2} << qsizetype(2);
+        QTest::newRow("split over three reads")
+            << QList<QByteArray>{"ab", "cd", "ef abcdef"} << QStringLiteral("bcde") << true
+            << QList<qsizetype>{1, 8} << qsizetype(8);
+        QTest::newRow("field separator by its picture")
+            << QList<QByteArray>{"*a\x1e" "b\x1e" "c####\r\n"} << QStringLiteral("\u241E") << true
+            << QList<qsizetype>{2, 4} << qsizetype(4);
+        QTest::newRow("no match") << QList<QByteArray>{"hello\r\n"} << QStringLiteral("help")
+                                  << true << QList<qsizetype>{} << qsizetype(-1);
+        QTest::newRow("case sensitive") << QList<QByteArray>{"Vin vin VIN"} << QStringLiteral("vin")
+                                        << true << QList<qsizetype>{4} << qsizetype(4);
+        QTest::newRow("either case") << QList<QByteArray>{"Vin vin VIN"} << QStringLiteral("vIn")
+                                     << false << QList<qsizetype>{0, 4, 8} << qsizetype(8);
+        QTest::newRow("either case, found by the space inside")
+            << QList<QByteArray>{"Signal 17 SIGNAL 20 signal"} << QStringLiteral("signal 2")
+            << false << QList<qsizetype>{10} << qsizetype(10);
+        QTest::newRow("overlapping matches each count")
+            << QList<QByteArray>{"aaaaa"} << QStringLiteral("aa") << true
+            << QList<qsizetype>{0, 1, 2, 3} << qsizetype(3);
+        QTest::newRow("non-ASCII text")
+            << QList<QByteArray>{"zażółć gęślą"} << QStringLiteral("ęśl") << false
+            << QList<qsizetype>{12} << qsizetype(12);
+        const QByteArray longLine = QByteArray(700000, 'x') + "NEEDLE" + QByteArray(348570, 'y');
+        QTest::newRow("in a line of 1 MB")
+            << QList<QByteArray>{"before\r\n", longLine, "\r\n"} << QStringLiteral("needle")
+            << false << QList<qsizetype>{8 + 700000} << qsizetype(8 + 700000);
+    }
+    void searchTheLogBytes() {
+        QFETCH(QList<QByteArray>, reads);
+        QFETCH(QString, typed);
+        QFETCH(bool, caseSensitive);
+        QFETCH(QList<qsizetype>, matches);
+        QFETCH(qsizetype, last);
+        ConsoleLog log;
+        for (const QByteArray& r : reads)
+            log.append(r);
+        LogSearch search(&log);
+        search.setNeedle(findNeedle(typed), caseSensitive);
+        QCOMPARE(allMatches(search), matches);
+        // Backwards from the end gives the last; the count in small steps gives all.
+        QCOMPARE(search.previous(log.size()), last);
+        while (search.countStep(0)) {
+        }
+        QCOMPARE(search.count(), matches.size());
+        for (int i = 0; i < matches.size(); ++i)
+            QCOMPARE(search.ordinal(matches[i]), i + 1);
+    }
+
+    void countingGoesOnAsTheLogGrowsAndStartsOverWhenCleared() {
+        ConsoleLog log;
+        LogSearch search(&log);
+        search.setNeedle("OK", true);
+        log.append("OK\r\nO");
+        while (search.countStep(0)) {
+        }
+        QCOMPARE(search.count(), 1);
+        log.append("K\r\nOK");  // one match spans the two reads
+        QVERIFY(search.counting());
+        while (search.countStep(0)) {
+        }
+        QCOMPARE(search.count(), 3);
+        log.clear();
+        search.restart();
+        log.append("no");
+        while (search.countStep(0)) {
+        }
+        QCOMPARE(search.count(), 0);
+    }
+
+    void findBarInTheWindow() {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.say("boot\r\nsignal 17\r\nSIGNAL 20\r\nuptime 5\r\nsignal 22\r\n");
+        clickLog(f.w());
+        keyToFocus(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(f.w().FindBar1->isVisible());
+        QCOMPARE(QApplication::focusWidget(), f.w().FindBar1->FindEdit);
+        // The caret was put at the top by the click: typing finds from there, either case.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("signal"));
+        QCOMPARE(f.w().Memo->selectedText(), QStringLiteral("signal"));
+        QCOMPARE(f.w().FindBar1->currentMatch(), 6);
+        QVERIFY(waitFor([&] { return !f.w().FindBar1->search().counting(); }));
+        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("1 of 3"));
+        keyToFocus(Qt::Key_Return);
+        QCOMPARE(f.w().Memo->selectedText(), QStringLiteral("SIGNAL"));
+        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("2 of 3"));
+        keyToFocus(Qt::Key_F3);
+        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("3 of 3"));
+        keyToFocus(Qt::Key_F3);  // on from the top
+        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("1 of 3"));
+        keyToFocus(Qt::Key_Return, Qt::ShiftModifier);  // back past the top to the last
+        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("3 of 3"));
+        keyToFocus(Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("2 of 3"));
+        // The device goes on talking: the view stays on the match and keeps it selected.
+        const int top = f.w().Memo->verticalScrollBar()->value();
+        for (int i = 0; i < 60; ++i)
+            f.say("adc " + QByteArray::number(i) + "\r\n");
+        QTest::qWait(50);  // a frame of the view
+        QCOMPARE(f.w().Memo->selectedText(), QStringLiteral("SIGNAL"));
+        QCOMPARE(f.w().Memo->verticalScrollBar()->value(), top);
+        // Match case: only the two in lower case.
+        f.w().FindBar1->FindCase->click();
+        QVERIFY(waitFor([&] { return !f.w().FindBar1->search().counting(); }));
+        QCOMPARE(f.w().FindBar1->search().count(), 2);
+        f.w().FindBar1->FindEdit->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        QVERIFY(waitFor([&] { return !f.w().FindBar1->search().counting(); }));
+        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("No matches"));
+        keyToFocus(Qt::Key_Escape);
+        QVERIFY(!f.w().FindBar1->isVisible());
+        QCOMPARE(QApplication::focusWidget(), f.w().Memo);
+        // Nothing of it reached the device or the log.
+        QCOMPARE(f.device.read(), QByteArray());
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    void findShowsAMatchDeepInALongLine() {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        const QByteArray line = QByteArray(1 << 20, 'x');
+        f.say(line.left(600000) + "MARK" + line.mid(600004) + "\r\nend\r\n");
+        clickLog(f.w());
+        keyToFocus(Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("MARK"));
+        QCOMPARE(f.w().FindBar1->currentMatch(), 600000);
+        QTest::qWait(50);  // a frame: the view lays out what it shows
+        // What the view shows of the line starts shortly before the match, not at its start.
+        QWidget* port = f.w().Memo->viewport();
+        QTest::mouseClick(port, Qt::LeftButton, {}, QPoint(4, 6));
+        const qsizetype top = f.w().Memo->caretPosition();
+        QVERIFY2(top > 600000 - 1024 && top <= 600000, qPrintable(QString::number(top)));
+    }
+
+    void lineTimes_data() {
+        QTest::addColumn<QList<QByteArray>>("reads");
+        QTest::addColumn<QList<qint64>>("times");  // one per line, -1: no byte yet
+        QTest::newRow("lines in one read share its time")
+            << QList<QByteArray>{"a\r\nb\r\n"} << QList<qint64>{1000, 1000, -1};
+        QTest::newRow("a line begins when its first byte comes")
+            << QList<QByteArray>{"a\r\n", "b", "c\r\nd"} << QList<qint64>{1000, 2000, 3000};
+        QTest::newRow("CR and LF in two reads end one line")
+            << QList<QByteArray>{"a\r", "\nb"} << QList<qint64>{1000, 2000};
+        QTest::newRow("empty lines have the time of their line end")
+            << QList<QByteArray>{"a\n", "\n\n"} << QList<qint64>{1000, 2000, 2000, -1};
+    }
+    void lineTimes() {
+        QFETCH(QList<QByteArray>, reads);
+        QFETCH(QList<qint64>, times);
+        ConsoleLog log;
+        const qint64 base = QDateTime::currentMSecsSinceEpoch();
+        for (int i = 0; i < reads.size(); ++i)
+            log.append(reads[i], base + 1000 * (i + 1) - 1000);
+        QList<qint64> got;
+        for (qsizetype line = 0; line < log.lineCount(); ++line) {
+            const qint64 t = log.lineTime(line);
+            got.append(t < 0 ? -1 : t - base + 1000);
+        }
+        QCOMPARE(got, times);
+        log.clear();
+        QCOMPARE(log.lineTime(0), -1);
+    }
+
+    void timestampsShownRememberedAndExported() {
+        QTemporaryDir dir;
+        const QByteArray said = "first\r\nsecond\x1e\n\r\nlast";
+        {
+            WindowFixture f;
+            QVERIFY(!f.w().Memo->timestampsShown());
+            QVERIFY(f.connect());
+            const qint64 before = QDateTime::currentMSecsSinceEpoch();
+            f.say(said.left(9));
+            f.say(said.mid(9));
+            const qint64 after = QDateTime::currentMSecsSinceEpoch();
+            f.w().MenuTimestamps->trigger();
+            QVERIFY(f.w().Memo->timestampsShown());
+
+            const QString path = dir.filePath(QStringLiteral("stamped.txt"));
+            f.dialogs.fileNames.enqueue(path);
+            f.w().MenuSaveTimestamps->trigger();
+            const QByteArray saved = readFile(path);
+            // Each line after its time, then exactly its bytes with its own line end.
+            const QRegularExpression stamp(
+                QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3})  "));
+            QByteArray rest;
+            int lines = 0;
+            for (qsizetype at = 0; at < saved.size(); ++lines) {
+                const QRegularExpressionMatch m =
+                    stamp.match(QString::fromLatin1(saved.mid(at, 25)));
+                QVERIFY2(m.hasMatch(), saved.mid(at, 40).constData());
+                const QDateTime t =
+                    QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+                QVERIFY(t.toMSecsSinceEpoch() >= before && t.toMSecsSinceEpoch() <= after);
+                at += 25;
+                qsizetype next = saved.indexOf("\n", at);
+                next = next < 0 ? saved.size() : next + 1;
+                rest += saved.mid(at, next - at);
+                at = next;
+            }
+            QCOMPARE(lines, 4);  // first, second␞, the empty line, last
+            QCOMPARE(rest, said);
+            // Memo > Save is unchanged: the bytes alone.
+            const QString plain = dir.filePath(QStringLiteral("plain.txt"));
+            f.dialogs.fileNames.enqueue(plain);
+            f.w().MenuItem8->trigger();
+            QCOMPARE(readFile(plain), said);
+        }
+        // The option is remembered by the next window.
+        WindowFixture again;
+        QVERIFY(again.w().Memo->timestampsShown());
+        QVERIFY(again.w().MenuTimestamps->isChecked());
+        again.w().MenuTimestamps->trigger();
+        QVERIFY(!QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools"))
+                     .value(QStringLiteral("console/timestamps"))
+                     .toBool());
+    }
+
+    void controlCharactersShown_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("dim");  // 'd' under each unit drawn dim
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("field separator") << QByteArray(
+                                                "a\x1e"
+                                                "b")
+                                         << QStringLiteral("a\u241Eb") << QStringLiteral(".d.")
+                                         << QStringLiteral(
+                                                "a\x1e"
+                                                "b");
+        QTest::newRow("SOH, tab, ESC, DEL")
+            << QByteArray("\x01\t\x1b\x7f") << QStringLiteral("\u2401\u2409\u241B\u2421")
+            << QStringLiteral("dddd") << QStringLiteral("\x01\t\x1b\x7f");
+        QTest::newRow("NUL") << QByteArray("\0z", 2) << QStringLiteral("\u2400z")
+                             << QStringLiteral("d.") << QStringLiteral("\uFFFDz");
+        QTest::newRow("invalid byte as hex")
+            << QByteArray(
+                   "x\xff"
+                   "y")
+            << QStringLiteral("xFFy") << QStringLiteral(".dd.") << QStringLiteral("x\uFFFDy");
+        QTest::newRow("cut sequence as hex, then a symbol")
+            << QByteArray("\xc5\x1e") << QStringLiteral("C5\u241E") << QStringLiteral("ddd")
+            << QStringLiteral("\uFFFD\x1e");
+        QTest::newRow("text as it is") << QByteArray("ł\xe2\x82\xac") << QStringLiteral("ł€")
+                                       << QStringLiteral("..") << QStringLiteral("ł€");
+    }
+    void controlCharactersShown() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QFETCH(QString, dim);
+        QFETCH(QString, copied);
+        std::vector<int> offsets;
+        std::vector<std::pair<int, int>> symbols;
+        QCOMPARE(decodeForDisplay(bytes.constData(), bytes.size(), &offsets, &symbols), shown);
+        QString marks(shown.size(), QLatin1Char('.'));
+        for (const auto& [from, length] : symbols)
+            marks.replace(from, length, QString(length, QLatin1Char('d')));
+        QCOMPARE(marks, dim);
+        QCOMPARE(offsets.back(), bytes.size());
+
+        // In the window: copy gives the characters, Save the bytes.
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.say(bytes);
+        f.w().Memo->selectAll();
+        f.w().Memo->copy();
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QTemporaryDir dir;
+        f.dialogs.fileNames.enqueue(dir.filePath(QStringLiteral("log")));
+        f.w().MenuItem8->trigger();
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("log"))), bytes);
+    }
+
+    void hexRows_data() {
+        QTest::addColumn<qsizetype>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("full row") << qsizetype(0x10)
+                                  << QByteArray(
+                                         "OK\r\n*a\x1e"
+                                         "b\x00\xff\x7f"
+                                         "0123z",
+                                         16)
+                                  << QStringLiteral(
+                                         "00000010  4F 4B 0D 0A 2A 61 1E 62  00 FF 7F 30 "
+                                         "31 32 33 7A  OK..*a.b...0123z");
+        QTest::newRow("short last row") << qsizetype(0x1234560) << QByteArray("ab")
+                                        << QStringLiteral("01234560  61 62") +
+                                               QString(45, QLatin1Char(' ')) + QStringLiteral("ab");
+    }
+    void hexRows() {
+        QFETCH(qsizetype, offset);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, row);
+        QCOMPARE(HexView::formatRow(offset, bytes.constData(), static_cast<int>(bytes.size())),
+                 row);
+    }
+
+    void hexViewOfSelectionOrWholeLog() {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.say("abc\r\ndef\r\n");
+        f.w().MenuHexView->trigger();
+        QVERIFY(f.w().HexDialog->isVisible());
+        QCOMPARE(f.w().HexView1->rangeFrom(), 0);
+        QCOMPARE(f.w().HexView1->rangeTo(), 10);
+        f.say("more");  // the whole log grows in view
+        QCOMPARE(f.w().HexView1->rangeTo(), 14);
+        f.w().Memo->showRange(5, 8);
+        f.w().MenuHexView->trigger();
+        QCOMPARE(f.w().HexView1->rangeFrom(), 5);
+        QCOMPARE(f.w().HexView1->rangeTo(), 8);
+        f.w().MenuItem7->trigger();  // emptied: nothing left to show
+        QCOMPARE(f.w().HexView1->rangeTo(), 0);
+        QVERIFY(!f.w().HexView1->grab().isNull());
+    }
+
+    void recordingHoldsEveryByteAcrossClearAndUnplug() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rec.log"));
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.say("before recording\r\n");
+        f.dialogs.fileNames.enqueue(path);
+        f.w().MenuRecord->trigger();
+        QVERIFY(f.w().recorder().active());
+        QVERIFY(f.w().RecordStatus->isVisible());
+        QVERIFY(f.w().RecordStatus->text().contains(path));
+
+        QByteArray expected;
+        const auto say = [&](const QByteArray& b) {
+            f.say(b);
+            expected += b;
+            // Written at once: the file holds it without any flush or stop.
+            QCOMPARE(readFile(path), expected);
+        };
+        say("one\r\n*a\x1e"
+            "b\xff\r\n");
+        f.w().MenuItem7->trigger();  // Memo > Clear empties the log, not the recording
+        QCOMPARE(f.w().log().size(), 0);
+        say("two\r");
+        say("\nthree");
+        f.device.closeMaster();  // unplugged
+        QVERIFY(waitFor([&] { return !f.w().LazSerial->Active(); }, 5000));
+        QVERIFY(f.w().recorder().active());
+        PtyPair replugged;
+        f.w().ComBox->setEditText(replugged.slavePath());
+        f.w().OpenComBtn->click();
+        QVERIFY(f.w().LazSerial->Active());
+        replugged.write("four\r\n");
+        QVERIFY(waitFor([&] { return f.w().log().bytes().endsWith("four\r\n"); }));
+        expected += "four\r\n";
+        f.w().MenuStopRecording->trigger();
+        QVERIFY(!f.w().recorder().active());
+        QVERIFY(!f.w().RecordStatus->isVisible());
+        f.say("");  // nothing more is recorded
+        replugged.write("five");
+        QVERIFY(waitFor([&] { return f.w().log().bytes().endsWith("five"); }));
+        QCOMPARE(readFile(path), expected);
+    }
+
+    void recordingFileThatBecomesUnwritable_data() {
+        // The file reaches the largest size the system lets this process write (RLIMIT_FSIZE).
+        QTest::addColumn<QByteArray>("already");  // in the file before recording starts
+        QTest::addColumn<qint64>("sizeLimit");
+        QTest::addColumn<QByteArray>("kept");  // in the file afterwards
+        QTest::newRow("full before the first byte")
+            << QByteArray("old") << qint64(3) << QByteArray("old");
+        QTest::newRow("full in the middle of a read")
+            << QByteArray("old") << qint64(13) << QByteArray("old0123456789");
+    }
+    void recordingFileThatBecomesUnwritable() {
+        QFETCH(QByteArray, already);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QByteArray, kept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rec.log"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(already);
+        }
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.dialogs.fileNames.enqueue(path);
+        f.w().MenuRecord->trigger();
+        QVERIFY(f.w().recorder().active());
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = old;
+        lower.rlim_cur = static_cast<rlim_t>(sizeLimit);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &lower), 0);
+        f.say("0123456789abcdef\r\n");
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        QVERIFY(!f.w().recorder().active());
+        QVERIFY(!f.w().RecordStatus->isVisible());
+        QVERIFY(!f.w().MenuStopRecording->isEnabled());
+        const auto* notice = f.dialogs.last(QStringLiteral("notice"));
+        QVERIFY(notice);
+        QVERIFY2(notice->text.startsWith(QStringLiteral("Recording to \"%1\" stopped: ").arg(path)),
+                 qPrintable(notice->text));
+        // The link goes on, and so does the log.
+        QVERIFY(f.w().LazSerial->Active());
+        f.say("still here");
+        QCOMPARE(f.w().log().bytes(), QByteArray("0123456789abcdef\r\nstill here"));
+        QCOMPARE(readFile(path), kept);
+        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 1);
+    }
+};
+
+QTEST_MAIN(ConsoleToolsTest)
+#include "test_consoletools.moc"
