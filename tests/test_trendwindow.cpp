@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -37,15 +38,32 @@ void pick(TrendWindow* t, const QStringList& names) {
     }
 }
 
-// Names of the lines the chart holds points for.
+// Names of the chart's lines that have points drawn.
 QStringList drawnNames(TrendWindow* t) {
     QStringList names;
-    for (QAbstractSeries* s : t->TrendChart->chart()->series())
-        if (auto* line = qobject_cast<QLineSeries*>(s);
-            line && line->count() > 0 && !names.contains(line->name()))
-            names.append(line->name());
+    for (QAbstractSeries* s : t->TrendChart->chart()->series()) {
+        const QList<QListWidgetItem*> rows = t->TrendSeries->findItems(s->name(), Qt::MatchExactly);
+        if (qobject_cast<QLineSeries*>(s) && rows.size() == 1 &&
+            t->pointsOf(t->TrendSeries->row(rows[0])) > 0 && !names.contains(s->name()))
+            names.append(s->name());
+    }
     names.sort();
     return names;
+}
+
+// Whether the column `ms` of the plot area, as shown, holds a pixel of `colour`.
+bool columnHas(TrendWindow* t, const QImage& shown, qint64 ms, const QColor& colour) {
+    QChart* chart = t->TrendChart->chart();
+    const QRectF plot = chart->plotArea();
+    const double x = plot.left() + plot.width() *
+                                       static_cast<double>(ms - (t->viewEnd() - t->viewSpan())) /
+                                       static_cast<double>(t->viewSpan());
+    for (double y = plot.top() + 1; y < plot.bottom() - 1; y += 1) {
+        const QPoint p = t->TrendChart->mapFromScene(chart->mapToScene(QPointF(x, y)));
+        if (shown.pixelColor(p).rgb() == colour.rgb())
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -139,6 +157,37 @@ class TestTrendWindow : public QObject {
                  qPrintable(QString::number(t->pointsInChart())));
         t->setEveryPoint(true);
         QCOMPARE(t->pointsInChart(), 2 * 20000);
+    }
+
+    // Every run of a series is drawn, and every gap between runs stays empty, however many
+    // there are in the view.
+    void manyGapsStayGaps() {
+        WindowFixture f;
+        trend::Samples* s = f.w().TrendSamples;
+        const QByteArray body = readingsFields("12.00", "20.0").join(protocol::kFieldSeparator);
+        const qint64 t0 = QDateTime::currentMSecsSinceEpoch() - 86400000LL;
+        constexpr int kRuns = 120;
+        constexpr qint64 kPeriod = 140000;  // 40 s of samples, then 100 s without
+        for (int r = 0; r < kRuns; ++r)
+            for (qint64 ms = 0; ms <= 40000; ms += 5000)
+                s->addBlock(body, t0 + r * kPeriod + ms);
+        f.w().BtTrendsClick(nullptr);
+        TrendWindow* t = f.w().FormTrends;
+        t->resize(2200, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        pick(t, {QStringLiteral("Vin")});
+        t->setView(t0 + kRuns * kPeriod, kRuns * kPeriod);
+        t->redraw();
+        QApplication::processEvents();
+        const QColor colour = t->TrendSeries->item(0)->foreground().color();
+        QCOMPARE(t->TrendSeries->item(0)->text(), QStringLiteral("Vin"));
+        const QImage shown = t->TrendChart->viewport()->grab().toImage();
+        for (int r : {0, 1, kRuns / 2, kRuns - 2, kRuns - 1}) {
+            const qint64 run = t0 + r * kPeriod + 20000, gap = t0 + r * kPeriod + 90000;
+            QVERIFY2(columnHas(t, shown, run, colour), qPrintable(QString::number(r)));
+            if (r < kRuns - 1)
+                QVERIFY2(!columnHas(t, shown, gap, colour), qPrintable(QString::number(r)));
+        }
     }
 
     void savesThePng() {

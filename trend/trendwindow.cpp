@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QGraphicsItem>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
@@ -15,7 +17,6 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QDateTimeAxis>
-#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
@@ -33,8 +34,6 @@ constexpr qint64 kMinSpanMs = 10 * 1000;
 constexpr qint64 kMaxSpanMs = 31LL * 24 * 3600 * 1000;
 // A pause longer than this between two samples (an unplugged device, say) breaks the line.
 constexpr qint64 kMaxPauseMs = 60 * 1000;
-// Runs of one series drawn as lines of their own; the rest joins the last one.
-constexpr int kMaxSegments = 100;
 
 template <typename W>
 W* named(W* widget, const char* name) {
@@ -88,6 +87,63 @@ QString valueText(float v, Unit unit) {
 
 }  // namespace
 
+// The lines of the picked series, painted over the chart's plot area with the ranges of the
+// chart's axes. Qt Charts rebuilds the outline of a whole line (a stroked QPainterPath) each
+// time its points change; plain polylines in a cosmetic pen cost a fraction of that, and a gap
+// is just the end of one polyline.
+class TrendWindow::Lines : public QGraphicsItem {
+  public:
+    explicit Lines(TrendWindow* window) : QGraphicsItem(window->chart_), w_(window) {
+        // Over the grid; the clip to the plot area keeps it off the axes and the legend.
+        setZValue(10);
+    }
+
+    QRectF boundingRect() const override { return w_->chart_->plotArea(); }
+
+    // Call before the plot area or the lines change.
+    void changed() {
+        prepareGeometryChange();
+        update();
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        const QRectF plot = w_->chart_->plotArea();
+        const double from = static_cast<double>(w_->timeAxis_->min().toMSecsSinceEpoch());
+        const double span = static_cast<double>(w_->timeAxis_->max().toMSecsSinceEpoch()) - from;
+        if (plot.isEmpty() || !(span > 0))
+            return;
+        painter->save();
+        painter->setClipRect(plot);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        const double sx = plot.width() / span;
+        QPolygonF line;
+        for (const Drawn& d : w_->drawn_) {
+            const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(d.index)];
+            const QValueAxis* axis = w_->axisOf(info.unit);
+            const double range = axis->max() - axis->min();
+            if (!(range > 0))
+                continue;
+            const double sy = plot.height() / range;
+            const double base = plot.bottom() + axis->min() * sy;
+            painter->setPen(d.legend->pen());
+            for (const QList<QPointF>& run : d.runs) {
+                line.resize(run.size());
+                for (qsizetype k = 0; k < run.size(); ++k)
+                    line[k] =
+                        QPointF(plot.left() + (run[k].x() - from) * sx, base - run[k].y() * sy);
+                if (line.size() == 1)
+                    painter->drawPoint(line[0]);
+                else
+                    painter->drawPolyline(line);
+            }
+        }
+        painter->restore();
+    }
+
+  private:
+    TrendWindow* w_;
+};
+
 TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* owner)
     : QWidget(owner, Qt::Window), samples_(samples), dialogs_(dialogs) {
     setObjectName(QStringLiteral("FormTrends"));
@@ -117,6 +173,9 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
         axis->setTitleText(QString::fromUtf8(unitText(unit)));
         valueAxes_[static_cast<std::size_t>(unit)] = axis;
     }
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    lines_ = new Lines(this);
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { lines_->changed(); });
     TrendChart = named(new QChartView(chart_, this), "TrendChart");
     TrendChart->setRenderHint(QPainter::Antialiasing, false);
     TrendChart->setFocusPolicy(Qt::StrongFocus);
@@ -197,11 +256,10 @@ void TrendWindow::pickChanged() {
     // Take everything apart, then attach the picked series and the axes their units need: the
     // first unit on the left, the others on the right, so voltages and temperatures shown
     // together get an axis each.
-    for (Drawn& d : drawn_)
-        for (QLineSeries* s : d.segments) {
-            chart_->removeSeries(s);
-            delete s;
-        }
+    for (Drawn& d : drawn_) {
+        chart_->removeSeries(d.legend);
+        delete d.legend;
+    }
     drawn_.clear();
     for (QValueAxis* axis : valueAxes_)
         if (chart_->axes().contains(axis))
@@ -210,8 +268,15 @@ void TrendWindow::pickChanged() {
     std::array<bool, 4> used{};
     for (int i = 0; i < TrendSeries->count(); ++i)
         if (TrendSeries->item(i)->checkState() == Qt::Checked) {
-            drawn_.push_back({i, {}});
-            used[static_cast<std::size_t>(trend::kSeries[static_cast<std::size_t>(i)].unit)] = true;
+            const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(i)];
+            auto* s = new QLineSeries();
+            s->setName(QString::fromUtf8(info.name));
+            QPen pen(colourOf(i));
+            pen.setWidth(1);
+            pen.setCosmetic(true);
+            s->setPen(pen);
+            drawn_.push_back({i, s, {}});
+            used[static_cast<std::size_t>(info.unit)] = true;
         }
     bool left = true;
     for (std::size_t u = 0; u < used.size(); ++u) {
@@ -219,6 +284,11 @@ void TrendWindow::pickChanged() {
             continue;
         chart_->addAxis(valueAxes_[u], left ? Qt::AlignLeft : Qt::AlignRight);
         left = false;
+    }
+    for (const Drawn& d : drawn_) {
+        chart_->addSeries(d.legend);
+        d.legend->attachAxis(timeAxis_);
+        d.legend->attachAxis(axisOf(trend::kSeries[static_cast<std::size_t>(d.index)].unit));
     }
     redraw();
 }
@@ -250,21 +320,14 @@ void TrendWindow::redraw() {
     low.fill(std::numeric_limits<double>::infinity());
     high.fill(-std::numeric_limits<double>::infinity());
 
-    // The points first, then the axes' ranges, then the points to the chart: a range set after
-    // the points would make the chart place every point again.
-    std::vector<trend::Runs> all;
-    all.reserve(drawn_.size());
-    for (const Drawn& d : drawn_) {
+    // The points first, for the axes' ranges.
+    for (Drawn& d : drawn_) {
         const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(d.index)];
-        trend::Runs runs =
+        d.runs =
             trend::decimate(samples_->times(), samples_->values(info.field), from, end_, columns,
                             kMaxPauseMs, everyPoint_, &samples_->summaries(info.field));
-        while (runs.size() > kMaxSegments) {
-            runs[runs.size() - 2].append(runs.back());
-            runs.removeLast();
-        }
         const std::size_t unit = static_cast<std::size_t>(info.unit);
-        for (QList<QPointF>& run : runs) {
+        for (QList<QPointF>& run : d.runs) {
             if (info.unit == Unit::State)
                 makeSteps(run);
             for (const QPointF& p : run) {
@@ -272,7 +335,6 @@ void TrendWindow::redraw() {
                 high[unit] = std::max(high[unit], p.y());
             }
         }
-        all.push_back(std::move(runs));
     }
 
     timeAxis_->setFormat(span_ > 24LL * 3600 * 1000 ? QStringLiteral("dd.MM HH:mm")
@@ -298,32 +360,7 @@ void TrendWindow::redraw() {
         valueAxes_[u]->setRange(lo, hi);
     }
 
-    for (std::size_t i = 0; i < drawn_.size(); ++i) {
-        Drawn& d = drawn_[i];
-        const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(d.index)];
-        const trend::Runs& runs = all[i];
-        // One line per run; only the first shows in the legend.
-        while (d.segments.size() < static_cast<std::size_t>(std::max<qsizetype>(1, runs.size()))) {
-            auto* s = new QLineSeries();
-            s->setName(QString::fromUtf8(info.name));
-            QPen pen(colourOf(d.index));
-            pen.setWidthF(1.5);
-            s->setPen(pen);
-            chart_->addSeries(s);
-            s->attachAxis(timeAxis_);
-            s->attachAxis(axisOf(info.unit));
-            if (!d.segments.empty())
-                for (QLegendMarker* m : chart_->legend()->markers(s))
-                    m->setVisible(false);
-            d.segments.push_back(s);
-        }
-        for (std::size_t k = 0; k < d.segments.size(); ++k) {
-            if (k < static_cast<std::size_t>(runs.size()))
-                d.segments[k]->replace(runs[static_cast<qsizetype>(k)]);
-            else if (d.segments[k]->count() > 0)
-                d.segments[k]->clear();
-        }
-    }
+    lines_->changed();
 }
 
 void TrendWindow::setEveryPoint(bool on) {
@@ -334,8 +371,16 @@ void TrendWindow::setEveryPoint(bool on) {
 qsizetype TrendWindow::pointsInChart() const {
     qsizetype n = 0;
     for (const Drawn& d : drawn_)
-        for (const QLineSeries* s : d.segments)
-            n += s->count();
+        n += pointsOf(d.index);
+    return n;
+}
+
+qsizetype TrendWindow::pointsOf(int index) const {
+    qsizetype n = 0;
+    for (const Drawn& d : drawn_)
+        if (d.index == index)
+            for (const QList<QPointF>& run : d.runs)
+                n += run.size();
     return n;
 }
 

@@ -58,8 +58,9 @@ class TrendWindow : public QWidget {
     // Hands the chart every sample of the view instead of two per pixel column (for comparing
     // the cost of both in the benchmark).
     void setEveryPoint(bool on);
-    // The points the chart holds now, over all series.
+    // The points drawn now, over all series, and of the series `index` of trend::kSeries.
     qsizetype pointsInChart() const;
+    qsizetype pointsOf(int index) const;
 
     const trend::CsvRecorder& recorder() const { return recorder_; }
 
@@ -67,9 +68,11 @@ class TrendWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    class Lines;
     struct Drawn {
-        int index;  // in trend::kSeries
-        std::vector<QLineSeries*> segments;
+        int index;            // in trend::kSeries
+        QLineSeries* legend;  // holds no points: the legend entry and the axes it goes with
+        trend::Runs runs;     // what is drawn, one line a run
     };
 
     void pickChanged();
@@ -91,6 +94,7 @@ class TrendWindow : public QWidget {
     QDateTimeAxis* timeAxis_;
     std::array<QValueAxis*, 4> valueAxes_{};
     std::vector<Drawn> drawn_;
+    Lines* lines_;  // draws drawn_ over the chart's plot area
     QTimer* frame_;
     qint64 end_ = 0;
     qint64 span_ = 5 * 60 * 1000;
