@@ -271,7 +271,7 @@ class Run : public QObject {
         const bool secrets = parser_.isSet(kSecrets);
         const protocol::ProfileSave save = protocol::saveProfile(path, device->profile, secrets);
         if (!save.ok) {
-            progress(save.error);
+            progress(QStringLiteral("could not save %1: %2").arg(path, save.error));
             return BadFile;
         }
         progress(save.ownerOnly
