@@ -51,8 +51,10 @@ const QCommandLineOption kSecrets(
     QStringLiteral("include-secrets"),
     QStringLiteral("With --read-config: also save the code, the PIN and the GPRS password."));
 
-// Patience for the two blocks of a whole read, per try.
+// Patience for the two blocks of a whole read, per try: the device may be silent this long; while
+// it sends, the wait goes on (a long block on a slow line), up to kReadLimitMs.
 constexpr int kReadMs = 4000;
+constexpr int kReadLimitMs = 30000;
 
 void progress(const QString& text) {
     std::fprintf(stderr, "velkortools: %s\n", qPrintable(text));
@@ -177,18 +179,25 @@ class Run : public QObject {
             loop_->quit();
     }
 
-    // Runs the event loop until `done` holds, something ends the conversation, or `ms` passed.
-    bool waitFor(const std::function<bool()>& done, int ms) {
+    // Runs the event loop until `done` holds, something ends the conversation, the device has been
+    // silent for `quietMs`, or `limitMs` passed.
+    bool waitFor(const std::function<bool()>& done, int quietMs, int limitMs) {
         QEventLoop loop;
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QTimer quiet, limit;
+        quiet.setSingleShot(true);
+        limit.setSingleShot(true);
+        connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        const QMetaObject::Connection talking =
+            connect(&session_.link(), &TLazSerial::RxData, &quiet, [&] { quiet.start(quietMs); });
         waitDone_ = [&] { return done() || !lost_.isEmpty() || !failure_.isEmpty() || resend_; };
         loop_ = &loop;
         if (!waitDone_()) {
-            deadline.start(ms);
+            quiet.start(quietMs);
+            limit.start(limitMs);
             loop.exec();
         }
+        disconnect(talking);
         loop_ = nullptr;
         waitDone_ = nullptr;
         return done();
@@ -217,7 +226,7 @@ class Run : public QObject {
             session_.send(protocol::commandLine("numread=1"));
             const bool got = waitFor(
                 [&] { return settingsBlocks_ > settingsBefore && numberBlocks_ > numbersBefore; },
-                kReadMs);
+                kReadMs, kReadLimitMs);
             if (!lost_.isEmpty() || !failure_.isEmpty())
                 return std::nullopt;
             if (resend_ && !got) {
@@ -244,7 +253,7 @@ class Run : public QObject {
         }
         failure_ = QStringLiteral(
                        "The device on %1 did not answer \"setread\" and \"numread=1\" "
-                       "(two tries of %2 s each).")
+                       "(asked twice; it was silent for %2 s each time).")
                        .arg(port_)
                        .arg(kReadMs / 1000);
         return std::nullopt;
@@ -400,7 +409,7 @@ class Run : public QObject {
             progress(QStringLiteral("sending %1 of %2").arg(sent + 1).arg(plan.lines.size()));
             const int doneBefore = commandsDone_;
             session_.send(line);
-            waitFor([&] { return commandsDone_ > doneBefore; },
+            waitFor([&] { return commandsDone_ > doneBefore; }, DeviceSession::kDefaultAnswerMs * 2,
                     DeviceSession::kDefaultAnswerMs * 2);
             if (!lost_.isEmpty())
                 break;

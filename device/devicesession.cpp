@@ -2,6 +2,7 @@
 
 DeviceSession::DeviceSession(QObject* parent) : QObject(parent) {
     answerTimer_.setSingleShot(true);
+    answerTimer_.setTimerType(Qt::PreciseTimer);  // a coarse one may end the wait early
     answerTimer_.setInterval(kDefaultAnswerMs);
     connect(&answerTimer_, &QTimer::timeout, this, [this] { finishCommand({}); });
     connect(&link_, &TLazSerial::RxData, this, &DeviceSession::onReceived);
@@ -85,18 +86,20 @@ void DeviceSession::onReceived() {
     const bool prompt = protocol::promptTest(log_.bytes());
     if (waiting_) {
         bool answered = false;
-        // The first whole line after the command went out answers it; so does the prompt.
+        // The first line with text after the command went out answers it; so does the prompt.
+        // Each byte is looked at once, however many pieces a long answer comes in.
         const QByteArray& all = log_.bytes();
-        for (qsizetype i = sentAt_; i < all.size(); ++i) {
-            if (protocol::isLineEndByte(all[i])) {
-                if (i == sentAt_ && i > 0 && protocol::isLineEndByte(all[i - 1])) {
-                    ++sentAt_;  // the rest of a line end that began before the command
-                    continue;
-                }
-                answered = true;
-                finishCommand(all.mid(sentAt_, i - sentAt_).trimmed());
-                break;
+        for (qsizetype i = from > sentAt_ ? from : sentAt_; i < all.size(); ++i) {
+            if (!protocol::isLineEndByte(all[i]))
+                continue;
+            const QByteArray line = all.mid(sentAt_, i - sentAt_).trimmed();
+            if (line.isEmpty()) {
+                sentAt_ = i + 1;  // a blank line, or the rest of a line end from before
+                continue;
             }
+            answered = true;
+            finishCommand(line);
+            break;
         }
         if (!answered && prompt)
             finishCommand(QByteArrayLiteral("----"));

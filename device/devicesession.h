@@ -70,6 +70,6 @@ class DeviceSession : public QObject {
     QList<QByteArray> queue_;
     bool waiting_ = false;
     QByteArray current_;
-    qsizetype sentAt_ = 0;  // log size when the current command went out
+    qsizetype sentAt_ = 0;  // where the answer to the current command may start in the log
     QTimer answerTimer_;
 };
