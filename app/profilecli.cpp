@@ -55,6 +55,8 @@ const QCommandLineOption kSecrets(
 // it sends, the wait goes on (a long block on a slow line), up to kReadLimitMs.
 constexpr int kReadMs = 4000;
 constexpr int kReadLimitMs = 30000;
+// How long the line must be quiet after the login prompt before the code goes out.
+constexpr int kSettleMs = 250;
 
 void progress(const QString& text) {
     std::fprintf(stderr, "velkortools: %s\n", qPrintable(text));
@@ -119,11 +121,23 @@ class Run : public QObject {
                 failure_ = QStringLiteral(
                     "The device asks for its authorization code; give it with --code CODE.");
             } else if (!codeQueued_) {
+                // Every command sent before the login gets a prompt of its own, and the device
+                // may have greeted with one too. The code goes out once those have all arrived
+                // (the line is quiet), so that the prompt answering the code is a refusal; what
+                // was waiting is asked again once logged in.
                 codeQueued_ = true;
                 progress(QStringLiteral("answering the login prompt"));
-                session_.send(codeLine_);
+                session_.dropQueued();
+                codeTimer_.start();
             }
             check();
+        });
+        codeTimer_.setSingleShot(true);
+        codeTimer_.setInterval(kSettleMs);
+        connect(&codeTimer_, &QTimer::timeout, this, [this] { session_.send(codeLine_); });
+        connect(&session_.link(), &TLazSerial::RxData, this, [this] {
+            if (codeTimer_.isActive())
+                codeTimer_.start();
         });
         connect(&session_, &DeviceSession::commandDone, this,
                 [this](const QByteArray& line, const QByteArray& answer) {
@@ -483,6 +497,7 @@ class Run : public QObject {
     QByteArray codeLine_;
     bool codeQueued_ = false;
     bool resend_ = false;
+    QTimer codeTimer_;  // runs from the first prompt until the line is quiet
 
     protocol::TSettings settings_;
     QString settingsProblem_;

@@ -32,6 +32,8 @@ class DeviceSession : public QObject {
 
     // Queues one command line (with its line end) for the device.
     void send(const QByteArray& line);
+    // Drops the commands not sent yet; the one waiting for its answer still waits.
+    void dropQueued() { queue_.clear(); }
     // Commands queued or waiting for their answer.
     int pending() const { return int(queue_.size()) + (waiting_ ? 1 : 0); }
 

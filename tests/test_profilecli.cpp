@@ -124,11 +124,17 @@ class Sim {
         QStringList out;
         if (!f.open(QIODevice::ReadOnly))
             return {QStringLiteral("(no trace)")};
-        for (const QByteArray& line : f.readAll().split('\n')) {
-            if (!line.startsWith("<< "))
-                continue;
-            const QByteArray command = line.mid(3);
-            if (command.contains('=') && command != "numread=1\\r\\n")
+        // The trace shows each read of the device as it came ("<< " and the bytes, line ends
+        // escaped); a command may be cut over two reads.
+        QByteArray received;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith("<< "))
+                received += line.mid(3);
+        const QByteArray end = "\\r\\n";
+        qsizetype from = 0;
+        for (qsizetype at; (at = received.indexOf(end, from)) >= 0; from = at + end.size()) {
+            const QByteArray command = received.mid(from, at - from);
+            if (command.contains('=') && command != "numread=1")
                 out.append(QString::fromUtf8(command));
         }
         return out;
