@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "app/formprogram.h"
+#include "app/profilecli.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
                                            QStringLiteral("Show the version and exit."));
     parser.addOption(versionOption);
+    profilecli::addOptions(parser);
 
     // Help, version and a missing display are answered by a window-less application, so that
     // they work over SSH. Qt's GUI options are not known here; the full check of the command
@@ -135,6 +137,17 @@ int main(int argc, char* argv[]) {
         if (parser.isSet(versionOption)) {
             std::printf("velkortools %s\n", VELKOR_VERSION);
             return 0;
+        }
+        // The profile actions talk to the device without a window.
+        if (profilecli::requested(parser)) {
+            if (!parser.unknownOptionNames().isEmpty() || !parser.positionalArguments().isEmpty()) {
+                std::fprintf(stderr, "velkortools: unknown option or argument %s (see --help)\n",
+                             qPrintable(parser.unknownOptionNames().isEmpty()
+                                            ? parser.positionalArguments().first()
+                                            : parser.unknownOptionNames().first()));
+                return profilecli::Usage;
+            }
+            return profilecli::run(parser);
         }
         if (!platformNamed(QCoreApplication::arguments())) {
             std::fputs(

@@ -113,10 +113,14 @@ int main(int argc, char* argv[]) {
         QStringLiteral("vanish-after"),
         QStringLiteral("Close the port after SECONDS, as an unplugged device, and exit."),
         QStringLiteral("SECONDS"));
+    const QCommandLineOption baudOption(
+        QStringLiteral("baud"),
+        QStringLiteral("Write no faster than a serial line at RATE baud carries (10 bits a byte)."),
+        QStringLiteral("RATE"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Trace the traffic on stderr."));
     parser.addOptions({codeOption, slotsOption, linkOption, chunkOption, seedOption, noiseOption,
-                       vanishOption, verboseOption});
+                       vanishOption, baudOption, verboseOption});
     parser.process(app);
 
     if (!parser.positionalArguments().isEmpty()) {
@@ -165,11 +169,16 @@ int main(int argc, char* argv[]) {
             return fail(QStringLiteral("--vanish-after takes a number of seconds above 0"));
         }
     }
+    long long baud = 0;
+    if (parser.isSet(baudOption) && !parseInt(parser.value(baudOption), 300, 4000000, &baud)) {
+        return fail(QStringLiteral("--baud takes a rate from 300 to 4000000"));
+    }
     const bool verbose = parser.isSet(verboseOption);
 
     velkorsim::DeviceModel model(device);
     velkorsim::OutputShaper shaper(shaping);
     velkorsim::PtyServer server(&model, &shaper, verbose);
+    server.setBaud(int(baud));
     QString error;
     if (!server.start(&error)) {
         std::fprintf(stderr, "velkor-sim: %s\n", qPrintable(error));

@@ -1,5 +1,7 @@
 #include "ptyserver.h"
 
+#include <algorithm>
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -23,6 +25,8 @@ constexpr int kProbeIntervalMs = 50;
 constexpr int kTickIntervalMs = 100;
 constexpr int kNoiseIntervalMs = 1500;
 constexpr int kRetryWriteMs = 10;
+// Bytes written in one go when the output is paced: 64 bytes take 5.6 ms at 115200 baud.
+constexpr size_t kPacedLot = 64;
 constexpr qsizetype kMaxQueuedBytes = 1 << 20;
 
 }  // namespace
@@ -206,7 +210,19 @@ void PtyServer::enqueue(const QList<Piece>& pieces) {
 void PtyServer::pump() {
     while (!queue_.isEmpty() && connected_) {
         Piece& piece = queue_.first();
-        const ssize_t n = ::write(master_, piece.bytes.constData(), size_t(piece.bytes.size()));
+        size_t size = size_t(piece.bytes.size());
+        if (baud_ > 0) {
+            // At the line's pace: a few bytes at a time, each lot once the one before is through.
+            const qint64 nowNs = clock_.nsecsElapsed();
+            if (lineFreeNs_ > nowNs) {
+                pumpTimer_.start(int((lineFreeNs_ - nowNs) / 1000000) + 1);
+                return;
+            }
+            size = std::min(size, kPacedLot);
+            // A timer that fired late does not slow the line down: up to 2 ms are made good.
+            lineFreeNs_ = std::max(lineFreeNs_, nowNs - 2000000);
+        }
+        const ssize_t n = ::write(master_, piece.bytes.constData(), size);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -221,8 +237,14 @@ void PtyServer::pump() {
         trace(">>", piece.bytes.left(n));
         lastOutputMs_ = now();
         queuedBytes_ -= n;
+        if (baud_ > 0) {
+            lineFreeNs_ += qint64(n) * 10 * 1000000000LL / baud_;
+        }
         if (n < piece.bytes.size()) {
             piece.bytes.remove(0, n);
+            if (baud_ > 0 && size_t(n) == size) {
+                continue;  // the next lot, once this one is through
+            }
             pumpTimer_.start(kRetryWriteMs);
             return;
         }

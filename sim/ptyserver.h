@@ -33,6 +33,11 @@ class PtyServer : public QObject {
     QByteArray serialPath() const { return serialPath_; }
     // Closes the master end: the serial end hangs up, as when the device is unplugged.
     void shutdown();
+    // Writes no faster than a serial line at `baud` (10 bits a byte) would carry; 0: at once.
+    void setBaud(int baud) {
+        baud_ = baud;
+        pumpTimer_.setTimerType(Qt::PreciseTimer);
+    }
 
   private:
     void onReadable();
@@ -58,6 +63,8 @@ class PtyServer : public QObject {
     QTimer pumpTimer_;
     QTimer noiseTimer_;
     QElapsedTimer clock_;
+    int baud_ = 0;
+    qint64 lineFreeNs_ = 0;  // on clock_, when the bytes written so far have gone over the line
     bool connected_ = false;
     QList<Piece> queue_;
     qsizetype queuedBytes_ = 0;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCommandLineParser>
+
+// The command-line mode: reading a device's configuration into a profile file, comparing a
+// profile with a device and applying it, without a display. Progress goes to stderr, the
+// comparison and the report to stdout.
+namespace profilecli {
+
+// Exit statuses.
+enum Status {
+    Done = 0,     // everything asked for is done and confirmed
+    Usage = 1,    // bad options, or the change was not confirmed
+    BadFile = 2,  // the profile file cannot be read, is not valid, or cannot be written
+    Different =
+        3,  // the device differs from the profile (compare), or not every field was confirmed
+    DeviceFault = 4  // the device cannot be opened, does not answer, refuses the code or vanished
+};
+
+void addOptions(QCommandLineParser& parser);
+
+// True when the command line asks for one of the profile actions.
+bool requested(const QCommandLineParser& parser);
+
+// Runs the action the command line asks for; needs a QCoreApplication. Returns the exit status.
+int run(const QCommandLineParser& parser);
+
+}  // namespace profilecli

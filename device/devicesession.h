@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include "app/consolelog.h"
+#include "protocol/frames.h"
+#include "protocol/settings.h"
+#include "serial/lazserial.h"
+
+// The conversation with one device, without widgets: the link, everything received, the framed
+// answers found in it and what they decode to, and one paced way to send commands.
+//
+// Commands handed to send() go out one at a time: the next leaves once the device has answered
+// the previous one (a line end, a framed answer or the login prompt arrived after it went out) or
+// after answerTimeoutMs, whichever comes first.
+class DeviceSession : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kDefaultAnswerMs = 1500;
+
+    explicit DeviceSession(QObject* parent = nullptr);
+
+    // Opens the serial line at `path`; throws VelkorError with the reason when it cannot.
+    void open(const QString& path);
+    // Closes the link; commands not yet sent are dropped.
+    void close();
+    bool isOpen() const { return link_.Active(); }
+
+    // Queues one command line (with its line end) for the device.
+    void send(const QByteArray& line);
+    // Drops the commands not sent yet; the one waiting for its answer still waits.
+    void dropQueued() { queue_.clear(); }
+    // Commands queued or waiting for their answer.
+    int pending() const { return int(queue_.size()) + (waiting_ ? 1 : 0); }
+
+    void setAnswerTimeoutMs(int ms) { answerTimer_.setInterval(ms); }
+    const ConsoleLog& received() const { return log_; }
+    TLazSerial& link() { return link_; }
+
+  signals:
+    // A settings block, decoded onto the device's last known settings.
+    void settingsReceived(const protocol::TSettings& settings,
+                          const protocol::SettingsDecode& decode);
+    // The fields of a readings block.
+    void readingsReceived(const QList<QByteArray>& fields);
+    // The slots of a number-list block, in slot order.
+    void numbersReceived(const QList<QByteArray>& slotItems);
+    // The device asks for its authorization code.
+    void loginPrompt();
+    // The device went away; the link is closed and unsent commands are dropped.
+    void linkLost(const QString& reason);
+    // A command went out and was answered by `answer` (its first line), or `answer` is empty when
+    // the device said nothing within the timeout.
+    void commandDone(const QByteArray& line, const QByteArray& answer);
+    // Every queued command has gone out and been answered or timed out.
+    void idle();
+
+  private:
+    void onReceived();
+    void sendNext();
+    void finishCommand(const QByteArray& answer);
+
+    TLazSerial link_;
+    ConsoleLog log_;
+    protocol::ReplyScanner scanner_;
+    protocol::TSettings settings_;
+
+    QList<QByteArray> queue_;
+    bool waiting_ = false;
+    QByteArray current_;
+    qsizetype sentAt_ = 0;  // where the answer to the current command may start in the log
+    QTimer answerTimer_;
+};

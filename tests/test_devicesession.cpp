@@ -1,0 +1,150 @@
+// The device conversation without widgets, on a pseudo-terminal standing in for the device:
+// commands go out one at a time, each after the answer to the one before or a timeout; framed
+// answers, the login prompt and a hang-up come out as signals.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "device/devicesession.h"
+#include "protocol/commandline.h"
+#include "support/ptypair.h"
+
+namespace {
+
+// Patience for what must happen; what must not happen is looked for over kQuietMs.
+constexpr int kWaitMs = 3000;
+constexpr int kQuietMs = 150;
+
+}  // namespace
+
+class DeviceSessionTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // The second command waits for the device's answer to the first: a whole line, the login
+    // prompt, or the timeout; blank lines are no answer.
+    void pacing_data() {
+        QTest::addColumn<QByteArrayList>("pieces");  // what the device says after the first command
+        QTest::addColumn<QByteArray>("answer");      // what commandDone reports for it
+        QTest::addColumn<bool>("early");             // the second goes out before the timeout
+        QTest::newRow("line") << QByteArrayList{"OK name=Pump\r\n"} << QByteArray("OK name=Pump")
+                              << true;
+        QTest::newRow("line in pieces")
+            << QByteArrayList{"OK na", "me=Pump", "\r\n"} << QByteArray("OK name=Pump") << true;
+        QTest::newRow("blank lines, then a line")
+            << QByteArrayList{"\r\n", "\n", "OK\r\n"} << QByteArray("OK") << true;
+        QTest::newRow("login prompt") << QByteArrayList{"----"} << QByteArray("----") << true;
+        QTest::newRow("half a line") << QByteArrayList{"OK name"} << QByteArray() << false;
+        QTest::newRow("silence") << QByteArrayList{} << QByteArray() << false;
+    }
+    void pacing() {
+        QFETCH(QByteArrayList, pieces);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, early);
+        constexpr int timeoutMs = 1000;
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        DeviceSession session;
+        session.setAnswerTimeoutMs(timeoutMs);
+        session.open(pty.slavePath());
+        QSignalSpy done(&session, &DeviceSession::commandDone);
+        QSignalSpy idle(&session, &DeviceSession::idle);
+
+        const QByteArray first = protocol::commandLine("name=Pump"),
+                         second = protocol::commandLine("setread");
+        QElapsedTimer clock;
+        clock.start();
+        session.send(first);
+        session.send(second);
+        QCOMPARE(session.pending(), 2);
+        QCOMPARE(pty.read(kQuietMs), first);  // the second waits
+        for (const QByteArray& piece : pieces) {
+            QCOMPARE(done.size(), 0);
+            pty.write(piece);
+            QTest::qWait(20);
+        }
+        QByteArray next;
+        QTRY_VERIFY_WITH_TIMEOUT((next += pty.read(10, 50)) == second, kWaitMs);
+        QCOMPARE(clock.elapsed() < timeoutMs, early);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done[0][0].toByteArray(), first);
+        QCOMPARE(done[0][1].toByteArray(), answer);
+        QCOMPARE(idle.size(), 0);
+
+        pty.write("*x####\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(idle.size(), 1, kWaitMs);
+        QCOMPARE(session.pending(), 0);
+    }
+
+    // Frames of every kind in one piece, with chatter between them and one frame cut in pieces:
+    // each is decoded once, in order; the prompt at the end is reported.
+    void decodes() {
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        DeviceSession session;
+        session.open(pty.slavePath());
+        QStringList order;
+        QList<QByteArray> readings, numbers;
+        QByteArray name;
+        bool complete = false;
+        connect(&session, &DeviceSession::settingsReceived, this,
+                [&](const protocol::TSettings& s, const protocol::SettingsDecode& d) {
+                    order << "settings";
+                    name = s.NAME;
+                    complete = d.complete();
+                });
+        connect(&session, &DeviceSession::readingsReceived, this,
+                [&](const QList<QByteArray>& f) { order << "readings", readings = f; });
+        connect(&session, &DeviceSession::numbersReceived, this,
+                [&](const QList<QByteArray>& f) { order << "numbers", numbers = f; });
+        QSignalSpy prompt(&session, &DeviceSession::loginPrompt);
+
+        QByteArrayList fields;
+        for (int i = 0; i < protocol::kSettingsFieldCount; ++i)
+            fields << "f" + QByteArray::number(i);
+        fields[6] = "Pump 7";
+        fields[19] = "\"apn\",\"user\",\"pw\"";
+        const QByteArray settings = "*" + fields.join('\x1e') + "####\r\n";
+        pty.write(
+            "chatter\r\n!1\x1e"
+            "2\x1e"
+            "3@@@@\r\nnoise ^+4930\x1e\x1e+44&&&&\r\n" +
+            settings.left(30));
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, kWaitMs);
+        pty.write(settings.mid(30) + "----");
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, kWaitMs);
+        QCOMPARE(order, (QStringList{"readings", "numbers", "settings"}));
+        QCOMPARE(readings, (QList<QByteArray>{"1", "2", "3"}));
+        QCOMPARE(numbers, (QList<QByteArray>{"+4930", " ", "+44"}));
+        QCOMPARE(name, QByteArray("Pump 7"));
+        QVERIFY(complete);
+        QTRY_COMPARE_WITH_TIMEOUT(prompt.size(), 1, kWaitMs);
+        QCOMPARE(session.received().bytes().right(4), QByteArray("----"));
+    }
+
+    // A device that hangs up: linkLost, the commands not yet sent are dropped, and a later send
+    // goes nowhere but is still reported done.
+    void linkLost() {
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        DeviceSession session;
+        session.open(pty.slavePath());
+        QSignalSpy lost(&session, &DeviceSession::linkLost);
+        QSignalSpy done(&session, &DeviceSession::commandDone);
+        session.send(protocol::commandLine("setread"));
+        session.send(protocol::commandLine("numread=1"));
+        QCOMPARE(pty.read(kQuietMs), QByteArray("setread\r\n"));
+        pty.closeMaster();
+        QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, kWaitMs);
+        QVERIFY(!session.isOpen());
+        QCOMPARE(session.pending(), 0);
+        QTest::qWait(kQuietMs);
+        QCOMPARE(done.size(), 0);
+        session.send(protocol::commandLine("setread"));
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done[0][1].toByteArray(), QByteArray());
+        QCOMPARE(session.pending(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(DeviceSessionTest)
+#include "test_devicesession.moc"

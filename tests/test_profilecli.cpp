@@ -1,0 +1,462 @@
+// The profile actions of the command line, run as a user runs them (no display, the real
+// program), against the real device simulator, each in its own temporary folder.
+#include <pty.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "protocol/profile.h"
+#include "protocol/profileapply.h"
+
+#ifndef VELKOR_SIM_PATH
+#error "VELKOR_SIM_PATH must name the velkor-sim executable"
+#endif
+#ifndef VELKORTOOLS_PATH
+#error "VELKORTOOLS_PATH must name the velkortools executable"
+#endif
+
+using namespace protocol;
+
+namespace {
+
+// A profile that changes every settable field of the simulator's factory state, secrets and
+// all five number slots included. Applied, it needs 41 commands.
+QByteArray changedProfile() {
+    QJsonObject settings{
+        {"NAME", "Pump 7"},
+        {"CODE", "4321"},
+        {"PIN", "9876"},
+        {"ACNUMBER", "2"},
+        {"CALL_FUNCTION", "on=1,3"},
+        {"MONITOR_ONOFF", "0101"},
+        {"CONFIRM", "1"},
+        {"ACDPRINT", "2"},
+        {"INP4CON", "1"},
+        {"INPD1D_UPDOWN", "0"},
+        {"INPD2D_UPDOWN", "0"},
+        {"INPD3D_UPDOWN", "0"},
+        {"INPD4D_UPDOWN", "0"},
+        {"VIN_MONITOR", "1"},
+        {"VIN_COMPARE", "12.5"},
+        {"VINHIS", "0.8"},
+        {"GPRSAPN", QJsonObject{{"apn", "apn.x"}, {"user", "bob"}, {"password", "pw1"}}},
+        {"HTTPAUTOSEND", "60"},
+        {"HTTPVER", "0"},
+        {"HTTPURL", "http://x.example/y?id=7"}};
+    const char* texts[] = {"INPD1DES_H",  "INPD1DES_L",    "INPD2DES_H",  "INPD2DES_L",
+                           "INPD3DES_H",  "INPD3DES_L",    "INPD4DES_H",  "INPD4DES_L",
+                           "VIN_UP",      "VIN_DOWN",      "PT100DES_UP", "PT100DES_DOWN",
+                           "INP1ADES_UP", "INP1ADES_DOWN", "INP2ADES_UP", "INP2ADES_DOWN",
+                           "INP3ADES_UP", "INP3ADES_DOWN"};
+    int i = 0;
+    for (const char* name : texts)
+        settings.insert(QLatin1String(name), QStringLiteral("text %1").arg(i++));
+    QJsonArray numbers;
+    const char* numberAt[] = {"", "+4930123", "+4940", "+44", "+45"};
+    for (int slot = 0; slot < 5; ++slot)
+        numbers.append(QJsonObject{{"slot", slot + 1}, {"number", numberAt[slot]}});
+    return QJsonDocument(
+               QJsonObject{{"formatVersion", 1}, {"settings", settings}, {"numbers", numbers}})
+        .toJson();
+}
+constexpr int kChangedCommands = 41;
+constexpr int kChangedItems = 45;  // 38 settable fields, the GPRS setting as 3, 5 slots
+
+struct Outcome {
+    int code = -1;
+    QByteArray out, err;
+    QString all() const { return QString::fromUtf8(out + err); }
+};
+
+// One simulator, tracing its traffic to a file.
+class Sim {
+  public:
+    QProcess process;
+    QString link, trace;
+    QString failure;
+
+    ~Sim() { stop(); }
+
+    bool start(const QString& dir, const QString& name, const QStringList& args) {
+        link = dir + QLatin1Char('/') + name;
+        trace = link + QStringLiteral(".log");
+        process.setProgram(QStringLiteral(VELKOR_SIM_PATH));
+        process.setArguments(args + QStringList{"--link", link, "--verbose"});
+        process.setStandardErrorFile(trace);
+        process.start();
+        if (!process.waitForStarted(5000)) {
+            failure = process.errorString();
+            return false;
+        }
+        QElapsedTimer t;
+        t.start();
+        while (!process.canReadLine() && process.state() == QProcess::Running &&
+               t.elapsed() < 10000)
+            process.waitForReadyRead(100);
+        if (!process.canReadLine()) {
+            failure = QStringLiteral("velkor-sim printed no path");
+            return false;
+        }
+        return true;
+    }
+
+    void stop() {
+        if (process.state() != QProcess::NotRunning) {
+            process.terminate();
+            if (!process.waitForFinished(3000)) {
+                process.kill();
+                process.waitForFinished(3000);
+            }
+        }
+    }
+
+    // The setting commands the device received (the reads and the login code are none), in order.
+    QStringList settingCommands() const {
+        QFile f(trace);
+        QStringList out;
+        if (!f.open(QIODevice::ReadOnly))
+            return {QStringLiteral("(no trace)")};
+        // The trace shows each read of the device as it came ("<< " and the bytes, line ends
+        // escaped); a command may be cut over two reads.
+        QByteArray received;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith("<< "))
+                received += line.mid(3);
+        const QByteArray end = "\\r\\n";
+        qsizetype from = 0;
+        for (qsizetype at; (at = received.indexOf(end, from)) >= 0; from = at + end.size()) {
+            const QByteArray command = received.mid(from, at - from);
+            if (command.contains('=') && command != "numread=1")
+                out.append(QString::fromUtf8(command));
+        }
+        return out;
+    }
+    bool opened() const {
+        QFile f(trace);
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("port opened");
+    }
+};
+
+// Runs velkortools with no display and standard input that is not a terminal.
+Outcome tool(const QStringList& args, int timeoutMs = 60000) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VELKORTOOLS_PATH), args);
+    p.closeWriteChannel();
+    Outcome o;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(3000);
+        o.err = "velkortools did not finish";
+        return o;
+    }
+    o.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    o.out = p.readAllStandardOutput();
+    o.err = p.readAllStandardError();
+    return o;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QList<CompareRow> settableDifferences(const Profile& device, const Profile& profile) {
+    QList<CompareRow> out;
+    for (const CompareRow& row : compareProfiles(device, profile))
+        if (row.differs && !row.readOnly)
+            out.append(row);
+    return out;
+}
+
+QStringList names(const QList<CompareRow>& rows) {
+    QStringList out;
+    for (const CompareRow& row : rows)
+        out.append(row.field);
+    return out;
+}
+
+QStringList codeArgs(const QString& code) {
+    return code.isEmpty() ? QStringList{} : QStringList{"--code", code};
+}
+
+}  // namespace
+
+class ProfileCliTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { ::umask(022); }
+
+    // A profile read from one device and applied to a second in another state: the report
+    // confirms every item, and the second device read back equals the profile in every settable
+    // field. The same through answers in small pieces with chatter, and through the login.
+    void cloneOntoSecondDevice_data() {
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<QString>("codeBefore");  // the code the devices start with
+        QTest::addColumn<QString>("codeAfter");   // the code the profile gives them
+        QTest::newRow("whole answers") << QStringList{"--seed", "1"} << QString() << QString();
+        QTest::newRow("pieces of 1..7 bytes, chatter")
+            << QStringList{"--seed", "2", "--chunk", "1:7", "--noise"} << QString() << QString();
+        QTest::newRow("login code") << QStringList{"--seed", "3", "--code", "1234"}
+                                    << QStringLiteral("1234") << QStringLiteral("4321");
+    }
+    void cloneOntoSecondDevice() {
+        QFETCH(QStringList, simArgs);
+        QFETCH(QString, codeBefore);
+        QFETCH(QString, codeAfter);
+        QTemporaryDir dir;
+        Sim source, target;
+        QVERIFY2(source.start(dir.path(), "source", simArgs), qPrintable(source.failure));
+        QVERIFY2(target.start(dir.path(), "target", simArgs), qPrintable(target.failure));
+        const QString changed = dir.filePath("changed.json"), cloned = dir.filePath("cloned.json"),
+                      back = dir.filePath("back.json");
+        QVERIFY(writeFile(changed, changedProfile()));
+
+        // The source device gets a state of its own, then is read with its secrets.
+        Outcome o = tool(QStringList{"--port", source.link, "--apply-config", changed, "--yes"} +
+                         codeArgs(codeBefore));
+        QVERIFY2(o.code == 0, qPrintable(o.all()));
+        o = tool(QStringList{"--port", source.link, "--read-config", cloned, "--include-secrets"} +
+                 codeArgs(codeAfter));
+        QVERIFY2(o.code == 0, qPrintable(o.all()));
+        const ProfileLoad profile = loadProfile(cloned);
+        QVERIFY2(profile.profile, qPrintable(profile.message(cloned)));
+
+        // The target differs in every settable item before.
+        o = tool(QStringList{"--port", target.link, "--compare", cloned} + codeArgs(codeBefore));
+        QVERIFY2(o.code == 3, qPrintable(o.all()));
+        QVERIFY2(o.out.contains(QByteArray::number(kChangedItems) + " settable field(s) differ"),
+                 o.out.constData());
+
+        o = tool(QStringList{"--port", target.link, "--apply-config", cloned, "--yes", "--json"} +
+                 codeArgs(codeBefore));
+        QVERIFY2(o.code == 0, qPrintable(o.all()));
+        const QJsonObject report = QJsonDocument::fromJson(o.out).object();
+        QCOMPARE(report.value("ok").toBool(), true);
+        QCOMPARE(report.value("sent").toInt(), kChangedCommands);
+        QCOMPARE(report.value("fields").toArray().size(), kChangedItems);
+        for (const QJsonValue& field : report.value("fields").toArray())
+            QVERIFY2(field.toObject().value("confirmed").toBool(),
+                     qPrintable(field.toObject().value("field").toString()));
+        QCOMPARE(target.settingCommands().size(), kChangedCommands);
+
+        // Read back by a run of its own: every settable field equals the profile.
+        o = tool(QStringList{"--port", target.link, "--read-config", back, "--include-secrets"} +
+                 codeArgs(codeAfter));
+        QVERIFY2(o.code == 0, qPrintable(o.all()));
+        const ProfileLoad readBack = loadProfile(back);
+        QVERIFY2(readBack.profile, qPrintable(readBack.message(back)));
+        QCOMPARE(names(settableDifferences(*readBack.profile, *profile.profile)), QStringList());
+        o = tool(QStringList{"--port", target.link, "--compare", cloned} + codeArgs(codeAfter));
+        QVERIFY2(o.code == 0, qPrintable(o.all()));
+    }
+
+    // Secrets are saved only when asked for, and then the file is its owner's only.
+    void secrets_data() {
+        QTest::addColumn<bool>("include");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("left out") << false << 0644
+                                  << "without the code, the PIN and the GPRS password";
+        QTest::newRow("included") << true << 0600 << "readable by its owner only";
+    }
+    void secrets() {
+        QFETCH(bool, include);
+        QFETCH(int, mode);
+        QFETCH(QString, told);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString path = dir.filePath("p.json");
+        QStringList args{"--port", sim.link, "--read-config", path};
+        if (include)
+            args << "--include-secrets";
+        const Outcome o = tool(args);
+        QVERIFY2(o.code == 0, qPrintable(o.all()));
+        QVERIFY2(o.err.contains(told.toUtf8()), o.err.constData());
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), mode);
+        const ProfileLoad load = loadProfile(path);
+        QVERIFY2(load.profile, qPrintable(load.message(path)));
+        QCOMPARE(hasSecrets(*load.profile), include);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().contains("\"1111\""), include);  // the simulator's PIN
+        QVERIFY(load.profile->settings[settingsFieldIndex("NAME")].has_value());
+    }
+
+    // Nothing that changes the device goes out: a dry run, a run nobody confirmed, and every kind
+    // of bad profile file (refused before the port is even opened).
+    void sendsNothing_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("opens");
+        auto settings = [](const QByteArray& body) {
+            return "{\"formatVersion\": 1, \"settings\": {" + body + "}}";
+        };
+        QTest::newRow("dry run") << changedProfile() << QStringList{"--dry-run"} << 0
+                                 << QString("dry run: %1 command(s) not sent").arg(kChangedCommands)
+                                 << true;
+        QTest::newRow("no --yes, no terminal")
+            << changedProfile() << QStringList{} << 1 << "pass --yes" << true;
+        QTest::newRow("not JSON") << QByteArray("name=Pump") << QStringList{} << 2 << "p.json"
+                                  << false;
+        QTest::newRow("wrong version") << QByteArray("{\"formatVersion\": 7}") << QStringList{} << 2
+                                       << "formatVersion" << false;
+        QTest::newRow("unknown field")
+            << settings("\"COLOUR\": \"red\"") << QStringList{} << 2 << "COLOUR" << false;
+        QTest::newRow("over capacity") << settings("\"NAME\": \"" + QByteArray(40, 'n') + "\"")
+                                       << QStringList{} << 2 << "NAME" << false;
+        QTest::newRow("line break")
+            << settings("\"NAME\": \"a\\r\\nsetread\"") << QStringList{} << 2 << "NAME" << false;
+        QTest::newRow("slot out of range")
+            << QByteArray(
+                   "{\"formatVersion\": 1, \"numbers\": [{\"slot\": 100, \"number\": \"+1\"}]}")
+            << QStringList{} << 2 << "100" << false;
+    }
+    void sendsNothing() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, extra);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString path = dir.filePath("p.json");
+        QVERIFY(writeFile(path, file));
+        const Outcome o = tool(QStringList{"--port", sim.link, "--apply-config", path} + extra);
+        QVERIFY2(o.code == code, qPrintable(o.all()));
+        QVERIFY2(o.all().contains(said), qPrintable(o.all()));
+        QCOMPARE(sim.settingCommands(), QStringList());
+        QCOMPARE(sim.opened(), opens);
+    }
+
+    // A device that goes away while the commands go out: the run stops, says how many went out,
+    // and reports nothing as applied. The simulator's line is slow (1200 baud): its read takes
+    // about 4 s and the 41 answers about 7 s more; it vanishes half-way through them.
+    void vanishMidApply() {
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {"--baud", "1200", "--vanish-after", "7"}),
+                 qPrintable(sim.failure));
+        const QString path = dir.filePath("p.json");
+        QVERIFY(writeFile(path, changedProfile()));
+        const Outcome o = tool({"--port", sim.link, "--apply-config", path, "--yes", "--json"});
+        QVERIFY2(o.code == 4, qPrintable(o.all()));
+        const QJsonObject report = QJsonDocument::fromJson(o.out).object();
+        QCOMPARE(report.value("ok").toBool(true), false);
+        QVERIFY2(report.value("error").toString().contains("went away"), o.out.constData());
+        QVERIFY2(!report.contains("fields"), o.out.constData());  // nothing claimed as applied
+        const int sent = report.value("sent").toInt(-1);
+        QVERIFY2(sent > 0 && sent < kChangedCommands, o.out.constData());
+        // The device had every command counted as sent (the one in flight may have reached it).
+        const qsizetype received = sim.settingCommands().size();
+        QVERIFY2(received == sent || received == sent + 1,
+                 qPrintable(QStringLiteral("sent %1, received %2").arg(sent).arg(received)));
+    }
+
+    // The exit status tells a script what happened.
+    void exitCodes_data() {
+        QTest::addColumn<QStringList>("simArgs");  // empty: no simulator; "pty": a silent line
+        QTest::addColumn<QStringList>("args");     // PORT and FILE are replaced
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+        const QByteArray name = "{\"formatVersion\": 1, \"settings\": {\"NAME\": \"Velkor\"}}";
+        const QByteArray badVin =
+            "{\"formatVersion\": 1, \"settings\": {\"VIN_COMPARE\": \"abc\"}}";
+        const QStringList sim{"--seed", "4"};
+        QTest::newRow("compare, same") << sim << QStringList{"--port", "PORT", "--compare", "FILE"}
+                                       << name << 0 << "0 settable field(s) differ";
+        QTest::newRow("compare, differs")
+            << sim << QStringList{"--port", "PORT", "--compare", "FILE"} << changedProfile() << 3
+            << "45 settable field(s) differ";
+        QTest::newRow("apply, not taken")
+            << sim << QStringList{"--port", "PORT", "--apply-config", "FILE", "--yes"} << badVin
+            << 3 << "still different: device \"11.5\", profile \"abc\"";
+        QTest::newRow("no action")
+            << sim << QStringList{"--port", "PORT"} << QByteArray() << 1 << "give one of";
+        QTest::newRow("two actions")
+            << sim << QStringList{"--port", "PORT", "--compare", "FILE", "--read-config", "FILE"}
+            << name << 1 << "give one of";
+        QTest::newRow("no port") << sim << QStringList{"--compare", "FILE"} << name << 1
+                                 << "--port";
+        QTest::newRow("--yes without apply")
+            << sim << QStringList{"--port", "PORT", "--read-config", "FILE", "--yes"}
+            << QByteArray() << 1 << "--apply-config";
+        QTest::newRow("missing file") << sim << QStringList{"--port", "PORT", "--compare", "NOFILE"}
+                                      << QByteArray() << 2 << "NOFILE";
+        QTest::newRow("file not writable")
+            << sim << QStringList{"--port", "PORT", "--read-config", "NODIR/p.json"} << QByteArray()
+            << 2 << "NODIR";
+        QTest::newRow("no such port")
+            << QStringList{} << QStringList{"--port", "PORT", "--compare", "FILE"} << name << 4
+            << "Could not open device";
+        QTest::newRow("login, no code")
+            << QStringList{"--code", "1234"} << QStringList{"--port", "PORT", "--compare", "FILE"}
+            << name << 4 << "--code";
+        QTest::newRow("login, wrong code")
+            << QStringList{"--code", "1234"}
+            << QStringList{"--port", "PORT", "--compare", "FILE", "--code", "9999"} << name << 4
+            << "did not accept the code";
+        QTest::newRow("silent device")
+            << QStringList{"pty"} << QStringList{"--port", "PORT", "--compare", "FILE"} << name << 4
+            << "did not answer";
+    }
+    void exitCodes() {
+        QFETCH(QStringList, simArgs);
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, file);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        Sim sim;
+        QString port = dir.filePath("absent");
+        int master = -1, slave = -1;
+        if (simArgs == QStringList{"pty"}) {
+            char name[256];
+            QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+            port = QString::fromLocal8Bit(name);
+        } else if (!simArgs.isEmpty()) {
+            QVERIFY2(sim.start(dir.path(), "dev", simArgs), qPrintable(sim.failure));
+            port = sim.link;
+        }
+        const QString path = dir.filePath("p.json");
+        if (!file.isEmpty())
+            QVERIFY(writeFile(path, file));
+        for (QString& a : args) {
+            a.replace("NOFILE", dir.filePath("absent.json"))
+                .replace("NODIR", dir.filePath("absent"))
+                .replace("FILE", path)
+                .replace("PORT", port);
+        }
+        said.replace("NOFILE", dir.filePath("absent.json"))
+            .replace("NODIR", dir.filePath("absent"));
+        const Outcome o = tool(args);
+        if (master >= 0) {
+            ::close(master);
+            ::close(slave);
+        }
+        QVERIFY2(o.code == code, qPrintable(QStringLiteral("exit %1: ").arg(o.code) + o.all()));
+        QVERIFY2(o.all().contains(said), qPrintable(o.all()));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProfileCliTest)
+#include "test_profilecli.moc"
