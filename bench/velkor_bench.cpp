@@ -487,6 +487,8 @@ class BenchApp : public QApplication {
 
     const ConsoleLog* log = nullptr;
     QObject* memoViewport = nullptr;
+    QObject* serial = nullptr;  // the link: its posted call hands what was read to the window
+    double readUs = 0;          // the port's reads since the last hand-over
     QObject* gridViewport = nullptr;
     QObject* window = nullptr;
 
@@ -504,7 +506,17 @@ class BenchApp : public QApplication {
     bool notify(QObject* receiver, QEvent* event) override {
         switch (event->type()) {
             case QEvent::SockAct:
+                // The read from the line into the port; the window takes the data in a call the
+                // link posts, timed below, so that a modal box never holds the data back.
                 if (log && isSerialReadNotifier(receiver)) {
+                    const auto t0 = Clock::now();
+                    const bool result = QApplication::notify(receiver, event);
+                    readUs += usBetween(t0, Clock::now());
+                    return result;
+                }
+                break;
+            case QEvent::MetaCall:
+                if (log && receiver == serial) {
                     const qsizetype before = log->size();
                     const auto t0 = Clock::now();
                     const bool result = QApplication::notify(receiver, event);
@@ -512,10 +524,11 @@ class BenchApp : public QApplication {
                     const qint64 bytes = log->size() - before;
                     if (recording) {
                         if (bytes > 0)
-                            appends.push_back({usBetween(t0, t1), bytes, log->size()});
+                            appends.push_back({readUs + usBetween(t0, t1), bytes, log->size()});
                         else
                             ++emptyReceives;
                     }
+                    readUs = 0;
                     return result;
                 }
                 break;
@@ -945,6 +958,7 @@ int Bench::run() {
         fail("the window was not shown");
     app_.log = &w.log();
     app_.memoViewport = w.Memo->viewport();
+    app_.serial = w.LazSerial;
     app_.gridViewport = w.StringGrid1->viewport();
     app_.window = &w;
     QObject::connect(w.StringGrid1->model(), &QAbstractItemModel::dataChanged,
