@@ -28,6 +28,7 @@
 #include "app/formprogram.h"
 #include "serial/lazserial.h"
 #include "support/ptypair.h"
+#include "support/resident.h"
 #include "support/scripteddialogs.h"
 #include "widgets/findbar.h"
 #include "widgets/logview.h"
@@ -36,16 +37,6 @@
 namespace {
 
 constexpr qint64 kMB = 1024 * 1024;
-
-double rssMb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
 
 // Device output of `bytes`: readings-like lines with the field separator, some answers, and the
 // words the find figures look for.
@@ -170,15 +161,15 @@ int main(int argc, char** argv) {
     // Memory, and the logs the find figures search.
     std::printf("\n%-8s %12s %14s %16s\n", "log", "lines", "RSS growth", "of it line times");
     std::printf("%-8s %12s %14s %16s\n", "(MB)", "", "(MB per MB)", "(MB per MB)");
-    const double base = rssMb();
+    const double base = residentMb();
     // One line at the very start that nothing else has: the slowest to find from the end.
     const QByteArray text100 = "boot FIRSTLINE\r\n" + deviceText(100 * kMB - 16, 1);
-    const double withText = rssMb();
+    const double withText = residentMb();
     ConsoleLog log10, log100;
     fill(log10, text100.left(10 * kMB));
-    const double with10 = rssMb();
+    const double with10 = residentMb();
     fill(log100, text100);
-    const double with100 = rssMb();
+    const double with100 = residentMb();
     Q_UNUSED(base);
     std::printf("%-8d %12lld %14.3f %16.3f\n", 10, static_cast<long long>(log10.lineCount()),
                 (with10 - withText) / 10, log10.lineCount() * 4.0 / kMB / 10);

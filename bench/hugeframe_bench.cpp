@@ -28,21 +28,12 @@
 #include "serial/lazserial.h"
 #include "support/blocks.h"
 #include "support/ptypair.h"
+#include "support/resident.h"
 #include "support/scripteddialogs.h"
 #include "widgets/listbox.h"
 #include "widgets/portcombobox.h"
 
 namespace {
-
-double residentMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
 
 // Writes all of `bytes` to the non-blocking master, and drains what the tool writes back.
 void deviceWrite(int fd, const QByteArray& bytes, std::atomic<bool>& done) {

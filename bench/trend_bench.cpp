@@ -15,22 +15,13 @@
 #include <vector>
 
 #include "protocol/frames.h"
+#include "support/resident.h"
 #include "support/scripteddialogs.h"
 #include "trend/decimate.h"
 #include "trend/samples.h"
 #include "trend/trendwindow.h"
 
 namespace {
-
-double residentMb() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
-}
 
 double percentile(std::vector<double> v, double p) {
     if (v.empty())

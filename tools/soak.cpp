@@ -27,20 +27,11 @@
 #include "serial/lazserial.h"
 #include "support/devicereader.h"
 #include "support/ptypair.h"
+#include "support/resident.h"
 #include "support/scripteddialogs.h"
 #include "widgets/portcombobox.h"
 
 namespace {
-double residentMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
 // Complete frames of one kind in the log: the end marker and its two trailer bytes.
 qsizetype framesIn(const QByteArray& log, const char* marker) {
     qsizetype count = 0;
