@@ -1064,6 +1064,8 @@ class PagesTest : public QObject {
                 target = combo->lineEdit();
             QVERIFY(target);
             QTest::mouseClick(target, Qt::LeftButton);
+            // Keys go where the click put the focus: a combo box holds it itself.
+            QCOMPARE(QApplication::focusWidget(), widget);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             paste(value);
             QCOMPARE(target->text(), value);

@@ -347,8 +347,7 @@ class SerialTest : public QObject {
         f.w().ClearBtn->click();
         QCOMPARE(f.w().log().size(), 0);
         QCOMPARE(f.w().Memo->plainText(), QString());
-        QVERIFY(f.w().ComboBox->hasFocus() ||
-                QApplication::focusWidget() == f.w().ComboBox->lineEdit());
+        QCOMPARE(QApplication::focusWidget(), f.w().ComboBox);
 
         // An empty log saves as an empty file.
         const QString empty = dir.filePath(QStringLiteral("empty.txt"));
