@@ -36,7 +36,7 @@ void TFormProgram::ComboBoxKeyPress(QObject*, char& Key) {
 void TFormProgram::clearLog() {
     if (log_.isEmpty())
         return;  // emptying an empty log is no change
-    log_.clear();
+    session_.clearLog();
     logCleared();
     MemoChange(Memo);  // its first step brings the view to the (now empty) end
 }

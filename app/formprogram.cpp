@@ -29,7 +29,11 @@
 TFormProgram* FormProgram = nullptr;
 
 TFormProgram::TFormProgram(Dialogs* dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs) {
+    : QMainWindow(parent),
+      session_(this),
+      SETTINGS(session_.settings()),
+      dialogs_(dialogs),
+      log_(session_.received()) {
     if (!dialogs_) {
         ownDialogs_ = std::make_unique<QtDialogs>();
         dialogs_ = ownDialogs_.get();
@@ -158,9 +162,24 @@ void TFormProgram::wireEvents() {
     connect(PageControl, &QTabWidget::currentChanged, this,
             [this] { guarded([&] { PageControlChange(PageControl); }); });
 
-    connect(LazSerial, &TLazSerial::RxData, this,
-            [this] { guarded([&] { LazSerialRxData(LazSerial); }); });
-    connect(LazSerial, &TLazSerial::Vanished, this,
+    connect(&session_, &DeviceSession::dataReceived, this,
+            [this](const QByteArray& data) { guarded([&] { LazSerialRxData(data); }); });
+    connect(&session_, &DeviceSession::settingsReceived, this,
+            [this](const protocol::TSettings&, const protocol::SettingsDecode& result) {
+                guarded([&] { decodeSettings(result); });
+            });
+    connect(&session_, &DeviceSession::readingsReceived, this,
+            [this](const QList<QByteArray>& fields) { guarded([&] { decodeReadings(fields); }); });
+    connect(&session_, &DeviceSession::numbersReceived, this,
+            [this](const QList<QByteArray>& items, qsizetype count) {
+                guarded([&] { decodeNumbers(items, count); });
+            });
+    // The login prompt's box is modal, so it opens once the read has been handled, outside the
+    // receive path: data arriving while it is open is taken in as it comes.
+    connect(
+        &session_, &DeviceSession::loginPrompt, this,
+        [this] { guarded([&] { zalogujClick(Memo); }); }, Qt::QueuedConnection);
+    connect(&session_, &DeviceSession::linkLost, this,
             [this](const QString& reason) { guarded([&] { deviceVanished(reason); }); });
     connect(LazSerial, &TLazSerial::WriteStalled, this, &TFormProgram::writeStalled);
     connect(LazSerial, &TLazSerial::WriteResumed, this, &TFormProgram::writeResumed);

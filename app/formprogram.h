@@ -10,6 +10,7 @@
 
 #include "app/consolelog.h"
 #include "app/logrecorder.h"
+#include "device/devicesession.h"
 #include "protocol/frames.h"
 #include "protocol/readings.h"
 #include "protocol/settings.h"
@@ -59,6 +60,10 @@ class Samples;
 // control and event. Handlers of the configuration pages live in pages/.
 class TFormProgram : public QMainWindow {
     Q_OBJECT
+    // The conversation with the device: the link, the log and what its answers decode to. First
+    // of the members, because SETTINGS and the log below are its own.
+    DeviceSession session_;
+
   public:
     explicit TFormProgram(Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
     ~TFormProgram() override;
@@ -76,9 +81,10 @@ class TFormProgram : public QMainWindow {
 
     Dialogs& dialogs() { return *dialogs_; }
     const ConsoleLog& log() const { return log_; }
+    DeviceSession& session() { return session_; }
 
     // The device's settings as last reported, and the last composed incoming-call command.
-    protocol::TSettings SETTINGS;
+    protocol::TSettings& SETTINGS;
     QByteArray CALLSTR;
 
     // Top bar
@@ -242,7 +248,8 @@ class TFormProgram : public QMainWindow {
 
     // Serial link
     void OpenComBtnClick(QObject* Sender);
-    void LazSerialRxData(QObject* Sender);
+    // Each read from the device, once the session has logged it and before its frames are decoded.
+    void LazSerialRxData(const QByteArray& data);
     // Returns with the link open (true), or false when the user declined to connect. A failed
     // open throws, ending the calling handler.
     bool ConnectionGuard();
@@ -329,9 +336,10 @@ class TFormProgram : public QMainWindow {
     void TimerAutoRefreshTimer(QObject* Sender);
     void PageControlChange(QObject* Sender);
     void ReadSettingsProtect();
-    void decodeSettings(const QByteArray& body);
-    void decodeReadings(const QByteArray& body);
-    void decodeNumbers(const QByteArray& body);
+    // What the device's framed answers show in the window.
+    void decodeSettings(const protocol::SettingsDecode& result);
+    void decodeReadings(const QList<QByteArray>& fields);
+    void decodeNumbers(const QList<QByteArray>& slotItems, qsizetype slotCount);
     void BtTrendsClick(QObject* Sender);
 
     // Control Panel: outputs and delayed reboot
@@ -410,8 +418,7 @@ class TFormProgram : public QMainWindow {
 
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;
-    ConsoleLog log_;
-    qsizetype parsedSize_ = 0;
+    const ConsoleLog& log_;  // everything received, kept by the session
     bool tickAsking_ = false;
     // A login code went out and nothing else has been sent since on this connection: a prompt
     // coming back now means the device refused the code.
@@ -424,7 +431,6 @@ class TFormProgram : public QMainWindow {
     } readout_;
     QTimer* readoutFrame_ = nullptr;
     void showReadout();
-    protocol::ReplyScanner scanner_;
 };
 
 extern TFormProgram* FormProgram;

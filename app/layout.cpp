@@ -483,7 +483,7 @@ void TFormProgram::setupLayout() {
     MemoInpRead->hide();
 
     // Non-visual components
-    LazSerial = named(new TLazSerial(this), "LazSerial");
+    LazSerial = named(&session_.link(), "LazSerial");
     TimerAutoRefresh = named(new QTimer(this), "TimerAutoRefresh");
     TimerAutoRefresh->setInterval(1000);
 

@@ -1,4 +1,4 @@
-// The response parser: what the device's answers do to the window.
+// What the device's answers do to the window: the session finds and decodes them.
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,39 +28,9 @@ void fillList(QListWidget* list, const QList<QByteArray>& items) {
 
 void TFormProgram::MemoChange(QObject*) {
     Memo->logChanged();  // the view follows the end only while the user is there
-    if (log_.isEmpty()) {
-        scanner_.reset();
-        parsedSize_ = 0;
-        return;
-    }
-    // Only what arrived since the last change is looked at. Every frame it completes is decoded,
-    // in order, even when more bytes follow it in the same piece.
-    const qsizetype from = parsedSize_;
-    parsedSize_ = log_.size();
-    const QList<protocol::Frame> frames = scanner_.scan(log_.bytes(), from);
-    for (const protocol::Frame& frame : frames) {
-        switch (frame.kind) {
-            case protocol::FrameKind::Settings:
-                decodeSettings(frame.body);
-                break;
-            case protocol::FrameKind::Readings:
-                decodeReadings(frame.body);
-                break;
-            case protocol::FrameKind::Numbers:
-                decodeNumbers(frame.body);
-                break;
-        }
-    }
-    // The login prompt counts only at the very end of the log. Its box is modal, so it opens once
-    // this change has been handled, outside the receive path: data arriving while it is open is
-    // appended and parsed by the receive handler as it comes.
-    if (protocol::promptTest(log_.bytes()))
-        QMetaObject::invokeMethod(
-            this, [this] { guarded([&] { zalogujClick(Memo); }); }, Qt::QueuedConnection);
 }
 
-void TFormProgram::decodeSettings(const QByteArray& body) {
-    const protocol::SettingsDecode result = protocol::decodeSettingsBlock(body, SETTINGS);
+void TFormProgram::decodeSettings(const protocol::SettingsDecode& result) {
     fillList(ListBoxSettings, result.items);
     if (result.fieldsSet == protocol::kSettingsFieldCount) {
         fillList(TempListBox, result.gprsParts);
@@ -77,14 +47,13 @@ void TFormProgram::decodeSettings(const QByteArray& body) {
         dialogs_->notice(this, result.problem);
 }
 
-void TFormProgram::decodeNumbers(const QByteArray& body) {
-    fillList(ListBoxNumRead1, protocol::splitBody(body, protocol::kNumberListLimit));
-    const qsizetype slotCount = protocol::fieldCount(body);
-    if (slotCount > protocol::kNumberListLimit)
+void TFormProgram::decodeNumbers(const QList<QByteArray>& slotItems, qsizetype slotCount) {
+    fillList(ListBoxNumRead1, slotItems);
+    if (slotCount > slotItems.size())
         dialogs_->notice(this, QStringLiteral("The number list from the device has %1 slots; only "
                                               "the first %2 are shown.")
                                    .arg(slotCount)
-                                   .arg(protocol::kNumberListLimit));
+                                   .arg(slotItems.size()));
 }
 
 void TFormProgram::zalogujClick(QObject* Sender) {

@@ -51,10 +51,8 @@ void TFormProgram::TimerAutoRefreshTimer(QObject*) {
     odswiez->click();
 }
 
-void TFormProgram::decodeReadings(const QByteArray& body) {
-    TrendSamples->addBlock(body, QDateTime::currentMSecsSinceEpoch());
-    // Only the first fields are taken: the grid reads 29, and a huge block must not cost more.
-    const QList<QByteArray> fields = protocol::splitBody(body, protocol::kHiddenListLimit);
+void TFormProgram::decodeReadings(const QList<QByteArray>& fields) {
+    TrendSamples->addFields(fields, QDateTime::currentMSecsSinceEpoch());
     QStringList lines;
     lines.reserve(fields.size());
     for (const QByteArray& f : fields)
@@ -69,7 +67,7 @@ void TFormProgram::decodeReadings(const QByteArray& body) {
         dialogs_->notice(this, QStringLiteral("The readings block from the device is incomplete: "
                                               "it has %1 of %2 fields. Only the first %1 "
                                               "readings were updated.")
-                                   .arg(protocol::fieldCount(body))
+                                   .arg(fields.size())
                                    .arg(protocol::kReadingsFieldCount));
     } else {
         std::array<bool, protocol::kOutputCount> on{};

@@ -56,10 +56,12 @@ int main(int argc, char* argv[]) {
         protocol::TSettings s;
         protocol::decodeSettingsBlock(settings[i % 2], s);
     });
-    measure("settings block: snapshot, hidden lists and the five edits", runs,
-            [&](int i) { w.decodeSettings(settings[i % 2]); });
-    measure("readings block: grid, hidden memo and output marks", runs,
-            [&](int i) { w.decodeReadings(readings[i % 2]); });
+    measure("settings block: decoder, hidden lists and the five edits", runs, [&](int i) {
+        w.decodeSettings(protocol::decodeSettingsBlock(settings[i % 2], w.SETTINGS));
+    });
+    measure("readings block: split, grid, hidden memo and output marks", runs, [&](int i) {
+        w.decodeReadings(protocol::splitBody(readings[i % 2], protocol::kHiddenListLimit));
+    });
     std::printf("(%d runs each; the edits hold \"%s\")\n", runs, qPrintable(w.EdAPN->text()));
     return dialogs.shown.isEmpty() ? 0 : 1;
 }

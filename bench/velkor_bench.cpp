@@ -1050,7 +1050,8 @@ void Bench::print(const Startup& startup, const std::vector<SizeResult>& sizes,
         "Reads of\n%d..%d bytes written one at a time (each once the previous one was handled). "
         "Receive\nevent = whole handling of one activation of the serial port's read notifier, "
         "timed in\nQApplication::notify: read from the pty into QSerialPort, RxData, "
-        "LazSerialRxData (log\nappend, view notice, parser, decoding). Painting is separate "
+        "the session's\nreceive (log append, scan, decoding) and the window's handlers. Painting "
+        "is separate "
         "(frames below).\n",
         static_cast<long long>(o_.bytesPerSecond), kMinRead, kMaxRead);
 

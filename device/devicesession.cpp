@@ -1,6 +1,8 @@
 #include "device/devicesession.h"
 
-DeviceSession::DeviceSession(QObject* parent) : QObject(parent) {
+#include <algorithm>
+
+DeviceSession::DeviceSession(QObject* parent) : QObject(parent), link_(this) {
     answerTimer_.setSingleShot(true);
     answerTimer_.setTimerType(Qt::PreciseTimer);  // a coarse one may end the wait early
     answerTimer_.setInterval(kDefaultAnswerMs);
@@ -24,6 +26,13 @@ void DeviceSession::close() {
     waiting_ = false;
     answerTimer_.stop();
     link_.Close();
+}
+
+void DeviceSession::clearLog() {
+    log_.clear();
+    scanner_.reset();
+    scanned_ = 0;
+    sentAt_ = 0;  // an answer still awaited can only be in what comes next
 }
 
 void DeviceSession::send(const QByteArray& line) {
@@ -61,12 +70,20 @@ void DeviceSession::finishCommand(const QByteArray& answer) {
 }
 
 void DeviceSession::onReceived() {
+    if (!link_.Active())
+        return;
     const QByteArray bytes = link_.ReadData();
     if (bytes.isEmpty())
         return;
     const qsizetype from = log_.size();
     log_.append(bytes);
-    const QList<protocol::Frame> frames = scanner_.scan(log_.bytes(), from);
+    emit dataReceived(bytes);
+    // What nobody has scanned yet: a receiver may have emptied the log, or taken more data in a
+    // loop of its own, and that call scanned it.
+    const qsizetype scanFrom = scanned_;
+    scanned_ = log_.size();
+    const QList<protocol::Frame> frames =
+        scanFrom < scanned_ ? scanner_.scan(log_.bytes(), scanFrom) : QList<protocol::Frame>{};
     for (const protocol::Frame& frame : frames) {
         switch (frame.kind) {
             case protocol::FrameKind::Settings: {
@@ -79,7 +96,8 @@ void DeviceSession::onReceived() {
                 emit readingsReceived(protocol::splitBody(frame.body, protocol::kHiddenListLimit));
                 break;
             case protocol::FrameKind::Numbers:
-                emit numbersReceived(protocol::splitBody(frame.body, protocol::kNumberListLimit));
+                emit numbersReceived(protocol::splitBody(frame.body, protocol::kNumberListLimit),
+                                     protocol::fieldCount(frame.body));
                 break;
         }
     }
@@ -89,7 +107,7 @@ void DeviceSession::onReceived() {
         // The first line with text after the command went out answers it; so does the prompt.
         // Each byte is looked at once, however many pieces a long answer comes in.
         const QByteArray& all = log_.bytes();
-        for (qsizetype i = from > sentAt_ ? from : sentAt_; i < all.size(); ++i) {
+        for (qsizetype i = std::max(std::min(from, all.size()), sentAt_); i < all.size(); ++i) {
             if (!protocol::isLineEndByte(all[i]))
                 continue;
             const QByteArray line = all.mid(sentAt_, i - sentAt_).trimmed();

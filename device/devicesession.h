@@ -40,16 +40,27 @@ class DeviceSession : public QObject {
     void setAnswerTimeoutMs(int ms) { answerTimer_.setInterval(ms); }
     const ConsoleLog& received() const { return log_; }
     TLazSerial& link() { return link_; }
+    // The settings as the last settings blocks left them. They belong to the session's user as
+    // well: a window keeps its working copy here, so what it changes is what the next block
+    // decodes onto.
+    protocol::TSettings& settings() { return settings_; }
+
+    // Empties the log; a frame begun before it is forgotten.
+    void clearLog();
 
   signals:
+    // Bytes from the device, already appended to received(); sent before the frames they
+    // complete are decoded.
+    void dataReceived(const QByteArray& bytes);
     // A settings block, decoded onto the device's last known settings.
     void settingsReceived(const protocol::TSettings& settings,
                           const protocol::SettingsDecode& decode);
-    // The fields of a readings block.
+    // The fields of a readings block (at most kHiddenListLimit of them).
     void readingsReceived(const QList<QByteArray>& fields);
-    // The slots of a number-list block, in slot order.
-    void numbersReceived(const QList<QByteArray>& slotItems);
-    // The device asks for its authorization code.
+    // The slots of a number-list block, in slot order: the first kNumberListLimit of
+    // `slotCount`.
+    void numbersReceived(const QList<QByteArray>& slotItems, qsizetype slotCount);
+    // The device asks for its authorization code: the prompt ends the log.
     void loginPrompt();
     // The device went away; the link is closed and unsent commands are dropped.
     void linkLost(const QString& reason);
@@ -67,6 +78,7 @@ class DeviceSession : public QObject {
     TLazSerial link_;
     ConsoleLog log_;
     protocol::ReplyScanner scanner_;
+    qsizetype scanned_ = 0;  // the log up to here has been through the scanner
     protocol::TSettings settings_;
 
     QList<QByteArray> queue_;

@@ -109,13 +109,7 @@ bool TFormProgram::singleLine(std::initializer_list<QString> values) {
     return true;
 }
 
-void TFormProgram::LazSerialRxData(QObject*) {
-    if (!LazSerial->Active())
-        return;
-    const QByteArray data = LazSerial->ReadData();
-    if (data.isEmpty())
-        return;
-    log_.append(data);
+void TFormProgram::LazSerialRxData(const QByteArray& data) {
     logReceived(data);
-    MemoChange(Memo);  // its first step tells the view of the new data
+    MemoChange(Memo);
 }

@@ -51,16 +51,16 @@ float fieldValue(int field, QByteArrayView text) {
 Samples::Samples(QObject* parent) : QObject(parent) {}
 
 void Samples::addBlock(const QByteArray& body, qint64 msSinceEpoch) {
-    // The fields as sent, and no more of them than a block has: a huge block costs no more.
-    lastTexts_.clear();
-    qsizetype from = 0;
-    while (lastTexts_.size() < protocol::kReadingsFieldCount) {
-        const qsizetype sep = body.indexOf(protocol::kFieldSeparator, from);
-        lastTexts_.append(body.mid(from, sep < 0 ? -1 : sep - from));
-        if (sep < 0)
-            break;
-        from = sep + 1;
-    }
+    addFields(protocol::splitBody(body, protocol::kReadingsFieldCount), msSinceEpoch);
+}
+
+void Samples::addFields(const QList<QByteArray>& fields, qint64 msSinceEpoch) {
+    // No more fields than a block has: a huge block costs no more. The split's placeholder for
+    // an empty field is the empty text it stands for.
+    lastTexts_ = fields.mid(0, protocol::kReadingsFieldCount);
+    for (QByteArray& text : lastTexts_)
+        if (text == protocol::kEmptyItem)
+            text.clear();
     if (!times_.empty())
         msSinceEpoch = std::max(msSinceEpoch, times_.back());
     times_.push_back(msSinceEpoch);

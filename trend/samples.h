@@ -48,6 +48,8 @@ class Samples : public QObject {
     // at `msSinceEpoch`. A time before the last sample's is moved up to it, so times never go
     // back (a clock set back must not scramble the history).
     void addBlock(const QByteArray& body, qint64 msSinceEpoch);
+    // The same for a block already split into its fields (splitBody's items).
+    void addFields(const QList<QByteArray>& fields, qint64 msSinceEpoch);
 
     qsizetype size() const { return static_cast<qsizetype>(times_.size()); }
     qint64 time(qsizetype i) const { return times_[static_cast<std::size_t>(i)]; }
