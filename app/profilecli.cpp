@@ -3,18 +3,15 @@
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 #include <cstdio>
-#include <functional>
 #include <optional>
 
 #include "app/errors.h"
 #include "device/devicesession.h"
+#include "device/profilejob.h"
 #include "protocol/commandline.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
@@ -50,13 +47,6 @@ const QCommandLineOption kJson(QStringLiteral("json"),
 const QCommandLineOption kSecrets(
     QStringLiteral("include-secrets"),
     QStringLiteral("With --read-config: also save the code, the PIN and the GPRS password."));
-
-// Patience for the two blocks of a whole read, per try: the device may be silent this long; while
-// it sends, the wait goes on (a long block on a slow line), up to kReadLimitMs.
-constexpr int kReadMs = 4000;
-constexpr int kReadLimitMs = 30000;
-// How long the line must be quiet after the login prompt before the code goes out.
-constexpr int kSettleMs = 250;
 
 void progress(const QString& text) {
     std::fprintf(stderr, "velkortools: %s\n", qPrintable(text));
@@ -94,63 +84,14 @@ QString commandText(const protocol::CompareRow& row) {
 
 class Run : public QObject {
   public:
-    explicit Run(const QCommandLineParser& parser) : parser_(parser) {
+    explicit Run(const QCommandLineParser& parser)
+        : parser_(parser), port_(parser.value(kPort)), job_(session_, port_) {
         json_ = parser.isSet(kJson);
-        port_ = parser.value(kPort);
         if (parser.isSet(kCode))
-            codeLine_ = protocol::commandLine(parser.value(kCode).toUtf8());
-        connect(&session_, &DeviceSession::settingsReceived, this,
-                [this](const protocol::TSettings& s, const protocol::SettingsDecode& d) {
-                    settings_ = s;
-                    settingsProblem_ = d.complete() ? QString() : d.problem;
-                    ++settingsBlocks_;
-                    check();
-                });
-        connect(&session_, &DeviceSession::numbersReceived, this,
-                [this](const QList<QByteArray>& slotItems) {
-                    numbers_ = slotItems;
-                    ++numberBlocks_;
-                    check();
-                });
-        connect(&session_, &DeviceSession::linkLost, this, [this](const QString& reason) {
-            lost_ = reason.isEmpty() ? QStringLiteral("the device went away") : reason;
-            check();
-        });
-        connect(&session_, &DeviceSession::loginPrompt, this, [this] {
-            if (codeLine_.isEmpty()) {
-                failure_ = QStringLiteral(
-                    "The device asks for its authorization code; give it with --code CODE.");
-            } else if (!codeQueued_) {
-                // Every command sent before the login gets a prompt of its own, and the device
-                // may have greeted with one too. The code goes out once those have all arrived
-                // (the line is quiet), so that the prompt answering the code is a refusal; what
-                // was waiting is asked again once logged in.
-                codeQueued_ = true;
-                progress(QStringLiteral("answering the login prompt"));
-                session_.dropQueued();
-                codeTimer_.start();
-            }
-            check();
-        });
-        codeTimer_.setSingleShot(true);
-        codeTimer_.setInterval(kSettleMs);
-        connect(&codeTimer_, &QTimer::timeout, this, [this] { session_.send(codeLine_); });
-        connect(&session_.link(), &TLazSerial::RxData, this, [this] {
-            if (codeTimer_.isActive())
-                codeTimer_.start();
-        });
-        connect(&session_, &DeviceSession::commandDone, this,
-                [this](const QByteArray& line, const QByteArray& answer) {
-                    ++commandsDone_;
-                    lastAnswer_ = answer;
-                    if (!codeLine_.isEmpty() && line == codeLine_) {
-                        if (answer == "----")
-                            failure_ = QStringLiteral("The device did not accept the code.");
-                        else
-                            resend_ = true;  // logged in: what was refused goes out again
-                    }
-                    check();
-                });
+            job_.setCodeLine(protocol::commandLine(parser.value(kCode).toUtf8()));
+        job_.setLoginHint(QStringLiteral(
+            "The device asks for its authorization code; give it with --code CODE."));
+        connect(&job_, &ProfileJob::progress, this, &progress);
     }
 
     int exec() {
@@ -188,94 +129,25 @@ class Run : public QObject {
         return Usage;
     }
 
-    void check() {
-        if (loop_ && waitDone_ && waitDone_())
-            loop_->quit();
-    }
-
-    // Runs the event loop until `done` holds, something ends the conversation, the device has been
-    // silent for `quietMs`, or `limitMs` passed.
-    bool waitFor(const std::function<bool()>& done, int quietMs, int limitMs) {
-        QEventLoop loop;
-        QTimer quiet, limit;
-        quiet.setSingleShot(true);
-        limit.setSingleShot(true);
-        connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-        const QMetaObject::Connection talking =
-            connect(&session_.link(), &TLazSerial::RxData, &quiet, [&] { quiet.start(quietMs); });
-        waitDone_ = [&] { return done() || !lost_.isEmpty() || !failure_.isEmpty() || resend_; };
-        loop_ = &loop;
-        if (!waitDone_()) {
-            quiet.start(quietMs);
-            limit.start(limitMs);
-            loop.exec();
-        }
-        disconnect(talking);
-        loop_ = nullptr;
-        waitDone_ = nullptr;
-        return done();
-    }
-
     bool openDevice() {
         progress(QStringLiteral("opening %1").arg(port_));
         try {
             session_.open(port_);
         } catch (const VelkorError& e) {
-            failure_ =
+            openFailure_ =
                 QString::fromStdString(e.what()).replace(QLatin1Char('\n'), QLatin1Char(' '));
             return false;
         }
         return true;
     }
 
-    // Asks for the settings and the number list and waits for both; one more try when the device
-    // says nothing. The device's profile, or nothing with failure_ or lost_ saying why.
     std::optional<protocol::DeviceProfile> readDevice() {
-        int tries = 0;
-        while (tries < 2) {
-            const int settingsBefore = settingsBlocks_, numbersBefore = numberBlocks_;
-            progress(QStringLiteral("reading the settings and the number list"));
-            session_.send(protocol::commandLine("setread"));
-            session_.send(protocol::commandLine("numread=1"));
-            const bool got = waitFor(
-                [&] { return settingsBlocks_ > settingsBefore && numberBlocks_ > numbersBefore; },
-                kReadMs, kReadLimitMs);
-            if (!lost_.isEmpty() || !failure_.isEmpty())
-                return std::nullopt;
-            if (resend_ && !got) {
-                resend_ = false;
-                continue;  // logged in now: ask again, not counted as a try
-            }
-            resend_ = false;
-            if (got) {
-                if (!settingsProblem_.isEmpty()) {
-                    failure_ =
-                        QStringLiteral("The settings block could not be used: ") + settingsProblem_;
-                    return std::nullopt;
-                }
-                protocol::DeviceProfile device = protocol::profileFromDevice(
-                    settings_, numbers_, QDateTime::currentDateTimeUtc(),
-                    QStringLiteral("velkortools ") + QCoreApplication::applicationVersion());
-                for (const QString& problem : device.problems)
-                    progress(QStringLiteral("left out: ") + problem);
-                return device;
-            }
-            ++tries;
-            if (tries < 2)
-                progress(QStringLiteral("no answer from the device, asking again"));
-        }
-        failure_ = QStringLiteral(
-                       "The device on %1 did not answer \"setread\" and \"numread=1\" "
-                       "(asked twice; it was silent for %2 s each time).")
-                       .arg(port_)
-                       .arg(kReadMs / 1000);
-        return std::nullopt;
+        return job_.readDevice(QStringLiteral("velkortools ") +
+                               QCoreApplication::applicationVersion());
     }
 
     int deviceFault() {
-        const QString why =
-            !lost_.isEmpty() ? QStringLiteral("The device went away: ") + lost_ : failure_;
+        const QString why = openFailure_.isEmpty() ? job_.why() : openFailure_;
         if (json_)
             out(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("port"), port_},
                                                             {QStringLiteral("ok"), false},
@@ -312,8 +184,6 @@ class Run : public QObject {
         return Done;
     }
 
-    static bool counts(const protocol::CompareRow& row) { return row.differs && !row.readOnly; }
-
     void printComparison(const QList<protocol::CompareRow>& rows, QJsonObject& report) {
         QJsonArray list;
         QString text;
@@ -331,7 +201,7 @@ class Run : public QObject {
                         .arg(row.field, -16)
                         .arg(state, -9)
                         .arg(shown(row.device, row.secret), shown(row.profile, row.secret))
-                        .arg(counts(row)
+                        .arg(row.toApply()
                                  ? QStringLiteral("  -> ") + commandText(row) +
                                        (row.note.isEmpty()
                                             ? QString()
@@ -353,7 +223,9 @@ class Run : public QObject {
             protocol::compareProfiles(device->profile, profile);
         QJsonObject report{{QStringLiteral("port"), port_}};
         printComparison(rows, report);
-        const qsizetype differing = std::count_if(rows.begin(), rows.end(), counts);
+        const qsizetype differing =
+            std::count_if(rows.begin(), rows.end(),
+                          [](const protocol::CompareRow& row) { return row.toApply(); });
         report.insert(QStringLiteral("differing"), differing);
         report.insert(QStringLiteral("ok"), differing == 0);
         if (json_)
@@ -390,7 +262,7 @@ class Run : public QObject {
             protocol::compareProfiles(before->profile, profile);
         QList<protocol::ProfileItem> items;
         for (const protocol::CompareRow& row : rows)
-            if (counts(row))
+            if (row.toApply())
                 items.append(row.item);
         const protocol::ApplyPlan plan = protocol::planApply(before->profile, profile, items);
         QJsonObject report{{QStringLiteral("port"), port_}};
@@ -418,28 +290,15 @@ class Run : public QObject {
             return Usage;
 
         // One command at a time, each after the device answered the one before.
-        int sent = 0;
-        for (const QByteArray& line : plan.lines) {
-            progress(QStringLiteral("sending %1 of %2").arg(sent + 1).arg(plan.lines.size()));
-            const int doneBefore = commandsDone_;
-            session_.send(line);
-            waitFor([&] { return commandsDone_ > doneBefore; }, DeviceSession::kDefaultAnswerMs * 2,
-                    DeviceSession::kDefaultAnswerMs * 2);
-            if (!lost_.isEmpty())
-                break;
-            ++sent;
-            if (lastAnswer_.startsWith("ERROR"))
-                progress(QStringLiteral("the device answered: ") + QString::fromUtf8(lastAnswer_));
-        }
+        const int sent = job_.sendLines(plan.lines);
         report.insert(QStringLiteral("sent"), sent);
         std::optional<protocol::DeviceProfile> after;
-        if (lost_.isEmpty()) {
+        if (!job_.ended()) {
             progress(QStringLiteral("reading back"));
             after = readDevice();
         }
         if (!after) {
-            const QString why =
-                !lost_.isEmpty() ? QStringLiteral("The device went away: ") + lost_ : failure_;
+            const QString why = job_.why();
             report.insert(QStringLiteral("ok"), false);
             report.insert(QStringLiteral("error"), why);
             progress(QStringLiteral("%1 Sent %2 of %3 command(s); nothing is confirmed.")
@@ -457,24 +316,26 @@ class Run : public QObject {
         }
 
         // Field by field: only what the read-back shows counts as applied.
+        QList<protocol::CompareRow> applied;
+        for (const protocol::CompareRow& row : rows)
+            if (row.toApply())
+                applied.append(row);
         QJsonArray fields;
         QString text;
         int confirmedCount = 0;
-        for (const protocol::CompareRow& row : rows) {
-            if (!counts(row))
-                continue;
-            const std::optional<QByteArray> now = protocol::itemValue(after->profile, row.item);
-            const bool ok = now && row.profile && *now == *row.profile;
-            confirmedCount += ok ? 1 : 0;
+        for (const protocol::ApplyCheck& check : protocol::checkApplied(applied, after->profile)) {
+            const protocol::CompareRow& row = check.row;
+            confirmedCount += check.confirmed ? 1 : 0;
             fields.append(
                 QJsonObject{{QStringLiteral("field"), row.field},
-                            {QStringLiteral("confirmed"), ok},
-                            {QStringLiteral("device"), jsonValue(now, row.secret)},
+                            {QStringLiteral("confirmed"), check.confirmed},
+                            {QStringLiteral("device"), jsonValue(check.now, row.secret)},
                             {QStringLiteral("profile"), jsonValue(row.profile, row.secret)}});
-            text += ok ? QStringLiteral("%1  applied and confirmed\n").arg(row.field, -16)
-                       : QStringLiteral("%1  still different: device %2, profile %3\n")
-                             .arg(row.field, -16)
-                             .arg(shown(now, row.secret), shown(row.profile, row.secret));
+            text += check.confirmed
+                        ? QStringLiteral("%1  applied and confirmed\n").arg(row.field, -16)
+                        : QStringLiteral("%1  still different: device %2, profile %3\n")
+                              .arg(row.field, -16)
+                              .arg(shown(check.now, row.secret), shown(row.profile, row.secret));
         }
         const bool allConfirmed = confirmedCount == fields.size() && plan.problems.isEmpty();
         report.insert(QStringLiteral("fields"), fields);
@@ -491,23 +352,11 @@ class Run : public QObject {
     }
 
     const QCommandLineParser& parser_;
-    DeviceSession session_;
     bool json_ = false;
     QString port_;
-    QByteArray codeLine_;
-    bool codeQueued_ = false;
-    bool resend_ = false;
-    QTimer codeTimer_;  // runs from the first prompt until the line is quiet
-
-    protocol::TSettings settings_;
-    QString settingsProblem_;
-    QList<QByteArray> numbers_;
-    int settingsBlocks_ = 0, numberBlocks_ = 0, commandsDone_ = 0;
-    QByteArray lastAnswer_;
-    QString lost_, failure_;
-
-    QEventLoop* loop_ = nullptr;
-    std::function<bool()> waitDone_;
+    DeviceSession session_;
+    ProfileJob job_;
+    QString openFailure_;
 };
 
 }  // namespace

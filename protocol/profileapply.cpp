@@ -413,4 +413,15 @@ QList<CompareRow> compareProfiles(const Profile& device, const Profile& profile)
     return rows;
 }
 
+QList<ApplyCheck> checkApplied(const QList<CompareRow>& applied, const Profile& readBack) {
+    QList<ApplyCheck> checks;
+    checks.reserve(applied.size());
+    for (const CompareRow& row : applied) {
+        ApplyCheck check{row, itemValue(readBack, row.item)};
+        check.confirmed = check.now && row.profile && *check.now == *row.profile;
+        checks.append(check);
+    }
+    return checks;
+}
+
 }  // namespace protocol

@@ -66,6 +66,8 @@ struct CompareRow {
     bool secret = false;         // CODE, PIN, the GPRS password: mask it when shown
     QList<QByteArray> commands;  // the lines that would set the device to the profile's value
     QString note;                // why there are no commands, when there are none
+    // A field to change: the device differs and a command of the tool sets it.
+    bool toApply() const { return differs && !readOnly; }
 };
 
 // `device` is the device's own profile (profileFromDevice) or a second profile.
@@ -79,5 +81,16 @@ struct ApplyPlan {
 // The lines that make `device` take the profile's values of `items`. Fields sent together (the
 // four input levels, the GPRS parts) take the values of items not chosen from the device.
 ApplyPlan planApply(const Profile& device, const Profile& profile, const QList<ProfileItem>& items);
+
+// What the read-back says of one applied row.
+struct ApplyCheck {
+    CompareRow row;
+    std::optional<QByteArray> now;  // the device's value after the change; absent: not read
+    bool confirmed = false;         // the device now holds the profile's value
+};
+
+// Field by field, the rows that were applied against the device's profile read back afterwards:
+// only a value the read-back shows counts as applied.
+QList<ApplyCheck> checkApplied(const QList<CompareRow>& applied, const Profile& readBack);
 
 }  // namespace protocol

@@ -1,0 +1,169 @@
+#include "device/profilejob.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+
+#include "device/devicesession.h"
+#include "protocol/commandline.h"
+
+ProfileJob::ProfileJob(DeviceSession& session, const QString& port, QObject* parent)
+    : QObject(parent),
+      session_(session),
+      port_(port),
+      loginHint_(QStringLiteral("The device asks for its authorization code.")) {
+    connect(&session_, &DeviceSession::settingsReceived, this,
+            [this](const protocol::TSettings& s, const protocol::SettingsDecode& d) {
+                settings_ = s;
+                settingsProblem_ = d.complete() ? QString() : d.problem;
+                ++settingsBlocks_;
+                check();
+            });
+    connect(&session_, &DeviceSession::numbersReceived, this,
+            [this](const QList<QByteArray>& slotItems) {
+                numbers_ = slotItems;
+                ++numberBlocks_;
+                check();
+            });
+    connect(&session_, &DeviceSession::linkLost, this, [this](const QString& reason) {
+        lost_ = reason.isEmpty() ? QStringLiteral("the device went away") : reason;
+        check();
+    });
+    connect(&session_, &DeviceSession::loginPrompt, this, [this] {
+        if (!loop_)
+            return;  // a prompt between the job's calls is not the job's
+        if (codeLine_.isEmpty()) {
+            failure_ = loginHint_;
+        } else if (!codeQueued_) {
+            // Every command sent before the login gets a prompt of its own, and the device may
+            // have greeted with one too. The code goes out once those have all arrived (the line
+            // is quiet), so that the prompt answering the code is a refusal; what was waiting is
+            // asked again once logged in.
+            codeQueued_ = true;
+            emit progress(QStringLiteral("answering the login prompt"));
+            session_.dropQueued();
+            codeTimer_.start();
+        }
+        check();
+    });
+    codeTimer_.setSingleShot(true);
+    codeTimer_.setInterval(kSettleMs);
+    connect(&codeTimer_, &QTimer::timeout, this, [this] { session_.send(codeLine_); });
+    connect(&session_, &DeviceSession::dataReceived, this, [this] {
+        if (codeTimer_.isActive())
+            codeTimer_.start();
+    });
+    connect(&session_, &DeviceSession::commandDone, this,
+            [this](const QByteArray& line, const QByteArray& answer) {
+                ++commandsDone_;
+                lastAnswer_ = answer;
+                if (!codeLine_.isEmpty() && line == codeLine_) {
+                    if (answer == "----")
+                        failure_ = QStringLiteral("The device did not accept the code.");
+                    else
+                        resend_ = true;  // logged in: what was refused goes out again
+                }
+                check();
+            });
+}
+
+QString ProfileJob::why() const {
+    return !lost_.isEmpty() ? QStringLiteral("The device went away: ") + lost_ : failure_;
+}
+
+void ProfileJob::cancel() {
+    if (failure_.isEmpty() && lost_.isEmpty())
+        failure_ = QStringLiteral("Stopped by the user.");
+    session_.dropQueued();
+    check();
+}
+
+void ProfileJob::check() {
+    if (loop_ && waitDone_ && waitDone_())
+        loop_->quit();
+}
+
+// Runs the event loop until `done` holds, something ends the conversation, the device has been
+// silent for `quietMs`, or `limitMs` passed.
+bool ProfileJob::waitFor(const std::function<bool()>& done, int quietMs, int limitMs) {
+    QEventLoop loop;
+    QTimer quiet, limit;
+    quiet.setSingleShot(true);
+    limit.setSingleShot(true);
+    connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const QMetaObject::Connection talking =
+        connect(&session_, &DeviceSession::dataReceived, &quiet, [&] { quiet.start(quietMs); });
+    waitDone_ = [&] { return done() || ended() || resend_; };
+    loop_ = &loop;
+    if (!waitDone_()) {
+        quiet.start(quietMs);
+        limit.start(limitMs);
+        loop.exec();
+    }
+    disconnect(talking);
+    loop_ = nullptr;
+    waitDone_ = nullptr;
+    return done();
+}
+
+std::optional<protocol::DeviceProfile> ProfileJob::readDevice(const QString& toolVersion) {
+    int tries = 0;
+    while (tries < 2 && !ended()) {
+        const int settingsBefore = settingsBlocks_, numbersBefore = numberBlocks_;
+        emit progress(QStringLiteral("reading the settings and the number list"));
+        session_.send(protocol::commandLine("setread"));
+        session_.send(protocol::commandLine("numread=1"));
+        const bool got = waitFor(
+            [&] { return settingsBlocks_ > settingsBefore && numberBlocks_ > numbersBefore; },
+            kReadMs, kReadLimitMs);
+        if (ended())
+            return std::nullopt;
+        if (resend_ && !got) {
+            resend_ = false;
+            continue;  // logged in now: ask again, not counted as a try
+        }
+        resend_ = false;
+        if (got) {
+            if (!settingsProblem_.isEmpty()) {
+                failure_ =
+                    QStringLiteral("The settings block could not be used: ") + settingsProblem_;
+                return std::nullopt;
+            }
+            protocol::DeviceProfile device = protocol::profileFromDevice(
+                settings_, numbers_, QDateTime::currentDateTimeUtc(), toolVersion);
+            for (const QString& problem : device.problems)
+                emit progress(QStringLiteral("left out: ") + problem);
+            return device;
+        }
+        ++tries;
+        if (tries < 2)
+            emit progress(QStringLiteral("no answer from the device, asking again"));
+    }
+    if (!ended())
+        failure_ = QStringLiteral(
+                       "The device on %1 did not answer \"setread\" and \"numread=1\" "
+                       "(asked twice; it was silent for %2 s each time).")
+                       .arg(port_)
+                       .arg(kReadMs / 1000);
+    return std::nullopt;
+}
+
+int ProfileJob::sendLines(const QList<QByteArray>& lines) {
+    int sent = 0;
+    for (const QByteArray& line : lines) {
+        if (ended())
+            break;
+        emit progress(QStringLiteral("sending %1 of %2").arg(sent + 1).arg(lines.size()));
+        const int doneBefore = commandsDone_;
+        session_.send(line);
+        waitFor([&] { return commandsDone_ > doneBefore; }, DeviceSession::kDefaultAnswerMs * 2,
+                DeviceSession::kDefaultAnswerMs * 2);
+        if (lost())
+            break;
+        ++sent;
+        emit sending(sent, int(lines.size()));
+        if (lastAnswer_.startsWith("ERROR"))
+            emit progress(QStringLiteral("the device answered: ") + QString::fromUtf8(lastAnswer_));
+    }
+    return sent;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "protocol/profile.h"
+#include "protocol/profileapply.h"
+
+class DeviceSession;
+class QEventLoop;
+
+// The whole-configuration conversations with a device over its session: reading the settings and
+// the number list, and sending a list of setting commands one at a time. Each call runs the event
+// loop until it is done, so a window keeps drawing and taking data meanwhile.
+//
+// The job ends early when the link is lost, the device asks for a code the job does not have or
+// refuses the one it has, or cancel() is called; why() then says which.
+class ProfileJob : public QObject {
+    Q_OBJECT
+  public:
+    // Patience for the two blocks of a whole read, per try: the device may be silent this long;
+    // while it sends, the wait goes on (a long block on a slow line), up to kReadLimitMs.
+    static constexpr int kReadMs = 4000;
+    static constexpr int kReadLimitMs = 30000;
+    // How long the line must be quiet after the login prompt before the code goes out.
+    static constexpr int kSettleMs = 250;
+
+    // `port` names the device in messages.
+    ProfileJob(DeviceSession& session, const QString& port, QObject* parent = nullptr);
+
+    // The line that answers the login prompt. Without one, a prompt ends the job with
+    // `loginHint` as its reason.
+    void setCodeLine(const QByteArray& line) { codeLine_ = line; }
+    void setLoginHint(const QString& hint) { loginHint_ = hint; }
+
+    // Asks for the settings and the number list and waits for both, with one more try when the
+    // device says nothing. The device's profile, or nothing when the job ended (see why()).
+    std::optional<protocol::DeviceProfile> readDevice(const QString& toolVersion);
+
+    // Sends `lines` one at a time, each once the device answered the one before (or after a
+    // timeout). Returns how many went out; fewer than all when the job ended.
+    int sendLines(const QList<QByteArray>& lines);
+
+    // Ends the wait in progress and any later call at once.
+    void cancel();
+
+    bool ended() const { return !lost_.isEmpty() || !failure_.isEmpty(); }
+    bool lost() const { return !lost_.isEmpty(); }
+    QString why() const;
+
+  signals:
+    void progress(const QString& text);
+    // Commands of sendLines() answered so far.
+    void sending(int done, int total);
+
+  private:
+    void check();
+    bool waitFor(const std::function<bool()>& done, int quietMs, int limitMs);
+
+    DeviceSession& session_;
+    QString port_;
+    QByteArray codeLine_;
+    QString loginHint_;
+    bool codeQueued_ = false;
+    bool resend_ = false;
+    QTimer codeTimer_;  // runs from the first prompt until the line is quiet
+
+    protocol::TSettings settings_;
+    QString settingsProblem_;
+    QList<QByteArray> numbers_;
+    int settingsBlocks_ = 0, numberBlocks_ = 0, commandsDone_ = 0;
+    QByteArray lastAnswer_;
+    QString lost_, failure_;
+
+    QEventLoop* loop_ = nullptr;
+    std::function<bool()> waitDone_;
+};
