@@ -68,6 +68,10 @@ QString QtDialogs::saveFileAs(QWidget* parent, const QString& title, const QStri
     return QFileDialog::getSaveFileName(parent, title, QString(), filter);
 }
 
+QString QtDialogs::openFileAs(QWidget* parent, const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
 void QtDialogs::notice(QWidget* parent, const QString& text) {
     if (notice_ && notice_->isVisible()) {
         repeats_ = (text == lastNotice_) ? repeats_ + 1 : 0;

@@ -34,6 +34,8 @@ class Dialogs {
         Q_UNUSED(filter);
         return saveFileName(parent);
     }
+    // The open dialog with a title and a file-type filter; empty when cancelled.
+    virtual QString openFileAs(QWidget* parent, const QString& title, const QString& filter) = 0;
     // A report that does not block: shown without a modal loop, and a new one replaces the one
     // still shown instead of stacking.
     virtual void notice(QWidget* parent, const QString& text) = 0;
@@ -51,6 +53,7 @@ class QtDialogs : public Dialogs {
     bool errorReport(QWidget* parent, const QString& text) override;
     QString saveFileName(QWidget* parent) override;
     QString saveFileAs(QWidget* parent, const QString& title, const QString& filter) override;
+    QString openFileAs(QWidget* parent, const QString& title, const QString& filter) override;
     void notice(QWidget* parent, const QString& text) override;
 
   private:

@@ -16,7 +16,9 @@
 #include <QTimer>
 
 #include "about/formlicencje.h"
+#include "app/comparewindow.h"
 #include "app/dialogs.h"
+#include "device/profilejob.h"
 #include "protocol/fixedcommands.h"
 #include "serial/lazserial.h"
 #include "trend/samples.h"
@@ -51,6 +53,7 @@ TFormProgram::TFormProgram(Dialogs* dialogs, QWidget* parent)
 TFormProgram::~TFormProgram() {
     delete FormLicencje;
     delete FormTrends;
+    delete FormCompare;
     if (LazSerial->Active())
         LazSerial->Close();
 }
@@ -193,6 +196,12 @@ void TFormProgram::wireEvents() {
             [this] { guarded([&] { MenuItem8Click(MenuItem8); }); });
     connect(MenuItem9, &QAction::triggered, this,
             [this] { guarded([&] { MenuItem9Click(MenuItem9); }); });
+    connect(MenuSaveConfig, &QAction::triggered, this,
+            [this] { guarded([&] { MenuSaveConfigClick(MenuSaveConfig); }); });
+    connect(MenuCompareProfile, &QAction::triggered, this,
+            [this] { guarded([&] { MenuCompareProfileClick(MenuCompareProfile); }); });
+    connect(MenuCompareFiles, &QAction::triggered, this,
+            [this] { guarded([&] { MenuCompareFilesClick(MenuCompareFiles); }); });
     connect(MenuItemTrends, &QAction::triggered, this,
             [this] { guarded([&] { BtTrendsClick(MenuItemTrends); }); });
 
@@ -231,11 +240,20 @@ void TFormProgram::FormCreate(QObject*) {
 }
 
 void TFormProgram::closeEvent(QCloseEvent* event) {
+    if (job_) {
+        // The job's wait is under this call: it stops first, and the window closes after.
+        job_->cancel();
+        event->ignore();
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
     FormClose(this);
     if (FormLicencje)
         FormLicencje->close();
     if (FormTrends)
         FormTrends->close();
+    if (FormCompare)
+        FormCompare->close();
     QMainWindow::closeEvent(event);
 }
 

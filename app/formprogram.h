@@ -12,10 +12,13 @@
 #include "app/logrecorder.h"
 #include "device/devicesession.h"
 #include "protocol/frames.h"
+#include "protocol/profile.h"
 #include "protocol/readings.h"
 #include "protocol/settings.h"
 
 class CheckGroup;
+class CompareWindow;
+class ProfileJob;
 class Dialogs;
 class ListBox;
 class FindBar;
@@ -217,6 +220,11 @@ class TFormProgram : public QMainWindow {
     QAction* MenuItem8;
     QAction* MenuItem9;
     QAction* MenuItemTrends;
+    // File menu: configuration profiles
+    QAction* MenuSaveConfig;
+    QAction* MenuCompareProfile;
+    QAction* MenuCompareFiles;
+    CompareWindow* FormCompare = nullptr;  // made the first time a comparison is shown
 
     TFormLicencje* FormLicencje = nullptr;
     // Every readings block as a timestamped sample, and the window that draws and records them
@@ -245,6 +253,12 @@ class TFormProgram : public QMainWindow {
     void MenuItem1Click(QObject* Sender);
     void MenuItem5Click(QObject* Sender);
     void MenuItem9Click(QObject* Sender);
+
+    // Configuration profiles
+    void MenuSaveConfigClick(QObject* Sender);
+    void MenuCompareProfileClick(QObject* Sender);
+    void MenuCompareFilesClick(QObject* Sender);
+    void BtApplyProfileClick(QObject* Sender);
 
     // Serial link
     void OpenComBtnClick(QObject* Sender);
@@ -431,6 +445,15 @@ class TFormProgram : public QMainWindow {
     } readout_;
     QTimer* readoutFrame_ = nullptr;
     void showReadout();
+
+    // Configuration profiles: the job running now (none: nullptr), and the comparison shown.
+    class JobScope;
+    ProfileJob* job_ = nullptr;
+    std::optional<protocol::DeviceProfile> readDeviceProfile(JobScope& scope);
+    CompareWindow* compareWindow();
+    void showDeviceComparison();
+    protocol::Profile compareDevice_, compareProfile_;
+    QString comparePath_;
 };
 
 extern TFormProgram* FormProgram;

@@ -144,6 +144,14 @@ void TFormProgram::setupLayout() {
     MainMenu = named(new QMenuBar(this), "MainMenu");
     setMenuBar(MainMenu);
     MenuItem1 = named(MainMenu->addMenu(QStringLiteral("File")), "MenuItem1");
+    MenuSaveConfig = named(MenuItem1->addAction(QStringLiteral("Save Device Configuration\u2026")),
+                           "MenuSaveConfig");
+    MenuCompareProfile =
+        named(MenuItem1->addAction(QStringLiteral("Compare and Apply Profile\u2026")),
+              "MenuCompareProfile");
+    MenuCompareFiles = named(MenuItem1->addAction(QStringLiteral("Compare Two Profiles\u2026")),
+                             "MenuCompareFiles");
+    MenuItem1->addSeparator();
     MenuItem5 = named(MenuItem1->addAction(QStringLiteral("Exit")), "MenuItem5");
     MenuItem5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     MenuItem6 = named(MainMenu->addMenu(QStringLiteral("Memo")), "MenuItem6");

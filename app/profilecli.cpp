@@ -56,30 +56,10 @@ void out(const QString& text) {
     std::fputs(text.toUtf8().constData(), stdout);
 }
 
-QString shown(const std::optional<QByteArray>& value, bool secret) {
-    if (!value)
-        return QStringLiteral("-");
-    if (secret)
-        return QStringLiteral("(secret)");
-    QString text = QString::fromUtf8(*value);
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 QJsonValue jsonValue(const std::optional<QByteArray>& value, bool secret) {
     if (!value)
         return QJsonValue::Null;
     return secret ? QStringLiteral("(secret)") : QString::fromUtf8(*value);
-}
-
-QString commandText(const protocol::CompareRow& row) {
-    if (row.secret && !row.commands.isEmpty())
-        return QStringLiteral("(holds a secret)");
-    QStringList lines;
-    for (const QByteArray& line : row.commands)
-        lines.append(QString::fromUtf8(line.trimmed()));
-    return lines.join(QStringLiteral(" ; "));
 }
 
 class Run : public QObject {
@@ -195,14 +175,15 @@ class Run : public QObject {
                                     {QStringLiteral("device"), jsonValue(row.device, row.secret)},
                                     {QStringLiteral("profile"), jsonValue(row.profile, row.secret)},
                                     {QStringLiteral("state"), state},
-                                    {QStringLiteral("command"), commandText(row)},
+                                    {QStringLiteral("command"), protocol::commandText(row)},
                                     {QStringLiteral("note"), row.note}});
             text += QStringLiteral("%1  %2  device %3  profile %4%5\n")
                         .arg(row.field, -16)
                         .arg(state, -9)
-                        .arg(shown(row.device, row.secret), shown(row.profile, row.secret))
+                        .arg(protocol::shownValue(row.device, row.secret),
+                             protocol::shownValue(row.profile, row.secret))
                         .arg(row.toApply()
-                                 ? QStringLiteral("  -> ") + commandText(row) +
+                                 ? QStringLiteral("  -> ") + protocol::commandText(row) +
                                        (row.note.isEmpty()
                                             ? QString()
                                             : QStringLiteral(" (") + row.note + QLatin1Char(')'))
@@ -335,7 +316,8 @@ class Run : public QObject {
                         ? QStringLiteral("%1  applied and confirmed\n").arg(row.field, -16)
                         : QStringLiteral("%1  still different: device %2, profile %3\n")
                               .arg(row.field, -16)
-                              .arg(shown(check.now, row.secret), shown(row.profile, row.secret));
+                              .arg(protocol::shownValue(check.now, row.secret),
+                                   protocol::shownValue(row.profile, row.secret));
         }
         const bool allConfirmed = confirmedCount == fields.size() && plan.problems.isEmpty();
         report.insert(QStringLiteral("fields"), fields);

@@ -413,6 +413,26 @@ QList<CompareRow> compareProfiles(const Profile& device, const Profile& profile)
     return rows;
 }
 
+QString shownValue(const std::optional<QByteArray>& value, bool secret) {
+    if (!value)
+        return QStringLiteral("-");
+    if (secret)
+        return QStringLiteral("(secret)");
+    QString text = QString::fromUtf8(*value);
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString commandText(const CompareRow& row) {
+    if (row.secret && !row.commands.isEmpty())
+        return QStringLiteral("(holds a secret)");
+    QStringList lines;
+    for (const QByteArray& line : row.commands)
+        lines.append(QString::fromUtf8(line.trimmed()));
+    return lines.join(QStringLiteral(" ; "));
+}
+
 QList<ApplyCheck> checkApplied(const QList<CompareRow>& applied, const Profile& readBack) {
     QList<ApplyCheck> checks;
     checks.reserve(applied.size());

@@ -82,6 +82,13 @@ struct ApplyPlan {
 // four input levels, the GPRS parts) take the values of items not chosen from the device.
 ApplyPlan planApply(const Profile& device, const Profile& profile, const QList<ProfileItem>& items);
 
+// A value as tables and reports show it: quoted with \ and " escaped, "-" when not known,
+// "(secret)" for a secret.
+QString shownValue(const std::optional<QByteArray>& value, bool secret);
+
+// The row's commands as one text ("a ; b"); "(holds a secret)" instead of a secret's command.
+QString commandText(const CompareRow& row);
+
 // What the read-back says of one applied row.
 struct ApplyCheck {
     CompareRow row;

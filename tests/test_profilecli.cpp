@@ -15,10 +15,8 @@
 
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
+#include "support/simprocess.h"
 
-#ifndef VELKOR_SIM_PATH
-#error "VELKOR_SIM_PATH must name the velkor-sim executable"
-#endif
 #ifndef VELKORTOOLS_PATH
 #error "VELKORTOOLS_PATH must name the velkortools executable"
 #endif
@@ -27,122 +25,10 @@ using namespace protocol;
 
 namespace {
 
-// A profile that changes every settable field of the simulator's factory state, secrets and
-// all five number slots included. Applied, it needs 41 commands.
-QByteArray changedProfile() {
-    QJsonObject settings{
-        {"NAME", "Pump 7"},
-        {"CODE", "4321"},
-        {"PIN", "9876"},
-        {"ACNUMBER", "2"},
-        {"CALL_FUNCTION", "on=1,3"},
-        {"MONITOR_ONOFF", "0101"},
-        {"CONFIRM", "1"},
-        {"ACDPRINT", "2"},
-        {"INP4CON", "1"},
-        {"INPD1D_UPDOWN", "0"},
-        {"INPD2D_UPDOWN", "0"},
-        {"INPD3D_UPDOWN", "0"},
-        {"INPD4D_UPDOWN", "0"},
-        {"VIN_MONITOR", "1"},
-        {"VIN_COMPARE", "12.5"},
-        {"VINHIS", "0.8"},
-        {"GPRSAPN", QJsonObject{{"apn", "apn.x"}, {"user", "bob"}, {"password", "pw1"}}},
-        {"HTTPAUTOSEND", "60"},
-        {"HTTPVER", "0"},
-        {"HTTPURL", "http://x.example/y?id=7"}};
-    const char* texts[] = {"INPD1DES_H",  "INPD1DES_L",    "INPD2DES_H",  "INPD2DES_L",
-                           "INPD3DES_H",  "INPD3DES_L",    "INPD4DES_H",  "INPD4DES_L",
-                           "VIN_UP",      "VIN_DOWN",      "PT100DES_UP", "PT100DES_DOWN",
-                           "INP1ADES_UP", "INP1ADES_DOWN", "INP2ADES_UP", "INP2ADES_DOWN",
-                           "INP3ADES_UP", "INP3ADES_DOWN"};
-    int i = 0;
-    for (const char* name : texts)
-        settings.insert(QLatin1String(name), QStringLiteral("text %1").arg(i++));
-    QJsonArray numbers;
-    const char* numberAt[] = {"", "+4930123", "+4940", "+44", "+45"};
-    for (int slot = 0; slot < 5; ++slot)
-        numbers.append(QJsonObject{{"slot", slot + 1}, {"number", numberAt[slot]}});
-    return QJsonDocument(
-               QJsonObject{{"formatVersion", 1}, {"settings", settings}, {"numbers", numbers}})
-        .toJson();
-}
-constexpr int kChangedCommands = 41;
-constexpr int kChangedItems = 45;  // 38 settable fields, the GPRS setting as 3, 5 slots
-
 struct Outcome {
     int code = -1;
     QByteArray out, err;
     QString all() const { return QString::fromUtf8(out + err); }
-};
-
-// One simulator, tracing its traffic to a file.
-class Sim {
-  public:
-    QProcess process;
-    QString link, trace;
-    QString failure;
-
-    ~Sim() { stop(); }
-
-    bool start(const QString& dir, const QString& name, const QStringList& args) {
-        link = dir + QLatin1Char('/') + name;
-        trace = link + QStringLiteral(".log");
-        process.setProgram(QStringLiteral(VELKOR_SIM_PATH));
-        process.setArguments(args + QStringList{"--link", link, "--verbose"});
-        process.setStandardErrorFile(trace);
-        process.start();
-        if (!process.waitForStarted(5000)) {
-            failure = process.errorString();
-            return false;
-        }
-        QElapsedTimer t;
-        t.start();
-        while (!process.canReadLine() && process.state() == QProcess::Running &&
-               t.elapsed() < 10000)
-            process.waitForReadyRead(100);
-        if (!process.canReadLine()) {
-            failure = QStringLiteral("velkor-sim printed no path");
-            return false;
-        }
-        return true;
-    }
-
-    void stop() {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            if (!process.waitForFinished(3000)) {
-                process.kill();
-                process.waitForFinished(3000);
-            }
-        }
-    }
-
-    // The setting commands the device received (the reads and the login code are none), in order.
-    QStringList settingCommands() const {
-        QFile f(trace);
-        QStringList out;
-        if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("(no trace)")};
-        // The trace shows each read of the device as it came ("<< " and the bytes, line ends
-        // escaped); a command may be cut over two reads.
-        QByteArray received;
-        for (const QByteArray& line : f.readAll().split('\n'))
-            if (line.startsWith("<< "))
-                received += line.mid(3);
-        const QByteArray end = "\\r\\n";
-        qsizetype from = 0;
-        for (qsizetype at; (at = received.indexOf(end, from)) >= 0; from = at + end.size()) {
-            const QByteArray command = received.mid(from, at - from);
-            if (command.contains('=') && command != "numread=1")
-                out.append(QString::fromUtf8(command));
-        }
-        return out;
-    }
-    bool opened() const {
-        QFile f(trace);
-        return f.open(QIODevice::ReadOnly) && f.readAll().contains("port opened");
-    }
 };
 
 // Runs velkortools with no display and standard input that is not a terminal.
@@ -165,11 +51,6 @@ Outcome tool(const QStringList& args, int timeoutMs = 60000) {
     o.out = p.readAllStandardOutput();
     o.err = p.readAllStandardError();
     return o;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QList<CompareRow> settableDifferences(const Profile& device, const Profile& profile) {

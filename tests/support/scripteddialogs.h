@@ -15,7 +15,7 @@
 class ScriptedDialogs : public Dialogs {
   public:
     struct Shown {
-        QString kind;  // "question", "message", "input", "error", "save", "notice"
+        QString kind;  // "question", "message", "input", "error", "save", "open", "notice"
         QString title;
         QString text;
         QString initial;
@@ -82,6 +82,15 @@ class ScriptedDialogs : public Dialogs {
     }
     QString saveFileName(QWidget*) override {
         shown.append({QStringLiteral("save"), {}, {}, {}, false});
+        if (fileNames.isEmpty()) {
+            ++unexpected;
+            return {};
+        }
+        return fileNames.dequeue();
+    }
+    // Answered from fileNames as well.
+    QString openFileAs(QWidget*, const QString& title, const QString&) override {
+        shown.append({QStringLiteral("open"), title, {}, {}, false});
         if (fileNames.isEmpty()) {
             ++unexpected;
             return {};

@@ -1,0 +1,244 @@
+#include "app/comparewindow.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W>
+W* named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QString stateText(const protocol::CompareRow& row) {
+    if (row.readOnly)
+        return QStringLiteral("read only");
+    return row.differs ? QStringLiteral("differs") : QStringLiteral("same");
+}
+
+QTableWidgetItem* cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setToolTip(text);
+    return item;
+}
+
+}  // namespace
+
+CompareWindow::CompareWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(QStringLiteral("FormCompare"));
+    setWindowTitle(QStringLiteral("Compare Configuration"));
+    resize(900, 560);
+
+    CompareSource = named(new QLabel(this), "CompareSource");
+    CompareSource->setWordWrap(true);
+    CompareSource->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    CompareTable = named(new QTableWidget(0, ColumnCount, this), "CompareTable");
+    CompareTable->setHorizontalHeaderLabels({QStringLiteral("Field"), QString(), QString(),
+                                             QStringLiteral("State"), QStringLiteral("Command"),
+                                             QStringLiteral("Result")});
+    CompareTable->verticalHeader()->hide();
+    CompareTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    CompareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CompareTable->setWordWrap(false);
+    CompareTable->horizontalHeader()->setStretchLastSection(true);
+    CompareTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+
+    CompareDiffOnly =
+        named(new QCheckBox(QStringLiteral("Only fields that differ"), this), "CompareDiffOnly");
+    CompareTickAll = named(new QPushButton(QStringLiteral("Tick All"), this), "CompareTickAll");
+    CompareTickNone = named(new QPushButton(QStringLiteral("Tick None"), this), "CompareTickNone");
+    BtApplyProfile =
+        named(new QPushButton(QStringLiteral("Apply Ticked\u2026"), this), "BtApplyProfile");
+    CompareClose = named(new QPushButton(QStringLiteral("Close"), this), "CompareClose");
+    CompareSummary = named(new QLabel(this), "CompareSummary");
+    CompareSummary->setWordWrap(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CompareDiffOnly);
+    buttons->addStretch(1);
+    buttons->addWidget(CompareTickAll);
+    buttons->addWidget(CompareTickNone);
+    buttons->addWidget(BtApplyProfile);
+    buttons->addWidget(CompareClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CompareSource);
+    layout->addWidget(CompareTable, 1);
+    layout->addWidget(CompareSummary);
+    layout->addLayout(buttons);
+
+    CompareTable->installEventFilter(this);
+    connect(CompareDiffOnly, &QCheckBox::toggled, this, [this] { filterRows(); });
+    connect(CompareTickAll, &QPushButton::clicked, this, [this] { tickAll(true); });
+    connect(CompareTickNone, &QPushButton::clicked, this, [this] { tickAll(false); });
+    connect(BtApplyProfile, &QPushButton::clicked, this, &CompareWindow::applyRequested);
+    connect(CompareClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(CompareTable, &QTableWidget::itemChanged, this, [this] {
+        if (!filling_)
+            updateSummary();
+    });
+}
+
+void CompareWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool CompareWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == CompareTable && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        toggleSelected();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CompareWindow::toggleSelected() {
+    const int current = CompareTable->currentRow();
+    const QTableWidgetItem* currentField = CompareTable->item(current, Field);
+    if (!currentField || !(currentField->flags() & Qt::ItemIsUserCheckable))
+        return;
+    const Qt::CheckState state =
+        currentField->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+    filling_ = true;
+    for (int r = 0; r < CompareTable->rowCount(); ++r) {
+        QTableWidgetItem* field = CompareTable->item(r, Field);
+        const bool selected = r == current || CompareTable->selectionModel()->isRowSelected(r);
+        if (selected && (field->flags() & Qt::ItemIsUserCheckable))
+            field->setCheckState(state);
+    }
+    filling_ = false;
+    updateSummary();
+}
+
+void CompareWindow::showComparison(const QString& source, const QString& leftTitle,
+                                   const QString& rightTitle,
+                                   const QList<protocol::CompareRow>& rows, bool canApply) {
+    rows_ = rows;
+    canApply_ = canApply;
+    CompareSource->setText(source);
+    CompareTable->setHorizontalHeaderItem(Left, new QTableWidgetItem(leftTitle));
+    CompareTable->setHorizontalHeaderItem(Right, new QTableWidgetItem(rightTitle));
+    filling_ = true;
+    CompareTable->setRowCount(int(rows.size()));
+    const QColor dim = palette().color(QPalette::Disabled, QPalette::Text);
+    for (int r = 0; r < rows.size(); ++r) {
+        const protocol::CompareRow& row = rows[r];
+        QTableWidgetItem* field = cell(row.field);
+        if (canApply && row.toApply()) {
+            field->setFlags(field->flags() | Qt::ItemIsUserCheckable);
+            field->setCheckState(Qt::Checked);
+        }
+        CompareTable->setItem(r, Field, field);
+        CompareTable->setItem(r, Left, cell(protocol::shownValue(row.device, row.secret)));
+        CompareTable->setItem(r, Right, cell(protocol::shownValue(row.profile, row.secret)));
+        CompareTable->setItem(r, State, cell(stateText(row)));
+        QString command = row.readOnly ? QStringLiteral("read only") : protocol::commandText(row);
+        if (row.toApply() && !row.note.isEmpty())
+            command += (command.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char('(') +
+                       row.note + QLatin1Char(')');
+        CompareTable->setItem(r, Command, cell(row.toApply() ? command : QString()));
+        CompareTable->setItem(r, Result, cell(QString()));
+        if (row.readOnly || !row.differs)
+            for (int c = Left; c <= State; ++c)
+                CompareTable->item(r, c)->setForeground(dim);
+        if (row.readOnly)
+            CompareTable->item(r, Command)->setText(QStringLiteral("read only"));
+    }
+    filling_ = false;
+    CompareTable->resizeColumnsToContents();
+    for (int c = Field; c < Result; ++c)
+        CompareTable->setColumnWidth(c, std::min(CompareTable->columnWidth(c), 260));
+    CompareTickAll->setVisible(canApply);
+    CompareTickNone->setVisible(canApply);
+    BtApplyProfile->setVisible(canApply);
+    filterRows();
+    updateSummary();
+}
+
+QList<protocol::CompareRow> CompareWindow::tickedRows() const {
+    QList<protocol::CompareRow> out;
+    for (int r = 0; r < rows_.size() && r < CompareTable->rowCount(); ++r) {
+        const QTableWidgetItem* field = CompareTable->item(r, Field);
+        if (field && (field->flags() & Qt::ItemIsUserCheckable) &&
+            field->checkState() == Qt::Checked)
+            out.append(rows_[r]);
+    }
+    return out;
+}
+
+void CompareWindow::tickAll(bool on) {
+    filling_ = true;
+    for (int r = 0; r < CompareTable->rowCount(); ++r) {
+        QTableWidgetItem* field = CompareTable->item(r, Field);
+        if (field && (field->flags() & Qt::ItemIsUserCheckable))
+            field->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    filling_ = false;
+    updateSummary();
+}
+
+void CompareWindow::filterRows() {
+    for (int r = 0; r < rows_.size() && r < CompareTable->rowCount(); ++r)
+        CompareTable->setRowHidden(r, CompareDiffOnly->isChecked() && !rows_[r].differs);
+}
+
+void CompareWindow::updateSummary() {
+    const qsizetype differing = std::count_if(
+        rows_.begin(), rows_.end(), [](const protocol::CompareRow& row) { return row.toApply(); });
+    const qsizetype ticked = tickedRows().size();
+    if (!canApply_)
+        CompareSummary->setText(QStringLiteral("%1 settable field(s) differ.").arg(differing));
+    else
+        CompareSummary->setText(QStringLiteral("%1 settable field(s) differ; %2 ticked to apply.")
+                                    .arg(differing)
+                                    .arg(ticked));
+    BtApplyProfile->setEnabled(canApply_ && ticked > 0);
+}
+
+void CompareWindow::showResults(const QList<protocol::ApplyCheck>& checks, int sent, int planned) {
+    int confirmed = 0;
+    for (const protocol::ApplyCheck& check : checks) {
+        confirmed += check.confirmed ? 1 : 0;
+        for (int r = 0; r < rows_.size(); ++r) {
+            if (!(rows_[r].item == check.row.item))
+                continue;
+            QTableWidgetItem* result = CompareTable->item(r, Result);
+            result->setText(check.confirmed
+                                ? QStringLiteral("applied and confirmed")
+                                : QStringLiteral("still different: device %1")
+                                      .arg(protocol::shownValue(check.now, check.row.secret)));
+            result->setToolTip(result->text());
+            result->setForeground(check.confirmed ? QColor(0, 128, 0) : QColor(Qt::red));
+        }
+    }
+    CompareSummary->setText(
+        QStringLiteral("Sent %1 of %2 command(s). Read back: %3 of %4 field(s) applied and "
+                       "confirmed%5.")
+            .arg(sent)
+            .arg(planned)
+            .arg(confirmed)
+            .arg(checks.size())
+            .arg(confirmed == checks.size()
+                     ? QString()
+                     : QStringLiteral(", %1 still different").arg(checks.size() - confirmed)));
+}
+
+void CompareWindow::showStopped(const QString& why, int sent, int planned) {
+    CompareSummary->setText(
+        QStringLiteral("Stopped: %1 Sent %2 of %3 command(s); nothing is confirmed.")
+            .arg(why)
+            .arg(sent)
+            .arg(planned));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include "protocol/profileapply.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// A configuration against a profile, field by field: both values (secrets masked), whether they
+// differ, and the command that would change the field. The fields to change are ticked; Apply
+// asks the owner to send them, and the read-back's verdict fills the Result column. Not modal;
+// one instance, hidden when closed.
+class CompareWindow : public QWidget {
+    Q_OBJECT
+  public:
+    enum Column { Field, Left, Right, State, Command, Result, ColumnCount };
+
+    explicit CompareWindow(QWidget* owner = nullptr);
+
+    // Fills the table. `leftTitle` and `rightTitle` head the two value columns; with `canApply`
+    // the fields that differ and that a command sets are ticked and Apply is offered.
+    void showComparison(const QString& source, const QString& leftTitle, const QString& rightTitle,
+                        const QList<protocol::CompareRow>& rows, bool canApply);
+    // The verdict of the read-back after an apply, in the Result column and the summary.
+    void showResults(const QList<protocol::ApplyCheck>& checks, int sent, int planned);
+    // An apply that ended before the read-back: nothing is confirmed.
+    void showStopped(const QString& why, int sent, int planned);
+
+    const QList<protocol::CompareRow>& rows() const { return rows_; }
+    // The rows ticked to apply, in table order.
+    QList<protocol::CompareRow> tickedRows() const;
+
+    QLabel* CompareSource;
+    QTableWidget* CompareTable;
+    QCheckBox* CompareDiffOnly;  // hides the fields that are the same
+    QPushButton* CompareTickAll;
+    QPushButton* CompareTickNone;
+    QPushButton* BtApplyProfile;
+    QPushButton* CompareClose;
+    QLabel* CompareSummary;
+
+  signals:
+    void applyRequested();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void tickAll(bool on);
+    // Space on the table: the selected rows take the tick the current row does not have.
+    void toggleSelected();
+    void filterRows();
+    void updateSummary();
+
+    QList<protocol::CompareRow> rows_;
+    bool canApply_ = false;
+    bool filling_ = false;
+};

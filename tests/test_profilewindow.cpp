@@ -1,0 +1,311 @@
+// Configuration profiles from the window: saving a device's configuration, comparing it with a
+// profile and applying the ticked fields, against the real device simulator.
+#include <sys/stat.h>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/comparewindow.h"
+#include "protocol/profile.h"
+#include "protocol/profileapply.h"
+#include "support/fixture.h"
+#include "support/simprocess.h"
+
+using namespace protocol;
+
+namespace {
+
+// The real window with scripted dialogs, on one simulator after another.
+struct ProfileRig {
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormProgram> window;
+
+    ProfileRig() {
+        window = std::make_unique<TFormProgram>(&dialogs);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("The window under test did not become active");
+    }
+    TFormProgram& w() { return *window; }
+
+    // Closes the link if open, and opens `path` with the top bar's button.
+    bool connectTo(const QString& path) {
+        if (window->LazSerial->Active())
+            window->OpenComBtn->click();
+        window->ComBox->setEditText(path);
+        window->OpenComBtn->click();
+        return window->LazSerial->Active();
+    }
+
+    CompareWindow* compare() { return window->FormCompare; }
+
+    int rowOf(const QString& field) {
+        const QList<CompareRow>& rows = compare()->rows();
+        for (int r = 0; r < rows.size(); ++r)
+            if (rows[r].field == field)
+                return r;
+        return -1;
+    }
+    QString cell(const QString& field, int column) {
+        const int r = rowOf(field);
+        return r < 0 ? QStringLiteral("(no row %1)").arg(field)
+                     : compare()->CompareTable->item(r, column)->text();
+    }
+
+    // A click on the button, as the mouse gives it.
+    static void click(QPushButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+};
+
+QStringList fieldsOf(const QList<CompareRow>& rows) {
+    QStringList out;
+    for (const CompareRow& row : rows)
+        out.append(row.field);
+    return out;
+}
+
+}  // namespace
+
+class ProfileWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { ::umask(022); }
+
+    // A profile applied to one device, that device saved with its secrets, and the file applied
+    // to a second device with one field unticked: every applied field is confirmed by the
+    // read-back, the unticked one is not sent, and a fresh comparison shows only it differing.
+    void cloneThroughTheWindow() {
+        QTemporaryDir dir;
+        Sim source, target;
+        QVERIFY2(source.start(dir.path(), "source", {"--seed", "1"}), qPrintable(source.failure));
+        QVERIFY2(target.start(dir.path(), "target", {"--seed", "2", "--chunk", "1:7", "--noise"}),
+                 qPrintable(target.failure));
+        const QString changed = dir.filePath("changed.json"), cloned = dir.filePath("cloned.json");
+        QVERIFY(writeFile(changed, changedProfile()));
+        ProfileRig rig;
+        TFormProgram& w = rig.w();
+
+        // The source takes the changed profile: all differing fields ticked, Apply, Yes.
+        QVERIFY(rig.connectTo(source.link));
+        rig.dialogs.fileNames.enqueue(changed);
+        w.MenuCompareProfile->trigger();
+        QVERIFY2(rig.compare() && rig.compare()->isVisible(),
+                 qPrintable(rig.dialogs.kinds().join(',')));
+        QCOMPARE(rig.compare()->tickedRows().size(), kChangedItems);
+        QCOMPARE(rig.compare()->CompareSummary->text(),
+                 QStringLiteral("45 settable field(s) differ; 45 ticked to apply."));
+        QCOMPARE(rig.cell("NAME", CompareWindow::Left), QStringLiteral("\"Velkor\""));
+        QCOMPARE(rig.cell("NAME", CompareWindow::Right), QStringLiteral("\"Pump 7\""));
+        QCOMPARE(rig.cell("NAME", CompareWindow::Command), QStringLiteral("name=Pump 7"));
+        QCOMPARE(rig.cell("PIN", CompareWindow::Right), QStringLiteral("(secret)"));
+        QCOMPARE(rig.cell("VERSION", CompareWindow::State), QStringLiteral("read only"));
+        rig.dialogs.answers.enqueue(true);
+        ProfileRig::click(rig.compare()->BtApplyProfile);
+        QCOMPARE(rig.dialogs.last("question")->text,
+                 QStringLiteral("Send 41 command(s) to the device on %1 to change 45 field(s)?")
+                     .arg(source.link));
+        QCOMPARE(rig.dialogs.last("question")->answer, Dialogs::Default::No);
+        QCOMPARE(source.settingCommands().size(), kChangedCommands);
+        QCOMPARE(rig.compare()->CompareSummary->text(),
+                 QStringLiteral("Sent 41 of 41 command(s). Read back: 45 of 45 field(s) applied "
+                                "and confirmed."));
+        QCOMPARE(rig.cell("NAME", CompareWindow::Result), QStringLiteral("applied and confirmed"));
+        QCOMPARE(rig.cell("NAME", CompareWindow::State), QStringLiteral("same"));
+
+        // Saved with its secrets: the owner's file only, and the window says so.
+        rig.dialogs.answers.enqueue(true);
+        rig.dialogs.fileNames.enqueue(cloned);
+        w.MenuSaveConfig->trigger();
+        QVERIFY2(rig.dialogs.last("message") &&
+                     rig.dialogs.last("message")->text.contains("readable by you only"),
+                 qPrintable(rig.dialogs.kinds().join(',')));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(cloned).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+        const ProfileLoad profile = loadProfile(cloned);
+        QVERIFY2(profile.profile, qPrintable(profile.message(cloned)));
+        QVERIFY(hasSecrets(*profile.profile));
+
+        // The second device, with NAME unticked by the keyboard: a click on its row, Space.
+        QVERIFY(rig.connectTo(target.link));
+        rig.dialogs.fileNames.enqueue(cloned);
+        w.MenuCompareProfile->trigger();
+        QCOMPARE(rig.compare()->tickedRows().size(), kChangedItems);
+        QTableWidget* table = rig.compare()->CompareTable;
+        const int nameRow = rig.rowOf("NAME");
+        rig.compare()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rig.compare()));
+        table->scrollToItem(table->item(nameRow, CompareWindow::State));
+        QTest::mouseClick(
+            table->viewport(), Qt::LeftButton, {},
+            table->visualItemRect(table->item(nameRow, CompareWindow::State)).center());
+        QCOMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(table->item(nameRow, CompareWindow::Field)->checkState(), Qt::Unchecked);
+        QCOMPARE(rig.compare()->tickedRows().size(), kChangedItems - 1);
+        rig.dialogs.answers.enqueue(true);
+        ProfileRig::click(rig.compare()->BtApplyProfile);
+        const QStringList sent = target.settingCommands();
+        QCOMPARE(sent.size(), kChangedCommands - 1);
+        QVERIFY2(!sent.join('\n').contains("name="), qPrintable(sent.join('\n')));
+        QCOMPARE(rig.compare()->CompareSummary->text(),
+                 QStringLiteral("Sent 40 of 40 command(s). Read back: 44 of 44 field(s) applied "
+                                "and confirmed."));
+        QCOMPARE(rig.cell("NAME", CompareWindow::State), QStringLiteral("differs"));
+        QCOMPARE(rig.cell("NAME", CompareWindow::Result), QString());
+        QCOMPARE(rig.cell("HTTPURL", CompareWindow::Result),
+                 QStringLiteral("applied and confirmed"));
+
+        // Compared afresh: the device read again, only NAME still differs.
+        rig.dialogs.fileNames.enqueue(cloned);
+        w.MenuCompareProfile->trigger();
+        QList<CompareRow> differing;
+        for (const CompareRow& row : rig.compare()->rows())
+            if (row.toApply())
+                differing.append(row);
+        QCOMPARE(fieldsOf(differing), QStringList{"NAME"});
+        QCOMPARE(rig.dialogs.unexpected, 0);
+    }
+
+    // What sends nothing: a cancelled file choice, a bad file (refused before the device is
+    // asked), an apply nobody confirmed, nothing ticked.
+    void sendsNothing_data() {
+        QTest::addColumn<QByteArray>("file");   // empty: the file choice is cancelled
+        QTest::addColumn<bool>("untickAll");    // Tick None before Apply
+        QTest::addColumn<bool>("confirm");      // the answer to "Send N command(s)…?"
+        QTest::addColumn<QString>("message");   // the message shown, if any
+        QTest::addColumn<bool>("readsDevice");  // setread went out
+        QTest::newRow("file choice cancelled")
+            << QByteArray() << false << false << QString() << false;
+        QTest::newRow("not JSON") << QByteArray("name=Pump") << false << false << "p.json" << false;
+        QTest::newRow("line break in a value")
+            << QByteArray(R"({"formatVersion": 1, "settings": {"NAME": "a\r\nsetread"}})") << false
+            << false << "NAME" << false;
+        QTest::newRow("apply answered No")
+            << changedProfile() << false << false << QString() << true;
+        QTest::newRow("nothing ticked")
+            << changedProfile() << true << true << "Tick the fields to apply." << true;
+    }
+    void sendsNothing() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, untickAll);
+        QFETCH(bool, confirm);
+        QFETCH(QString, message);
+        QFETCH(bool, readsDevice);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString path = dir.filePath("p.json");
+        ProfileRig rig;
+        QVERIFY(rig.connectTo(sim.link));
+        if (file.isEmpty()) {
+            rig.dialogs.fileNames.enqueue(QString());
+        } else {
+            QVERIFY(writeFile(path, file));
+            rig.dialogs.fileNames.enqueue(path);
+        }
+        rig.w().MenuCompareProfile->trigger();
+        if (readsDevice) {
+            QVERIFY(rig.compare() && rig.compare()->isVisible());
+            if (untickAll)
+                ProfileRig::click(rig.compare()->CompareTickNone);
+            else
+                rig.dialogs.answers.enqueue(confirm);
+            // Apply is offered only with something ticked; the handler says so too.
+            QCOMPARE(rig.compare()->BtApplyProfile->isEnabled(), !untickAll);
+            if (untickAll)
+                rig.w().BtApplyProfileClick(rig.compare()->BtApplyProfile);
+            else
+                ProfileRig::click(rig.compare()->BtApplyProfile);
+        } else {
+            QVERIFY(!rig.compare());
+        }
+        if (!message.isEmpty())
+            QVERIFY2(
+                rig.dialogs.last("message") && rig.dialogs.last("message")->text.contains(message),
+                qPrintable(rig.dialogs.kinds().join(',')));
+        // Let anything still on its way reach the device before its trace is read.
+        QTest::qWait(200);
+        QCOMPARE(sim.settingCommands(), QStringList());
+        QFile trace(sim.trace);
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        QCOMPARE(trace.readAll().contains("setread"), readsDevice);
+    }
+
+    // A device that goes away while the commands go out: the window says how far it got and
+    // confirms nothing; the link shows as lost. The simulator's line is slow (1200 baud) and it
+    // vanishes 7 s after opening, half-way through the commands.
+    void deviceGoesAwayMidApply() {
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {"--baud", "1200", "--vanish-after", "7"}),
+                 qPrintable(sim.failure));
+        const QString path = dir.filePath("p.json");
+        QVERIFY(writeFile(path, changedProfile()));
+        ProfileRig rig;
+        QVERIFY(rig.connectTo(sim.link));
+        rig.dialogs.fileNames.enqueue(path);
+        rig.w().MenuCompareProfile->trigger();
+        QVERIFY(rig.compare() && rig.compare()->isVisible());
+        rig.dialogs.answers.enqueue(true);
+        ProfileRig::click(rig.compare()->BtApplyProfile);
+        const QString summary = rig.compare()->CompareSummary->text();
+        QVERIFY2(summary.startsWith("Stopped: The device went away") &&
+                     summary.endsWith("nothing is confirmed."),
+                 qPrintable(summary));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Sent (\\d+) of 41 command")).match(summary);
+        QVERIFY2(m.hasMatch(), qPrintable(summary));
+        const int sent = m.captured(1).toInt();
+        QVERIFY2(sent > 0 && sent < kChangedCommands, qPrintable(summary));
+        // The device had every command counted as sent (the one in flight may have reached it).
+        const qsizetype received = sim.settingCommands().size();
+        QVERIFY2(received == sent || received == sent + 1,
+                 qPrintable(QStringLiteral("sent %1, received %2").arg(sent).arg(received)));
+        QVERIFY(!rig.w().LazSerial->Active());
+        QCOMPARE(rig.w().Status->text(), QStringLiteral("Status: disconnected"));
+        for (int r = 0; r < rig.compare()->CompareTable->rowCount(); ++r)
+            QCOMPARE(rig.compare()->CompareTable->item(r, CompareWindow::Result)->text(),
+                     QString());
+    }
+
+    // Two files side by side: no device needed, no Apply, secrets masked on both sides.
+    void twoProfiles() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.json"), b = dir.filePath("b.json");
+        QVERIFY(writeFile(a, R"({"formatVersion": 1, "settings": {"NAME": "Pump 1", "PIN": "1111",
+                                 "CONFIRM": "1"}})"));
+        QVERIFY(writeFile(b, R"({"formatVersion": 1, "settings": {"NAME": "Pump 2", "PIN": "2222",
+                                 "CONFIRM": "1"}})"));
+        ProfileRig rig;
+        rig.dialogs.fileNames.enqueue(a);
+        rig.dialogs.fileNames.enqueue(b);
+        rig.w().MenuCompareFiles->trigger();
+        QVERIFY(rig.compare() && rig.compare()->isVisible());
+        QVERIFY(!rig.compare()->BtApplyProfile->isVisible());
+        QCOMPARE(rig.compare()->CompareTable->horizontalHeaderItem(CompareWindow::Left)->text(),
+                 QStringLiteral("First: a.json"));
+        QCOMPARE(rig.cell("NAME", CompareWindow::State), QStringLiteral("differs"));
+        QCOMPARE(rig.cell("CONFIRM", CompareWindow::State), QStringLiteral("same"));
+        QCOMPARE(rig.cell("PIN", CompareWindow::Left), QStringLiteral("(secret)"));
+        QCOMPARE(rig.cell("PIN", CompareWindow::Right), QStringLiteral("(secret)"));
+        QCOMPARE(rig.cell("PIN", CompareWindow::Command), QStringLiteral("(holds a secret)"));
+        QCOMPARE(rig.compare()->tickedRows().size(), 0);
+        QCOMPARE(rig.compare()->CompareSummary->text(),
+                 QStringLiteral("2 settable field(s) differ."));
+        // Only the fields that differ, on request.
+        rig.compare()->CompareDiffOnly->setChecked(true);
+        QVERIFY(rig.compare()->CompareTable->isRowHidden(rig.rowOf("CONFIRM")));
+        QVERIFY(!rig.compare()->CompareTable->isRowHidden(rig.rowOf("NAME")));
+        QCOMPARE(rig.dialogs.unexpected, 0);
+    }
+};
+
+QTEST_MAIN(ProfileWindowTest)
+#include "test_profilewindow.moc"
