@@ -157,9 +157,15 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
             CompareTable->item(r, Command)->setText(QStringLiteral("read only"));
     }
     filling_ = false;
+    // Sized to every row, also those the filter hides now.
+    for (int r = 0; r < CompareTable->rowCount(); ++r)
+        CompareTable->setRowHidden(r, false);
     CompareTable->resizeColumnsToContents();
+    // Long values and commands are cut (their whole text is the cell's tooltip), so that the
+    // Result column stays in view.
+    const int widest = fontMetrics().averageCharWidth() * 30;
     for (int c = Field; c < Result; ++c)
-        CompareTable->setColumnWidth(c, std::min(CompareTable->columnWidth(c), 260));
+        CompareTable->setColumnWidth(c, std::min(CompareTable->columnWidth(c), widest));
     CompareTickAll->setVisible(canApply);
     CompareTickNone->setVisible(canApply);
     BtApplyProfile->setVisible(canApply);

@@ -205,6 +205,33 @@ second=$(xclip -o -selection clipboard 2>/dev/null || true)
 [ "$first" = "$second" ] || fail "the selection changed while data arrived: '$first' / '$second'"
 click AutoRefresh 8
 
+# File > Compare and Apply Profile, by mouse and keyboard: the file typed into the file dialog,
+# the device read, the one differing field applied after Yes, and confirmed by the read-back.
+printf '{"formatVersion": 1, "settings": {"NAME": "Pump 9", "CONFIRM": "0"}}\n' >"$tmp/pump.json"
+take_news
+click MainMenu 18
+waitfor shows MenuItem1 || fail "the File menu did not open"
+shot file-menu
+key Down Down Return
+waitfor shows fileNameEdit || fail "no file dialog for the profile"
+type_text "$tmp/pump.json"
+key Return
+waitfor shows CompareSummary || fail "the comparison did not show"
+waitfor text_is CompareSummary "1 settable field(s) differ; 1 ticked to apply." ||
+    fail "the comparison says '$(field CompareSummary 7)'"
+expect_news 'setread\r\nnumread=1\r\n'
+shot compare
+click BtApplyProfile
+waitfor shows QMessageBox || fail "no question before applying"
+key alt+y
+waitfor text_is CompareSummary \
+    "Sent 1 of 1 command(s). Read back: 1 of 1 field(s) applied and confirmed." ||
+    fail "after Apply the comparison says '$(field CompareSummary 7)'"
+expect_news 'name=Pump 9\r\nsetread\r\nnumread=1\r\n'
+shot applied
+key Escape
+waitfor eval '! shows FormCompare' || fail "Escape left the comparison open"
+
 # CLOSE, then a new start begins with the port that opened.
 click OpenComBtn
 waitfor text_is Status "Status: disconnected" || fail "CLOSE did not disconnect"

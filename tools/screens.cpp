@@ -3,13 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "app/comparewindow.h"
 #include "app/dialogs.h"
 #include "app/formprogram.h"
 #include "serial/lazserial.h"
@@ -25,12 +28,28 @@ void settle(int ms) {
     while (t.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
-// The program's own boxes, but the file chosen for a recording is given, not asked for.
+// The program's own boxes, but the files chosen are given, not asked for, and a profile is
+// applied without asking.
 class GivenFileDialogs : public QtDialogs {
   public:
-    QString file;
+    QString file, profile;
     QString saveFileName(QWidget*) override { return file; }
+    QString openFileAs(QWidget*, const QString&, const QString&) override { return profile; }
+    bool question(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                  Default answer) override {
+        return title == QStringLiteral("Apply Profile") ||
+               QtDialogs::question(parent, icon, title, text, answer);
+    }
 };
+
+// A profile for the comparison pictures: a few fields and one number slot changed.
+const char kDemoProfile[] = R"({
+  "formatVersion": 1,
+  "settings": {"NAME": "Pump station 7", "CONFIRM": "1", "HTTPAUTOSEND": "300",
+               "HTTPURL": "http://telemetry.example/velkor?id=7", "VIN_COMPARE": "12.5",
+               "INPD1DES_H": "Door open", "INPD1DES_L": "Door closed", "PIN": "2468"},
+  "numbers": [{"slot": 2, "number": "+15550177777"}]
+})";
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,6 +100,25 @@ int main(int argc, char* argv[]) {
         window.HexDialog->resize(640, 220);
         settle(300);
         window.HexDialog->grab().save(out + QStringLiteral("/console-hex.png"));
+        window.HexDialog->close();
+
+        // A profile compared with the device, then its ticked fields applied and read back.
+        dialogs.profile = dir.filePath(QStringLiteral("pump-station.json"));
+        QFile profile(dialogs.profile);
+        if (!profile.open(QIODevice::WriteOnly) || profile.write(kDemoProfile) < 0)
+            return 1;
+        profile.close();
+        window.MenuCompareProfile->trigger();
+        if (!window.FormCompare)
+            return 1;
+        window.FormCompare->resize(960, 600);
+        window.FormCompare->CompareDiffOnly->setChecked(true);
+        settle(300);
+        window.FormCompare->grab().save(out + QStringLiteral("/profile-compare.png"));
+        window.FormCompare->BtApplyProfile->click();
+        window.FormCompare->CompareDiffOnly->setChecked(false);
+        settle(300);
+        window.FormCompare->grab().save(out + QStringLiteral("/profile-applied.png"));
     }
     return 0;
 }
