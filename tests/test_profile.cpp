@@ -494,6 +494,37 @@ class ProfileTest : public QObject {
         QCOMPARE(plan.problems, (QStringList{"number 9: not in the profile.", "TIME: read only."}));
     }
 
+    // The read-back decides: a field counts as applied only when the device now holds the
+    // profile's value; one it did not take, or that the read-back lacks, is still different.
+    void readBackDecides() {
+        const Profile before = baseProfile();
+        Profile profile = before;
+        setItem(profile, "NAME", QByteArray("Pump"));
+        setItem(profile, "VIN_COMPARE", QByteArray("abc"));
+        setItem(profile, "GPRSAPN password", QByteArray("new"));
+        setItem(profile, "number 2", QByteArray("+1"));
+        QList<CompareRow> applied;
+        for (const CompareRow& row : compareProfiles(before, profile))
+            if (row.toApply())
+                applied.append(row);
+        Profile after = before;
+        setItem(after, "NAME", QByteArray("Pump"));                     // taken
+        setItem(after, "GPRSAPN password", QByteArray("new"));          // taken, a secret
+        after.numbers.remove(2);                                        // not in the read-back
+        const QList<ApplyCheck> checks = checkApplied(applied, after);  // VIN_COMPARE refused
+        QStringList verdicts;
+        for (const ApplyCheck& c : checks)
+            verdicts << c.row.field + (c.confirmed ? " confirmed " : " still different ") +
+                            shownValue(c.now, c.row.secret);
+        QCOMPARE(
+            verdicts,
+            (QStringList{
+                "NAME confirmed \"Pump\"",
+                "VIN_COMPARE still different \"" +
+                    QString::fromUtf8(*before.settings[settingsFieldIndex("VIN_COMPARE")]) + "\"",
+                "GPRSAPN password confirmed (secret)", "number 2 still different -"}));
+    }
+
     // Against the device simulator: a profile read from one device, applied to a device in
     // another state, leaves nothing different; every settable item differed before.
     void applyToSimulator() {

@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 #include <QCheckBox>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/comparewindow.h"
+#include "device/profilejob.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
 #include "support/fixture.h"
@@ -273,6 +276,55 @@ class ProfileWindowTest : public QObject {
         for (int r = 0; r < rig.compare()->CompareTable->rowCount(); ++r)
             QCOMPARE(rig.compare()->CompareTable->item(r, CompareWindow::Result)->text(),
                      QString());
+    }
+
+    // A device that never answers: the read ends after two tries with a message, or at once by
+    // the progress box's Cancel, or when the user closes the window (which then closes).
+    void silentDevice_data() {
+        QTest::addColumn<QString>("how");  // "wait", "cancel" or "close"
+        QTest::addColumn<QString>("said");
+        QTest::newRow("waited out") << "wait"
+                                    << "did not answer \"setread\" and \"numread=1\"";
+        QTest::newRow("Cancel") << "cancel"
+                                << "Stopped by the user.";
+        QTest::newRow("window closed") << "close"
+                                       << "Stopped by the user.";
+    }
+    void silentDevice() {
+        QFETCH(QString, how);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.json");
+        QVERIFY(writeFile(path, changedProfile()));
+        PtyPair device;
+        QVERIFY(device.ok());
+        ProfileRig rig;
+        QVERIFY(rig.connectTo(device.slavePath()));
+        rig.dialogs.fileNames.enqueue(path);
+        bool progressShown = false;
+        QTimer::singleShot(500, [&] {
+            auto* progress = rig.w().findChild<QProgressDialog*>("ProfileProgress");
+            progressShown = progress && progress->isVisible();
+            if (how == "cancel" && progress)
+                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            if (how == "close")
+                rig.w().close();
+        });
+        QElapsedTimer t;
+        t.start();
+        rig.w().MenuCompareProfile->trigger();
+        QVERIFY(progressShown);
+        QVERIFY2(rig.dialogs.last("message") && rig.dialogs.last("message")->text.contains(said),
+                 qPrintable(rig.dialogs.kinds().join(',')));
+        QVERIFY(!rig.compare());
+        // One command at a time: the second waits for an answer to the first, and a stop drops it.
+        QCOMPARE(device.read(), how == "wait"
+                                    ? QByteArray("setread\r\nnumread=1\r\nsetread\r\nnumread=1\r\n")
+                                    : QByteArray("setread\r\n"));
+        if (how != "wait")
+            QVERIFY2(t.elapsed() < ProfileJob::kReadMs, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(!rig.w().findChild<QProgressDialog*>("ProfileProgress"));
+        QCOMPARE(waitFor([&] { return rig.w().isVisible(); }, 300), how != "close");
     }
 
     // Two files side by side: no device needed, no Apply, secrets masked on both sides.
