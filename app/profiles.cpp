@@ -2,7 +2,6 @@
 // profile with the device or with another profile, and applying the ticked fields.
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -78,7 +77,12 @@ class TFormProgram::JobScope {
 
 std::optional<protocol::DeviceProfile> TFormProgram::readDeviceProfile(JobScope& scope) {
     std::optional<protocol::DeviceProfile> device = scope.job().readDevice(toolVersion());
-    if (!device)
+    if (device || scope.job().cancelled())
+        return device;  // the user who cancelled needs no box saying so
+    if (scope.job().loginAsked())
+        // The login box opens next; a box of the job's own would only stand in its way.
+        StatusBar1->showMessage(scope.job().why());
+    else
         dialogs_->message(
             this, QStringLiteral("The configuration could not be read. ") + scope.job().why());
     return device;

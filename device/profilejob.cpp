@@ -32,7 +32,9 @@ ProfileJob::ProfileJob(DeviceSession& session, const QString& port, QObject* par
         if (!loop_)
             return;  // a prompt between the job's calls is not the job's
         if (codeLine_.isEmpty()) {
-            failure_ = loginHint_;
+            loginAsked_ = failure_.isEmpty();
+            if (loginAsked_)
+                failure_ = loginHint_;
         } else if (!codeQueued_) {
             // Every command sent before the login gets a prompt of its own, and the device may
             // have greeted with one too. The code goes out once those have all arrived (the line
@@ -71,8 +73,10 @@ QString ProfileJob::why() const {
 }
 
 void ProfileJob::cancel() {
-    if (failure_.isEmpty() && lost_.isEmpty())
-        failure_ = QStringLiteral("Stopped by the user.");
+    if (failure_.isEmpty() && lost_.isEmpty()) {
+        cancelled_ = true;
+        failure_ = QStringLiteral("Cancelled by the user.");
+    }
     session_.dropQueued();
     check();
 }

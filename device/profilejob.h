@@ -50,6 +50,9 @@ class ProfileJob : public QObject {
     void cancel();
 
     bool ended() const { return !lost_.isEmpty() || !failure_.isEmpty(); }
+    // Why it ended: cancel() was called; the device asked for a code the job does not have.
+    bool cancelled() const { return cancelled_; }
+    bool loginAsked() const { return loginAsked_; }
     bool lost() const { return !lost_.isEmpty(); }
     QString why() const;
 
@@ -67,6 +70,7 @@ class ProfileJob : public QObject {
     QByteArray codeLine_;
     QString loginHint_;
     bool codeQueued_ = false;
+    bool cancelled_ = false, loginAsked_ = false;
     bool resend_ = false;
     QTimer codeTimer_;  // runs from the first prompt until the line is quiet
 

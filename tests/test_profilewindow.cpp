@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -278,17 +279,16 @@ class ProfileWindowTest : public QObject {
                      QString());
     }
 
-    // A device that never answers: the read ends after two tries with a message, or at once by
-    // the progress box's Cancel, or when the user closes the window (which then closes).
+    // A device that never answers: the read ends after two tries with a message, or at once and
+    // without one by the progress box's Cancel, or when the user closes the window (which then
+    // closes).
     void silentDevice_data() {
         QTest::addColumn<QString>("how");  // "wait", "cancel" or "close"
         QTest::addColumn<QString>("said");
         QTest::newRow("waited out") << "wait"
                                     << "did not answer \"setread\" and \"numread=1\"";
-        QTest::newRow("Cancel") << "cancel"
-                                << "Stopped by the user.";
-        QTest::newRow("window closed") << "close"
-                                       << "Stopped by the user.";
+        QTest::newRow("Cancel") << "cancel" << QString();
+        QTest::newRow("window closed") << "close" << QString();
     }
     void silentDevice() {
         QFETCH(QString, how);
@@ -314,8 +314,12 @@ class ProfileWindowTest : public QObject {
         t.start();
         rig.w().MenuCompareProfile->trigger();
         QVERIFY(progressShown);
-        QVERIFY2(rig.dialogs.last("message") && rig.dialogs.last("message")->text.contains(said),
-                 qPrintable(rig.dialogs.kinds().join(',')));
+        if (said.isEmpty())
+            QCOMPARE(rig.dialogs.count("message"), 0);
+        else
+            QVERIFY2(
+                rig.dialogs.last("message") && rig.dialogs.last("message")->text.contains(said),
+                qPrintable(rig.dialogs.kinds().join(',')));
         QVERIFY(!rig.compare());
         // One command at a time: the second waits for an answer to the first, and a stop drops it.
         QCOMPARE(device.read(), how == "wait"
@@ -325,6 +329,34 @@ class ProfileWindowTest : public QObject {
             QVERIFY2(t.elapsed() < ProfileJob::kReadMs, qPrintable(QString::number(t.elapsed())));
         QVERIFY(!rig.w().findChild<QProgressDialog*>("ProfileProgress"));
         QCOMPARE(waitFor([&] { return rig.w().isVisible(); }, 300), how != "close");
+    }
+
+    // A device that asks for its code when the read begins: the read ends without a box of its
+    // own, the login box opens, and once logged in the comparison works.
+    void loginAskedDuringARead() {
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {"--code", "1234"}), qPrintable(sim.failure));
+        const QString path = dir.filePath("p.json");
+        QVERIFY(writeFile(path, changedProfile()));
+        ProfileRig rig;
+        rig.dialogs.inputs.enqueue(std::nullopt);  // the greeting's login box: Cancel
+        QVERIFY(rig.connectTo(sim.link));
+        QVERIFY(waitFor([&] { return rig.dialogs.count("input") == 1; }));
+        rig.dialogs.inputs.enqueue(QStringLiteral("1234"));  // the box the read's prompt brings
+        rig.dialogs.fileNames.enqueue(path);
+        rig.w().MenuCompareProfile->trigger();
+        QVERIFY(!rig.compare());
+        QCOMPARE(rig.dialogs.count("message"), 0);
+        QVERIFY2(rig.w().StatusBar1->currentMessage().contains("Log in with Login"),
+                 qPrintable(rig.w().StatusBar1->currentMessage()));
+        QVERIFY(waitFor([&] { return rig.w().log().bytes().contains("LOGIN OK"); }));
+        QCOMPARE(rig.dialogs.count("input"), 2);
+        rig.dialogs.fileNames.enqueue(path);
+        rig.w().MenuCompareProfile->trigger();
+        QVERIFY(rig.compare() && rig.compare()->isVisible());
+        QCOMPARE(rig.compare()->tickedRows().size(), kChangedItems);
+        QCOMPARE(rig.dialogs.unexpected, 0);
     }
 
     // Two files side by side: no device needed, no Apply, secrets masked on both sides.
