@@ -178,10 +178,20 @@ void TFormProgram::wireEvents() {
                 guarded([&] { decodeNumbers(items, count); });
             });
     // The login prompt's box is modal, so it opens once the read has been handled, outside the
-    // receive path: data arriving while it is open is taken in as it comes.
-    connect(
-        &session_, &DeviceSession::loginPrompt, this,
-        [this] { guarded([&] { zalogujClick(Memo); }); }, Qt::QueuedConnection);
+    // receive path: data arriving while it is open is taken in as it comes. A prompt that comes
+    // again before the box is answered opens no second box over it.
+    connect(&session_, &DeviceSession::loginPrompt, this, [this] {
+        if (loginBoxDue_)
+            return;
+        loginBoxDue_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                guarded([&] { zalogujClick(Memo); });
+                loginBoxDue_ = false;
+            },
+            Qt::QueuedConnection);
+    });
     connect(&session_, &DeviceSession::linkLost, this,
             [this](const QString& reason) { guarded([&] { deviceVanished(reason); }); });
     connect(LazSerial, &TLazSerial::WriteStalled, this, &TFormProgram::writeStalled);

@@ -437,6 +437,8 @@ class TFormProgram : public QMainWindow {
     // A login code went out and nothing else has been sent since on this connection: a prompt
     // coming back now means the device refused the code.
     bool codeJustSent_ = false;
+    // The login box asked for by a prompt is queued or open.
+    bool loginBoxDue_ = false;
 
     // Readings decoded but not yet shown in the grid and the output marks (see decodeReadings).
     struct PendingReadout {

@@ -1214,6 +1214,27 @@ class PagesTest : public QObject {
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
+    // A prompt that comes again while the login box is open (the device repeats it, or a dash
+    // more arrives) opens no second box over the first.
+    void oneLoginBoxAtATime() {
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.dialogs.whileOpen.enqueue([&] {
+            f.say("\r\n----");
+            f.say("-");
+        });
+        f.dialogs.inputs.enqueue(std::nullopt);
+        f.say("----");
+        QVERIFY(waitFor([&] { return f.dialogs.count(QStringLiteral("input")) >= 1; }));
+        QTest::qWait(100);  // a second box would be queued by now
+        QCOMPARE(f.dialogs.count(QStringLiteral("input")), 1);
+        QCOMPARE(f.dialogs.unexpected, 0);
+        // Once the box is answered, the next prompt opens the next box.
+        f.dialogs.inputs.enqueue(std::nullopt);
+        f.say("\r\n----");
+        QVERIFY(waitFor([&] { return f.dialogs.count(QStringLiteral("input")) == 2; }));
+    }
+
     // ---- The connection guard ----------------------------------------------------------------
 
     void connectionGuard_data() {
