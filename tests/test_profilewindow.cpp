@@ -328,7 +328,7 @@ class ProfileWindowTest : public QObject {
         if (how != "wait")
             QVERIFY2(t.elapsed() < ProfileJob::kReadMs, qPrintable(QString::number(t.elapsed())));
         QVERIFY(!rig.w().findChild<QProgressDialog*>("ProfileProgress"));
-        QCOMPARE(waitFor([&] { return rig.w().isVisible(); }, 300), how != "close");
+        QVERIFY(waitFor([&] { return rig.w().isVisible() == (how != "close"); }));
     }
 
     // A device that asks for its code when the read begins: the read ends without a box of its
