@@ -2,11 +2,11 @@
 // With PORT (for example the simulator's serial end), it connects first so the pages fill.
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
