@@ -1053,22 +1053,30 @@ class PagesTest : public QObject {
             w.call->item(0)->click();
             w.OUTx->item(1)->click();
         }
-        QLineEdit* target = nullptr;
+        QWidget* target = nullptr;
+        // The text the edit (or the combo box) shows.
+        auto shown = [&] {
+            if (auto* combo = qobject_cast<QComboBox*>(target))
+                return combo->currentText();
+            return qobject_cast<QLineEdit*>(target)->text();
+        };
         if (edit.isEmpty()) {
             f.dialogs.inputs.enqueue(value);
             f.dialogs.inputs.enqueue(value);  // the new code is asked twice
         } else {
-            auto* widget = w.findChild<QWidget*>(edit);
-            target = qobject_cast<QLineEdit*>(widget);
-            if (auto* combo = qobject_cast<QComboBox*>(widget))
-                target = combo->lineEdit();
-            QVERIFY(target);
-            QTest::mouseClick(target, Qt::LeftButton);
+            target = w.findChild<QWidget*>(edit);
+            QVERIFY(qobject_cast<QLineEdit*>(target) || qobject_cast<QComboBox*>(target));
+            // The user sees the edit first: its page is brought to the front.
+            for (int page = 0; page < w.PageControl->count(); ++page)
+                if (w.PageControl->widget(page)->isAncestorOf(target) &&
+                    w.PageControl->currentIndex() != page)
+                    showPage(f, TFormProgram::Page(page));
+            clickAt(target);
             // Keys go where the click put the focus: a combo box holds it itself.
-            QCOMPARE(QApplication::focusWidget(), widget);
+            QCOMPARE(QApplication::focusWidget(), target);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             paste(value);
-            QCOMPARE(target->text(), value);
+            QCOMPARE(shown(), value);
         }
         f.dialogs.shown.clear();
         w.findChild<QPushButton*>(button)->click();
@@ -1085,7 +1093,7 @@ class PagesTest : public QObject {
         QCOMPARE(f.dialogs.shown.last().text, QStringLiteral("The value must be a single line."));
         QCOMPARE(f.dialogs.count(QStringLiteral("message")), 1);
         if (target)  // the value is kept for the user to mend
-            QCOMPARE(target->text(), value);
+            QCOMPARE(shown(), value);
         if (button == QLatin1String("ZapiszNumer"))
             QVERIFY(w.ZapiszNumer->isEnabled());
     }

@@ -194,7 +194,7 @@ class SerialTest : public QObject {
         f.w().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         QComboBox* box = f.w().ComboBox;
-        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        clickAt(box);
         QCOMPARE(QApplication::focusWidget(), box);
 
         enum How { Return, KeypadEnter, Send };
