@@ -1,4 +1,5 @@
 #include "about/formlicencje.h"
+#include "widgets/named.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,12 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // The picture of the author page, drawn rather than loaded: a relay output and a signal arc.
 QPixmap authorPicture() {

@@ -1,4 +1,5 @@
 #include "app/comparewindow.h"
+#include "widgets/named.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -10,12 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QString stateText(const protocol::CompareRow& row) {
     if (row.readOnly)

@@ -16,6 +16,7 @@
 #include "widgets/findbar.h"
 #include "widgets/hexview.h"
 #include "widgets/logview.h"
+#include "widgets/named.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ const QString kTimestampsKey = QStringLiteral("console/timestamps");
 
 QSettings viewSettings() {
     return QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools"));
-}
-
-template <typename W>
-W* named(W* object, const char* name) {
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
 }
 
 // Each line as received, line end included, after the local time its first byte arrived.

@@ -451,7 +451,9 @@ class TFormProgram : public QMainWindow {
     // Configuration profiles: the job running now (none: nullptr), and the comparison shown.
     class JobScope;
     ProfileJob* job_ = nullptr;
-    std::optional<protocol::DeviceProfile> readDeviceProfile(JobScope& scope);
+    // Reads the device's configuration under a progress box titled `title`; says why when it
+    // cannot (nothing when the user cancelled).
+    std::optional<protocol::DeviceProfile> readDeviceProfile(const QString& title);
     CompareWindow* compareWindow();
     void showDeviceComparison();
     protocol::Profile compareDevice_, compareProfile_;

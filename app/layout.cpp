@@ -29,16 +29,11 @@
 #include "widgets/checkgroup.h"
 #include "widgets/listbox.h"
 #include "widgets/logview.h"
+#include "widgets/named.h"
 #include "widgets/portcombobox.h"
 #include "widgets/radiogroup.h"
 
 namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int x, int y, int w,
                     int h = 25) {

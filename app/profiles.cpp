@@ -75,16 +75,25 @@ class TFormProgram::JobScope {
     bool refreshing_ = false;
 };
 
-std::optional<protocol::DeviceProfile> TFormProgram::readDeviceProfile(JobScope& scope) {
-    std::optional<protocol::DeviceProfile> device = scope.job().readDevice(toolVersion());
-    if (device || scope.job().cancelled())
+std::optional<protocol::DeviceProfile> TFormProgram::readDeviceProfile(const QString& title) {
+    std::optional<protocol::DeviceProfile> device;
+    QString why;
+    bool cancelled = false, loginAsked = false;
+    {
+        // The progress box goes before any message is shown.
+        JobScope scope(*this, title);
+        device = scope.job().readDevice(toolVersion());
+        why = scope.job().why();
+        cancelled = scope.job().cancelled();
+        loginAsked = scope.job().loginAsked();
+    }
+    if (device || cancelled)
         return device;  // the user who cancelled needs no box saying so
-    if (scope.job().loginAsked())
+    if (loginAsked)
         // The login box opens next; a box of the job's own would only stand in its way.
-        StatusBar1->showMessage(scope.job().why());
+        StatusBar1->showMessage(why);
     else
-        dialogs_->message(
-            this, QStringLiteral("The configuration could not be read. ") + scope.job().why());
+        dialogs_->message(this, QStringLiteral("The configuration could not be read. ") + why);
     return device;
 }
 
@@ -100,11 +109,8 @@ void TFormProgram::MenuSaveConfigClick(QObject*) {
         dialogs_->saveFileAs(this, QStringLiteral("Save Device Configuration"), kProfileFilter);
     if (path.isEmpty())
         return;
-    std::optional<protocol::DeviceProfile> device;
-    {
-        JobScope scope(*this, QStringLiteral("Save Device Configuration"));
-        device = readDeviceProfile(scope);
-    }
+    const std::optional<protocol::DeviceProfile> device =
+        readDeviceProfile(QStringLiteral("Save Device Configuration"));
     if (!device)
         return;
     const protocol::ProfileSave save = protocol::saveProfile(path, device->profile, secrets);
@@ -151,11 +157,8 @@ void TFormProgram::MenuCompareProfileClick(QObject*) {
         dialogs_->message(this, load.message(path));
         return;
     }
-    std::optional<protocol::DeviceProfile> device;
-    {
-        JobScope scope(*this, QStringLiteral("Compare and Apply Profile"));
-        device = readDeviceProfile(scope);
-    }
+    const std::optional<protocol::DeviceProfile> device =
+        readDeviceProfile(QStringLiteral("Compare and Apply Profile"));
     if (!device)
         return;
     compareDevice_ = device->profile;

@@ -17,18 +17,16 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "protocol/settings.h"
 #include "support/blocks.h"
 #include "support/fixture.h"
+#include "support/simprocess.h"
 #include "widgets/checkgroup.h"
 #include "widgets/listbox.h"
-
-#ifndef VELKOR_SIM_PATH
-#error "VELKOR_SIM_PATH must name the velkor-sim executable"
-#endif
 
 namespace {
 // Decoded readings reach the grid and the marks within a frame of the window.
@@ -94,8 +92,9 @@ class Rig {
   public:
     ScriptedDialogs dialogs;
     std::unique_ptr<TFormProgram> window;
-    QProcess sim;
-    QString path;
+    QTemporaryDir dir;  // the simulator's link and trace
+    Sim sim;
+    QString path;     // the simulator's serial end
     QString failure;  // why start() failed
 
     // Blocks decoded by the window, counted on the hidden lists the decoders refill.
@@ -103,36 +102,14 @@ class Rig {
     int readingsDecoded = 0;
     int numbersDecoded = 0;
 
-    ~Rig() {
-        window.reset();
-        if (sim.state() != QProcess::NotRunning) {
-            sim.terminate();
-            if (!sim.waitForFinished(3000)) {
-                sim.kill();
-                sim.waitForFinished(3000);
-            }
-        }
-    }
+    ~Rig() { window.reset(); }
 
     bool start(const QStringList& args) {
-        sim.setProgram(QStringLiteral(VELKOR_SIM_PATH));
-        sim.setArguments(args);
-        sim.setProcessChannelMode(QProcess::SeparateChannels);
-        sim.start();
-        if (!sim.waitForStarted(5000)) {
-            failure = QStringLiteral("velkor-sim did not start: ") + sim.errorString();
+        if (!sim.start(dir.path(), QStringLiteral("sim"), args)) {
+            failure = QStringLiteral("velkor-sim did not start: ") + sim.failure;
             return false;
         }
-        QElapsedTimer t;
-        t.start();
-        while (!sim.canReadLine() && sim.state() == QProcess::Running && t.elapsed() < 10000)
-            sim.waitForReadyRead(100);
-        if (!sim.canReadLine()) {
-            failure = QStringLiteral("velkor-sim printed no path: ") +
-                      QString::fromLocal8Bit(sim.readAllStandardError());
-            return false;
-        }
-        path = QString::fromLocal8Bit(sim.readLine().trimmed());
+        path = sim.path;
 
         window = std::make_unique<TFormProgram>(&dialogs);
         TFormProgram& w = *window;
@@ -474,7 +451,7 @@ class EndToEndTest : public QObject {
         QVERIFY2(w.StatusBar1->currentMessage().contains(rig.path),
                  qPrintable(w.StatusBar1->currentMessage()));
         QVERIFY(!QFile::exists(lock));
-        QVERIFY(waitFor([&] { return rig.sim.state() == QProcess::NotRunning; }));
+        QVERIFY(waitFor([&] { return rig.sim.process.state() == QProcess::NotRunning; }));
 
         // Closed for good: the next request asks to connect again.
         rig.dialogs.answers.enqueue(false);

@@ -25,6 +25,7 @@
 
 #include "app/dialogs.h"
 #include "trend/decimate.h"
+#include "widgets/named.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ constexpr qint64 kMinSpanMs = 10 * 1000;
 constexpr qint64 kMaxSpanMs = 31LL * 24 * 3600 * 1000;
 // A pause longer than this between two samples (an unplugged device, say) breaks the line.
 constexpr qint64 kMaxPauseMs = 60 * 1000;
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 const char* unitText(Unit unit) {
     switch (unit) {

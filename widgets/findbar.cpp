@@ -9,17 +9,12 @@
 
 #include "app/consolelog.h"
 #include "widgets/logview.h"
+#include "widgets/named.h"
 
 namespace {
 
 // Counting works at most this long between two turns of the event loop.
 constexpr int kCountStepMs = 8;
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QToolButton* toolButton(QWidget* parent, const char* name, const QString& text,
                         const QString& tip) {

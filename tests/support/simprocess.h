@@ -61,7 +61,8 @@ constexpr int kChangedItems = 45;  // 38 settable fields, the GPRS setting as 3,
 class Sim {
   public:
     QProcess process;
-    QString link, trace;
+    QString link, trace;  // a link to its serial end, and the file its traffic is traced to
+    QString path;         // its serial end, as it printed it
     QString failure;
 
     ~Sim() { stop(); }
@@ -86,6 +87,7 @@ class Sim {
             failure = QStringLiteral("velkor-sim printed no path");
             return false;
         }
+        path = QString::fromLocal8Bit(process.readLine().trimmed());
         return true;
     }
 
