@@ -56,6 +56,10 @@ void out(const QString& text) {
     std::fputs(text.toUtf8().constData(), stdout);
 }
 
+void outJson(const QJsonObject& report) {
+    out(QString::fromUtf8(QJsonDocument(report).toJson()));
+}
+
 QJsonValue jsonValue(const std::optional<QByteArray>& value, bool secret) {
     if (!value)
         return QJsonValue::Null;
@@ -109,19 +113,20 @@ class Run : public QObject {
         return Usage;
     }
 
-    bool openDevice() {
-        progress(QStringLiteral("opening %1").arg(port_));
-        try {
-            session_.open(port_);
-        } catch (const VelkorError& e) {
-            openFailure_ =
-                QString::fromStdString(e.what()).replace(QLatin1Char('\n'), QLatin1Char(' '));
-            return false;
-        }
-        return true;
-    }
-
+    // Opens the port (once) and reads the device's whole configuration; nothing when either
+    // fails, and deviceFault() then says why.
     std::optional<protocol::DeviceProfile> readDevice() {
+        if (!opened_) {
+            opened_ = true;
+            progress(QStringLiteral("opening %1").arg(port_));
+            try {
+                session_.open(port_);
+            } catch (const VelkorError& e) {
+                openFailure_ =
+                    QString::fromStdString(e.what()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+                return std::nullopt;
+            }
+        }
         return job_.readDevice(QStringLiteral("velkortools ") +
                                QCoreApplication::applicationVersion());
     }
@@ -129,17 +134,14 @@ class Run : public QObject {
     int deviceFault() {
         const QString why = openFailure_.isEmpty() ? job_.why() : openFailure_;
         if (json_)
-            out(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("port"), port_},
-                                                            {QStringLiteral("ok"), false},
-                                                            {QStringLiteral("error"), why}})
-                                      .toJson()));
+            outJson({{QStringLiteral("port"), port_},
+                     {QStringLiteral("ok"), false},
+                     {QStringLiteral("error"), why}});
         progress(why);
         return DeviceFault;
     }
 
     int readConfig(const QString& path) {
-        if (!openDevice())
-            return deviceFault();
         const std::optional<protocol::DeviceProfile> device = readDevice();
         if (!device)
             return deviceFault();
@@ -155,12 +157,10 @@ class Run : public QObject {
                      : QStringLiteral("saved %1 (without the code, the PIN and the GPRS password)")
                            .arg(path));
         if (json_)
-            out(QString::fromUtf8(
-                QJsonDocument(QJsonObject{{QStringLiteral("port"), port_},
-                                          {QStringLiteral("ok"), true},
-                                          {QStringLiteral("file"), path},
-                                          {QStringLiteral("secrets"), save.ownerOnly}})
-                    .toJson()));
+            outJson({{QStringLiteral("port"), port_},
+                     {QStringLiteral("ok"), true},
+                     {QStringLiteral("file"), path},
+                     {QStringLiteral("secrets"), save.ownerOnly}});
         return Done;
     }
 
@@ -195,8 +195,6 @@ class Run : public QObject {
     }
 
     int compare(const protocol::Profile& profile) {
-        if (!openDevice())
-            return deviceFault();
         const std::optional<protocol::DeviceProfile> device = readDevice();
         if (!device)
             return deviceFault();
@@ -210,7 +208,7 @@ class Run : public QObject {
         report.insert(QStringLiteral("differing"), differing);
         report.insert(QStringLiteral("ok"), differing == 0);
         if (json_)
-            out(QString::fromUtf8(QJsonDocument(report).toJson()));
+            outJson(report);
         else
             out(QStringLiteral("%1 settable field(s) differ\n").arg(differing));
         return differing == 0 ? Done : Different;
@@ -234,8 +232,6 @@ class Run : public QObject {
     }
 
     int apply(const protocol::Profile& profile) {
-        if (!openDevice())
-            return deviceFault();
         const std::optional<protocol::DeviceProfile> before = readDevice();
         if (!before)
             return deviceFault();
@@ -260,7 +256,7 @@ class Run : public QObject {
             report.insert(QStringLiteral("sent"), 0);
             report.insert(QStringLiteral("ok"), plan.problems.isEmpty());
             if (json_)
-                out(QString::fromUtf8(QJsonDocument(report).toJson()));
+                outJson(report);
             else
                 out(plan.lines.isEmpty() ? QStringLiteral("nothing to change\n")
                                          : QStringLiteral("dry run: %1 command(s) not sent\n")
@@ -287,7 +283,7 @@ class Run : public QObject {
                          .arg(sent)
                          .arg(plan.lines.size()));
             if (json_)
-                out(QString::fromUtf8(QJsonDocument(report).toJson()));
+                outJson(report);
             else
                 out(QStringLiteral("stopped: %1\nsent %2 of %3 command(s), none confirmed\n")
                         .arg(why)
@@ -323,7 +319,7 @@ class Run : public QObject {
         report.insert(QStringLiteral("fields"), fields);
         report.insert(QStringLiteral("ok"), allConfirmed);
         if (json_) {
-            out(QString::fromUtf8(QJsonDocument(report).toJson()));
+            outJson(report);
         } else {
             out(text);
             out(QStringLiteral("%1 of %2 field(s) confirmed\n")
@@ -338,6 +334,7 @@ class Run : public QObject {
     QString port_;
     DeviceSession session_;
     ProfileJob job_;
+    bool opened_ = false;
     QString openFailure_;
 };
 
