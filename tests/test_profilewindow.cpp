@@ -22,20 +22,9 @@ using namespace protocol;
 
 namespace {
 
-// The real window with scripted dialogs, on one simulator after another.
-struct ProfileRig {
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TFormProgram> window;
-
-    ProfileRig() {
-        window = std::make_unique<TFormProgram>(&dialogs);
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("The window under test did not become active");
-    }
-    TFormProgram& w() { return *window; }
-
+// The real window with scripted dialogs, on one simulator after another (or on the fixture's
+// pseudo-terminal).
+struct ProfileRig : WindowFixture {
     // Closes the link if open, and opens `path` with the top bar's button.
     bool connectTo(const QString& path) {
         if (window->LazSerial->Active())
@@ -58,11 +47,6 @@ struct ProfileRig {
         const int r = rowOf(field);
         return r < 0 ? QStringLiteral("(no row %1)").arg(field)
                      : compare()->CompareTable->item(r, column)->text();
-    }
-
-    // A click on the button, as the mouse gives it.
-    static void click(QPushButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
 };
 
@@ -110,7 +94,7 @@ class ProfileWindowTest : public QObject {
         QCOMPARE(rig.cell("PIN", CompareWindow::Right), QStringLiteral("(secret)"));
         QCOMPARE(rig.cell("VERSION", CompareWindow::State), QStringLiteral("read only"));
         rig.dialogs.answers.enqueue(true);
-        ProfileRig::click(rig.compare()->BtApplyProfile);
+        clickAt(rig.compare()->BtApplyProfile);
         QCOMPARE(rig.dialogs.last("question")->text,
                  QStringLiteral("Send 41 command(s) to the device on %1 to change 45 field(s)?")
                      .arg(source.link));
@@ -154,7 +138,7 @@ class ProfileWindowTest : public QObject {
         QCOMPARE(table->item(nameRow, CompareWindow::Field)->checkState(), Qt::Unchecked);
         QCOMPARE(rig.compare()->tickedRows().size(), kChangedItems - 1);
         rig.dialogs.answers.enqueue(true);
-        ProfileRig::click(rig.compare()->BtApplyProfile);
+        clickAt(rig.compare()->BtApplyProfile);
         const QStringList sent = target.settingCommands();
         QCOMPARE(sent.size(), kChangedCommands - 1);
         QVERIFY2(!sent.join('\n').contains("name="), qPrintable(sent.join('\n')));
@@ -218,7 +202,7 @@ class ProfileWindowTest : public QObject {
         if (readsDevice) {
             QVERIFY(rig.compare() && rig.compare()->isVisible());
             if (untickAll)
-                ProfileRig::click(rig.compare()->CompareTickNone);
+                clickAt(rig.compare()->CompareTickNone);
             else
                 rig.dialogs.answers.enqueue(confirm);
             // Apply is offered only with something ticked; the handler says so too.
@@ -226,7 +210,7 @@ class ProfileWindowTest : public QObject {
             if (untickAll)
                 rig.w().BtApplyProfileClick(rig.compare()->BtApplyProfile);
             else
-                ProfileRig::click(rig.compare()->BtApplyProfile);
+                clickAt(rig.compare()->BtApplyProfile);
         } else {
             QVERIFY(!rig.compare());
         }
@@ -258,7 +242,7 @@ class ProfileWindowTest : public QObject {
         rig.w().MenuCompareProfile->trigger();
         QVERIFY(rig.compare() && rig.compare()->isVisible());
         rig.dialogs.answers.enqueue(true);
-        ProfileRig::click(rig.compare()->BtApplyProfile);
+        clickAt(rig.compare()->BtApplyProfile);
         const QString summary = rig.compare()->CompareSummary->text();
         QVERIFY2(summary.startsWith("Stopped: The device went away") &&
                      summary.endsWith("nothing is confirmed."),
@@ -296,10 +280,10 @@ class ProfileWindowTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("p.json");
         QVERIFY(writeFile(path, changedProfile()));
-        PtyPair device;
-        QVERIFY(device.ok());
         ProfileRig rig;
-        QVERIFY(rig.connectTo(device.slavePath()));
+        PtyPair& device = rig.device;
+        QVERIFY(device.ok());
+        QVERIFY(rig.connect());
         rig.dialogs.fileNames.enqueue(path);
         bool progressShown = false;
         QTimer::singleShot(500, [&] {
