@@ -139,17 +139,20 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
         CompareTable->setItem(r, Left, cell(protocol::shownValue(row.device, row.secret)));
         CompareTable->setItem(r, Right, cell(protocol::shownValue(row.profile, row.secret)));
         CompareTable->setItem(r, State, cell(stateText(row)));
-        QString command = row.readOnly ? QStringLiteral("read only") : protocol::commandText(row);
-        if (row.toApply() && !row.note.isEmpty())
-            command += (command.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char('(') +
-                       row.note + QLatin1Char(')');
-        CompareTable->setItem(r, Command, cell(row.toApply() ? command : QString()));
+        QString command;
+        if (row.readOnly) {
+            command = QStringLiteral("read only");
+        } else if (row.toApply()) {
+            command = protocol::commandText(row);
+            if (!row.note.isEmpty())
+                command += (command.isEmpty() ? QString() : QStringLiteral(" ")) +
+                           QLatin1Char('(') + row.note + QLatin1Char(')');
+        }
+        CompareTable->setItem(r, Command, cell(command));
         CompareTable->setItem(r, Result, cell(QString()));
         if (row.readOnly || !row.differs)
             for (int c = Left; c <= State; ++c)
                 CompareTable->item(r, c)->setForeground(dim);
-        if (row.readOnly)
-            CompareTable->item(r, Command)->setText(QStringLiteral("read only"));
     }
     filling_ = false;
     // Sized to every row, also those the filter hides now.
@@ -196,8 +199,7 @@ void CompareWindow::filterRows() {
 }
 
 void CompareWindow::updateSummary() {
-    const qsizetype differing = std::count_if(
-        rows_.begin(), rows_.end(), [](const protocol::CompareRow& row) { return row.toApply(); });
+    const qsizetype differing = protocol::countToApply(rows_);
     const qsizetype ticked = tickedRows().size();
     if (!canApply_)
         CompareSummary->setText(QStringLiteral("%1 settable field(s) differ.").arg(differing));

@@ -84,7 +84,6 @@ class TFormProgram : public QMainWindow {
 
     Dialogs& dialogs() { return *dialogs_; }
     const ConsoleLog& log() const { return log_; }
-    DeviceSession& session() { return session_; }
 
     // The device's settings as last reported, and the last composed incoming-call command.
     protocol::TSettings& SETTINGS;

@@ -202,9 +202,7 @@ class Run : public QObject {
             protocol::compareProfiles(device->profile, profile);
         QJsonObject report{{QStringLiteral("port"), port_}};
         printComparison(rows, report);
-        const qsizetype differing =
-            std::count_if(rows.begin(), rows.end(),
-                          [](const protocol::CompareRow& row) { return row.toApply(); });
+        const qsizetype differing = protocol::countToApply(rows);
         report.insert(QStringLiteral("differing"), differing);
         report.insert(QStringLiteral("ok"), differing == 0);
         if (json_)

@@ -424,6 +424,11 @@ QString shownValue(const std::optional<QByteArray>& value, bool secret) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+qsizetype countToApply(const QList<CompareRow>& rows) {
+    return std::count_if(rows.begin(), rows.end(),
+                         [](const CompareRow& row) { return row.toApply(); });
+}
+
 QString commandText(const CompareRow& row) {
     if (row.secret && !row.commands.isEmpty())
         return QStringLiteral("(holds a secret)");

@@ -86,6 +86,9 @@ ApplyPlan planApply(const Profile& device, const Profile& profile, const QList<P
 // "(secret)" for a secret.
 QString shownValue(const std::optional<QByteArray>& value, bool secret);
 
+// How many rows are fields to change (CompareRow::toApply).
+qsizetype countToApply(const QList<CompareRow>& rows);
+
 // The row's commands as one text ("a ; b"); "(holds a secret)" instead of a secret's command.
 QString commandText(const CompareRow& row);
 
