@@ -2,14 +2,11 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 #include "app/dialogs.h"
 #include "app/formprogram.h"
 #include "protocol/commandline.h"
-#include "protocol/frames.h"
 #include "protocol/settings.h"
-#include "serial/lazserial.h"
 #include "widgets/listbox.h"
 #include "widgets/logview.h"
 

@@ -13,7 +13,6 @@
 #include "app/dialogs.h"
 #include "app/formprogram.h"
 #include "protocol/commandline.h"
-#include "protocol/frames.h"
 #include "protocol/readings.h"
 #include "trend/samples.h"
 #include "widgets/checkgroup.h"
