@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/dialogs.h"
-#include "app/errors.h"
+#include "widgets/dialogs.h"
+#include "link/error.h"
 #include "app/formprogram.h"
 #include "protocol/commandline.h"
 #include "widgets/logview.h"

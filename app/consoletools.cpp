@@ -10,8 +10,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "app/dialogs.h"
-#include "app/errors.h"
+#include "widgets/dialogs.h"
+#include "link/error.h"
 #include "app/formprogram.h"
 #include "widgets/findbar.h"
 #include "widgets/hexview.h"

@@ -17,10 +17,10 @@
 
 #include "about/formlicencje.h"
 #include "app/comparewindow.h"
-#include "app/dialogs.h"
+#include "widgets/dialogs.h"
 #include "device/profilejob.h"
 #include "protocol/fixedcommands.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 #include "trend/samples.h"
 #include "trend/trendwindow.h"
 #include "widgets/checkgroup.h"
@@ -54,8 +54,8 @@ TFormProgram::~TFormProgram() {
     delete FormLicencje;
     delete FormTrends;
     delete FormCompare;
-    if (LazSerial->Active())
-        LazSerial->Close();
+    if (LazSerial->isOpen())
+        LazSerial->close();
 }
 
 void TFormProgram::wireEvents() {
@@ -194,8 +194,8 @@ void TFormProgram::wireEvents() {
     });
     connect(&session_, &DeviceSession::linkLost, this,
             [this](const QString& reason) { guarded([&] { deviceVanished(reason); }); });
-    connect(LazSerial, &TLazSerial::WriteStalled, this, &TFormProgram::writeStalled);
-    connect(LazSerial, &TLazSerial::WriteResumed, this, &TFormProgram::writeResumed);
+    connect(LazSerial, &SerialLink::writeStalled, this, &TFormProgram::writeStalled);
+    connect(LazSerial, &SerialLink::writeResumed, this, &TFormProgram::writeResumed);
 
     connect(MenuItem1, &QMenu::aboutToShow, this, [this] { MenuItem1Click(MenuItem1); });
     connect(MenuItem5, &QAction::triggered, this,
@@ -268,8 +268,8 @@ void TFormProgram::closeEvent(QCloseEvent* event) {
 }
 
 void TFormProgram::FormClose(QObject*) {
-    if (LazSerial->Active())
-        LazSerial->Close();
+    if (LazSerial->isOpen())
+        LazSerial->close();
 }
 
 void TFormProgram::CloseBtnClick(QObject*) {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/consolelog.h"
-#include "app/logrecorder.h"
+#include "device/consolelog.h"
+#include "device/logrecorder.h"
 #include "device/devicesession.h"
 #include "protocol/frames.h"
 #include "protocol/profile.h"
@@ -44,7 +44,7 @@ class QTimer;
 class RadioGroup;
 class TFormLicencje;
 class TrendWindow;
-class TLazSerial;
+class SerialLink;
 
 namespace protocol {
 struct FixedCommand;
@@ -84,6 +84,15 @@ class TFormProgram : public QMainWindow {
 
     Dialogs& dialogs() { return *dialogs_; }
     const ConsoleLog& log() const { return log_; }
+    DeviceSession& session() { return session_; }
+    protocol::TSettings& settings() { return session_.settings(); }
+    trend::Samples& trendSamples() { return *TrendSamples; }
+    // The windows of their own, each made the first time it is asked for (nullptr before).
+    TrendWindow* trendWindow() const { return FormTrends; }
+    CompareWindow* compareWindow() const { return FormCompare; }
+    TFormLicencje* aboutDialog() const { return FormLicencje; }
+    // Shows the trend window, made the first time.
+    void showTrends() { BtTrendsClick(this); }
 
     // The device's settings as last reported, and the last composed incoming-call command.
     protocol::TSettings& SETTINGS;
@@ -209,7 +218,7 @@ class TFormProgram : public QMainWindow {
         *inpd, *outs, *Time;
 
     // Non-visual
-    TLazSerial* LazSerial;
+    SerialLink* LazSerial;
     QTimer* TimerAutoRefresh;
     QMenuBar* MainMenu;
     QMenu* MenuItem1;
@@ -453,7 +462,7 @@ class TFormProgram : public QMainWindow {
     // Reads the device's configuration under a progress box titled `title`; says why when it
     // cannot (nothing when the user cancelled).
     std::optional<protocol::DeviceProfile> readDeviceProfile(const QString& title);
-    CompareWindow* compareWindow();
+    CompareWindow* ensureCompareWindow();
     void showDeviceComparison();
     protocol::Profile compareDevice_, compareProfile_;
     QString comparePath_;

@@ -25,7 +25,7 @@
 
 #include "app/formprogram.h"
 #include "protocol/fixedcommands.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 #include "widgets/checkgroup.h"
 #include "widgets/listbox.h"
 #include "widgets/logview.h"

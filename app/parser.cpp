@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "app/dialogs.h"
+#include "widgets/dialogs.h"
 #include "app/formprogram.h"
 #include "protocol/commandline.h"
 #include "protocol/settings.h"

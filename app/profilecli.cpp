@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/errors.h"
+#include "link/error.h"
 #include "device/devicesession.h"
 #include "device/profilejob.h"
 #include "protocol/commandline.h"

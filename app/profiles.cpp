@@ -10,12 +10,12 @@
 #include <QTimer>
 
 #include "app/comparewindow.h"
-#include "app/dialogs.h"
+#include "widgets/dialogs.h"
 #include "app/formprogram.h"
 #include "device/profilejob.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ QString fileName(const QString& path) {
 // waiting for the job to stop.
 class TFormProgram::JobScope {
   public:
-    JobScope(TFormProgram& w, const QString& title) : w_(w), job_(w.session_, w.LazSerial->Device) {
+    JobScope(TFormProgram& w, const QString& title) : w_(w), job_(w.session_, w.LazSerial->path()) {
         job_.setLoginHint(
             QStringLiteral("The device asks for its authorization code. Log in "
                            "with Login, then try again."));
@@ -63,7 +63,7 @@ class TFormProgram::JobScope {
     ~JobScope() {
         w_.job_ = nullptr;
         delete progress_;
-        if (refreshing_ && w_.AutoRefresh->isChecked() && w_.LazSerial->Active())
+        if (refreshing_ && w_.AutoRefresh->isChecked() && w_.LazSerial->isOpen())
             w_.TimerAutoRefresh->start();
     }
     ProfileJob& job() { return job_; }
@@ -134,7 +134,7 @@ void TFormProgram::MenuSaveConfigClick(QObject*) {
     dialogs_->message(this, text);
 }
 
-CompareWindow* TFormProgram::compareWindow() {
+CompareWindow* TFormProgram::ensureCompareWindow() {
     // A window of its own, one instance: made the first time, shown again after that.
     if (!FormCompare) {
         FormCompare = new CompareWindow(nullptr);
@@ -168,13 +168,13 @@ void TFormProgram::MenuCompareProfileClick(QObject*) {
 }
 
 void TFormProgram::showDeviceComparison() {
-    CompareWindow* window = compareWindow();
+    CompareWindow* window = ensureCompareWindow();
     const QByteArray version =
         compareDevice_.settings[size_t(protocol::settingsFieldIndex("VERSION"))].value_or(
             QByteArray());
     window->showComparison(
         QStringLiteral("The device on %1 (%2, read %3) against the profile \"%4\".")
-            .arg(LazSerial->Device, QString::fromUtf8(version),
+            .arg(LazSerial->path(), QString::fromUtf8(version),
                  compareDevice_.readAt.toLocalTime().toString(QStringLiteral("HH:mm:ss")),
                  comparePath_),
         QStringLiteral("Device"), QStringLiteral("Profile: ") + fileName(comparePath_),
@@ -199,7 +199,7 @@ void TFormProgram::MenuCompareFilesClick(QObject*) {
         dialogs_->message(this, !a.profile ? a.message(first) : b.message(second));
         return;
     }
-    CompareWindow* window = compareWindow();
+    CompareWindow* window = ensureCompareWindow();
     window->showComparison(
         QStringLiteral("The profile \"%1\" against the profile \"%2\".").arg(first, second),
         QStringLiteral("First: ") + fileName(first), QStringLiteral("Second: ") + fileName(second),
@@ -233,7 +233,7 @@ void TFormProgram::BtApplyProfileClick(QObject*) {
                             QStringLiteral("Send %1 command(s) to the device on %2 to change %3 "
                                            "field(s)?")
                                 .arg(plan.lines.size())
-                                .arg(LazSerial->Device)
+                                .arg(LazSerial->path())
                                 .arg(rows.size()),
                             Dialogs::Default::No))
         return;

@@ -10,7 +10,7 @@
 
 #include <array>
 #include <optional>
-#include "app/dialogs.h"
+#include "widgets/dialogs.h"
 #include "app/formprogram.h"
 #include "protocol/commandline.h"
 #include "protocol/readings.h"

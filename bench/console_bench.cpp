@@ -24,9 +24,9 @@
 #include <random>
 #include <thread>
 
-#include "app/consolelog.h"
+#include "device/consolelog.h"
 #include "app/formprogram.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 #include "support/ptypair.h"
 #include "support/resident.h"
 #include "support/scripteddialogs.h"
@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
     w.ComBox->setEditText(line.slavePath());
     w.show();
     w.OpenComBtn->click();
-    if (!w.LazSerial->Active()) {
+    if (!w.LazSerial->isOpen()) {
         std::fprintf(stderr, "velkor-console-bench: could not open %s\n",
                      qPrintable(line.slavePath()));
         return 1;

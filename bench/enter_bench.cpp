@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "app/formprogram.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 #include "support/ptypair.h"
 #include "support/scripteddialogs.h"
 #include "widgets/portcombobox.h"
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowActive(&w))
         std::fprintf(stderr, "velkor-enter-bench: the window is not active\n");
     w.OpenComBtn->click();
-    if (!w.LazSerial->Active())
+    if (!w.LazSerial->isOpen())
         return 1;
     QTest::mouseClick(w.ComboBox->lineEdit(), Qt::LeftButton);
     LineWatch watch(pty.masterFd());
@@ -205,6 +205,6 @@ int main(int argc, char** argv) {
         QTest::qWait(500);
         print("while the device sends 1 MB/s of text", enterRuns(w, watch, runs));
     }
-    w.LazSerial->Close();
+    w.LazSerial->close();
     return 0;
 }

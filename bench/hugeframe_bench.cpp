@@ -25,7 +25,7 @@
 #include <thread>
 
 #include "app/formprogram.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 #include "support/blocks.h"
 #include "support/ptypair.h"
 #include "support/resident.h"
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
         w.ComBox->setEditText(device.slavePath());
         w.show();
         w.OpenComBtn->click();
-        if (!w.LazSerial->Active()) {
+        if (!w.LazSerial->isOpen()) {
             std::fprintf(stderr, "could not open %s\n", qPrintable(device.slavePath()));
             return 1;
         }

@@ -48,10 +48,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/consolelog.h"
+#include "device/consolelog.h"
 #include "app/formprogram.h"
 #include "protocol/frames.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 #include "support/ptypair.h"
 #include "support/scripteddialogs.h"
 #include "widgets/logview.h"
@@ -980,7 +980,7 @@ int Bench::run() {
     QObject::connect(w.MemoInpRead, &QPlainTextEdit::textChanged, [this] { ++readingsDecoded_; });
 
     w.OpenComBtn->click();
-    if (!w.LazSerial->Active())
+    if (!w.LazSerial->isOpen())
         fail("the window could not open the pseudo-terminal");
     device_ = std::make_unique<DeviceThread>(pty_.masterFd(), o_.seed + 1);
     // The control panel, as with automatic refresh: the grid is in view. Entering it asks for
@@ -1032,7 +1032,7 @@ int Bench::run() {
         static_cast<long long>(output_.settingsBlocks()),
         static_cast<long long>(dialogs_.shown.size()), static_cast<long long>(emptyReceives));
     device_.reset();
-    w.LazSerial->Close();
+    w.LazSerial->close();
     const bool consistent = blocksBefore == output_.readingsBlocks() &&
                             latencyBlocks == 2 * o_.latencyRuns &&
                             settingsShown_ == output_.settingsBlocks() && dialogs_.shown.isEmpty();

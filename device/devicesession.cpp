@@ -7,8 +7,8 @@ DeviceSession::DeviceSession(QObject* parent) : QObject(parent), link_(this) {
     answerTimer_.setTimerType(Qt::PreciseTimer);  // a coarse one may end the wait early
     answerTimer_.setInterval(kDefaultAnswerMs);
     connect(&answerTimer_, &QTimer::timeout, this, [this] { finishCommand({}); });
-    connect(&link_, &TLazSerial::RxData, this, &DeviceSession::onReceived);
-    connect(&link_, &TLazSerial::Vanished, this, [this](const QString& reason) {
+    connect(&link_, &SerialLink::dataReady, this, &DeviceSession::onReceived);
+    connect(&link_, &SerialLink::vanished, this, [this](const QString& reason) {
         queue_.clear();
         waiting_ = false;
         answerTimer_.stop();
@@ -17,15 +17,15 @@ DeviceSession::DeviceSession(QObject* parent) : QObject(parent), link_(this) {
 }
 
 void DeviceSession::open(const QString& path) {
-    link_.Device = path;
-    link_.Open();
+    link_.setPath(path);
+    link_.open();
 }
 
 void DeviceSession::close() {
     queue_.clear();
     waiting_ = false;
     answerTimer_.stop();
-    link_.Close();
+    link_.close();
 }
 
 void DeviceSession::clearLog() {
@@ -49,7 +49,7 @@ void DeviceSession::sendNext() {
     current_ = queue_.takeFirst();
     waiting_ = true;
     sentAt_ = log_.size();
-    if (link_.WriteData(current_) < 0) {
+    if (link_.write(current_) < 0) {
         // A closed link: nothing more can go out.
         queue_.clear();
         waiting_ = false;
@@ -70,9 +70,9 @@ void DeviceSession::finishCommand(const QByteArray& answer) {
 }
 
 void DeviceSession::onReceived() {
-    if (!link_.Active())
+    if (!link_.isOpen())
         return;
-    const QByteArray bytes = link_.ReadData();
+    const QByteArray bytes = link_.readAll();
     if (bytes.isEmpty())
         return;
     const qsizetype from = log_.size();

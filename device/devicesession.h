@@ -6,10 +6,10 @@
 #include <QString>
 #include <QTimer>
 
-#include "app/consolelog.h"
+#include "device/consolelog.h"
 #include "protocol/frames.h"
 #include "protocol/settings.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 
 // The conversation with one device, without widgets: the link, everything received, the framed
 // answers found in it and what they decode to, and one paced way to send commands.
@@ -28,7 +28,7 @@ class DeviceSession : public QObject {
     void open(const QString& path);
     // Closes the link; commands not yet sent are dropped.
     void close();
-    bool isOpen() const { return link_.Active(); }
+    bool isOpen() const { return link_.isOpen(); }
 
     // Queues one command line (with its line end) for the device.
     void send(const QByteArray& line);
@@ -39,7 +39,7 @@ class DeviceSession : public QObject {
 
     void setAnswerTimeoutMs(int ms) { answerTimer_.setInterval(ms); }
     const ConsoleLog& received() const { return log_; }
-    TLazSerial& link() { return link_; }
+    SerialLink& link() { return link_; }
     // The settings as the last settings blocks left them. They belong to the session's user as
     // well: a window keeps its working copy here, so what it changes is what the next block
     // decodes onto.
@@ -75,7 +75,7 @@ class DeviceSession : public QObject {
     void sendNext();
     void finishCommand(const QByteArray& answer);
 
-    TLazSerial link_;
+    SerialLink link_;
     ConsoleLog log_;
     protocol::ReplyScanner scanner_;
     qsizetype scanned_ = 0;  // the log up to here has been through the scanner

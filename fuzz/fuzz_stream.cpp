@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/consolelog.h"
+#include "device/consolelog.h"
 #include "fuzz/fuzzcheck.h"
 #include "protocol/frames.h"
 #include "protocol/readings.h"

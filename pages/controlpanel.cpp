@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "app/dialogs.h"
+#include "widgets/dialogs.h"
 #include "app/formprogram.h"
 #include "protocol/commandline.h"
 #include "protocol/compose.h"

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/dialogs.h"
+#include "widgets/dialogs.h"
 #include "app/formprogram.h"
 #include "protocol/commandline.h"
 #include "protocol/compose.h"

@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/dialogs.h"
+#include "widgets/dialogs.h"
 #include "app/formprogram.h"
 #include "protocol/commandline.h"
 #include "protocol/compose.h"

@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/consolelog.h"
-#include "app/logsearch.h"
+#include "device/consolelog.h"
+#include "device/logsearch.h"
 #include "support/fixture.h"
 #include "widgets/findbar.h"
 #include "widgets/hexview.h"
@@ -412,12 +412,12 @@ class ConsoleToolsTest : public QObject {
         say("two\r");
         say("\nthree");
         f.device.closeMaster();  // unplugged
-        QVERIFY(waitFor([&] { return !f.w().LazSerial->Active(); }, 5000));
+        QVERIFY(waitFor([&] { return !f.w().LazSerial->isOpen(); }, 5000));
         QVERIFY(f.w().recorder().active());
         PtyPair replugged;
         f.w().ComBox->setEditText(replugged.slavePath());
         f.w().OpenComBtn->click();
-        QVERIFY(f.w().LazSerial->Active());
+        QVERIFY(f.w().LazSerial->isOpen());
         replugged.write("four\r\n");
         QVERIFY(waitFor([&] { return f.w().log().bytes().endsWith("four\r\n"); }));
         expected += "four\r\n";
@@ -472,7 +472,7 @@ class ConsoleToolsTest : public QObject {
         QVERIFY2(notice->text.startsWith(QStringLiteral("Recording to \"%1\" stopped: ").arg(path)),
                  qPrintable(notice->text));
         // The link goes on, and so does the log.
-        QVERIFY(f.w().LazSerial->Active());
+        QVERIFY(f.w().LazSerial->isOpen());
         f.say("still here");
         QCOMPARE(f.w().log().bytes(), QByteArray("0123456789abcdef\r\nstill here"));
         QCOMPARE(readFile(path), kept);

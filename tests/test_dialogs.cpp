@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/dialogs.h"
+#include "widgets/dialogs.h"
 #include "support/fixture.h"
 
 namespace {
@@ -50,7 +50,7 @@ class DialogsTest : public QObject {
         w.outs->click();
         QCOMPARE(title, QStringLiteral("Warning"));
         QCOMPARE(text, QStringLiteral("Velkor not connected. Do You like establish conection?"));
-        QVERIFY(!w.LazSerial->Active());
+        QVERIFY(!w.LazSerial->isOpen());
         QCOMPARE(device.read(100), QByteArray());
     }
 
@@ -94,7 +94,7 @@ class DialogsTest : public QObject {
         w.ComBox->setEditText(device.slavePath());
         w.show();
         w.OpenComBtn->click();
-        QVERIFY(w.LazSerial->Active());
+        QVERIFY(w.LazSerial->isOpen());
         QString text;
         whenModal([&](QWidget* box) {
             text = static_cast<QMessageBox*>(box)->text();
@@ -134,7 +134,7 @@ class DialogsTest : public QObject {
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.OpenComBtn->click();
-        QVERIFY(w.LazSerial->Active());
+        QVERIFY(w.LazSerial->isOpen());
         const QString name(100000, QLatin1Char('n'));
         qsizetype held = -1;
         whenModal([&](QWidget* box) {

@@ -130,7 +130,7 @@ class Rig {
 
     bool connect() {
         window->OpenComBtn->click();
-        return window->LazSerial->Active();
+        return window->LazSerial->isOpen();
     }
 
     // Brings `page` to the front from the Console page, which asks the device nothing.
@@ -222,7 +222,7 @@ class EndToEndTest : public QObject {
         rig.dialogs.answers.enqueue(true);
         w.PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
         QCOMPARE(rig.dialogs.kinds(), QStringList{QStringLiteral("question")});
-        QVERIFY(w.LazSerial->Active());
+        QVERIFY(w.LazSerial->isOpen());
         QCOMPARE(w.Status->text(), QStringLiteral("Status: connected"));
         QVERIFY(rig.decodedAfter(rig.readingsDecoded, 0));
         QVERIFY2(waitFor([&] { return rig.gridMismatch().isEmpty(); }, kFrameMs),
@@ -443,7 +443,7 @@ class EndToEndTest : public QObject {
             QStringLiteral("/run/lock/LCK..") + QString(rig.path).mid(5).replace('/', '_');
         QVERIFY2(QFile::exists(lock), qPrintable(lock));
 
-        QVERIFY(waitFor([&] { return !w.LazSerial->Active(); }, 8000));
+        QVERIFY(waitFor([&] { return !w.LazSerial->isOpen(); }, 8000));
         QCOMPARE(w.Status->text(), QStringLiteral("Status: disconnected"));
         QCOMPARE(w.Status->palette().color(QPalette::WindowText), QColor(Qt::red));
         // Told in the window's status bar, not by a box of its own.
@@ -457,7 +457,7 @@ class EndToEndTest : public QObject {
         rig.dialogs.answers.enqueue(false);
         rig.enter(TFormProgram::PageSetting);
         QCOMPARE(rig.dialogs.count(QStringLiteral("question")), 1);
-        QVERIFY(!w.LazSerial->Active());
+        QVERIFY(!w.LazSerial->isOpen());
     }
 };
 

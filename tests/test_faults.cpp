@@ -125,7 +125,7 @@ class FaultsTest : public QObject {
         f.say(last);
         const QByteArray logged = f.w().log().bytes();
         f.device.closeMaster();
-        QVERIFY(waitFor([&] { return !f.w().LazSerial->Active(); }, 5000));
+        QVERIFY(waitFor([&] { return !f.w().LazSerial->isOpen(); }, 5000));
         QCOMPARE(f.w().Status->text(), QStringLiteral("Status: disconnected"));
         QCOMPARE(f.w().log().bytes(), logged);
         QCOMPARE(f.w().SETTINGS.NAME, QByteArray("Garage"));
@@ -142,7 +142,7 @@ class FaultsTest : public QObject {
         // Before the loss is noticed the write goes nowhere; after it, the guard asks.
         f.dialogs.answers.enqueue(false);
         f.w().outs->click();
-        QVERIFY(waitFor([&] { return !f.w().LazSerial->Active(); }, 5000));
+        QVERIFY(waitFor([&] { return !f.w().LazSerial->isOpen(); }, 5000));
         f.dialogs.answers.enqueue(false);
         f.w().outs->click();
         QVERIFY(f.dialogs.count(QStringLiteral("question")) >= 1);
@@ -175,21 +175,21 @@ class FaultsTest : public QObject {
         }
         f.w().outs->click();
         expected += "outs\r\n";
-        qint64 mostWaiting = f.w().LazSerial->Waiting();
+        qint64 mostWaiting = f.w().LazSerial->waiting();
         const auto watch = [&] {
-            mostWaiting = std::max(mostWaiting, f.w().LazSerial->Waiting());
+            mostWaiting = std::max(mostWaiting, f.w().LazSerial->waiting());
             return true;
         };
         if (stops) {
-            QVERIFY(f.w().LazSerial->Waiting() > 0);
+            QVERIFY(f.w().LazSerial->waiting() > 0);
             // The count shown is the one waiting now (the line's buffer may still take a little).
             const auto stalled = [&] {
                 return QStringLiteral("The device is not reading; %1 bytes waiting.")
-                    .arg(f.w().LazSerial->Waiting());
+                    .arg(f.w().LazSerial->waiting());
             };
             QVERIFY(waitFor(
                 [&] { return watch() && f.w().StatusBar1->currentMessage() == stalled(); }, 10000));
-            QVERIFY(f.w().LazSerial->Active());
+            QVERIFY(f.w().LazSerial->isOpen());
             device.resume();
         }
         QVERIFY(waitFor([&] { return watch() && device.size() >= expected.size(); }, 30000));
@@ -197,14 +197,14 @@ class FaultsTest : public QObject {
         const QByteArray got = device.stop();
         QCOMPARE(got.size(), expected.size());
         QVERIFY(got == expected);  // whole and in order
-        QVERIFY(f.w().LazSerial->Active());
+        QVERIFY(f.w().LazSerial->isOpen());
         QCOMPARE(f.w().Status->text(), QStringLiteral("Status: connected"));
-        QCOMPARE(f.w().LazSerial->Waiting(), 0);
-        QCOMPARE(f.w().LazSerial->Delivered(), expected.size());
+        QCOMPARE(f.w().LazSerial->waiting(), 0);
+        QCOMPARE(f.w().LazSerial->delivered(), expected.size());
         QCOMPARE(f.dialogs.shown.size(), 0);
         qInfo("written %lld bytes; at most %lld waited in the queue; %lld delivered",
               static_cast<long long>(expected.size()), static_cast<long long>(mostWaiting),
-              static_cast<long long>(f.w().LazSerial->Delivered()));
+              static_cast<long long>(f.w().LazSerial->delivered()));
     }
 
     // Past the queue's bound a command is refused with a message, never dropped silently; what
@@ -213,22 +213,22 @@ class FaultsTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         DeviceReader device(f.device.masterFd(), 0, true);
-        QByteArray bulk(TLazSerial::kQueueLimit, 'q');
-        QCOMPARE(f.w().LazSerial->WriteData(bulk), bulk.size());
+        QByteArray bulk(SerialLink::kQueueLimit, 'q');
+        QCOMPARE(f.w().LazSerial->write(bulk), bulk.size());
         // The line's own buffer took a part; top the queue up to its bound.
-        const QByteArray more(TLazSerial::kQueueLimit - f.w().LazSerial->Waiting(), 'q');
-        QCOMPARE(f.w().LazSerial->WriteData(more), more.size());
-        QCOMPARE(f.w().LazSerial->Waiting(), TLazSerial::kQueueLimit);
+        const QByteArray more(SerialLink::kQueueLimit - f.w().LazSerial->waiting(), 'q');
+        QCOMPARE(f.w().LazSerial->write(more), more.size());
+        QCOMPARE(f.w().LazSerial->waiting(), SerialLink::kQueueLimit);
         bulk += more;
         f.w().outs->click();
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("error")});
         const QString text = f.dialogs.last(QStringLiteral("error"))->text;
         QVERIFY2(text.startsWith(QStringLiteral("The device is not reading: %1 bytes are still "
                                                 "waiting")
-                                     .arg(f.w().LazSerial->Waiting())),
+                                     .arg(f.w().LazSerial->waiting())),
                  qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("was not sent")));
-        QVERIFY(f.w().LazSerial->Active());
+        QVERIFY(f.w().LazSerial->isOpen());
         device.resume();
         QVERIFY(waitFor([&] { return device.size() == bulk.size(); }, 30000));
         f.w().outs->click();
@@ -294,7 +294,7 @@ class FaultsTest : public QObject {
         f.dialogs.whileOpen.enqueue([&] {
             f.device.closeMaster();
             shownWhileOpen =
-                waitFor([&] { return !f.w().LazSerial->Active(); }, 5000) &&
+                waitFor([&] { return !f.w().LazSerial->isOpen(); }, 5000) &&
                 f.w().Status->text() == QLatin1String("Status: disconnected") &&
                 f.w().StatusBar1->currentMessage().contains(QStringLiteral("was lost"));
         });
@@ -321,7 +321,7 @@ class FaultsTest : public QObject {
         QVERIFY(f.w().TimerAutoRefresh->isActive());
         QVERIFY(!f.w().ClearBtn->isEnabled());
         f.device.closeMaster();
-        QVERIFY(waitFor([&] { return !f.w().LazSerial->Active(); }, 5000));
+        QVERIFY(waitFor([&] { return !f.w().LazSerial->isOpen(); }, 5000));
         QVERIFY(!f.w().AutoRefresh->isChecked());
         QVERIFY(!f.w().TimerAutoRefresh->isActive());
         QVERIFY(f.w().ClearBtn->isEnabled());

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "app/consolelog.h"
+#include "device/consolelog.h"
 #include "widgets/logview.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include <mutex>
 
 #include "protocol/frames.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 #include "support/blocks.h"
 #include "support/fixture.h"
 #include "widgets/checkgroup.h"
@@ -326,7 +326,7 @@ class PagesTest : public QObject {
         e.save->click();
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
         QCOMPARE(f.dialogs.shown[0].text, e.emptyMessage);
-        QVERIFY(!f.w().LazSerial->Active());
+        QVERIFY(!f.w().LazSerial->isOpen());
         QCOMPARE(f.device.read(100), QByteArray());
         QVERIFY(e.memo->isEnabled());
         QVERIFY(e.save->isEnabled());
@@ -629,7 +629,7 @@ class PagesTest : public QObject {
         showPage(f, TFormProgram::PageNumbers);
         f.say(numberList({"+48111", "+48222"}));
         w.OpenComBtn->click();
-        QVERIFY(!w.LazSerial->Active());
+        QVERIFY(!w.LazSerial->isOpen());
         clickRow(w.ListBoxNumRead1, 1);
         w.EdytujNumer->click();
         w.Edit1->clear();
@@ -639,7 +639,7 @@ class PagesTest : public QObject {
             w.ZapiszNumer->click();
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
         QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("You have not entered the content."));
-        QVERIFY(!w.LazSerial->Active());
+        QVERIFY(!w.LazSerial->isOpen());
         QCOMPARE(f.device.read(100), QByteArray());
         QVERIFY(w.ZapiszNumer->isEnabled());
         QCOMPARE(w.focusWidget(),
@@ -975,7 +975,7 @@ class PagesTest : public QObject {
         w.findChild<QPushButton*>(button)->click();
         QCOMPARE(f.device.read(), sent);
         QVERIFY(f.dialogs.shown.isEmpty());  // no question first, not even for the upgrade
-        QVERIFY(w.LazSerial->Active());
+        QVERIFY(w.LazSerial->isOpen());
     }
 
     // ---- One value, one line ------------------------------------------------------------------
@@ -1159,7 +1159,7 @@ class PagesTest : public QObject {
                 return;
             f.device.closeMaster();
             if (noticed)
-                waited = waitFor([&] { return !w.LazSerial->Active(); }, 5000);
+                waited = waitFor([&] { return !w.LazSerial->isOpen(); }, 5000);
         });
         w.ZmienKodAutoryzacji->click();
         QVERIFY(waited);
@@ -1170,7 +1170,7 @@ class PagesTest : public QObject {
                      QStringLiteral("The new code was sent to the device.\r\n"
                                     "Its answer is shown in the console log."));
         } else {
-            QVERIFY(!w.LazSerial->Active());
+            QVERIFY(!w.LazSerial->isOpen());
             QCOMPARE(w.Status->text(), QStringLiteral("Status: disconnected"));
             QVERIFY(w.StatusBar1->currentMessage().contains(QStringLiteral("was lost")));
         }
@@ -1304,7 +1304,7 @@ class PagesTest : public QObject {
             showPage(f, TFormProgram::PageNumbers);
             f.say(numberList({"+48111"}));
             w.OpenComBtn->click();
-            QVERIFY(!w.LazSerial->Active());
+            QVERIFY(!w.LazSerial->isOpen());
             clickRow(w.ListBoxNumRead1, 0);
             w.EdytujNumer->click();
         } else if (control == QLatin1String("Zastosuj")) {
@@ -1331,12 +1331,12 @@ class PagesTest : public QObject {
         QVERIFY(w.CheckOUT->checked(1) == (control == QLatin1String("CheckOUT")));
         if (yes) {
             QCOMPARE(f.dialogs.shown.size(), input.isNull() ? 1 : 2);
-            QVERIFY(w.LazSerial->Active());
+            QVERIFY(w.LazSerial->isOpen());
             QCOMPARE(f.device.read(), sent);
             return;
         }
         QCOMPARE(f.dialogs.shown.size(), 1);
-        QVERIFY(!w.LazSerial->Active());
+        QVERIFY(!w.LazSerial->isOpen());
         QCOMPARE(f.device.read(100), QByteArray());
         // What the handler would have changed stays as the user left it.
         if (control == QLatin1String("BtDesanalog")) {

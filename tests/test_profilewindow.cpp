@@ -27,11 +27,11 @@ namespace {
 struct ProfileRig : WindowFixture {
     // Closes the link if open, and opens `path` with the top bar's button.
     bool connectTo(const QString& path) {
-        if (window->LazSerial->Active())
+        if (window->LazSerial->isOpen())
             window->OpenComBtn->click();
         window->ComBox->setEditText(path);
         window->OpenComBtn->click();
-        return window->LazSerial->Active();
+        return window->LazSerial->isOpen();
     }
 
     CompareWindow* compare() { return window->FormCompare; }
@@ -256,7 +256,7 @@ class ProfileWindowTest : public QObject {
         const qsizetype received = sim.settingCommands().size();
         QVERIFY2(received == sent || received == sent + 1,
                  qPrintable(QStringLiteral("sent %1, received %2").arg(sent).arg(received)));
-        QVERIFY(!rig.w().LazSerial->Active());
+        QVERIFY(!rig.w().LazSerial->isOpen());
         QCOMPARE(rig.w().Status->text(), QStringLiteral("Status: disconnected"));
         for (int r = 0; r < rig.compare()->CompareTable->rowCount(); ++r)
             QCOMPARE(rig.compare()->CompareTable->item(r, CompareWindow::Result)->text(),

@@ -41,7 +41,7 @@ class SerialTest : public QObject {
     void startsClosedAndWritesNothing() {
         WindowFixture f;
         QVERIFY(f.device.ok());
-        QVERIFY(!f.w().LazSerial->Active());
+        QVERIFY(!f.w().LazSerial->isOpen());
         QVERIFY(statusIs(f.w(), "Status: disconnected", kRed));
         QCOMPARE(f.device.read(100), QByteArray());
     }
@@ -51,7 +51,7 @@ class SerialTest : public QObject {
         QVERIFY(f.connect());
         QVERIFY(statusIs(f.w(), "Status: connected", kGreen));
         f.w().OpenComBtn->click();
-        QVERIFY(!f.w().LazSerial->Active());
+        QVERIFY(!f.w().LazSerial->isOpen());
         QVERIFY(statusIs(f.w(), "Status: disconnected", kRed));
         // The path is read at each open: a changed path is used by the next one.
         PtyPair other;
@@ -74,7 +74,7 @@ class SerialTest : public QObject {
                  QStringLiteral("Velkor not connected. Do You like establish conection?"));
         QCOMPARE(f.w().ComboBox->currentText(), QStringLiteral("outs"));
         QCOMPARE(f.w().ComboBox->count(), 0);
-        QVERIFY(!f.w().LazSerial->Active());
+        QVERIFY(!f.w().LazSerial->isOpen());
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
@@ -146,7 +146,7 @@ class SerialTest : public QObject {
         WindowFixture f;
         f.w().ComBox->setEditText(path);
         f.w().OpenComBtn->click();
-        QVERIFY(!f.w().LazSerial->Active());
+        QVERIFY(!f.w().LazSerial->isOpen());
         QVERIFY(statusIs(f.w(), "Status: disconnected", kRed));
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("error")});
         QCOMPARE(f.dialogs.last(QStringLiteral("error"))->text,
@@ -172,9 +172,9 @@ class SerialTest : public QObject {
         first.ComBox->setEditText(linkFirst ? link : device.slavePath());
         second.ComBox->setEditText(linkFirst ? device.slavePath() : link);
         first.OpenComBtn->click();
-        QVERIFY(first.LazSerial->Active());
+        QVERIFY(first.LazSerial->isOpen());
         second.OpenComBtn->click();
-        QVERIFY(!second.LazSerial->Active());
+        QVERIFY(!second.LazSerial->isOpen());
         QCOMPARE(secondDialogs.kinds(), QStringList{QStringLiteral("error")});
         QVERIFY2(secondDialogs.last(QStringLiteral("error"))
                      ->text.contains(QStringLiteral("busy or locked")),
@@ -182,7 +182,7 @@ class SerialTest : public QObject {
         // Once the first lets go, the second may have it.
         first.OpenComBtn->click();
         second.OpenComBtn->click();
-        QVERIFY(second.LazSerial->Active());
+        QVERIFY(second.LazSerial->isOpen());
     }
 
     // The command line as typed on the keyboard, each key to the widget holding the focus:
@@ -253,7 +253,7 @@ class SerialTest : public QObject {
             TFormProgram w(&dialogs);
             w.ComBox->setEditText(path);
             w.OpenComBtn->click();
-            const bool opened = w.LazSerial->Active();
+            const bool opened = w.LazSerial->isOpen();
             if (opened)
                 w.OpenComBtn->click();
             return opened;
@@ -368,7 +368,7 @@ class SerialTest : public QObject {
         QVERIFY(f.connect());
         f.say("hello\r\n");
         f.device.closeMaster();
-        QVERIFY(waitFor([&] { return !f.w().LazSerial->Active(); }, 5000));
+        QVERIFY(waitFor([&] { return !f.w().LazSerial->isOpen(); }, 5000));
         QVERIFY(statusIs(f.w(), "Status: disconnected", kRed));
         QCOMPARE(f.w().log().bytes(), QByteArray("hello\r\n"));
         // Told in the window, not by a box of its own.
@@ -386,7 +386,7 @@ class SerialTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         f.w().MenuItem5->trigger();
-        QVERIFY(!f.w().LazSerial->Active());
+        QVERIFY(!f.w().LazSerial->isOpen());
         QVERIFY(!f.w().isVisible());
         // The label is left as it was.
         QVERIFY(statusIs(f.w(), "Status: connected", kGreen));

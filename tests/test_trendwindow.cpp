@@ -286,7 +286,7 @@ class TestTrendWindow : public QObject {
         QVERIFY(waitFor([&] { return f.w().TrendSamples->size() == 2; }));
 
         f.device.closeMaster();  // unplugged
-        QVERIFY(waitFor([&] { return !f.w().LazSerial->Active(); }));
+        QVERIFY(waitFor([&] { return !f.w().LazSerial->isOpen(); }));
         QTest::qWait(1100);
         PtyPair again;
         f.w().ComBox->setEditText(again.slavePath());

@@ -27,7 +27,7 @@
 #include "about/formlicencje.h"
 #include "app/formprogram.h"
 #include "protocol/fixedcommands.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 #include "support/scripteddialogs.h"
 #include "widgets/checkgroup.h"
 #include "widgets/listbox.h"
@@ -62,7 +62,7 @@ class WindowTest : public QObject {
         QCOMPARE(w->PageControl->widget(2)->objectName(), QStringLiteral("Scheduler"));
         QCOMPARE(w->PageControl->indexOf(w->Console), 6);
         QCOMPARE(w->PageControl->currentWidget(), w->Console);
-        QVERIFY(!w->LazSerial->Active());
+        QVERIFY(!w->LazSerial->isOpen());
         QCOMPARE(w->Status->text(), QStringLiteral("Status: disconnected"));
         QCOMPARE(w->ComBox->currentText(), QStringLiteral("/dev/ttyACM0"));
         QVERIFY(w->ComBox->isEditable());

@@ -13,9 +13,9 @@
 #include <QTemporaryDir>
 
 #include "app/comparewindow.h"
-#include "app/dialogs.h"
+#include "widgets/dialogs.h"
 #include "app/formprogram.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 #include "widgets/findbar.h"
 #include "widgets/hexview.h"
 #include "widgets/logview.h"
@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     if (!port.isEmpty()) {
         window.ComBox->setEditText(port);
         window.OpenComBtn->click();
-        if (!window.LazSerial->Active())
+        if (!window.LazSerial->isOpen())
             return 1;
         settle(300);
     }

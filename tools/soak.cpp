@@ -24,7 +24,7 @@
 #include <cstdio>
 
 #include "app/formprogram.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 #include "support/devicereader.h"
 #include "support/ptypair.h"
 #include "support/resident.h"
@@ -48,7 +48,7 @@ int slowDeviceSoak(int seconds) {
     w.show();
     w.ComBox->setEditText(line.slavePath());
     w.OpenComBtn->click();
-    if (!w.LazSerial->Active()) {
+    if (!w.LazSerial->isOpen()) {
         std::fprintf(stderr, "could not open %s\n", qPrintable(line.slavePath()));
         return 2;
     }
@@ -59,7 +59,7 @@ int slowDeviceSoak(int seconds) {
     QByteArray sent;
     qint64 mostWaiting = 0;
     bool lost = false;
-    QObject::connect(w.LazSerial, &TLazSerial::Vanished, [&] { lost = true; });
+    QObject::connect(w.LazSerial, &SerialLink::vanished, [&] { lost = true; });
     const double startMb = residentMb();
     QElapsedTimer clock;
     clock.start();
@@ -73,14 +73,14 @@ int slowDeviceSoak(int seconds) {
     send.start(5000);
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout,
-                     [&] { mostWaiting = std::max(mostWaiting, w.LazSerial->Waiting()); });
+                     [&] { mostWaiting = std::max(mostWaiting, w.LazSerial->waiting()); });
     watch.start(100);
     QTimer minute;
     QObject::connect(&minute, &QTimer::timeout, [&] {
         std::printf("%4llds  sent %lld  read %lld  waiting %lld  resident %.1f MB\n",
                     static_cast<long long>(clock.elapsed() / 1000),
                     static_cast<long long>(sent.size()), static_cast<long long>(device.size()),
-                    static_cast<long long>(w.LazSerial->Waiting()), residentMb());
+                    static_cast<long long>(w.LazSerial->waiting()), residentMb());
         std::fflush(stdout);
     });
     minute.start(60000);
@@ -91,7 +91,7 @@ int slowDeviceSoak(int seconds) {
     // What is still queued drains at the device's pace.
     QElapsedTimer drain;
     drain.start();
-    while (device.size() < sent.size() && drain.elapsed() < 30000 && w.LazSerial->Active())
+    while (device.size() < sent.size() && drain.elapsed() < 30000 && w.LazSerial->isOpen())
         QTest::qWait(50);
     const QByteArray got = device.stop();
     const bool same = got == sent;
@@ -123,7 +123,7 @@ int main(int argc, char* argv[]) {
     w.show();
     w.ComBox->setEditText(QString::fromLocal8Bit(argv[2]));
     w.OpenComBtn->click();
-    if (!w.LazSerial->Active()) {
+    if (!w.LazSerial->isOpen()) {
         std::fprintf(stderr, "could not open %s\n", argv[2]);
         return 2;
     }

@@ -11,7 +11,7 @@
 
 #include "app/formprogram.h"
 #include "protocol/commandline.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 #include "trend/trendwindow.h"
 #include "widgets/portcombobox.h"
 
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     window.show();
     window.ComBox->setEditText(QString::fromLocal8Bit(argv[2]));
     window.OpenComBtn->click();
-    if (!window.LazSerial->Active())
+    if (!window.LazSerial->isOpen())
         return 1;
     window.PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
     window.AutoRefresh->setChecked(true);

@@ -23,7 +23,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/dialogs.h"
+#include "widgets/dialogs.h"
 #include "trend/decimate.h"
 #include "widgets/named.h"
 

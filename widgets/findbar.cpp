@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "app/consolelog.h"
+#include "device/consolelog.h"
 #include "widgets/logview.h"
 #include "widgets/named.h"
 

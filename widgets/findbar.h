@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/logsearch.h"
+#include "device/logsearch.h"
 
 class ConsoleLog;
 class LogView;

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/consolelog.h"
+#include "device/consolelog.h"
 
 namespace {
 constexpr int kRowBytes = 16;

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/consolelog.h"
+#include "device/consolelog.h"
 
 namespace {
 

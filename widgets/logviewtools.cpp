@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/consolelog.h"
-#include "app/logsearch.h"
+#include "device/consolelog.h"
+#include "device/logsearch.h"
 #include "widgets/logview.h"
 
 namespace {

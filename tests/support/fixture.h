@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/formprogram.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 #include "support/ptypair.h"
 #include "support/scripteddialogs.h"
 #include "widgets/portcombobox.h"
@@ -72,7 +72,7 @@ struct WindowFixture {
     // Opens the link with the top bar's button; returns whether it is open.
     bool connect() {
         window->OpenComBtn->click();
-        return window->LazSerial->Active();
+        return window->LazSerial->isOpen();
     }
 
     // The device sends; returns once the tool has read it all.

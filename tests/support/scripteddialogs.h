@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/dialogs.h"
+#include "widgets/dialogs.h"
 
 // Dialogs that answer from a script and record what was shown. A box shown with no answer
 // queued is answered No / Cancel / OK-to-go-on and recorded as unexpected.

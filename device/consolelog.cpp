@@ -1,4 +1,4 @@
-#include "app/consolelog.h"
+#include "device/consolelog.h"
 
 #include <QDateTime>
 #include <algorithm>

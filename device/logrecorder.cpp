@@ -1,4 +1,4 @@
-#include "app/logrecorder.h"
+#include "device/logrecorder.h"
 
 #include <unistd.h>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -16,15 +16,15 @@ constexpr int kWatchIntervalMs = 500;
 constexpr int kHangupEmptyReads = 3;
 }  // namespace
 
-TLazSerial::TLazSerial(QObject* parent) : QObject(parent) {
-    connect(&port_, &QSerialPort::readyRead, this, &TLazSerial::onReadyRead);
-    connect(&port_, &QSerialPort::errorOccurred, this, &TLazSerial::onError);
+SerialLink::SerialLink(QObject* parent) : QObject(parent) {
+    connect(&port_, &QSerialPort::readyRead, this, &SerialLink::onReadyRead);
+    connect(&port_, &QSerialPort::errorOccurred, this, &SerialLink::onError);
     watch_.setInterval(kWatchIntervalMs);
-    connect(&watch_, &QTimer::timeout, this, &TLazSerial::checkStillThere);
+    connect(&watch_, &QTimer::timeout, this, &SerialLink::checkStillThere);
 }
 
-TLazSerial::~TLazSerial() {
-    Close();
+SerialLink::~SerialLink() {
+    close();
 }
 
 QString notSerialReason(const QString& path) {
@@ -71,24 +71,24 @@ QString openFailureReason(const QString& path, QSerialPort::SerialPortError erro
     return {};
 }
 
-void TLazSerial::Open() {
+void SerialLink::open() {
     if (port_.isOpen())
         return;
-    if (const QString reason = notSerialReason(Device); !reason.isEmpty())
-        throw VelkorError(QStringLiteral("Could not open device ") + Device + QLatin1Char('\n') +
+    if (const QString reason = notSerialReason(path_); !reason.isEmpty())
+        throw VelkorError(QStringLiteral("Could not open device ") + path_ + QLatin1Char('\n') +
                           reason);
     // The port's lock is named after the path it opens: open the real path, so that the same
     // device reached through a symbolic link takes the same lock and a second user is refused.
-    const QFileInfo info(Device);
-    port_.setPortName(info.exists() ? info.canonicalFilePath() : Device);
+    const QFileInfo info(path_);
+    port_.setPortName(info.exists() ? info.canonicalFilePath() : path_);
     port_.setBaudRate(QSerialPort::Baud115200);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);
     port_.setStopBits(QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
-        QString message = QStringLiteral("Could not open device ") + Device;
-        QString reason = openFailureReason(Device, port_.error());
+        QString message = QStringLiteral("Could not open device ") + path_;
+        QString reason = openFailureReason(path_, port_.error());
         if (reason.isEmpty())
             reason = port_.errorString();
         if (!reason.isEmpty())
@@ -103,14 +103,14 @@ void TLazSerial::Open() {
     stalledAt_ = -1;
     writable_ = new QSocketNotifier(port_.handle(), QSocketNotifier::Write, this);
     writable_->setEnabled(false);
-    connect(writable_, &QSocketNotifier::activated, this, &TLazSerial::writeQueued);
+    connect(writable_, &QSocketNotifier::activated, this, &SerialLink::writeQueued);
     watch_.start();
 }
 
-void TLazSerial::Close() {
+void SerialLink::close() {
     watch_.stop();
     if (writable_) {
-        // Close() may run from the notifier's own signal (a hang-up found while writing).
+        // close() may run from the notifier's own signal (a hang-up found while writing).
         writable_->setEnabled(false);
         writable_->deleteLater();
         writable_ = nullptr;
@@ -122,10 +122,10 @@ void TLazSerial::Close() {
     port_.clearError();
 }
 
-qint64 TLazSerial::WriteData(const QByteArray& data) {
-    if (!port_.isOpen() || Waiting() + data.size() > kQueueLimit)
+qint64 SerialLink::write(const QByteArray& data) {
+    if (!port_.isOpen() || waiting() + data.size() > kQueueLimit)
         return -1;
-    const bool idle = Waiting() == 0;
+    const bool idle = waiting() == 0;
     queue_.append(data);
     if (idle) {
         lastMove_.start();
@@ -136,7 +136,7 @@ qint64 TLazSerial::WriteData(const QByteArray& data) {
 
 // Writes what waits until the device takes no more. The port's own writer is not used: it takes
 // a full output buffer for an error.
-void TLazSerial::writeQueued() {
+void SerialLink::writeQueued() {
     const int fd = static_cast<int>(port_.handle());
     while (port_.isOpen() && head_ < queue_.size()) {
         const ssize_t n = ::write(fd, queue_.constData() + head_, queue_.size() - head_);
@@ -163,29 +163,29 @@ void TLazSerial::writeQueued() {
         queue_.remove(0, head_);  // keep the queue from holding what has gone out
         head_ = 0;
     }
-    writable_->setEnabled(Waiting() > 0);
+    writable_->setEnabled(waiting() > 0);
     checkStall();
 }
 
-void TLazSerial::checkStall() {
-    if (Waiting() > 0 && lastMove_.elapsed() >= kStallMs) {
-        if (stalledAt_ != Waiting()) {
-            stalledAt_ = Waiting();
-            emit WriteStalled(stalledAt_);
+void SerialLink::checkStall() {
+    if (waiting() > 0 && lastMove_.elapsed() >= kStallMs) {
+        if (stalledAt_ != waiting()) {
+            stalledAt_ = waiting();
+            emit writeStalled(stalledAt_);
         }
     } else if (stalledAt_ >= 0) {
         stalledAt_ = -1;
-        emit WriteResumed();
+        emit writeResumed();
     }
 }
 
-QByteArray TLazSerial::ReadData() {
+QByteArray SerialLink::readAll() {
     if (!port_.isOpen())
         return {};
     return port_.readAll();
 }
 
-void TLazSerial::onReadyRead() {
+void SerialLink::onReadyRead() {
     emptyReads_ = 0;
     // The port announces new data again only once this returns: a receiver that opened a modal
     // box from here would hold back everything that comes while the box is open.
@@ -197,12 +197,12 @@ void TLazSerial::onReadyRead() {
         [this] {
             rxPosted_ = false;
             if (port_.isOpen())
-                emit RxData();
+                emit dataReady();
         },
         Qt::QueuedConnection);
 }
 
-void TLazSerial::onError(QSerialPort::SerialPortError error) {
+void SerialLink::onError(QSerialPort::SerialPortError error) {
     if (!port_.isOpen())
         return;
     switch (error) {
@@ -219,10 +219,10 @@ void TLazSerial::onError(QSerialPort::SerialPortError error) {
     }
 }
 
-void TLazSerial::checkStillThere() {
+void SerialLink::checkStillThere() {
     if (!port_.isOpen())
         return;
-    if (!QFileInfo::exists(Device)) {
+    if (!QFileInfo::exists(path_)) {
         lose(QStringLiteral("The device is gone."));
         return;
     }
@@ -244,10 +244,10 @@ void TLazSerial::checkStillThere() {
     }
 }
 
-void TLazSerial::lose(const QString& reason) {
-    const qint64 unsent = Waiting();
-    Close();
-    emit Vanished(unsent == 0
+void SerialLink::lose(const QString& reason) {
+    const qint64 unsent = waiting();
+    close();
+    emit vanished(unsent == 0
                       ? reason
                       : reason +
                             QStringLiteral(" %1 bytes waiting for it were not sent.").arg(unsent));

@@ -7,17 +7,17 @@
 #include <QSettings>
 #include <QStatusBar>
 
-#include "app/dialogs.h"
+#include "widgets/dialogs.h"
 #include "app/formprogram.h"
-#include "serial/lazserial.h"
+#include "link/seriallink.h"
 #include "widgets/logview.h"
 #include "widgets/portcombobox.h"
 
 void TFormProgram::OpenComBtnClick(QObject*) {
     codeJustSent_ = false;  // a new connection starts with the plain login prompt
-    if (LazSerial->Active()) {
-        const qint64 unsent = LazSerial->Waiting();
-        LazSerial->Close();
+    if (LazSerial->isOpen()) {
+        const qint64 unsent = LazSerial->waiting();
+        LazSerial->close();
         setStatus(false);
         if (unsent > 0)
             StatusBar1->showMessage(
@@ -25,10 +25,10 @@ void TFormProgram::OpenComBtnClick(QObject*) {
                     .arg(unsent));
         return;
     }
-    LazSerial->Device = ComBox->currentText();
-    LazSerial->Open();  // throws when it fails; the label stays as it is
+    LazSerial->setPath(ComBox->currentText());
+    LazSerial->open();  // throws when it fails; the label stays as it is
     setStatus(true);
-    rememberPort(LazSerial->Device);
+    rememberPort(LazSerial->path());
 }
 
 namespace {
@@ -52,7 +52,7 @@ void TFormProgram::rememberPort(const QString& path) {
 }
 
 bool TFormProgram::ConnectionGuard() {
-    while (!LazSerial->Active()) {
+    while (!LazSerial->isOpen()) {
         if (!dialogs_->question(this, Dialogs::Icon::Warning, QStringLiteral("Warning"),
                                 QStringLiteral("Velkor not connected. Do You like establish "
                                                "conection?")))
@@ -66,21 +66,21 @@ bool TFormProgram::ConnectionGuard() {
 bool TFormProgram::send(const QByteArray& line) {
     codeJustSent_ = false;
     // The link was lost while the handler waited in a box of its own: ask as the guard does.
-    if (!LazSerial->Active() && !ConnectionGuard())
+    if (!LazSerial->isOpen() && !ConnectionGuard())
         return false;
-    if (LazSerial->WriteData(line) >= 0)
-        return LazSerial->Active();
+    if (LazSerial->write(line) >= 0)
+        return LazSerial->isOpen();
     throw VelkorError(QStringLiteral("The device is not reading: %1 bytes are still waiting to be "
                                      "sent to it. This command (%2 bytes) was not sent; try again "
                                      "once the device has taken what is waiting.")
-                          .arg(LazSerial->Waiting())
+                          .arg(LazSerial->waiting())
                           .arg(line.size()));
 }
 
 void TFormProgram::deviceVanished(const QString& reason) {
     setStatus(false);
     QString text =
-        QStringLiteral("The connection to %1 was lost. %2").arg(LazSerial->Device, reason);
+        QStringLiteral("The connection to %1 was lost. %2").arg(LazSerial->path(), reason);
     if (AutoRefresh->isChecked()) {
         AutoRefresh->setChecked(false);  // its handler stops the timer; switching off needs no link
         text += QStringLiteral(" Auto Refresh was switched off.");

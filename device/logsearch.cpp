@@ -1,11 +1,11 @@
-#include "app/logsearch.h"
+#include "device/logsearch.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "app/consolelog.h"
+#include "device/consolelog.h"
 
 namespace {
 

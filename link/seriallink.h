@@ -7,55 +7,57 @@
 #include <QString>
 #include <QTimer>
 
-#include "app/errors.h"
+#include "link/error.h"
 
 class QSocketNotifier;
 
 // The serial link to the device: 115200 baud, 8N1, no flow control, raw bytes. Data arriving is
-// announced by RxData() on the GUI thread, from the event loop and never from inside the port's
+// announced by dataReady() on the GUI thread, from the event loop and never from inside the port's
 // own notification, so a modal box opened by a receiver does not hold back later data.
-// ReadData() then takes all of it.
+// readAll() then takes all of it.
 //
 // Writing never loses bytes to a device that is slow to read: what the device has not taken yet
 // waits in a queue, in order, and goes out as the device takes it. Only a device that is gone
 // (node removed, hang-up) closes the link.
-class TLazSerial : public QObject {
+class SerialLink : public QObject {
     Q_OBJECT
   public:
     // The most bytes that may wait for the device; a write past it is refused whole.
     static constexpr qint64 kQueueLimit = 16 * 1024 * 1024;
-    // A queue that has not moved for this long is reported by WriteStalled().
+    // A queue that has not moved for this long is reported by writeStalled().
     static constexpr int kStallMs = 3000;
 
-    explicit TLazSerial(QObject* parent = nullptr);
-    ~TLazSerial() override;
+    explicit SerialLink(QObject* parent = nullptr);
+    ~SerialLink() override;
 
-    QString Device;  // the path the next Open() opens
+    // The path the next open() opens.
+    void setPath(const QString& path) { path_ = path; }
+    const QString& path() const { return path_; }
 
-    // Opens Device. Throws VelkorError("Could not open device " + path + reason) on failure, also
+    // Opens path(). Throws VelkorError("Could not open device " + path + reason) on failure, also
     // when the path is not a terminal device.
-    void Open();
-    // Closes the link; bytes still waiting for the device are dropped (see Waiting()).
-    void Close();
-    bool Active() const { return port_.isOpen(); }
+    void open();
+    // Closes the link; bytes still waiting for the device are dropped (see waiting()).
+    void close();
+    bool isOpen() const { return port_.isOpen(); }
     // Hands all of `data` to the device, after what is still waiting. Returns data.size(), or -1
     // when the link is closed or the queue would pass kQueueLimit (then nothing is queued).
-    qint64 WriteData(const QByteArray& data);
+    qint64 write(const QByteArray& data);
     // Bytes written but not yet taken by the device, and bytes taken since the link was opened.
-    qint64 Waiting() const { return queue_.size() - head_; }
-    qint64 Delivered() const { return delivered_; }
+    qint64 waiting() const { return queue_.size() - head_; }
+    qint64 delivered() const { return delivered_; }
     // Everything received and not yet read; possibly empty.
-    QByteArray ReadData();
+    QByteArray readAll();
 
   signals:
-    void RxData();
+    void dataReady();
     // The device went away while open (unplugged, hung up); the link is already closed.
-    void Vanished(const QString& reason);
+    void vanished(const QString& reason);
     // The device has taken nothing for kStallMs while `waiting` bytes wait; raised again each time
     // the count changes while it stays so.
-    void WriteStalled(qint64 waiting);
+    void writeStalled(qint64 waiting);
     // The device took bytes again after a stall.
-    void WriteResumed();
+    void writeResumed();
 
   private:
     void onError(QSerialPort::SerialPortError error);
@@ -65,12 +67,13 @@ class TLazSerial : public QObject {
     void writeQueued();
     void checkStall();
 
+    QString path_;
     QSerialPort port_;
     QTimer watch_;  // notices a device that went away without the port saying so
     int emptyReads_ = 0;
-    bool rxPosted_ = false;  // an RxData() is on its way through the event loop
+    bool rxPosted_ = false;  // an dataReady() is on its way through the event loop
 
-    QByteArray queue_;  // bytes handed to WriteData(); those before head_ have gone out
+    QByteArray queue_;  // bytes handed to write(); those before head_ have gone out
     qsizetype head_ = 0;
     qint64 delivered_ = 0;
     QSocketNotifier* writable_ = nullptr;  // enabled while bytes wait
