@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/formprogram.h"
+#include "app/mainwindow.h"
 #include "app/profilecli.h"
 
 namespace {
@@ -162,8 +162,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("VelkorTools"));
     parser.process(app);
 
-    TFormProgram window;
-    FormProgram = &window;
+    MainWindow window;
     window.show();
 
     // For tests that drive the program through the window system: the controls' places on the
@@ -183,7 +182,5 @@ int main(int argc, char* argv[]) {
         report.start(50);
     }
 
-    const int code = QApplication::exec();
-    FormProgram = nullptr;
-    return code;
+    return QApplication::exec();
 }

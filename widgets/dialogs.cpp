@@ -92,3 +92,12 @@ void QtDialogs::notice(QWidget* parent, const QString& text) {
     notice_->show();
     notice_->raise();
 }
+
+void reportEscapedError(Dialogs& dialogs, QWidget* parent, const QString& text) {
+    if (dialogs.errorReport(parent, text))
+        return;
+    // Cancel ends the program.
+    if (parent)
+        parent->window()->close();
+    QCoreApplication::exit(1);
+}

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <exception>
 #include <optional>
 
 class QMessageBox;
@@ -61,3 +62,17 @@ class QtDialogs : public Dialogs {
     QString lastNotice_;
     int repeats_ = 0;
 };
+
+// An error that escaped a handler: reported with OK (go on) and Cancel, which closes `parent`'s
+// window and ends the program.
+void reportEscapedError(Dialogs& dialogs, QWidget* parent, const QString& text);
+
+// Runs a handler; an error that escapes it reaches the user through reportEscapedError().
+template <typename F>
+void guarded(Dialogs& dialogs, QWidget* parent, F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        reportEscapedError(dialogs, parent, QString::fromUtf8(e.what()));
+    }
+}

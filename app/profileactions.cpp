@@ -1,21 +1,25 @@
 // Configuration profiles in the window: saving the device's configuration to a file, comparing a
 // profile with the device or with another profile, and applying the ticked fields.
 
-#include <QCheckBox>
+#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
+#include "app/profileactions.h"
+
 #include "app/comparewindow.h"
-#include "widgets/dialogs.h"
-#include "app/formprogram.h"
+#include "device/devicesession.h"
 #include "device/profilejob.h"
-#include "protocol/profile.h"
+#include "pages/connectionguard.h"
+#include "pages/controlpanelpage.h"
 #include "protocol/profileapply.h"
-#include "link/seriallink.h"
+#include "widgets/dialogs.h"
+#include "widgets/named.h"
 
 namespace {
 
@@ -34,15 +38,15 @@ QString fileName(const QString& path) {
 // A job on the session for the time of one handler: the progress box (its Cancel stops the job),
 // Auto Refresh paused so that no readings request mixes into the answers, and a closing window
 // waiting for the job to stop.
-class TFormProgram::JobScope {
+class ProfileActions::JobScope {
   public:
-    JobScope(TFormProgram& w, const QString& title) : w_(w), job_(w.session_, w.LazSerial->path()) {
+    JobScope(ProfileActions& actions, const QString& title)
+        : actions_(actions), job_(actions.session_, actions.session_.link().path()) {
         job_.setLoginHint(
             QStringLiteral("The device asks for its authorization code. Log in "
                            "with Login, then try again."));
-        refreshing_ = w.TimerAutoRefresh->isActive();
-        w.TimerAutoRefresh->stop();
-        progress_ = new QProgressDialog(QString(), QStringLiteral("Cancel"), 0, 0, &w);
+        refreshing_ = actions.controlPanel_->pauseAutoRefresh();
+        progress_ = new QProgressDialog(QString(), QStringLiteral("Cancel"), 0, 0, actions.window_);
         progress_->setObjectName(QStringLiteral("ProfileProgress"));
         progress_->setWindowTitle(title);
         progress_->setWindowModality(Qt::WindowModal);
@@ -58,24 +62,60 @@ class TFormProgram::JobScope {
             progress_->setValue(done);
         });
         progress_->show();
-        w.job_ = &job_;
+        actions.job_ = &job_;
     }
     ~JobScope() {
-        w_.job_ = nullptr;
+        actions_.job_ = nullptr;
         delete progress_;
-        if (refreshing_ && w_.AutoRefresh->isChecked() && w_.LazSerial->isOpen())
-            w_.TimerAutoRefresh->start();
+        if (refreshing_)
+            actions_.controlPanel_->resumeAutoRefresh();
     }
     ProfileJob& job() { return job_; }
 
   private:
-    TFormProgram& w_;
+    ProfileActions& actions_;
     ProfileJob job_;
     QProgressDialog* progress_;
     bool refreshing_ = false;
 };
 
-std::optional<protocol::DeviceProfile> TFormProgram::readDeviceProfile(const QString& title) {
+template <typename F>
+void ProfileActions::guarded(F&& handler) {
+    ::guarded(dialogs_, window_, std::forward<F>(handler));
+}
+
+ProfileActions::ProfileActions(DeviceSession& session, Dialogs& dialogs, ConnectionGuard& guard,
+                               ControlPanelPage* controlPanel, QStatusBar* statusBar, QMenu* menu,
+                               QWidget* window)
+    : QObject(window),
+      session_(session),
+      dialogs_(dialogs),
+      guard_(guard),
+      controlPanel_(controlPanel),
+      statusBar_(statusBar),
+      window_(window) {
+    auto* save = named(menu->addAction(QStringLiteral("Save Device Configuration\u2026")),
+                       "MenuSaveConfig");
+    auto* compare = named(menu->addAction(QStringLiteral("Compare and Apply Profile\u2026")),
+                          "MenuCompareProfile");
+    auto* compareFiles =
+        named(menu->addAction(QStringLiteral("Compare Two Profiles\u2026")), "MenuCompareFiles");
+    connect(save, &QAction::triggered, this, [this] { guarded([&] { saveDeviceConfiguration(); }); });
+    connect(compare, &QAction::triggered, this, [this] { guarded([&] { compareWithDevice(); }); });
+    connect(compareFiles, &QAction::triggered, this,
+            [this] { guarded([&] { compareTwoFiles(); }); });
+}
+
+ProfileActions::~ProfileActions() {
+    delete compareWindow_;
+}
+
+void ProfileActions::cancel() {
+    if (job_)
+        job_->cancel();
+}
+
+std::optional<protocol::DeviceProfile> ProfileActions::readDeviceProfile(const QString& title) {
     std::optional<protocol::DeviceProfile> device;
     QString why;
     bool cancelled = false, loginAsked = false;
@@ -91,22 +131,22 @@ std::optional<protocol::DeviceProfile> TFormProgram::readDeviceProfile(const QSt
         return device;  // the user who cancelled needs no box saying so
     if (loginAsked)
         // The login box opens next; a box of the job's own would only stand in its way.
-        StatusBar1->showMessage(why);
+        statusBar_->showMessage(why);
     else
-        dialogs_->message(this, QStringLiteral("The configuration could not be read. ") + why);
+        dialogs_.message(window_, QStringLiteral("The configuration could not be read. ") + why);
     return device;
 }
 
-void TFormProgram::MenuSaveConfigClick(QObject*) {
-    if (job_ || !ConnectionGuard())
+void ProfileActions::saveDeviceConfiguration() {
+    if (job_ || !guard_.ensureOpen())
         return;
-    const bool secrets = dialogs_->question(
-        this, Dialogs::Icon::Question, QStringLiteral("Save Device Configuration"),
+    const bool secrets = dialogs_.question(
+        window_, Dialogs::Icon::Question, QStringLiteral("Save Device Configuration"),
         QStringLiteral("Save the authorization code, the SIM PIN and the GPRS password in the "
                        "file as well?\r\nA file holding them is made readable by you only."),
         Dialogs::Default::No);
     const QString path =
-        dialogs_->saveFileAs(this, QStringLiteral("Save Device Configuration"), kProfileFilter);
+        dialogs_.saveFileAs(window_, QStringLiteral("Save Device Configuration"), kProfileFilter);
     if (path.isEmpty())
         return;
     const std::optional<protocol::DeviceProfile> device =
@@ -115,7 +155,7 @@ void TFormProgram::MenuSaveConfigClick(QObject*) {
         return;
     const protocol::ProfileSave save = protocol::saveProfile(path, device->profile, secrets);
     if (!save.ok) {
-        dialogs_->message(this, QStringLiteral("Unable to write file \"%1\"\r\n%2\r\nNothing "
+        dialogs_.message(window_, QStringLiteral("Unable to write file \"%1\"\r\n%2\r\nNothing "
                                                "was saved.")
                                     .arg(path, save.error));
         return;
@@ -130,31 +170,31 @@ void TFormProgram::MenuSaveConfigClick(QObject*) {
                                         .arg(path);
     if (!device->problems.isEmpty())
         text += QStringLiteral("\r\nLeft out: ") + device->problems.join(QStringLiteral("; "));
-    StatusBar1->showMessage(text);
-    dialogs_->message(this, text);
+    statusBar_->showMessage(text);
+    dialogs_.message(window_, text);
 }
 
-CompareWindow* TFormProgram::ensureCompareWindow() {
+CompareWindow* ProfileActions::ensureCompareWindow() {
     // A window of its own, one instance: made the first time, shown again after that.
-    if (!FormCompare) {
-        FormCompare = new CompareWindow(nullptr);
-        connect(FormCompare, &CompareWindow::applyRequested, this,
-                [this] { guarded([&] { BtApplyProfileClick(FormCompare->BtApplyProfile); }); });
+    if (!compareWindow_) {
+        compareWindow_ = new CompareWindow(nullptr);
+        connect(compareWindow_, &CompareWindow::applyRequested, this,
+                [this] { guarded([&] { applyTicked(); }); });
     }
-    return FormCompare;
+    return compareWindow_;
 }
 
-void TFormProgram::MenuCompareProfileClick(QObject*) {
-    if (job_ || !ConnectionGuard())
+void ProfileActions::compareWithDevice() {
+    if (job_ || !guard_.ensureOpen())
         return;
     const QString path =
-        dialogs_->openFileAs(this, QStringLiteral("Compare and Apply Profile"), kProfileFilter);
+        dialogs_.openFileAs(window_, QStringLiteral("Compare and Apply Profile"), kProfileFilter);
     if (path.isEmpty())
         return;
     // The file is checked whole first: a bad one is refused before the device is asked.
     const protocol::ProfileLoad load = protocol::loadProfile(path);
     if (!load.profile) {
-        dialogs_->message(this, load.message(path));
+        dialogs_.message(window_, load.message(path));
         return;
     }
     const std::optional<protocol::DeviceProfile> device =
@@ -167,14 +207,14 @@ void TFormProgram::MenuCompareProfileClick(QObject*) {
     showDeviceComparison();
 }
 
-void TFormProgram::showDeviceComparison() {
+void ProfileActions::showDeviceComparison() {
     CompareWindow* window = ensureCompareWindow();
     const QByteArray version =
         compareDevice_.settings[size_t(protocol::settingsFieldIndex("VERSION"))].value_or(
             QByteArray());
     window->showComparison(
         QStringLiteral("The device on %1 (%2, read %3) against the profile \"%4\".")
-            .arg(LazSerial->path(), QString::fromUtf8(version),
+            .arg(session_.link().path(), QString::fromUtf8(version),
                  compareDevice_.readAt.toLocalTime().toString(QStringLiteral("HH:mm:ss")),
                  comparePath_),
         QStringLiteral("Device"), QStringLiteral("Profile: ") + fileName(comparePath_),
@@ -184,19 +224,19 @@ void TFormProgram::showDeviceComparison() {
     window->activateWindow();
 }
 
-void TFormProgram::MenuCompareFilesClick(QObject*) {
-    const QString first = dialogs_->openFileAs(
-        this, QStringLiteral("Compare Two Profiles: the first"), kProfileFilter);
+void ProfileActions::compareTwoFiles() {
+    const QString first = dialogs_.openFileAs(
+        window_, QStringLiteral("Compare Two Profiles: the first"), kProfileFilter);
     if (first.isEmpty())
         return;
-    const QString second = dialogs_->openFileAs(
-        this, QStringLiteral("Compare Two Profiles: the second"), kProfileFilter);
+    const QString second = dialogs_.openFileAs(
+        window_, QStringLiteral("Compare Two Profiles: the second"), kProfileFilter);
     if (second.isEmpty())
         return;
     const protocol::ProfileLoad a = protocol::loadProfile(first);
     const protocol::ProfileLoad b = protocol::loadProfile(second);
     if (!a.profile || !b.profile) {
-        dialogs_->message(this, !a.profile ? a.message(first) : b.message(second));
+        dialogs_.message(window_, !a.profile ? a.message(first) : b.message(second));
         return;
     }
     CompareWindow* window = ensureCompareWindow();
@@ -209,12 +249,12 @@ void TFormProgram::MenuCompareFilesClick(QObject*) {
     window->activateWindow();
 }
 
-void TFormProgram::BtApplyProfileClick(QObject*) {
-    const QList<protocol::CompareRow> rows = FormCompare->tickedRows();
+void ProfileActions::applyTicked() {
+    const QList<protocol::CompareRow> rows = compareWindow_->tickedRows();
     if (job_)
         return;
     if (rows.isEmpty()) {
-        dialogs_->message(this, QStringLiteral("Tick the fields to apply."));
+        dialogs_.message(window_, QStringLiteral("Tick the fields to apply."));
         return;
     }
     QList<protocol::ProfileItem> items;
@@ -222,18 +262,18 @@ void TFormProgram::BtApplyProfileClick(QObject*) {
         items.append(row.item);
     const protocol::ApplyPlan plan = protocol::planApply(compareDevice_, compareProfile_, items);
     if (!plan.problems.isEmpty()) {
-        dialogs_->message(this, QStringLiteral("These fields cannot be applied:\r\n") +
+        dialogs_.message(window_, QStringLiteral("These fields cannot be applied:\r\n") +
                                     plan.problems.join(QStringLiteral("\r\n")) +
                                     QStringLiteral("\r\nNothing was sent."));
         return;
     }
-    if (!ConnectionGuard())
+    if (!guard_.ensureOpen())
         return;
-    if (!dialogs_->question(this, Dialogs::Icon::Question, QStringLiteral("Apply Profile"),
+    if (!dialogs_.question(window_, Dialogs::Icon::Question, QStringLiteral("Apply Profile"),
                             QStringLiteral("Send %1 command(s) to the device on %2 to change %3 "
                                            "field(s)?")
                                 .arg(plan.lines.size())
-                                .arg(LazSerial->path())
+                                .arg(session_.link().path())
                                 .arg(rows.size()),
                             Dialogs::Default::No))
         return;
@@ -248,8 +288,8 @@ void TFormProgram::BtApplyProfileClick(QObject*) {
         why = scope.job().why();
     }
     if (!after) {
-        FormCompare->showStopped(why, sent, int(plan.lines.size()));
-        StatusBar1->showMessage(
+        compareWindow_->showStopped(why, sent, int(plan.lines.size()));
+        statusBar_->showMessage(
             QStringLiteral("Applying the profile stopped after %1 of %2 command(s).")
                 .arg(sent)
                 .arg(plan.lines.size()));
@@ -259,5 +299,5 @@ void TFormProgram::BtApplyProfileClick(QObject*) {
     const QList<protocol::ApplyCheck> checks = protocol::checkApplied(rows, after->profile);
     compareDevice_ = after->profile;
     showDeviceComparison();
-    FormCompare->showResults(checks, sent, int(plan.lines.size()));
+    compareWindow_->showResults(checks, sent, int(plan.lines.size()));
 }

@@ -1,0 +1,118 @@
+#include "app/aboutdialog.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "widgets/named.h"
+
+namespace {
+
+// The picture of the author page, drawn rather than loaded: a relay output and a signal arc.
+QPixmap authorPicture() {
+    QPixmap picture(141, 80);
+    picture.fill(QColor(0x1d, 0x3b, 0x2a));
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x5d, 0xf0, 0x7a), 3));
+    p.drawRoundedRect(QRectF(14, 22, 52, 38), 6, 6);
+    for (int i = 0; i < 3; ++i)
+        p.drawArc(QRectF(78 - i * 8, 18 - i * 8, 30 + i * 16, 30 + i * 16), 30 * 16, 120 * 16);
+    p.setFont(QFont(QStringLiteral("Sans"), 9, QFont::Bold));
+    p.drawText(QRectF(0, 60, 141, 18), Qt::AlignCenter, QStringLiteral("VelkorTools"));
+    return picture;
+}
+
+QLabel* boldLabel(const QString& text, QWidget* parent, const char* name) {
+    auto* l = named(new QLabel(text, parent), name);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(QStringLiteral("FormLicencje"));
+    setWindowTitle(QStringLiteral("About"));
+    resize(320, 207);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* pages = named(new QTabWidget(this), "PageControl1");
+    auto* licensePage = named(new QWidget(pages), "Lcencja");
+    auto* libraries = named(new QPlainTextEdit(licensePage), "MemoBiblioteki");
+    libraries->setReadOnly(true);
+    libraries->setPlainText(
+        QStringLiteral("Qt Serial Port\n"
+                       "by The Qt Company and the Qt Project contributors\n"
+                       "Licencja: GNU LGPL\n"
+                       "\n"
+                       "Built with the GNU C++ compiler and CMake\n"
+                       "Licencja: GNU GPL (compiler), BSD 3-Clause (CMake)\n"
+                       "\n"
+                       "Qt Widgets, Qt GUI and Qt Core\n"
+                       "Licencja: GNU LGPL"));
+    (new QVBoxLayout(licensePage))->addWidget(libraries);
+    pages->addTab(licensePage, QStringLiteral("Licence"));
+
+    auto* companyPage = named(new QWidget(pages), "TabSheet1");
+    auto* company = new QVBoxLayout(companyPage);
+    for (QLabel* l :
+         {boldLabel(QStringLiteral("Tool for configuring Velkor"), companyPage, "Label2"),
+          boldLabel(QStringLiteral("Version: 1.0"), companyPage, "Label7"),
+          boldLabel(QStringLiteral("Copyright (C) 2026 the VelkorTools developers"), companyPage,
+                    "Label4"),
+          boldLabel(QStringLiteral("https://velkortools.example.org"), companyPage, "Label5")})
+        company->addWidget(l);
+    company->addStretch();
+    pages->addTab(companyPage, QStringLiteral("Company"));
+
+    auto* authorPage = named(new QWidget(pages), "TabSheet2");
+    auto* image = named(new QLabel(authorPage), "Image1");
+    image->setPixmap(authorPicture());
+    auto* writtenBy = named(
+        new QLabel(QStringLiteral("Written by the\nVelkorTools team"), authorPage), "Label1");
+    auto* contact = named(
+        new QLabel(QStringLiteral("Contact: team@velkortools.example.org"), authorPage), "Label6");
+    auto* author = new QGridLayout(authorPage);
+    author->addWidget(image, 0, 0);
+    author->addWidget(writtenBy, 0, 1);
+    author->addWidget(contact, 1, 0, 1, 2);
+    author->setRowStretch(2, 1);
+    author->setColumnStretch(1, 1);
+    pages->addTab(authorPage, QStringLiteral("Autor"));
+    pages->setCurrentWidget(companyPage);
+    column->addWidget(pages, 1);
+
+    auto* bottom = named(new QWidget(this), "Panel1");
+    auto* bottomLayout = new QVBoxLayout(bottom);
+    bottomLayout->setContentsMargins(8, 8, 8, 8);
+    auto* closeButton = named(new QPushButton(QStringLiteral("Exit"), bottom), "BtnZamknijBiblioteki");
+    bottomLayout->addWidget(closeButton);
+    column->addWidget(bottom);
+    // Escape closes the window, as Exit does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void AboutDialog::showAbout() {
+    if (!placed_) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}

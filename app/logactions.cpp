@@ -1,0 +1,287 @@
+#include "app/logactions.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QAction>
+#include <QDateTime>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
+
+#include "device/consolelog.h"
+#include "device/devicesession.h"
+#include "link/error.h"
+#include "widgets/dialogs.h"
+#include "widgets/findbar.h"
+#include "widgets/hexview.h"
+#include "widgets/logview.h"
+#include "widgets/named.h"
+
+namespace {
+
+const QString kTimestampsKey = QStringLiteral("console/timestamps");
+
+QSettings viewSettings() {
+    return QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools"));
+}
+
+// Each line as received, line end included, after the local time its first byte arrived.
+QByteArray withTimestamps(const ConsoleLog& log) {
+    QByteArray out;
+    out.reserve(log.size() + log.lineCount() * 26);
+    qint64 second = -1;
+    QByteArray prefix;
+    for (qsizetype line = 0; line < log.lineCount(); ++line) {
+        const qint64 ms = log.lineTime(line);
+        if (ms < 0)
+            continue;  // the empty line after the last line end
+        if (ms / 1000 != second) {
+            second = ms / 1000;
+            prefix = QDateTime::fromMSecsSinceEpoch(second * 1000)
+                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                         .toLatin1();
+        }
+        out += prefix;
+        out += '.';
+        out += QByteArray::number(ms % 1000).rightJustified(3, '0');
+        out += "  ";
+        const qsizetype end = line + 1 < log.lineCount() ? log.lineStart(line + 1) : log.size();
+        out += QByteArrayView(log.bytes()).sliced(log.lineStart(line), end - log.lineStart(line));
+    }
+    return out;
+}
+
+[[noreturn]] void fail(const char* step, const QString& path, const QString& reason) {
+    throw VelkorError(
+        QStringLiteral("Unable to %1 file \"%2\"\n%3").arg(QLatin1String(step), path, reason));
+}
+
+// Why a step failed. A write cut short by a full disk leaves the file reporting "Unknown error";
+// the system's error number, taken right after the step, names it.
+QString reason(int err, const QFileDevice& file) {
+    if (err == ENOSPC)
+        return QStringLiteral("No space left on the device");
+    return file.errorString();
+}
+
+// Writes all of `bytes` to the open `file` and finishes with `finish` (flush or commit).
+template <typename File, typename Finish>
+void writeAll(File& file, const QString& path, const QByteArray& bytes, Finish finish) {
+    errno = 0;
+    bool done = file.write(bytes) == bytes.size();
+    int err = errno;
+    if (done) {
+        errno = 0;
+        done = finish();
+        err = errno;
+    }
+    if (!done)
+        fail("write", path, reason(err, file));
+}
+
+// Opens a device or a pipe where it is, without waiting: the open of a pipe that no program reads
+// would otherwise hold the window until one does.
+void openInPlace(QFile& file, const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        struct stat st {};
+        if (err == ENXIO && ::stat(native.constData(), &st) == 0 && S_ISFIFO(st.st_mode))
+            fail("create", path, QStringLiteral("No program is reading from this pipe."));
+        fail("create", path, QString::fromLocal8Bit(std::strerror(err)));
+    }
+    // The writes themselves may wait for a reader that reads.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail("create", path, file.errorString());
+    }
+}
+
+}  // namespace
+
+template <typename F>
+void LogActions::guarded(F&& handler) {
+    ::guarded(dialogs_, window_, std::forward<F>(handler));
+}
+
+LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, FindBar* findBar,
+                       QStatusBar* statusBar, QMenu* menu, QWidget* window)
+    : QObject(window),
+      session_(session),
+      dialogs_(dialogs),
+      view_(view),
+      findBar_(findBar),
+      window_(window) {
+    auto* clearAction = named(menu->addAction(QStringLiteral("Clear")), "MenuItem7");
+    auto* saveAction = named(menu->addAction(QStringLiteral("Save")), "MenuItem8");
+    menu->addSeparator();
+    auto* findAction = named(menu->addAction(QStringLiteral("Find\u2026")), "MenuFind");
+    findAction->setShortcuts(QKeySequence::Find);
+    auto* findNextAction = named(menu->addAction(QStringLiteral("Find Next")), "MenuFindNext");
+    findNextAction->setShortcuts(QKeySequence::FindNext);
+    auto* findPreviousAction =
+        named(menu->addAction(QStringLiteral("Find Previous")), "MenuFindPrevious");
+    findPreviousAction->setShortcuts(QKeySequence::FindPrevious);
+    menu->addSeparator();
+    timestampsAction_ =
+        named(menu->addAction(QStringLiteral("Show Timestamps")), "MenuTimestamps");
+    timestampsAction_->setCheckable(true);
+    timestampsAction_->setChecked(viewSettings().value(kTimestampsKey, false).toBool());
+    view_->setTimestampsShown(timestampsAction_->isChecked());
+    auto* saveTimestampsAction = named(
+        menu->addAction(QStringLiteral("Save with Timestamps\u2026")), "MenuSaveTimestamps");
+    auto* hexAction = named(menu->addAction(QStringLiteral("Hex View\u2026")), "MenuHexView");
+    menu->addSeparator();
+    auto* recordAction =
+        named(menu->addAction(QStringLiteral("Record to File\u2026")), "MenuRecord");
+    stopRecordingAction_ =
+        named(menu->addAction(QStringLiteral("Stop Recording")), "MenuStopRecording");
+    stopRecordingAction_->setEnabled(false);
+    view_->setMenuActions({findAction, timestampsAction_, saveTimestampsAction, hexAction});
+
+    recordState_ = named(new QLabel(statusBar), "RecordStatus");
+    recordState_->hide();
+    statusBar->addPermanentWidget(recordState_);
+
+    const auto wire = [this](QAction* action, void (LogActions::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { guarded([&] { (this->*handler)(); }); });
+    };
+    wire(clearAction, &LogActions::clear);
+    wire(saveAction, &LogActions::save);
+    connect(findAction, &QAction::triggered, findBar_, &FindBar::open);
+    connect(findNextAction, &QAction::triggered, findBar_, [this] {
+        findBar_->setVisible(true);
+        findBar_->findNext();
+    });
+    connect(findPreviousAction, &QAction::triggered, findBar_, [this] {
+        findBar_->setVisible(true);
+        findBar_->findPrevious();
+    });
+    wire(timestampsAction_, &LogActions::showTimestamps);
+    wire(saveTimestampsAction, &LogActions::saveWithTimestamps);
+    wire(hexAction, &LogActions::showHexView);
+    wire(recordAction, &LogActions::startRecording);
+    connect(stopRecordingAction_, &QAction::triggered, this, [this] { stopRecording(QString()); });
+    connect(&session_, &DeviceSession::dataReceived, this,
+            [this](const QByteArray& data) { guarded([&] { received(data); }); });
+}
+
+void LogActions::received(const QByteArray& data) {
+    if (recorder_.active() && !recorder_.write(data)) {
+        // The link and the log go on; only the recording ends.
+        stopRecording(QStringLiteral("Recording to \"%1\" stopped: %2\nThe console log in the "
+                                     "window is complete and can still be saved with Memo > Save.")
+                          .arg(recorder_.path(), recorder_.error()));
+    }
+    findBar_->logGrew();
+    if (hexView_ && hexDialog_->isVisible())
+        hexView_->logChanged();
+    view_->logChanged();  // the view follows the end only while the user is there
+}
+
+void LogActions::clear() {
+    if (session_.received().isEmpty())
+        return;  // emptying an empty log is no change
+    session_.clearLog();
+    findBar_->logCleared();
+    if (hexView_)
+        hexView_->logChanged();
+    view_->logChanged();  // brings the view to the (now empty) end
+}
+
+void LogActions::save() {
+    const QString path = dialogs_.saveFileName(window_);
+    if (path.isEmpty())
+        return;
+    // The bytes held when the user confirmed.
+    saveBytes(path, session_.received().bytes());
+}
+
+void LogActions::saveWithTimestamps() {
+    const QString path = dialogs_.saveFileName(window_);
+    if (!path.isEmpty())
+        saveBytes(path, withTimestamps(session_.received()));
+}
+
+void LogActions::saveBytes(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        // A device or a pipe is written in place: replacing it by a new file (as a save by
+        // renaming would) must never happen.
+        QFile file;
+        openInPlace(file, path);
+        writeAll(file, path, bytes, [&] { return file.flush(); });
+        return;
+    }
+    // A file is replaced only once all the bytes are written, so a failed save leaves an existing
+    // file as it was.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        fail("create", path, file.errorString());
+    writeAll(file, path, bytes, [&] { return file.commit(); });
+}
+
+void LogActions::showTimestamps() {
+    view_->setTimestampsShown(timestampsAction_->isChecked());
+    viewSettings().setValue(kTimestampsKey, timestampsAction_->isChecked());
+}
+
+void LogActions::showHexView() {
+    if (!hexDialog_) {
+        hexDialog_ = named(new QDialog(window_), "HexDialog");
+        hexView_ = named(new HexView(hexDialog_), "HexView1");
+        hexView_->setLog(&session_.received());
+        auto* column = new QVBoxLayout(hexDialog_);
+        column->addWidget(hexView_);
+        hexDialog_->resize(660, 420);
+    }
+    if (view_->hasSelection()) {
+        const qsizetype a = view_->selectionAnchor(), b = view_->caretPosition();
+        hexView_->setRange(std::min(a, b), std::max(a, b));
+        hexDialog_->setWindowTitle(QStringLiteral("Hex view: bytes %1 to %2 of the log")
+                                       .arg(std::min(a, b))
+                                       .arg(std::max(a, b) - 1));
+    } else {
+        hexView_->setRange(0, -1);
+        hexDialog_->setWindowTitle(QStringLiteral("Hex view: the whole log"));
+    }
+    hexDialog_->show();
+    hexDialog_->raise();
+    hexDialog_->activateWindow();
+}
+
+void LogActions::startRecording() {
+    const QString path = dialogs_.saveFileName(window_);
+    if (path.isEmpty())
+        return;
+    if (!recorder_.start(path)) {
+        stopRecording(QString());
+        throw VelkorError(
+            QStringLiteral("Unable to record to file \"%1\"\n%2").arg(path, recorder_.error()));
+    }
+    recordState_->setText(QStringLiteral("\u25CF Recording to %1").arg(path));
+    recordState_->setToolTip(path);
+    recordState_->show();
+    stopRecordingAction_->setEnabled(true);
+}
+
+void LogActions::stopRecording(const QString& why) {
+    recorder_.stop();
+    recordState_->hide();
+    stopRecordingAction_->setEnabled(false);
+    if (!why.isEmpty())
+        dialogs_.notice(window_, why);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include "device/logrecorder.h"
+
+class DeviceSession;
+class Dialogs;
+class FindBar;
+class HexView;
+class LogView;
+class QAction;
+class QDialog;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QWidget;
+
+// The Memo menu: clearing and saving the console log, finding in it, its timestamps, the hex
+// view, and recording everything received to a file. None of them changes what was received
+// except Clear.
+class LogActions : public QObject {
+    Q_OBJECT
+  public:
+    // Fills `menu`; `window` is the parent of the boxes and the hex view.
+    LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, FindBar* findBar,
+               QStatusBar* statusBar, QMenu* menu, QWidget* window);
+
+    const LogRecorder& recorder() const { return recorder_; }
+    // Empties the log (nothing happens to an empty one).
+    void clear();
+
+  private:
+    void received(const QByteArray& data);
+    void save();
+    void saveWithTimestamps();
+    void showTimestamps();
+    void showHexView();
+    void startRecording();
+    void stopRecording(const QString& why);
+    // Writes `bytes` to `path`, replacing a file only once all are written.
+    void saveBytes(const QString& path, const QByteArray& bytes);
+    template <typename F>
+    void guarded(F&& handler);
+
+    DeviceSession& session_;
+    Dialogs& dialogs_;
+    LogView* view_;
+    FindBar* findBar_;
+    QWidget* window_;
+    QAction* timestampsAction_;
+    QAction* stopRecordingAction_;
+    QLabel* recordState_;
+    LogRecorder recorder_;
+    QDialog* hexDialog_ = nullptr;  // made when first asked for
+    HexView* hexView_ = nullptr;
+};

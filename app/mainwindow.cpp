@@ -1,0 +1,459 @@
+#include "app/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <climits>
+
+#include "app/aboutdialog.h"
+#include "app/comparewindow.h"
+#include "app/logactions.h"
+#include "app/profileactions.h"
+#include "pages/connectionguard.h"
+#include "pages/consolepage.h"
+#include "pages/controlpanelpage.h"
+#include "pages/eventspage.h"
+#include "pages/generalpage.h"
+#include "pages/gsmpage.h"
+#include "pages/numberspage.h"
+#include "protocol/commandline.h"
+#include "trend/samples.h"
+#include "trend/trendwindow.h"
+#include "widgets/dialogs.h"
+#include "widgets/findbar.h"
+#include "widgets/logview.h"
+#include "widgets/named.h"
+#include "widgets/portcombobox.h"
+
+namespace {
+
+// The user's configuration file of the program.
+QSettings userSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("velkortools"),
+                     QStringLiteral("velkortools"));
+}
+const QString kRecentPortsKey = QStringLiteral("ports/recent");
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kSplitterKey = QStringLiteral("window/splitter");
+
+// The window's size when nothing is remembered, and the pages' share of its height.
+constexpr QSize kDefaultSize(952, 676);
+constexpr int kDefaultPagesHeight = 335;
+
+}  // namespace
+
+template <typename F>
+void MainWindow::guarded(F&& handler) {
+    ::guarded(*dialogs_, this, std::forward<F>(handler));
+}
+
+MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
+    : QMainWindow(parent), session_(this), dialogs_(dialogs) {
+    if (!dialogs_) {
+        ownDialogs_ = std::make_unique<QtDialogs>();
+        dialogs_ = ownDialogs_.get();
+    }
+    setObjectName(QStringLiteral("FormProgram"));
+    setWindowTitle(QStringLiteral("VelkorTools"));
+    named(&session_.link(), "LazSerial");
+    guard_ = new ConnectionGuard(session_, *dialogs_, this);
+    guard_->setOpener([this] { openLink(); });
+    connect(guard_, &ConnectionGuard::sending, this, [this] { codeJustSent_ = false; });
+    // Every readings block becomes a timestamped sample for the trend window.
+    trendSamples_ = new trend::Samples(this);
+    connect(&session_, &DeviceSession::readingsReceived, this,
+            [this](const QList<QByteArray>& fields) {
+                trendSamples_->addFields(fields, QDateTime::currentMSecsSinceEpoch());
+            });
+
+    auto* central = named(new QWidget(this), "FormProgramClient");
+    setCentralWidget(central);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildTopBar());
+    buildPages();
+    column->addWidget(splitter_, 1);
+    column->addWidget(buildCommandBar());
+    statusBar_ = named(new QStatusBar(this), "StatusBar1");
+    setStatusBar(statusBar_);
+    settingsList_ = named(new QListWidget(central), "ListBoxSettings");
+    settingsList_->hide();
+    buildMenus();
+    aboutDialog_ = new AboutDialog(nullptr);  // a window of its own, hidden until About
+
+    // Keyboard order: the top bar, the tabs, the page in front, the log, then the command bar.
+    setTabOrder(logView_, commandLine_);
+    setTabOrder(commandLine_, sendButton_);
+    setTabOrder(sendButton_, clearButton_);
+
+    connect(&session_, &DeviceSession::settingsReceived, this,
+            [this](const protocol::TSettings&, const protocol::SettingsDecode& result) {
+                settingsList_->clear();
+                for (const QByteArray& item : result.items)
+                    settingsList_->addItem(QString::fromUtf8(item));
+                if (!result.problem.isEmpty())
+                    dialogs_->notice(this, result.problem);
+            });
+    // The login prompt's box is modal, so it opens once the read has been handled, outside the
+    // receive path: data arriving while it is open is taken in as it comes. A prompt that comes
+    // again before the box is answered opens no second box over it.
+    connect(&session_, &DeviceSession::loginPrompt, this, [this] {
+        if (loginBoxDue_)
+            return;
+        loginBoxDue_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                guarded([&] { login(true); });
+                loginBoxDue_ = false;
+            },
+            Qt::QueuedConnection);
+    });
+    connect(&session_, &DeviceSession::linkLost, this,
+            [this](const QString& reason) { guarded([&] { linkLost(reason); }); });
+    connect(&session_.link(), &SerialLink::writeStalled, this, [this](qint64 waiting) {
+        statusBar_->showMessage(
+            QStringLiteral("The device is not reading; %1 bytes waiting.").arg(waiting));
+    });
+    connect(&session_.link(), &SerialLink::writeResumed, statusBar_, &QStatusBar::clearMessage);
+    connect(pages_, &QTabWidget::currentChanged, this,
+            [this](int index) { guarded([&] { pageChanged(index); }); });
+
+    portBox_->setRecent(userSettings().value(kRecentPortsKey).toStringList());
+    portBox_->setEditText(portBox_->recent().isEmpty() ? QStringLiteral("/dev/ttyACM0")
+                                                       : portBox_->recent().first());
+    restoreLayout();
+}
+
+MainWindow::~MainWindow() {
+    delete aboutDialog_;
+    delete trendWindow_;
+    session_.link().close();
+}
+
+QWidget* MainWindow::buildTopBar() {
+    auto* bar = named(new QWidget(this), "Panel2");
+    auto* portLabel = named(new QLabel(QStringLiteral("Enter COM port number:"), bar), "Label1");
+    portBox_ = named(new PortComboBox(bar), "ComBox");
+    portBox_->setMinimumWidth(120);
+    portBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    portLabel->setBuddy(portBox_);
+    openButton_ =
+        named(new QPushButton(QStringLiteral("OPEN/CLOSE COM port"), bar), "OpenComBtn");
+    auto* loginButton = named(new QPushButton(QStringLiteral("Login"), bar), "zaloguj");
+    loginButton->setToolTip(QStringLiteral("Sends authorization code to device"));
+    auto* operatorButton =
+        named(new QPushButton(QStringLiteral("Operator code's"), bar), "cuds");
+    linkState_ = named(new QLabel(bar), "Status");
+    QFont bold = linkState_->font();
+    bold.setBold(true);
+    linkState_->setFont(bold);
+    showLinkState(false);
+    auto* exitButton = named(new QPushButton(QStringLiteral("Exit"), bar), "Button2");
+
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->setSpacing(8);
+    row->addWidget(portLabel);
+    row->addWidget(portBox_, 1);
+    row->addWidget(openButton_);
+    row->addWidget(loginButton);
+    row->addWidget(operatorButton);
+    row->addWidget(linkState_);
+    row->addStretch(1);
+    row->addWidget(exitButton);
+
+    connect(openButton_, &QPushButton::clicked, this, [this] { guarded([&] { toggleLink(); }); });
+    connect(loginButton, &QPushButton::clicked, this, [this] { guarded([&] { login(false); }); });
+    connect(operatorButton, &QPushButton::clicked, this,
+            [this] { guarded([&] { sendOperatorCode(); }); });
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    return bar;
+}
+
+void MainWindow::buildPages() {
+    splitter_ = named(new QSplitter(Qt::Vertical, this), "Panel4");
+    splitter_->setChildrenCollapsible(false);
+    pages_ = named(new QTabWidget(splitter_), "PageControl");
+    const PageContext context{session_, *dialogs_, *guard_};
+    controlPanel_ = new ControlPanelPage(context, pages_);
+    numbersPage_ = new NumbersPage(context, pages_);
+    auto* console = new ConsolePage(context, pages_);
+    pages_->addTab(controlPanel_, QStringLiteral("Control Panel"));
+    pages_->addTab(new EventsPage(context, pages_), QStringLiteral("Events Config"));
+    pages_->addTab(named(new QWidget(pages_), "Scheduler"), QStringLiteral("Scheduler"));
+    pages_->addTab(new GeneralPage(context, pages_), QStringLiteral("General Settings"));
+    pages_->addTab(new GsmPage(context, pages_), QStringLiteral("GSM Settings"));
+    pages_->addTab(numbersPage_, QStringLiteral("Number Settings"));
+    pages_->addTab(console, QStringLiteral("Console"));
+    pages_->setTabVisible(pages_->indexOf(pages_->findChild<QWidget*>(QStringLiteral("Scheduler"))),
+                          false);
+    pages_->setCurrentWidget(console);
+
+    // The call response's reboot delay is the one typed on the Control Panel.
+    numbersPage_->setRebootDelay(controlPanel_->rebootDelay());
+    connect(controlPanel_, &ControlPanelPage::rebootDelayEdited, numbersPage_,
+            &NumbersPage::setRebootDelay);
+    connect(controlPanel_, &ControlPanelPage::trendsRequested, this,
+            [this] { guarded([&] { showTrends(); }); });
+    // The log may not be cleared under an automatic refresh.
+    connect(controlPanel_, &ControlPanelPage::autoRefreshSwitched, this,
+            [this](bool on) { clearButton_->setEnabled(!on); });
+
+    // The console log, with its find bar under it.
+    auto* logPane = named(new QWidget(splitter_), "LogPane");
+    logView_ = named(new LogView(logPane), "Memo");
+    logView_->setLog(&session_.received());
+    QPalette logColours = logView_->palette();
+    logColours.setColor(QPalette::Base, Qt::black);
+    logColours.setColor(QPalette::Text, QColor(0, 255, 0));
+    logView_->setPalette(logColours);
+    QFont logFont(QStringLiteral("Arial"));
+    logFont.setPixelSize(11);
+    logFont.setStyleHint(QFont::SansSerif);
+    logView_->setFont(logFont);
+    logView_->setToolTip(QStringLiteral("Ala ma kota"));
+    auto* findBar = named(new FindBar(logView_, &session_.received(), logPane), "FindBar1");
+    findBar->hide();
+    auto* logColumn = new QVBoxLayout(logPane);
+    logColumn->setContentsMargins(0, 0, 0, 0);
+    logColumn->setSpacing(0);
+    logColumn->addWidget(logView_, 1);
+    logColumn->addWidget(findBar);
+
+    splitter_->addWidget(pages_);
+    splitter_->addWidget(logPane);
+    // The log takes the room the pages do not need.
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+}
+
+QWidget* MainWindow::buildCommandBar() {
+    auto* bar = named(new QWidget(this), "Panel1");
+    commandLine_ = named(new QComboBox(bar), "ComboBox");
+    commandLine_->setEditable(true);
+    // The line goes out exactly as typed: no completion from the history, no change of case. The
+    // history is offered in the drop-down, and only picking an entry there changes the text.
+    commandLine_->setInsertPolicy(QComboBox::NoInsert);
+    commandLine_->setCompleter(nullptr);
+    commandLine_->setMaxCount(INT_MAX);
+    // A pasted line goes out whole: no cut at the line edit's default 32767 characters.
+    commandLine_->lineEdit()->setMaxLength(INT_MAX);
+    commandLine_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    commandLine_->setMinimumWidth(200);
+    sendButton_ = named(new QPushButton(QStringLiteral("SEND"), bar), "SendBtn");
+    clearButton_ = named(new QPushButton(QStringLiteral("CLEAR MEMO"), bar), "ClearBtn");
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->setSpacing(8);
+    row->addWidget(commandLine_, 5);
+    row->addWidget(sendButton_, 1);
+    row->addWidget(clearButton_, 1);
+
+    connect(sendButton_, &QPushButton::clicked, this,
+            [this] { guarded([&] { sendCommandLine(); }); });
+    connect(clearButton_, &QPushButton::clicked, this, [this] {
+        guarded([&] { logActions_->clear(); });
+        commandLine_->setFocus();
+    });
+    // Enter in the command line. The combo box holds the focus and hands keys to its line edit
+    // itself, so the key is seen where it arrives: on the combo box.
+    commandLine_->installEventFilter(this);
+    return bar;
+}
+
+void MainWindow::buildMenus() {
+    auto* menuBar = named(new QMenuBar(this), "MainMenu");
+    setMenuBar(menuBar);
+    QMenu* file = named(menuBar->addMenu(QStringLiteral("File")), "MenuItem1");
+    profileActions_ =
+        new ProfileActions(session_, *dialogs_, *guard_, controlPanel_, statusBar_, file, this);
+    file->addSeparator();
+    QAction* exit = named(file->addAction(QStringLiteral("Exit")), "MenuItem5");
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* memo = named(menuBar->addMenu(QStringLiteral("Memo")), "MenuItem6");
+    logActions_ = new LogActions(session_, *dialogs_, logView_, findChild<FindBar*>(), statusBar_,
+                                 memo, this);
+
+    QAction* trends = named(menuBar->addAction(QStringLiteral("Trends\u2026")), "MenuItemTrends");
+    connect(trends, &QAction::triggered, this, [this] { guarded([&] { showTrends(); }); });
+    QAction* about = named(menuBar->addAction(QStringLiteral("About")), "MenuItem9");
+    connect(about, &QAction::triggered, this, [this] { aboutDialog_->showAbout(); });
+}
+
+void MainWindow::restoreLayout() {
+    const QSettings settings = userSettings();
+    resize(kDefaultSize);
+    splitter_->setSizes({kDefaultPagesHeight, kDefaultSize.height()});
+    if (settings.contains(kGeometryKey))
+        restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    if (settings.contains(kSplitterKey))
+        splitter_->restoreState(settings.value(kSplitterKey).toByteArray());
+}
+
+void MainWindow::saveLayout() const {
+    QSettings settings = userSettings();
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kSplitterKey, splitter_->saveState());
+}
+
+const LogRecorder& MainWindow::recorder() const {
+    return logActions_->recorder();
+}
+
+CompareWindow* MainWindow::compareWindow() const {
+    return profileActions_->compareWindow();
+}
+
+void MainWindow::showTrends() {
+    // A window of its own, one instance: made the first time, shown again after that.
+    if (!trendWindow_)
+        trendWindow_ = new TrendWindow(trendSamples_, dialogs_, nullptr);
+    trendWindow_->showTrends();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == commandLine_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            sendButton_->click();
+            return true;  // the combo box would otherwise act on it too
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (profileActions_->busy()) {
+        // The job's wait is under this call: it stops first, and the window closes after.
+        profileActions_->cancel();
+        event->ignore();
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    session_.link().close();
+    if (isVisible())
+        saveLayout();
+    aboutDialog_->close();
+    if (trendWindow_)
+        trendWindow_->close();
+    if (CompareWindow* compare = compareWindow())
+        compare->close();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::pageChanged(int index) {
+    QWidget* page = pages_->widget(index);
+    controlPanel_->setInFront(page == controlPanel_);
+    if (auto* withReads = qobject_cast<Page*>(page))
+        withReads->entered();
+}
+
+void MainWindow::toggleLink() {
+    codeJustSent_ = false;  // a new connection starts with the plain login prompt
+    SerialLink& link = session_.link();
+    if (link.isOpen()) {
+        const qint64 unsent = link.waiting();
+        link.close();
+        showLinkState(false);
+        if (unsent > 0)
+            statusBar_->showMessage(
+                QStringLiteral("Closed with %1 bytes the device had not read; they were not sent.")
+                    .arg(unsent));
+        return;
+    }
+    openLink();
+}
+
+void MainWindow::openLink() {
+    codeJustSent_ = false;
+    SerialLink& link = session_.link();
+    link.setPath(portBox_->currentText());
+    link.open();  // throws when it fails; the label stays as it is
+    showLinkState(true);
+    rememberPort(link.path());
+}
+
+void MainWindow::rememberPort(const QString& path) {
+    portBox_->remember(path);
+    userSettings().setValue(kRecentPortsKey, portBox_->recent());
+}
+
+void MainWindow::showLinkState(bool connected) {
+    QPalette p = linkState_->palette();
+    p.setColor(QPalette::WindowText, connected ? QColor(0, 128, 0) : QColor(Qt::red));
+    linkState_->setPalette(p);
+    linkState_->setText(connected ? QStringLiteral("Status: connected")
+                                  : QStringLiteral("Status: disconnected"));
+    if (connected) {
+        linkState_->setToolTip(QString());
+        if (statusBar_)
+            statusBar_->clearMessage();
+    }
+}
+
+void MainWindow::linkLost(const QString& reason) {
+    showLinkState(false);
+    QString text = QStringLiteral("The connection to %1 was lost. %2")
+                       .arg(session_.link().path(), reason);
+    if (controlPanel_->switchOffAutoRefresh())
+        text += QStringLiteral(" Auto Refresh was switched off.");
+    // Shown in the window, never as a box of its own: a modal box open now stays usable.
+    linkState_->setToolTip(text);
+    statusBar_->showMessage(text);
+}
+
+void MainWindow::login(bool askedByDevice) {
+    // The prompt coming back in answer to a code (rather than a click on Login) is a refusal.
+    const bool refused = codeJustSent_ && askedByDevice;
+    if (!guard_->ensureOpen())
+        return;
+    const QString prompt = QStringLiteral("Enter code:");
+    const std::optional<QString> code = dialogs_->input(
+        this, QStringLiteral("Velkor"),
+        refused ? QStringLiteral("The device did not accept the code.\r\n") + prompt : prompt,
+        QString(), true);
+    if (!code || !guard_->singleLine({*code}))
+        return;  // Cancel, or a code with a line break, sends nothing
+    codeJustSent_ = guard_->send(protocol::commandLine(code->toUtf8()));
+}
+
+void MainWindow::sendOperatorCode() {
+    if (!guard_->ensureOpen())
+        return;
+    const std::optional<QString> code = dialogs_->input(
+        this, QStringLiteral("Velkor Tools"), QStringLiteral("Enter SMS text:"), QString(), false);
+    if (!code || code->isEmpty() || !guard_->singleLine({*code}))
+        return;
+    guard_->send(protocol::setCommand("cusd", code->toUtf8()));
+}
+
+void MainWindow::sendCommandLine() {
+    if (!guard_->ensureOpen())
+        return;
+    const QString text = commandLine_->currentText();
+    guard_->send(protocol::consoleLine(text.toUtf8()));
+    if (!text.isEmpty())
+        commandLine_->addItem(text);
+    commandLine_->setEditText(QString());
+    commandLine_->setFocus();
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "device/devicesession.h"
+
+class AboutDialog;
+class CompareWindow;
+class ConnectionGuard;
+class ControlPanelPage;
+class Dialogs;
+class LogActions;
+class LogRecorder;
+class LogView;
+class NumbersPage;
+class Page;
+class PortComboBox;
+class ProfileActions;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+class TrendWindow;
+namespace trend {
+class Samples;
+}
+
+// The main window: the top bar with the port and the link's state, the pages over the console
+// log (a splitter between them), the command line, the menus and the status bar. It wires the
+// pages to the device session; what each page does is the page's own.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Without `dialogs`, the boxes are Qt's own.
+    explicit MainWindow(Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    DeviceSession& session() { return session_; }
+    const ConsoleLog& log() const { return session_.received(); }
+    // The device's settings as last reported; the pages' working copy.
+    protocol::TSettings& settings() { return session_.settings(); }
+    Dialogs& dialogs() { return *dialogs_; }
+    const LogRecorder& recorder() const;
+    trend::Samples& trendSamples() { return *trendSamples_; }
+    // The windows of their own, each made the first time it is asked for (nullptr before).
+    TrendWindow* trendWindow() const { return trendWindow_; }
+    CompareWindow* compareWindow() const;
+    AboutDialog* aboutDialog() const { return aboutDialog_; }
+    // Shows the trend window, made the first time.
+    void showTrends();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* buildTopBar();
+    QWidget* buildCommandBar();
+    void buildPages();
+    void buildMenus();
+    void restoreLayout();
+    void saveLayout() const;
+
+    // The top bar
+    void toggleLink();
+    void openLink();
+    void showLinkState(bool connected);
+    void linkLost(const QString& reason);
+    // Asks for the code and sends it; `askedByDevice` when the device's prompt asked.
+    void login(bool askedByDevice);
+    void sendOperatorCode();
+    void rememberPort(const QString& path);
+    // The command bar
+    void sendCommandLine();
+    void pageChanged(int index);
+
+    template <typename F>
+    void guarded(F&& handler);
+
+    // The conversation with the device: first, because everything else uses it.
+    DeviceSession session_;
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Dialogs* dialogs_ = nullptr;
+    ConnectionGuard* guard_ = nullptr;
+
+    PortComboBox* portBox_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QLabel* linkState_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    ControlPanelPage* controlPanel_ = nullptr;
+    NumbersPage* numbersPage_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    LogView* logView_ = nullptr;
+    QComboBox* commandLine_ = nullptr;
+    QPushButton* sendButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QListWidget* settingsList_ = nullptr;  // the last settings block, an item a field (hidden)
+    LogActions* logActions_ = nullptr;
+    ProfileActions* profileActions_ = nullptr;
+
+    trend::Samples* trendSamples_ = nullptr;
+    TrendWindow* trendWindow_ = nullptr;
+    AboutDialog* aboutDialog_ = nullptr;
+
+    // A login code went out and nothing else has been sent since on this connection: a prompt
+    // coming back now means the device refused the code.
+    bool codeJustSent_ = false;
+    // The login box asked for by a prompt is queued or open.
+    bool loginBoxDue_ = false;
+};

@@ -1,0 +1,50 @@
+#include "pages/connectionguard.h"
+
+#include <QWidget>
+
+#include "device/devicesession.h"
+#include "link/error.h"
+#include "widgets/dialogs.h"
+
+ConnectionGuard::ConnectionGuard(DeviceSession& session, Dialogs& dialogs, QWidget* window)
+    : QObject(window), session_(session), dialogs_(dialogs), window_(window) {}
+
+bool ConnectionGuard::ensureOpen() {
+    while (!session_.isOpen()) {
+        if (!dialogs_.question(window_, Dialogs::Icon::Warning, QStringLiteral("Warning"),
+                               QStringLiteral("Velkor not connected. Do You like establish "
+                                              "conection?")))
+            return false;
+        // The same open as the window's button; a failure ends the calling handler as well.
+        if (open_)
+            open_();
+        else
+            return false;
+    }
+    return true;
+}
+
+bool ConnectionGuard::send(const QByteArray& line) {
+    emit sending();
+    // The link was lost while the handler waited in a box of its own: ask as ensureOpen() does.
+    if (!session_.isOpen() && !ensureOpen())
+        return false;
+    SerialLink& link = session_.link();
+    if (link.write(line) >= 0)
+        return link.isOpen();
+    throw VelkorError(QStringLiteral("The device is not reading: %1 bytes are still waiting to be "
+                                     "sent to it. This command (%2 bytes) was not sent; try again "
+                                     "once the device has taken what is waiting.")
+                          .arg(link.waiting())
+                          .arg(line.size()));
+}
+
+bool ConnectionGuard::singleLine(std::initializer_list<QString> values) {
+    for (const QString& value : values) {
+        if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))) {
+            dialogs_.message(window_, QStringLiteral("The value must be a single line."));
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+class DeviceSession;
+class Dialogs;
+class QWidget;
+
+// What every handler that talks to the device goes through: the link open (after asking the
+// user, who may decline), lines written whole, and values checked to be one line.
+class ConnectionGuard : public QObject {
+    Q_OBJECT
+  public:
+    // `window` is the parent of the question.
+    ConnectionGuard(DeviceSession& session, Dialogs& dialogs, QWidget* window);
+
+    // How the link is opened when the user agrees: the window's own open, which throws when it
+    // fails.
+    void setOpener(std::function<void()> open) { open_ = std::move(open); }
+
+    // Returns with the link open (true), or false when the user declined to connect. A failed
+    // open throws, ending the calling handler.
+    bool ensureOpen();
+    // Writes one whole line to the device; true when it was written and the link is still open.
+    // A link lost since ensureOpen() ran is asked for again. Throws when the device is not
+    // reading and the line would pass the write queue's bound.
+    bool send(const QByteArray& line);
+    // True when each value is one line. Otherwise says "The value must be a single line." and
+    // gives false: a line break in a value would end its command and start another.
+    bool singleLine(std::initializer_list<QString> values);
+
+  signals:
+    // A line is about to be written.
+    void sending();
+
+  private:
+    DeviceSession& session_;
+    Dialogs& dialogs_;
+    QWidget* window_;
+    std::function<void()> open_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pages/page.h"
+
+// Console: a button for each of the device's fixed commands, in a grid.
+class ConsolePage : public Page {
+    Q_OBJECT
+  public:
+    explicit ConsolePage(const PageContext& context, QWidget* parent = nullptr);
+
+    // The button that ends the page's keyboard order.
+    QWidget* lastButton() const { return last_; }
+
+  private:
+    void askFactoryReset();
+
+    QWidget* last_ = nullptr;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <array>
+#include <optional>
+
+#include "pages/page.h"
+#include "protocol/readings.h"
+
+class CheckGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableWidget;
+class QTimer;
+
+// Control Panel: the outputs, the delayed reboot, the pulse counter, and the live readout with
+// its automatic refresh.
+class ControlPanelPage : public Page {
+    Q_OBJECT
+  public:
+    explicit ControlPanelPage(const PageContext& context, QWidget* parent = nullptr);
+
+    // Asks for the settings and the readings.
+    void entered() override;
+    // The page is the one in front: automatic refresh asks only then.
+    void setInFront(bool front) { inFront_ = front; }
+
+    // The delay typed for a reboot, in seconds (also the delay of a "reboot" call response).
+    QString rebootDelay() const;
+    // Stops automatic refresh for a while (its tick stays); true when it was running.
+    bool pauseAutoRefresh();
+    // Starts it again after pauseAutoRefresh(), if it is still ticked and the link is open.
+    void resumeAutoRefresh();
+    // Unticks Auto Refresh; true when it was ticked.
+    bool switchOffAutoRefresh();
+
+  signals:
+    void trendsRequested();
+    void autoRefreshSwitched(bool on);
+    void rebootDelayEdited(const QString& seconds);
+
+  private:
+    void switchOutput(int index);
+    void rebootWithDelay();
+    void refresh();
+    void autoRefreshToggled();
+    void autoRefreshTick();
+    void showSettings();
+    void takeReadings(const QList<QByteArray>& fields);
+    void showReadout();
+
+    CheckGroup* outputs_;
+    QLineEdit* delayEdit_;
+    QPushButton* refreshButton_;
+    QCheckBox* autoRefresh_;
+    QTableWidget* readoutGrid_;
+    QPlainTextEdit* readingsList_;  // the last readings block, a field a line (hidden)
+    QTimer* autoRefreshTimer_;
+    bool inFront_ = false;
+    bool tickAsking_ = false;
+
+    // Readings decoded but not yet shown in the grid and the output marks (see takeReadings).
+    struct PendingReadout {
+        std::array<std::optional<QString>, protocol::kReadingsFieldCount> cells;
+        std::optional<std::array<bool, protocol::kOutputCount>> outputs;
+    } readout_;
+    QTimer* readoutFrame_;
+};

@@ -1,0 +1,208 @@
+#include "pages/eventspage.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "device/devicesession.h"
+#include "pages/connectionguard.h"
+#include "protocol/commandline.h"
+#include "protocol/compose.h"
+#include "protocol/settings.h"
+#include "widgets/checkgroup.h"
+#include "widgets/listbox.h"
+#include "widgets/named.h"
+#include "widgets/radiogroup.h"
+
+namespace {
+
+// Notification texts of the logic inputs: [input][0 high, 1 low].
+QByteArray protocol::TSettings::*const kInputTexts[4][2] = {
+    {&protocol::TSettings::INPD1DES_H, &protocol::TSettings::INPD1DES_L},
+    {&protocol::TSettings::INPD2DES_H, &protocol::TSettings::INPD2DES_L},
+    {&protocol::TSettings::INPD3DES_H, &protocol::TSettings::INPD3DES_L},
+    {&protocol::TSettings::INPD4DES_H, &protocol::TSettings::INPD4DES_L},
+};
+
+}  // namespace
+
+EventsPage::EventsPage(const PageContext& context, QWidget* parent)
+    : Page(context, "EventsConfig", parent) {
+    auto* column = new QVBoxLayout(body());
+    column->setContentsMargins(8, 6, 8, 6);
+
+    auto* vinRow = new QHBoxLayout;
+    auto* vinButton = named(new QPushButton(QStringLiteral("Set VINset"), body()), "BtVIN");
+    auto* hysteresisButton = named(new QPushButton(QStringLiteral("Set VINhis"), body()), "BtHis");
+    vinRow->addWidget(vinButton);
+    vinRow->addWidget(hysteresisButton);
+    vinRow->addWidget(fixedCommandButton("vinmonon"));
+    vinRow->addWidget(fixedCommandButton("vinmonoff"));
+    vinRow->addStretch();
+    column->addLayout(vinRow);
+
+    analog_ = addEditor(
+        column, "desanalog", QStringLiteral("desanalog- content of notification from analog inputs"),
+        "ListBox1", {QStringLiteral("1 - Vin")}, "RadioGroup1",
+        QStringLiteral("Content of message if: "),
+        {QStringLiteral("rises above"), QStringLiteral("falls below")}, "MemoDesanalog",
+        "BtDesanalog");
+    const QStringList inputs = {QStringLiteral("INP1D"), QStringLiteral("INP2D"),
+                                QStringLiteral("INP3D"), QStringLiteral("INP4D")};
+    logic_ = addEditor(column, "desinpd",
+                       QStringLiteral("desinpd \u2013 content of notification from logic inputs: "),
+                       "ListBox2", inputs, "RadioGroup2",
+                       QStringLiteral("Content of mess if state change: "),
+                       {QStringLiteral("high"), QStringLiteral("low")}, "MemoDesinpd", "BtDesinpd");
+
+    auto* levels = new QGridLayout;
+    activeHigh_ = named(
+        new CheckGroup(QStringLiteral("upinpd/downinpd- active by high state: "), inputs, 4, body()),
+        "UpDownPD");
+    auto* levelsButton =
+        named(new QPushButton(QStringLiteral("Select logical inputs"), body()), "downinpd");
+    monitoring_ = named(
+        new CheckGroup(QStringLiteral("monitor on- logical inputs monitoring: "), inputs, 4, body()),
+        "CGmonitoron");
+    auto* monitoringButton =
+        named(new QPushButton(QStringLiteral("Turn checked"), body()), "Button1");
+    levels->addWidget(activeHigh_, 0, 0);
+    levels->addWidget(monitoring_, 0, 1);
+    levels->addWidget(levelsButton, 1, 0, Qt::AlignLeft);
+    levels->addWidget(monitoringButton, 1, 1, Qt::AlignLeft);
+    column->addLayout(levels);
+    column->addStretch();
+
+    onClick(vinButton, [this] { askVinThreshold(); });
+    onClick(hysteresisButton, [this] { askVinHysteresis(); });
+    connect(analog_.inputs, &ListBox::click, this, [this] {
+        analog_.text->setEnabled(true);
+        analog_.save->setEnabled(true);
+    });
+    connect(analog_.level, &RadioGroup::click, this, [this] { guarded([&] { showAnalogText(); }); });
+    onClick(analog_.save, [this] { saveAnalogText(); });
+    connect(logic_.inputs, &ListBox::click, this, [this] {
+        logic_.text->setEnabled(true);
+        logic_.save->setEnabled(true);
+    });
+    connect(logic_.level, &RadioGroup::click, this, [this] { guarded([&] { showLogicText(); }); });
+    onClick(logic_.save, [this] { saveLogicText(); });
+    onClick(levelsButton, [this] { setActiveLevels(); });
+    onClick(monitoringButton, [this] { setMonitoring(); });
+}
+
+EventsPage::Editor EventsPage::addEditor(QLayout* layout, const char* boxName,
+                                         const QString& title, const char* listName,
+                                         const QStringList& items, const char* levelName,
+                                         const QString& levelTitle, const QStringList& levels,
+                                         const char* textName, const char* saveName) {
+    auto* box = named(new QGroupBox(title, body()), boxName);
+    Editor e;
+    e.inputs = named(new ListBox(box), listName);
+    e.inputs->addItems(items);
+    e.inputs->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tall enough for all of its items (four at most).
+    e.inputs->setFixedHeight(e.inputs->sizeHintForRow(0) * 4 + 2 * e.inputs->frameWidth());
+    e.inputs->setMaximumWidth(160);
+    e.level = named(new RadioGroup(levelTitle, levels, box), levelName);
+    e.text = named(new QPlainTextEdit(box), textName);
+    e.text->setTabChangesFocus(true);
+    e.text->setEnabled(false);
+    e.text->setFixedHeight(e.text->fontMetrics().lineSpacing() * 2 + 2 * e.text->frameWidth() + 8);
+    e.save = named(new QPushButton(QStringLiteral("Save"), box), saveName);
+    e.save->setEnabled(false);
+    auto* textColumn = new QVBoxLayout;
+    textColumn->addWidget(e.text);
+    textColumn->addWidget(e.save, 0, Qt::AlignLeft);
+    textColumn->addStretch();
+    auto* row = new QHBoxLayout(box);
+    row->addWidget(e.inputs);
+    row->addWidget(e.level);
+    row->addLayout(textColumn, 1);
+    layout->addWidget(box);
+    return e;
+}
+
+void EventsPage::askVinThreshold() {
+    if (!guard_.ensureOpen())
+        return;
+    if (const std::optional<QString> value = askValue(QStringLiteral("Enter value of voltage:")))
+        guard_.send(protocol::setCommand("vinset", value->toUtf8()));
+}
+
+void EventsPage::askVinHysteresis() {
+    if (!guard_.ensureOpen())
+        return;
+    if (const std::optional<QString> value = askValue(QStringLiteral("Enter value of histeresis:")))
+        guard_.send(protocol::setCommand("vinhis", value->toUtf8()));
+}
+
+void EventsPage::showAnalogText() {
+    const protocol::TSettings& settings = session_.settings();
+    switch (analog_.level->itemIndex()) {
+        case 0:
+            analog_.text->setPlainText(QString::fromUtf8(settings.VIN_UP));
+            break;
+        case 1:
+            analog_.text->setPlainText(QString::fromUtf8(settings.VIN_DOWN));
+            break;
+        default:
+            break;
+    }
+}
+
+void EventsPage::saveAnalogText() {
+    if (analog_.text->toPlainText().isEmpty()) {
+        dialogs_.message(this, QStringLiteral("You have not entered the content."));
+        return;
+    }
+    if (!guard_.ensureOpen())
+        return;
+    guard_.send(protocol::desanalogCommand(selectedRow(analog_.inputs), analog_.level->itemIndex(),
+                                           analog_.text->toPlainText().toUtf8()));
+    analog_.text->clear();
+    analog_.text->setEnabled(false);
+    analog_.save->setEnabled(false);
+    readSettings();
+}
+
+void EventsPage::showLogicText() {
+    const int input = selectedRow(logic_.inputs);
+    const int level = logic_.level->itemIndex();
+    if (input < 0 || input > 3 || level < 0 || level > 1)
+        return;
+    logic_.text->setPlainText(QString::fromUtf8(session_.settings().*kInputTexts[input][level]));
+}
+
+void EventsPage::saveLogicText() {
+    if (logic_.text->toPlainText().isEmpty()) {
+        dialogs_.message(this, QStringLiteral("No text."));
+        return;
+    }
+    if (!guard_.ensureOpen())
+        return;
+    guard_.send(protocol::desinpdCommand(selectedRow(logic_.inputs) + 1, logic_.level->itemIndex(),
+                                         logic_.text->toPlainText().toUtf8()));
+    logic_.text->clear();
+    logic_.text->setEnabled(false);
+    logic_.save->setEnabled(false);
+    readSettings();
+}
+
+void EventsPage::setActiveLevels() {
+    if (!guard_.ensureOpen())
+        return;
+    for (const QByteArray& line :
+         protocol::checkedPairCommands(activeHigh_->states(), "upinpd", "downinpd"))
+        guard_.send(line);
+}
+
+void EventsPage::setMonitoring() {
+    if (!guard_.ensureOpen())
+        return;
+    for (const QByteArray& line :
+         protocol::checkedPairCommands(monitoring_->states(), "monitoron", "monitoroff"))
+        guard_.send(line);
+}

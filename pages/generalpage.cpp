@@ -1,0 +1,133 @@
+#include "pages/generalpage.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "device/devicesession.h"
+#include "pages/connectionguard.h"
+#include "protocol/commandline.h"
+#include "protocol/settings.h"
+#include "widgets/named.h"
+
+namespace {
+
+void tint(QPushButton* button, const QColor& color) {
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, color);
+    button->setPalette(p);
+    button->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
+    : Page(context, "Setting", parent) {
+    auto button = [this](const char* name, const QString& caption) {
+        return named(new QPushButton(caption, body()), name);
+    };
+    auto* codeButton = button("ZmienKodAutoryzacji", QStringLiteral("Change autorization code"));
+    auto* nameButton = button("ZmienNazwe", QStringLiteral("Change device name"));
+    auto* urlLabel = named(new QLabel(QStringLiteral("HttpUrl:"), body()), "Label15");
+    urlEdit_ = named(new QLineEdit(body()), "EdURL");
+    auto* urlButton = button("UstawURL", QStringLiteral("Set URL"));
+    auto* intervalButton = button("Bthttpautosend", QStringLiteral("httpautosend"));
+    QPushButton* resetOn = fixedCommandButton("reseton");
+    tint(resetOn, QColor(0x4c, 0xc0, 0x4c));
+    QPushButton* resetOff = fixedCommandButton("resetoff");
+    tint(resetOff, QColor(0xe0, 0x50, 0x50));
+    auto* upgradeButton = button(
+        "BtUpgrade",
+        QStringLiteral("Switch to UPGRADE mode \u2013 necessary Velkor3_upgrade.exe software"));
+
+    auto* grid = new QGridLayout(body());
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setVerticalSpacing(8);
+    grid->setHorizontalSpacing(16);
+    grid->addWidget(codeButton, 0, 0);
+    grid->addWidget(nameButton, 0, 1);
+    grid->addWidget(fixedCommandButton("httpver10"), 1, 0);
+    grid->addWidget(fixedCommandButton("httpver11"), 1, 1);
+    auto* urlRow = new QHBoxLayout;
+    urlRow->addWidget(urlLabel);
+    urlRow->addWidget(urlEdit_, 1);
+    grid->addLayout(urlRow, 2, 0, 1, 2);
+    grid->addWidget(urlButton, 3, 0);
+    grid->addWidget(intervalButton, 3, 1);
+    grid->addWidget(resetOn, 4, 0);
+    grid->addWidget(resetOff, 4, 1);
+    grid->addWidget(upgradeButton, 5, 0, 1, 2);
+    grid->setRowStretch(6, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+
+    onClick(codeButton, [this] { changeCode(); });
+    onClick(nameButton, [this] { changeName(); });
+    onClick(urlButton, [this] { setUrl(); });
+    onClick(intervalButton, [this] { askSendInterval(); });
+    onClick(upgradeButton, [this] { startUpgradeMode(); });
+    connect(&session_, &DeviceSession::settingsReceived, this,
+            [this](const protocol::TSettings& settings, const protocol::SettingsDecode& result) {
+                // The URL shows the device's once the block is whole.
+                if (result.fieldsSet == protocol::kSettingsFieldCount &&
+                    result.gprsParts.size() >= 3)
+                    urlEdit_->setText(QString::fromUtf8(settings.HTTPURL));
+            });
+}
+
+void GeneralPage::changeCode() {
+    if (!guard_.ensureOpen())
+        return;
+    const QString caption = QStringLiteral("Velkor Tools");
+    const std::optional<QString> code =
+        dialogs_.input(this, caption, QStringLiteral("Enter new code:"), QString(), true);
+    if (!code)
+        return;
+    const std::optional<QString> again =
+        dialogs_.input(this, caption, QStringLiteral("Enter new code again:"), QString(), true);
+    if (!again)
+        return;
+    if (*code != *again) {
+        dialogs_.message(this, QStringLiteral("Change failed\r\nPlease try again"));
+        return;
+    }
+    if (!guard_.singleLine({*code}))
+        return;
+    // The device may have gone while the boxes were open: ask again rather than say "sent".
+    if (!guard_.ensureOpen())
+        return;
+    if (!guard_.send(protocol::setCommand("code", code->toUtf8())))
+        return;  // the user has been told of the loss
+    // Whether the device took the code shows only in its answer.
+    dialogs_.message(this, QStringLiteral("The new code was sent to the device.\r\n"
+                                          "Its answer is shown in the console log."));
+}
+
+void GeneralPage::changeName() {
+    if (!guard_.ensureOpen())
+        return;
+    if (const std::optional<QString> name = askValue(QStringLiteral("Enter new name:"),
+                                                     QString::fromUtf8(session_.settings().NAME)))
+        guard_.send(protocol::setCommand("name", name->toUtf8()));
+}
+
+void GeneralPage::setUrl() {
+    if (!guard_.singleLine({urlEdit_->text()}) || !guard_.ensureOpen())
+        return;
+    guard_.send(protocol::setCommand("httpurl", urlEdit_->text().toUtf8()));
+}
+
+void GeneralPage::askSendInterval() {
+    if (!guard_.ensureOpen())
+        return;
+    if (const std::optional<QString> interval =
+            askValue(QStringLiteral("Enter time interval at which data will be sent.\r\n"
+                                    "Number 0 cancel automatic sending:")))
+        guard_.send(protocol::setCommand("httpautosend", interval->toUtf8()));
+}
+
+void GeneralPage::startUpgradeMode() {
+    if (guard_.ensureOpen())
+        guard_.send(protocol::commandLine("upgrade"));
+}

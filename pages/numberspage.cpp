@@ -1,0 +1,179 @@
+#include "pages/numberspage.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "device/devicesession.h"
+#include "pages/connectionguard.h"
+#include "protocol/commandline.h"
+#include "protocol/compose.h"
+#include "protocol/frames.h"
+#include "protocol/settings.h"
+#include "widgets/checkgroup.h"
+#include "widgets/listbox.h"
+#include "widgets/named.h"
+#include "widgets/radiogroup.h"
+
+NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
+    : Page(context, "NumbersSettings", parent) {
+    auto* listLabel = named(new QLabel(QStringLiteral("Telephone numbers:"), body()), "Label2");
+    numbers_ = named(new ListBox(body()), "ListBoxNumRead1");
+    numbers_->setSelectionMode(QAbstractItemView::SingleSelection);
+    numbers_->setMinimumWidth(200);
+    listLabel->setBuddy(numbers_);
+    auto* editButton = named(
+        new QPushButton(QStringLiteral("Serial number from list to edit"), body()), "EdytujNumer");
+    numberEdit_ = named(new QLineEdit(body()), "Edit1");
+    saveButton_ = named(new QPushButton(QStringLiteral("Save"), body()), "ZapiszNumer");
+    saveButton_->setEnabled(false);
+    auto* countButton = named(
+        new QPushButton(QStringLiteral("Set how many numbers from lists receive SMS "), body()),
+        "IloscNumerow");
+
+    auto* callBox = named(
+        new QGroupBox(QStringLiteral("Set response to incoming call: "), body()), "GroupBox2");
+    response_ = named(
+        new RadioGroup(QStringLiteral("call"),
+                       {QStringLiteral("reboot"), QStringLiteral("on"), QStringLiteral("off")},
+                       callBox),
+        "call");
+    responseOutputs_ = named(new CheckGroup(QStringLiteral("OUTx"),
+                                            {QStringLiteral("OUT0"), QStringLiteral("OUT1"),
+                                             QStringLiteral("OUT2"), QStringLiteral("OUT3"),
+                                             QStringLiteral("OUT4")},
+                                            1, callBox),
+                             "OUTx");
+    responseButton_ = named(new QPushButton(QStringLiteral("Set"), callBox), "Zastosuj");
+    responseButton_->setEnabled(false);
+    responseButton_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    responseButton_->setMinimumWidth(100);
+    auto* callRow = new QHBoxLayout(callBox);
+    callRow->addWidget(response_);
+    callRow->addWidget(responseOutputs_);
+    callRow->addWidget(responseButton_);
+
+    auto* editRow = new QHBoxLayout;
+    editRow->addWidget(editButton);
+    editRow->addWidget(numberEdit_, 1);
+    editRow->addWidget(saveButton_);
+    auto* right = new QVBoxLayout;
+    right->addLayout(editRow);
+    right->addWidget(countButton, 0, Qt::AlignLeft);
+    right->addWidget(callBox, 0, Qt::AlignLeft);
+    right->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addWidget(listLabel);
+    left->addWidget(numbers_, 1);
+    auto* columns = new QHBoxLayout(body());
+    columns->setContentsMargins(8, 4, 8, 6);
+    columns->setSpacing(12);
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+
+    onClick(editButton, [this] { editSelected(); });
+    onClick(saveButton_, [this] { saveNumber(); });
+    onClick(countButton, [this] { askSmsCount(); });
+    onClick(responseButton_, [this] { setCallResponse(); });
+    connect(responseOutputs_, &CheckGroup::itemClick, this,
+            [this] { responseButton_->setEnabled(true); });
+    connect(&session_, &DeviceSession::numbersReceived, this,
+            [this](const QList<QByteArray>& items, qsizetype count) {
+                guarded([&] { showNumbers(items, count); });
+            });
+    // Enter in the number edit saves it.
+    numberEdit_->installEventFilter(this);
+}
+
+void NumbersPage::entered() {
+    if (guard_.ensureOpen())
+        guard_.send(protocol::commandLine("numread=1"));
+}
+
+bool NumbersPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == numberEdit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            guarded([&] {
+                // The focus goes to the list whatever the save did, a failed open included.
+                struct FocusList {
+                    QListWidget* list;
+                    ~FocusList() { list->setFocus(); }
+                } focus{numbers_};
+                saveNumber();
+            });
+        }
+    }
+    return Page::eventFilter(watched, event);
+}
+
+void NumbersPage::showNumbers(const QList<QByteArray>& slotItems, qsizetype slotCount) {
+    numbers_->clear();
+    QStringList texts;
+    texts.reserve(slotItems.size());
+    for (const QByteArray& item : slotItems)
+        texts.append(QString::fromUtf8(item));
+    numbers_->addItems(texts);
+    if (slotCount > slotItems.size())
+        dialogs_.notice(this, QStringLiteral("The number list from the device has %1 slots; only "
+                                             "the first %2 are shown.")
+                                  .arg(slotCount)
+                                  .arg(slotItems.size()));
+}
+
+void NumbersPage::editSelected() {
+    const int row = selectedRow(numbers_);
+    if (row < 0)
+        return;  // no row, nothing to copy
+    // A slot the device reports empty is listed as a lone space; its number starts empty.
+    const QString text = numbers_->item(row)->text();
+    numberEdit_->setText(text == QLatin1String(protocol::kEmptyItem) ? QString() : text);
+    saveButton_->setEnabled(true);
+    numberEdit_->setFocus();
+}
+
+void NumbersPage::saveNumber() {
+    if (numberEdit_->text().isEmpty()) {
+        dialogs_.message(this, QStringLiteral("You have not entered the content."));
+        return;
+    }
+    if (!guard_.singleLine({numberEdit_->text()}) || !guard_.ensureOpen())
+        return;
+    guard_.send(protocol::numberCommand(selectedRow(numbers_) + 1, numberEdit_->text().toUtf8()));
+    entered();  // the number list again
+    numberEdit_->clear();
+    saveButton_->setEnabled(false);
+}
+
+void NumbersPage::askSmsCount() {
+    if (!guard_.ensureOpen())
+        return;
+    if (const std::optional<QString> count =
+            askValue(QStringLiteral("Enter number of phone numbers in range 1.. 4:"),
+                     QString::fromUtf8(session_.settings().ACNUMBER), false,
+                     QStringLiteral("Velkor")))
+        guard_.send(protocol::setCommand("acnumber", count->toUtf8()));
+}
+
+void NumbersPage::setCallResponse() {
+    const int response = response_->itemIndex();
+    const QByteArray outputs = protocol::indexList(responseOutputs_->states());
+    const QByteArray delay = rebootDelay_.toUtf8();
+    // Nothing older is ever sent in place of what the controls do not compose.
+    const QStringList missing = protocol::callMissing(response, outputs, delay);
+    if (!missing.isEmpty()) {
+        dialogs_.message(this, missing.join(QLatin1String("\r\n")));
+        return;
+    }
+    if (response == static_cast<int>(protocol::CallResponse::Reboot) &&
+        !guard_.singleLine({rebootDelay_}))
+        return;
+    if (!guard_.ensureOpen())
+        return;
+    callCommand_ = *protocol::callCommand(response, outputs, delay);
+    guard_.send(protocol::commandLine(callCommand_));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "pages/page.h"
+
+class CheckGroup;
+class ListBox;
+class QLineEdit;
+class RadioGroup;
+
+// Number Settings: the phone numbers, how many of them receive SMS, and the response to an
+// incoming call.
+class NumbersPage : public Page {
+    Q_OBJECT
+  public:
+    explicit NumbersPage(const PageContext& context, QWidget* parent = nullptr);
+
+    // Asks for the number list.
+    void entered() override;
+    // The delay of a "reboot" response, in seconds: the one typed for the delayed reboot.
+    void setRebootDelay(const QString& seconds) { rebootDelay_ = seconds; }
+    // The last incoming-call command composed.
+    const QByteArray& callCommand() const { return callCommand_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void showNumbers(const QList<QByteArray>& slotItems, qsizetype slotCount);
+    void editSelected();
+    void saveNumber();
+    void askSmsCount();
+    void setCallResponse();
+
+    ListBox* numbers_;
+    QLineEdit* numberEdit_;
+    QPushButton* saveButton_;
+    RadioGroup* response_;
+    CheckGroup* responseOutputs_;
+    QPushButton* responseButton_;
+    QString rebootDelay_;
+    QByteArray callCommand_;
+};

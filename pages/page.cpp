@@ -1,0 +1,56 @@
+#include "pages/page.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "pages/connectionguard.h"
+#include "protocol/commandline.h"
+#include "protocol/fixedcommands.h"
+#include "widgets/named.h"
+
+Page::Page(const PageContext& context, const char* name, QWidget* parent)
+    : QWidget(parent),
+      session_(context.session),
+      dialogs_(context.dialogs),
+      guard_(context.guard),
+      body_(new QWidget) {
+    setObjectName(QString::fromLatin1(name));
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(body_);
+    // The page's own background, not the scroll area's.
+    scroll->viewport()->setAutoFillBackground(false);
+    body_->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(scroll);
+}
+
+QPushButton* Page::fixedCommandButton(const char* name) {
+    const protocol::FixedCommand* command = protocol::findFixedCommand(name);
+    Q_ASSERT(command);
+    auto* button = named(new QPushButton(QString::fromLatin1(command->caption), body_), name);
+    if (command->hint)
+        button->setToolTip(
+            QString::fromLatin1(command->hint).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    const QByteArray line = command->line;
+    onClick(button, [this, line] {
+        if (guard_.ensureOpen())
+            guard_.send(line);
+    });
+    return button;
+}
+
+void Page::readSettings() {
+    if (guard_.ensureOpen())
+        guard_.send(protocol::commandLine("setread"));
+}
+
+std::optional<QString> Page::askValue(const QString& prompt, const QString& initial, bool masked,
+                                      const QString& caption) {
+    const std::optional<QString> value = dialogs_.input(this, caption, prompt, initial, masked);
+    if (!value || !guard_.singleLine({*value}))
+        return std::nullopt;
+    return value;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "widgets/dialogs.h"
+
+class ConnectionGuard;
+class DeviceSession;
+
+// What a page works with: the conversation with the device, the boxes it shows, and the guard
+// every command goes through.
+struct PageContext {
+    DeviceSession& session;
+    Dialogs& dialogs;
+    ConnectionGuard& guard;
+};
+
+// One page of the window. Its controls sit in a scrolling area, so a small window shows all of
+// them; the page learns what the device reports from the session's signals.
+class Page : public QWidget {
+    Q_OBJECT
+  public:
+    // `name` is the page's objectName.
+    Page(const PageContext& context, const char* name, QWidget* parent = nullptr);
+
+    // The page came to the front: it asks the device for what it shows.
+    virtual void entered() {}
+
+  protected:
+    // The widget the page's controls are laid out on.
+    QWidget* body() const { return body_; }
+
+    // Runs `handler` when `button` is clicked; an error that escapes it is reported.
+    template <typename Handler>
+    void onClick(QPushButton* button, Handler handler);
+    // A button named `name`, with its caption and hint, that sends its fixed command line when
+    // clicked.
+    QPushButton* fixedCommandButton(const char* name);
+    // Runs a handler; an error that escapes it is reported to the user, who may end the program.
+    template <typename F>
+    void guarded(F&& handler) {
+        ::guarded(dialogs_, this, std::forward<F>(handler));
+    }
+
+    // The settings block, asked for behind the connection guard.
+    void readSettings();
+    // An input box; nothing after Cancel, or when the value is not one line (the user is told).
+    std::optional<QString> askValue(const QString& prompt, const QString& initial = QString(),
+                                    bool masked = false,
+                                    const QString& caption = QStringLiteral("Velkor Tools"));
+
+    DeviceSession& session_;
+    Dialogs& dialogs_;
+    ConnectionGuard& guard_;
+
+  private:
+    QWidget* body_;
+};
+
+template <typename Handler>
+void Page::onClick(QPushButton* button, Handler handler) {
+    connect(button, &QAbstractButton::clicked, this, [this, handler] { guarded(handler); });
+}
