@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 
 #include "app/aboutdialog.h"
@@ -303,7 +304,9 @@ void MainWindow::buildMenus() {
 void MainWindow::restoreLayout() {
     const QSettings settings = userSettings();
     resize(kDefaultSize);
-    splitter_->setSizes({kDefaultPagesHeight, kDefaultSize.height()});
+    // The pages get what their tallest page needs, the log the rest.
+    splitter_->setSizes({std::max(kDefaultPagesHeight, pages_->sizeHint().height()),
+                         kDefaultSize.height()});
     if (settings.contains(kGeometryKey))
         restoreGeometry(settings.value(kGeometryKey).toByteArray());
     if (settings.contains(kSplitterKey))

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "device/devicesession.h"
 #include "pages/connectionguard.h"
@@ -32,6 +33,7 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
     : Page(context, "EventsConfig", parent) {
     auto* column = new QVBoxLayout(body());
     column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(4);
 
     auto* vinRow = new QHBoxLayout;
     auto* vinButton = named(new QPushButton(QStringLiteral("Set VINset"), body()), "BtVIN");
@@ -103,8 +105,9 @@ EventsPage::Editor EventsPage::addEditor(QLayout* layout, const char* boxName,
     e.inputs = named(new ListBox(box), listName);
     e.inputs->addItems(items);
     e.inputs->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Tall enough for all of its items (four at most).
-    e.inputs->setFixedHeight(e.inputs->sizeHintForRow(0) * 4 + 2 * e.inputs->frameWidth());
+    // Tall enough for all of its items.
+    e.inputs->setFixedHeight(e.inputs->sizeHintForRow(0) * std::max<int>(2, items.size()) +
+                             2 * e.inputs->frameWidth());
     e.inputs->setMaximumWidth(160);
     e.level = named(new RadioGroup(levelTitle, levels, box), levelName);
     e.text = named(new QPlainTextEdit(box), textName);
@@ -118,6 +121,7 @@ EventsPage::Editor EventsPage::addEditor(QLayout* layout, const char* boxName,
     textColumn->addWidget(e.save, 0, Qt::AlignLeft);
     textColumn->addStretch();
     auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(6, 2, 6, 4);
     row->addWidget(e.inputs);
     row->addWidget(e.level);
     row->addLayout(textColumn, 1);

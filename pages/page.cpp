@@ -19,12 +19,18 @@ Page::Page(const PageContext& context, const char* name, QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(body_);
+    // The keys move between the controls; the area follows the focus by itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
     // The page's own background, not the scroll area's.
     scroll->viewport()->setAutoFillBackground(false);
     body_->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(scroll);
+}
+
+QSize Page::sizeHint() const {
+    return body_->sizeHint();
 }
 
 QPushButton* Page::fixedCommandButton(const char* name) {

@@ -30,6 +30,9 @@ class Page : public QWidget {
     // The page came to the front: it asks the device for what it shows.
     virtual void entered() {}
 
+    // The size that shows all of the page's controls without scrolling.
+    QSize sizeHint() const override;
+
   protected:
     // The widget the page's controls are laid out on.
     QWidget* body() const { return body_; }

@@ -6,7 +6,7 @@ VELKOR_BUILD=${VELKOR_BUILD:-$VELKOR_ROOT/build}
 
 velkor_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
     qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev fonts-liberation xvfb xauth xdotool xclip
-    dpkg-dev file desktop-file-utils appstream lintian)
+    dpkg-dev file desktop-file-utils appstream lintian python3 openbox)
 
 velkor_install_packages() {
     local missing=() p

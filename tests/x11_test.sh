@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program against the real simulator under an X server, driven by xdotool as a user
-# would: keys and clicks through the window system, places taken from the program's own report
+# The real program against the real simulator under an X server with a window manager (openbox,
+# when installed), driven by xdotool as a user would: keys and clicks through the window system, places taken from the program's own report
 # of where its controls are (VELKOR_GEOMETRY_FILE). Checks the exact bytes the simulator received
 # and what the window shows.
 #
@@ -51,11 +51,16 @@ shot() {
 
 # The X server, on a display of its own.
 exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 waitfor test -s "$tmp/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$tmp/display")"
+if command -v openbox >/dev/null; then
+    openbox --config-file /dev/null >"$tmp/openbox.log" 2>&1 &
+    pids+=($!)
+    sleep 0.5
+fi
 
 # The simulator, with its own link.
 link="$tmp/velkor-sim"
@@ -140,6 +145,33 @@ type_text "ver"
 click SendBtn
 expect_news 'ver\r'
 text_is ComboBox "" || fail "the command line keeps '$(field ComboBox 7)'"
+
+# The window resized to a small laptop's screen and to a large one: the command line and SEND
+# stay inside it, and a command typed there goes out with Enter.
+window_id() { xdotool search --onlyvisible --name '^VelkorTools$' | head -n1; }
+inside_window() {
+    local n=$1 wx wy ww wh
+    wx=$(field FormProgram 2) wy=$(field FormProgram 3) ww=$(field FormProgram 4) wh=$(field FormProgram 5)
+    [ "$(field "$n" 2)" -ge "$wx" ] && [ "$(field "$n" 3)" -ge "$wy" ] &&
+        [ $(($(field "$n" 2) + $(field "$n" 4))) -le $((wx + ww)) ] &&
+        [ $(($(field "$n" 3) + $(field "$n" 5))) -le $((wy + wh)) ]
+}
+for size in 1024x600 1920x1080; do
+    xdotool windowsize --sync "$(window_id)" "${size%x*}" "${size#*x}" || true
+    waitfor eval '[ "$(field FormProgram 4)x$(field FormProgram 5)" = "$size" ]' ||
+        fail "the window is $(field FormProgram 4)x$(field FormProgram 5), not $size"
+    sleep 0.3  # laid out again
+    for n in ComboBox SendBtn Memo OpenComBtn Status; do
+        inside_window "$n" || fail "$n is outside the window at $size"
+    done
+    shot "window-$size"
+    click ComboBox 20
+    type_text "name?"
+    key Return
+    expect_news 'name?\r'
+done
+xdotool windowsize --sync "$(window_id)" 952 676 || true
+waitfor eval '[ "$(field FormProgram 4)" = 952 ]' || fail "the window did not return to 952x676"
 
 # A history entry picked in the drop-down fills the line; Return sends it.
 click ComboBox $(($(field ComboBox 4) - 8))
@@ -232,12 +264,24 @@ shot applied
 key Escape
 waitfor eval '! shows FormCompare' || fail "Escape left the comparison open"
 
-# CLOSE, then a new start begins with the port that opened.
+# CLOSE, then Exit; a new start begins with the port that opened, the window's size and the
+# pages' height it had.
 click OpenComBtn
 waitfor text_is Status "Status: disconnected" || fail "CLOSE did not disconnect"
-kill "$app_pid"
+xdotool windowsize --sync "$(window_id)" 1100 720 || true
+waitfor eval '[ "$(field FormProgram 4)x$(field FormProgram 5)" = 1100x720 ]' ||
+    fail "the window did not take 1100x720"
+sleep 0.3
+pages_height=$(awk -F'\t' '$1 == "PageControl" { print $5; exit }' "$tmp/geometry")
+click Button2
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$app_pid" 2>/dev/null && fail "Exit did not end the program"
 wait "$app_pid" 2>/dev/null || true
 start_app
 text_is ComBox "$link" || fail "the next start shows '$(field ComBox 7)', not the port opened"
+waitfor eval '[ "$(field FormProgram 4)x$(field FormProgram 5)" = 1100x720 ]' ||
+    fail "the next start is $(field FormProgram 4)x$(field FormProgram 5), not 1100x720"
+now_height=$(awk -F'\t' '$1 == "PageControl" { print $5; exit }' "$tmp/geometry")
+[ "$now_height" = "$pages_height" ] || fail "the pages are $now_height high, not $pages_height"
 shot restart
 echo "x11: all steps passed"
