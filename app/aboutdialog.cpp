@@ -80,8 +80,8 @@ AboutDialog::AboutDialog(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* authorPage = named(new QWidget(pages), "TabSheet2");
     auto* image = named(new QLabel(authorPage), "Image1");
     image->setPixmap(authorPicture());
-    auto* writtenBy = named(
-        new QLabel(QStringLiteral("Written by the\nVelkorTools team"), authorPage), "Label1");
+    auto* writtenBy =
+        named(new QLabel(QStringLiteral("Written by the\nVelkorTools team"), authorPage), "Label1");
     auto* contact = named(
         new QLabel(QStringLiteral("Contact: team@velkortools.example.org"), authorPage), "Label6");
     auto* author = new QGridLayout(authorPage);
@@ -97,7 +97,8 @@ AboutDialog::AboutDialog(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* bottom = named(new QWidget(this), "Panel1");
     auto* bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(8, 8, 8, 8);
-    auto* closeButton = named(new QPushButton(QStringLiteral("Exit"), bottom), "BtnZamknijBiblioteki");
+    auto* closeButton =
+        named(new QPushButton(QStringLiteral("Exit"), bottom), "BtnZamknijBiblioteki");
     bottomLayout->addWidget(closeButton);
     column->addWidget(bottom);
     // Escape closes the window, as Exit does.

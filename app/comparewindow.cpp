@@ -32,51 +32,51 @@ CompareWindow::CompareWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(QStringLiteral("Compare Configuration"));
     resize(900, 560);
 
-    CompareSource = named(new QLabel(this), "CompareSource");
-    CompareSource->setWordWrap(true);
-    CompareSource->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    sourceLabel_ = named(new QLabel(this), "CompareSource");
+    sourceLabel_->setWordWrap(true);
+    sourceLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    CompareTable = named(new QTableWidget(0, ColumnCount, this), "CompareTable");
-    CompareTable->setHorizontalHeaderLabels({QStringLiteral("Field"), QString(), QString(),
-                                             QStringLiteral("State"), QStringLiteral("Command"),
-                                             QStringLiteral("Result")});
-    CompareTable->verticalHeader()->hide();
-    CompareTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    CompareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    CompareTable->setWordWrap(false);
-    CompareTable->horizontalHeader()->setStretchLastSection(true);
-    CompareTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    table_ = named(new QTableWidget(0, ColumnCount, this), "CompareTable");
+    table_->setHorizontalHeaderLabels({QStringLiteral("Field"), QString(), QString(),
+                                       QStringLiteral("State"), QStringLiteral("Command"),
+                                       QStringLiteral("Result")});
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
-    CompareDiffOnly =
+    diffOnlyBox_ =
         named(new QCheckBox(QStringLiteral("Only fields that differ"), this), "CompareDiffOnly");
-    CompareTickAll = named(new QPushButton(QStringLiteral("Tick All"), this), "CompareTickAll");
-    CompareTickNone = named(new QPushButton(QStringLiteral("Tick None"), this), "CompareTickNone");
-    BtApplyProfile =
+    tickAllButton_ = named(new QPushButton(QStringLiteral("Tick All"), this), "CompareTickAll");
+    tickNoneButton_ = named(new QPushButton(QStringLiteral("Tick None"), this), "CompareTickNone");
+    applyButton_ =
         named(new QPushButton(QStringLiteral("Apply Ticked\u2026"), this), "BtApplyProfile");
-    CompareClose = named(new QPushButton(QStringLiteral("Close"), this), "CompareClose");
-    CompareSummary = named(new QLabel(this), "CompareSummary");
-    CompareSummary->setWordWrap(true);
+    closeButton_ = named(new QPushButton(QStringLiteral("Close"), this), "CompareClose");
+    summaryLabel_ = named(new QLabel(this), "CompareSummary");
+    summaryLabel_->setWordWrap(true);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CompareDiffOnly);
+    buttons->addWidget(diffOnlyBox_);
     buttons->addStretch(1);
-    buttons->addWidget(CompareTickAll);
-    buttons->addWidget(CompareTickNone);
-    buttons->addWidget(BtApplyProfile);
-    buttons->addWidget(CompareClose);
+    buttons->addWidget(tickAllButton_);
+    buttons->addWidget(tickNoneButton_);
+    buttons->addWidget(applyButton_);
+    buttons->addWidget(closeButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CompareSource);
-    layout->addWidget(CompareTable, 1);
-    layout->addWidget(CompareSummary);
+    layout->addWidget(sourceLabel_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(summaryLabel_);
     layout->addLayout(buttons);
 
-    CompareTable->installEventFilter(this);
-    connect(CompareDiffOnly, &QCheckBox::toggled, this, [this] { filterRows(); });
-    connect(CompareTickAll, &QPushButton::clicked, this, [this] { tickAll(true); });
-    connect(CompareTickNone, &QPushButton::clicked, this, [this] { tickAll(false); });
-    connect(BtApplyProfile, &QPushButton::clicked, this, &CompareWindow::applyRequested);
-    connect(CompareClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(CompareTable, &QTableWidget::itemChanged, this, [this] {
+    table_->installEventFilter(this);
+    connect(diffOnlyBox_, &QCheckBox::toggled, this, [this] { filterRows(); });
+    connect(tickAllButton_, &QPushButton::clicked, this, [this] { tickAll(true); });
+    connect(tickNoneButton_, &QPushButton::clicked, this, [this] { tickAll(false); });
+    connect(applyButton_, &QPushButton::clicked, this, &CompareWindow::applyRequested);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(table_, &QTableWidget::itemChanged, this, [this] {
         if (!filling_)
             updateSummary();
     });
@@ -91,7 +91,7 @@ void CompareWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CompareWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == CompareTable && event->type() == QEvent::KeyPress &&
+    if (watched == table_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
         toggleSelected();
         return true;
@@ -100,16 +100,16 @@ bool CompareWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CompareWindow::toggleSelected() {
-    const int current = CompareTable->currentRow();
-    const QTableWidgetItem* currentField = CompareTable->item(current, Field);
+    const int current = table_->currentRow();
+    const QTableWidgetItem* currentField = table_->item(current, Field);
     if (!currentField || !(currentField->flags() & Qt::ItemIsUserCheckable))
         return;
     const Qt::CheckState state =
         currentField->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
     filling_ = true;
-    for (int r = 0; r < CompareTable->rowCount(); ++r) {
-        QTableWidgetItem* field = CompareTable->item(r, Field);
-        const bool selected = r == current || CompareTable->selectionModel()->isRowSelected(r);
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        QTableWidgetItem* field = table_->item(r, Field);
+        const bool selected = r == current || table_->selectionModel()->isRowSelected(r);
         if (selected && (field->flags() & Qt::ItemIsUserCheckable))
             field->setCheckState(state);
     }
@@ -122,11 +122,11 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
                                    const QList<protocol::CompareRow>& rows, bool canApply) {
     rows_ = rows;
     canApply_ = canApply;
-    CompareSource->setText(source);
-    CompareTable->setHorizontalHeaderItem(Left, new QTableWidgetItem(leftTitle));
-    CompareTable->setHorizontalHeaderItem(Right, new QTableWidgetItem(rightTitle));
+    sourceLabel_->setText(source);
+    table_->setHorizontalHeaderItem(Left, new QTableWidgetItem(leftTitle));
+    table_->setHorizontalHeaderItem(Right, new QTableWidgetItem(rightTitle));
     filling_ = true;
-    CompareTable->setRowCount(int(rows.size()));
+    table_->setRowCount(int(rows.size()));
     const QColor dim = palette().color(QPalette::Disabled, QPalette::Text);
     for (int r = 0; r < rows.size(); ++r) {
         const protocol::CompareRow& row = rows[r];
@@ -135,10 +135,10 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
             field->setFlags(field->flags() | Qt::ItemIsUserCheckable);
             field->setCheckState(Qt::Checked);
         }
-        CompareTable->setItem(r, Field, field);
-        CompareTable->setItem(r, Left, cell(protocol::shownValue(row.device, row.secret)));
-        CompareTable->setItem(r, Right, cell(protocol::shownValue(row.profile, row.secret)));
-        CompareTable->setItem(r, State, cell(stateText(row)));
+        table_->setItem(r, Field, field);
+        table_->setItem(r, Left, cell(protocol::shownValue(row.device, row.secret)));
+        table_->setItem(r, Right, cell(protocol::shownValue(row.profile, row.secret)));
+        table_->setItem(r, State, cell(stateText(row)));
         QString command;
         if (row.readOnly) {
             command = QStringLiteral("read only");
@@ -148,33 +148,33 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
                 command += (command.isEmpty() ? QString() : QStringLiteral(" ")) +
                            QLatin1Char('(') + row.note + QLatin1Char(')');
         }
-        CompareTable->setItem(r, Command, cell(command));
-        CompareTable->setItem(r, Result, cell(QString()));
+        table_->setItem(r, Command, cell(command));
+        table_->setItem(r, Result, cell(QString()));
         if (row.readOnly || !row.differs)
             for (int c = Left; c <= State; ++c)
-                CompareTable->item(r, c)->setForeground(dim);
+                table_->item(r, c)->setForeground(dim);
     }
     filling_ = false;
     // Sized to every row, also those the filter hides now.
-    for (int r = 0; r < CompareTable->rowCount(); ++r)
-        CompareTable->setRowHidden(r, false);
-    CompareTable->resizeColumnsToContents();
+    for (int r = 0; r < table_->rowCount(); ++r)
+        table_->setRowHidden(r, false);
+    table_->resizeColumnsToContents();
     // Long values and commands are cut (their whole text is the cell's tooltip), so that the
     // Result column stays in view.
     const int widest = fontMetrics().averageCharWidth() * 30;
     for (int c = Field; c < Result; ++c)
-        CompareTable->setColumnWidth(c, std::min(CompareTable->columnWidth(c), widest));
-    CompareTickAll->setVisible(canApply);
-    CompareTickNone->setVisible(canApply);
-    BtApplyProfile->setVisible(canApply);
+        table_->setColumnWidth(c, std::min(table_->columnWidth(c), widest));
+    tickAllButton_->setVisible(canApply);
+    tickNoneButton_->setVisible(canApply);
+    applyButton_->setVisible(canApply);
     filterRows();
     updateSummary();
 }
 
 QList<protocol::CompareRow> CompareWindow::tickedRows() const {
     QList<protocol::CompareRow> out;
-    for (int r = 0; r < rows_.size() && r < CompareTable->rowCount(); ++r) {
-        const QTableWidgetItem* field = CompareTable->item(r, Field);
+    for (int r = 0; r < rows_.size() && r < table_->rowCount(); ++r) {
+        const QTableWidgetItem* field = table_->item(r, Field);
         if (field && (field->flags() & Qt::ItemIsUserCheckable) &&
             field->checkState() == Qt::Checked)
             out.append(rows_[r]);
@@ -184,8 +184,8 @@ QList<protocol::CompareRow> CompareWindow::tickedRows() const {
 
 void CompareWindow::tickAll(bool on) {
     filling_ = true;
-    for (int r = 0; r < CompareTable->rowCount(); ++r) {
-        QTableWidgetItem* field = CompareTable->item(r, Field);
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        QTableWidgetItem* field = table_->item(r, Field);
         if (field && (field->flags() & Qt::ItemIsUserCheckable))
             field->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
@@ -194,20 +194,20 @@ void CompareWindow::tickAll(bool on) {
 }
 
 void CompareWindow::filterRows() {
-    for (int r = 0; r < rows_.size() && r < CompareTable->rowCount(); ++r)
-        CompareTable->setRowHidden(r, CompareDiffOnly->isChecked() && !rows_[r].differs);
+    for (int r = 0; r < rows_.size() && r < table_->rowCount(); ++r)
+        table_->setRowHidden(r, diffOnlyBox_->isChecked() && !rows_[r].differs);
 }
 
 void CompareWindow::updateSummary() {
     const qsizetype differing = protocol::countToApply(rows_);
     const qsizetype ticked = tickedRows().size();
     if (!canApply_)
-        CompareSummary->setText(QStringLiteral("%1 settable field(s) differ.").arg(differing));
+        summaryLabel_->setText(QStringLiteral("%1 settable field(s) differ.").arg(differing));
     else
-        CompareSummary->setText(QStringLiteral("%1 settable field(s) differ; %2 ticked to apply.")
-                                    .arg(differing)
-                                    .arg(ticked));
-    BtApplyProfile->setEnabled(canApply_ && ticked > 0);
+        summaryLabel_->setText(QStringLiteral("%1 settable field(s) differ; %2 ticked to apply.")
+                                   .arg(differing)
+                                   .arg(ticked));
+    applyButton_->setEnabled(canApply_ && ticked > 0);
 }
 
 void CompareWindow::showResults(const QList<protocol::ApplyCheck>& checks, int sent, int planned) {
@@ -217,7 +217,7 @@ void CompareWindow::showResults(const QList<protocol::ApplyCheck>& checks, int s
         for (int r = 0; r < rows_.size(); ++r) {
             if (!(rows_[r].item == check.row.item))
                 continue;
-            QTableWidgetItem* result = CompareTable->item(r, Result);
+            QTableWidgetItem* result = table_->item(r, Result);
             result->setText(check.confirmed
                                 ? QStringLiteral("applied and confirmed")
                                 : QStringLiteral("still different: device %1")
@@ -226,7 +226,7 @@ void CompareWindow::showResults(const QList<protocol::ApplyCheck>& checks, int s
             result->setForeground(check.confirmed ? QColor(0, 128, 0) : QColor(Qt::red));
         }
     }
-    CompareSummary->setText(
+    summaryLabel_->setText(
         QStringLiteral("Sent %1 of %2 command(s). Read back: %3 of %4 field(s) applied and "
                        "confirmed%5.")
             .arg(sent)
@@ -239,7 +239,7 @@ void CompareWindow::showResults(const QList<protocol::ApplyCheck>& checks, int s
 }
 
 void CompareWindow::showStopped(const QString& why, int sent, int planned) {
-    CompareSummary->setText(
+    summaryLabel_->setText(
         QStringLiteral("Stopped: %1 Sent %2 of %3 command(s); nothing is confirmed.")
             .arg(why)
             .arg(sent)

@@ -34,15 +34,6 @@ class CompareWindow : public QWidget {
     // The rows ticked to apply, in table order.
     QList<protocol::CompareRow> tickedRows() const;
 
-    QLabel* CompareSource;
-    QTableWidget* CompareTable;
-    QCheckBox* CompareDiffOnly;  // hides the fields that are the same
-    QPushButton* CompareTickAll;
-    QPushButton* CompareTickNone;
-    QPushButton* BtApplyProfile;
-    QPushButton* CompareClose;
-    QLabel* CompareSummary;
-
   signals:
     void applyRequested();
 
@@ -51,6 +42,14 @@ class CompareWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QLabel* sourceLabel_;
+    QTableWidget* table_;
+    QCheckBox* diffOnlyBox_;  // hides the fields that are the same
+    QPushButton* tickAllButton_;
+    QPushButton* tickNoneButton_;
+    QPushButton* applyButton_;
+    QPushButton* closeButton_;
+    QLabel* summaryLabel_;
     void tickAll(bool on);
     // Space on the table: the selected rows take the tick the current row does not have.
     void toggleSelected();

@@ -134,13 +134,12 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
         named(menu->addAction(QStringLiteral("Find Previous")), "MenuFindPrevious");
     findPreviousAction->setShortcuts(QKeySequence::FindPrevious);
     menu->addSeparator();
-    timestampsAction_ =
-        named(menu->addAction(QStringLiteral("Show Timestamps")), "MenuTimestamps");
+    timestampsAction_ = named(menu->addAction(QStringLiteral("Show Timestamps")), "MenuTimestamps");
     timestampsAction_->setCheckable(true);
     timestampsAction_->setChecked(viewSettings().value(kTimestampsKey, false).toBool());
     view_->setTimestampsShown(timestampsAction_->isChecked());
-    auto* saveTimestampsAction = named(
-        menu->addAction(QStringLiteral("Save with Timestamps\u2026")), "MenuSaveTimestamps");
+    auto* saveTimestampsAction =
+        named(menu->addAction(QStringLiteral("Save with Timestamps\u2026")), "MenuSaveTimestamps");
     auto* hexAction = named(menu->addAction(QStringLiteral("Hex View\u2026")), "MenuHexView");
     menu->addSeparator();
     auto* recordAction =

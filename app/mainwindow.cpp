@@ -105,7 +105,7 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     setTabOrder(sendButton_, clearButton_);
 
     connect(&session_, &DeviceSession::settingsReceived, this,
-            [this](const protocol::TSettings&, const protocol::SettingsDecode& result) {
+            [this](const protocol::DeviceSettings&, const protocol::SettingsDecode& result) {
                 settingsList_->clear();
                 for (const QByteArray& item : result.items)
                     settingsList_->addItem(QString::fromUtf8(item));
@@ -156,12 +156,10 @@ QWidget* MainWindow::buildTopBar() {
     portBox_->setMinimumWidth(120);
     portBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     portLabel->setBuddy(portBox_);
-    openButton_ =
-        named(new QPushButton(QStringLiteral("OPEN/CLOSE COM port"), bar), "OpenComBtn");
+    openButton_ = named(new QPushButton(QStringLiteral("OPEN/CLOSE COM port"), bar), "OpenComBtn");
     auto* loginButton = named(new QPushButton(QStringLiteral("Login"), bar), "zaloguj");
     loginButton->setToolTip(QStringLiteral("Sends authorization code to device"));
-    auto* operatorButton =
-        named(new QPushButton(QStringLiteral("Operator code's"), bar), "cuds");
+    auto* operatorButton = named(new QPushButton(QStringLiteral("Operator code's"), bar), "cuds");
     linkState_ = named(new QLabel(bar), "Status");
     QFont bold = linkState_->font();
     bold.setBold(true);
@@ -305,8 +303,8 @@ void MainWindow::restoreLayout() {
     const QSettings settings = userSettings();
     resize(kDefaultSize);
     // The pages get what their tallest page needs, the log the rest.
-    splitter_->setSizes({std::max(kDefaultPagesHeight, pages_->sizeHint().height()),
-                         kDefaultSize.height()});
+    splitter_->setSizes(
+        {std::max(kDefaultPagesHeight, pages_->sizeHint().height()), kDefaultSize.height()});
     if (settings.contains(kGeometryKey))
         restoreGeometry(settings.value(kGeometryKey).toByteArray());
     if (settings.contains(kSplitterKey))
@@ -416,8 +414,8 @@ void MainWindow::showLinkState(bool connected) {
 
 void MainWindow::linkLost(const QString& reason) {
     showLinkState(false);
-    QString text = QStringLiteral("The connection to %1 was lost. %2")
-                       .arg(session_.link().path(), reason);
+    QString text =
+        QStringLiteral("The connection to %1 was lost. %2").arg(session_.link().path(), reason);
     if (controlPanel_->switchOffAutoRefresh())
         text += QStringLiteral(" Auto Refresh was switched off.");
     // Shown in the window, never as a box of its own: a modal box open now stays usable.

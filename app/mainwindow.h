@@ -42,7 +42,7 @@ class MainWindow : public QMainWindow {
     DeviceSession& session() { return session_; }
     const ConsoleLog& log() const { return session_.received(); }
     // The device's settings as last reported; the pages' working copy.
-    protocol::TSettings& settings() { return session_.settings(); }
+    protocol::DeviceSettings& settings() { return session_.settings(); }
     Dialogs& dialogs() { return *dialogs_; }
     const LogRecorder& recorder() const;
     trend::Samples& trendSamples() { return *trendSamples_; }

@@ -94,13 +94,14 @@ ProfileActions::ProfileActions(DeviceSession& session, Dialogs& dialogs, Connect
       controlPanel_(controlPanel),
       statusBar_(statusBar),
       window_(window) {
-    auto* save = named(menu->addAction(QStringLiteral("Save Device Configuration\u2026")),
-                       "MenuSaveConfig");
+    auto* save =
+        named(menu->addAction(QStringLiteral("Save Device Configuration\u2026")), "MenuSaveConfig");
     auto* compare = named(menu->addAction(QStringLiteral("Compare and Apply Profile\u2026")),
                           "MenuCompareProfile");
     auto* compareFiles =
         named(menu->addAction(QStringLiteral("Compare Two Profiles\u2026")), "MenuCompareFiles");
-    connect(save, &QAction::triggered, this, [this] { guarded([&] { saveDeviceConfiguration(); }); });
+    connect(save, &QAction::triggered, this,
+            [this] { guarded([&] { saveDeviceConfiguration(); }); });
     connect(compare, &QAction::triggered, this, [this] { guarded([&] { compareWithDevice(); }); });
     connect(compareFiles, &QAction::triggered, this,
             [this] { guarded([&] { compareTwoFiles(); }); });
@@ -156,8 +157,8 @@ void ProfileActions::saveDeviceConfiguration() {
     const protocol::ProfileSave save = protocol::saveProfile(path, device->profile, secrets);
     if (!save.ok) {
         dialogs_.message(window_, QStringLiteral("Unable to write file \"%1\"\r\n%2\r\nNothing "
-                                               "was saved.")
-                                    .arg(path, save.error));
+                                                 "was saved.")
+                                      .arg(path, save.error));
         return;
     }
     QString text = save.ownerOnly ? QStringLiteral(
@@ -263,19 +264,19 @@ void ProfileActions::applyTicked() {
     const protocol::ApplyPlan plan = protocol::planApply(compareDevice_, compareProfile_, items);
     if (!plan.problems.isEmpty()) {
         dialogs_.message(window_, QStringLiteral("These fields cannot be applied:\r\n") +
-                                    plan.problems.join(QStringLiteral("\r\n")) +
-                                    QStringLiteral("\r\nNothing was sent."));
+                                      plan.problems.join(QStringLiteral("\r\n")) +
+                                      QStringLiteral("\r\nNothing was sent."));
         return;
     }
     if (!guard_.ensureOpen())
         return;
     if (!dialogs_.question(window_, Dialogs::Icon::Question, QStringLiteral("Apply Profile"),
-                            QStringLiteral("Send %1 command(s) to the device on %2 to change %3 "
-                                           "field(s)?")
-                                .arg(plan.lines.size())
-                                .arg(session_.link().path())
-                                .arg(rows.size()),
-                            Dialogs::Default::No))
+                           QStringLiteral("Send %1 command(s) to the device on %2 to change %3 "
+                                          "field(s)?")
+                               .arg(plan.lines.size())
+                               .arg(session_.link().path())
+                               .arg(rows.size()),
+                           Dialogs::Default::No))
         return;
     int sent = 0;
     std::optional<protocol::DeviceProfile> after;

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "link/error.h"
 #include "device/devicesession.h"
 #include "device/profilejob.h"
+#include "link/error.h"
 #include "protocol/commandline.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"

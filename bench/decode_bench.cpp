@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
     const QByteArray readings[2] = {body(29, 4, 1), body(29, 4, 2)};
     std::printf("%-58s %8s %8s\n", "per block, microseconds", "median", "p99");
     measure("settings block: decoder alone (42 full fields)", runs, [&](int i) {
-        protocol::TSettings s;
+        protocol::DeviceSettings s;
         protocol::decodeSettingsBlock(settings[i % 2], s);
     });
     measure("settings block: decoder, hidden lists and the five edits", runs, [&](int i) {

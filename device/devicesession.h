@@ -7,9 +7,9 @@
 #include <QTimer>
 
 #include "device/consolelog.h"
+#include "link/seriallink.h"
 #include "protocol/frames.h"
 #include "protocol/settings.h"
-#include "link/seriallink.h"
 
 // The conversation with one device, without widgets: the link, everything received, the framed
 // answers found in it and what they decode to, and one paced way to send commands.
@@ -43,7 +43,7 @@ class DeviceSession : public QObject {
     // The settings as the last settings blocks left them. They belong to the session's user as
     // well: a window keeps its working copy here, so what it changes is what the next block
     // decodes onto.
-    protocol::TSettings& settings() { return settings_; }
+    protocol::DeviceSettings& settings() { return settings_; }
 
     // Empties the log; a frame begun before it is forgotten.
     void clearLog();
@@ -53,7 +53,7 @@ class DeviceSession : public QObject {
     // complete are decoded.
     void dataReceived(const QByteArray& bytes);
     // A settings block, decoded onto the device's last known settings.
-    void settingsReceived(const protocol::TSettings& settings,
+    void settingsReceived(const protocol::DeviceSettings& settings,
                           const protocol::SettingsDecode& decode);
     // The fields of a readings block (at most kHiddenListLimit of them).
     void readingsReceived(const QList<QByteArray>& fields);
@@ -79,7 +79,7 @@ class DeviceSession : public QObject {
     ConsoleLog log_;
     protocol::ReplyScanner scanner_;
     qsizetype scanned_ = 0;  // the log up to here has been through the scanner
-    protocol::TSettings settings_;
+    protocol::DeviceSettings settings_;
 
     QList<QByteArray> queue_;
     bool waiting_ = false;

@@ -12,7 +12,7 @@ ProfileJob::ProfileJob(DeviceSession& session, const QString& port, QObject* par
       port_(port),
       loginHint_(QStringLiteral("The device asks for its authorization code.")) {
     connect(&session_, &DeviceSession::settingsReceived, this,
-            [this](const protocol::TSettings& s, const protocol::SettingsDecode& d) {
+            [this](const protocol::DeviceSettings& s, const protocol::SettingsDecode& d) {
                 settings_ = s;
                 settingsProblem_ = d.complete() ? QString() : d.problem;
                 ++settingsBlocks_;

@@ -74,7 +74,7 @@ class ProfileJob : public QObject {
     bool resend_ = false;
     QTimer codeTimer_;  // runs from the first prompt until the line is quiet
 
-    protocol::TSettings settings_;
+    protocol::DeviceSettings settings_;
     QString settingsProblem_;
     QList<QByteArray> numbers_;
     int settingsBlocks_ = 0, numberBlocks_ = 0, commandsDone_ = 0;

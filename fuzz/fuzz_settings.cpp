@@ -29,7 +29,7 @@ const std::array<QByteArray, kSettingsFieldCount>& earlier() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArrayView body(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
-    protocol::TSettings settings;
+    protocol::DeviceSettings settings;
     for (int p = 0; p < kSettingsFieldCount; ++p)
         settings.*kSettingsFields[p].member = earlier()[p];
 

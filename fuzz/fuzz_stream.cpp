@@ -40,7 +40,7 @@ const protocol::FrameShape& shapeOf(protocol::FrameKind kind) {
 }
 
 // Decodes a frame as the window does, checking what each decoder gives.
-void decode(const Frame& frame, protocol::TSettings& settings) {
+void decode(const Frame& frame, protocol::DeviceSettings& settings) {
     // The body begins after the last start byte of its kind.
     FUZZ_CHECK(!frame.body.contains(shapeOf(frame.kind).start));
     switch (frame.kind) {
@@ -170,7 +170,7 @@ void replaySegment(const ConsoleLog& log, const QList<Frame>& found) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ConsoleLog log;
     protocol::ReplyScanner scanner;
-    protocol::TSettings settings;
+    protocol::DeviceSettings settings;
     QList<Frame> found;  // frames of the current segment, in arrival order
 
     std::size_t at = 0;

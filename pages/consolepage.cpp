@@ -18,18 +18,15 @@ struct GridPlace {
 };
 
 const GridPlace kGrid[] = {
-    {"adcprint1", 0, 3},    {"adcprint2", 0, 4},     {"adcprint3", 0, 5},
-    {"adcprint0", 0, 6},    {"BtCode", 1, 0},        {"name1", 1, 1},
-    {"uptime", 1, 2},       {"httpsend", 1, 3},      {"httpurl", 1, 4},
-    {"httpver", 1, 5},      {"httpautosend", 1, 6},  {"version", 2, 0},
-    {"help", 2, 1},         {"dthtread", 2, 3},      {"dthhread", 2, 4},
-    {"ptread", 2, 5},       {"dsread", 2, 6},        {"gprsapn", 3, 0},
-    {"signal", 3, 1},       {"pin", 3, 2},           {"inp4con", 3, 3},
-    {"inp4count", 3, 4},    {"confirm", 4, 0},       {"acnumber", 4, 1},
-    {"vinread", 4, 3},      {"vinset", 4, 4},        {"vinhis", 4, 5},
-    {"settingsreset", 5, 0}, {"restart", 5, 1},      {"inp1aread", 5, 3},
-    {"inp2aread", 5, 4},    {"inp3aread", 5, 5},     {"monitoron", 6, 3},
-    {"upinpd", 6, 4},       {"inpd", 7, 3},          {"outs", 7, 4},
+    {"adcprint1", 0, 3}, {"adcprint2", 0, 4}, {"adcprint3", 0, 5},    {"adcprint0", 0, 6},
+    {"BtCode", 1, 0},    {"name1", 1, 1},     {"uptime", 1, 2},       {"httpsend", 1, 3},
+    {"httpurl", 1, 4},   {"httpver", 1, 5},   {"httpautosend", 1, 6}, {"version", 2, 0},
+    {"help", 2, 1},      {"dthtread", 2, 3},  {"dthhread", 2, 4},     {"ptread", 2, 5},
+    {"dsread", 2, 6},    {"gprsapn", 3, 0},   {"signal", 3, 1},       {"pin", 3, 2},
+    {"inp4con", 3, 3},   {"inp4count", 3, 4}, {"confirm", 4, 0},      {"acnumber", 4, 1},
+    {"vinread", 4, 3},   {"vinset", 4, 4},    {"vinhis", 4, 5},       {"settingsreset", 5, 0},
+    {"restart", 5, 1},   {"inp1aread", 5, 3}, {"inp2aread", 5, 4},    {"inp3aread", 5, 5},
+    {"monitoron", 6, 3}, {"upinpd", 6, 4},    {"inpd", 7, 3},         {"outs", 7, 4},
     {"Time", 7, 5},
 };
 
@@ -47,8 +44,8 @@ ConsolePage::ConsolePage(const PageContext& context, QWidget* parent)
         if (qstrcmp(place.name, "settingsreset") == 0) {
             // The factory reset asks first.
             const protocol::FixedCommand* command = protocol::findFixedCommand(place.name);
-            button = named(new QPushButton(QString::fromLatin1(command->caption), panel),
-                           place.name);
+            button =
+                named(new QPushButton(QString::fromLatin1(command->caption), panel), place.name);
             button->setToolTip(QString::fromLatin1(command->hint)
                                    .replace(QLatin1String("\r\n"), QLatin1String("\n")));
             onClick(button, [this] { askFactoryReset(); });

@@ -106,8 +106,7 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     delayEdit_->setMaximumWidth(delayEdit_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8 +
                                 16);
     auto* unitLabel = named(new QLabel(QStringLiteral("[s]"), left), "Label10");
-    auto* rebootButton =
-        named(new QPushButton(QStringLiteral("Do width delay"), left), "BtReboot");
+    auto* rebootButton = named(new QPushButton(QStringLiteral("Do width delay"), left), "BtReboot");
     auto* delayRow = new QHBoxLayout;
     delayRow->addWidget(delayLabel);
     delayRow->addWidget(delayEdit_);
@@ -120,8 +119,9 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     for (const char* name : {"BtINP4CON", "inp4conReset"})
         leftColumn->addWidget(fixedCommandButton(name));
     // These two have no action.
-    leftColumn->addWidget(named(
-        new QPushButton(QStringLiteral("Remember output states after reboot"), left), "remountson"));
+    leftColumn->addWidget(
+        named(new QPushButton(QStringLiteral("Remember output states after reboot"), left),
+              "remountson"));
     leftColumn->addWidget(
         named(new QPushButton(QStringLiteral("Don't remember output states after reboot"), left),
               "remountsoff"));
@@ -166,17 +166,19 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     onClick(rebootButton, [this] { rebootWithDelay(); });
     onClick(refreshButton_, [this] { refresh(); });
     connect(trendsButton, &QPushButton::clicked, this, &ControlPanelPage::trendsRequested);
-    connect(autoRefresh_, &QCheckBox::toggled, this, [this] { guarded([&] { autoRefreshToggled(); }); });
-    connect(autoRefreshTimer_, &QTimer::timeout, this, [this] { guarded([&] { autoRefreshTick(); }); });
+    connect(autoRefresh_, &QCheckBox::toggled, this,
+            [this] { guarded([&] { autoRefreshToggled(); }); });
+    connect(autoRefreshTimer_, &QTimer::timeout, this,
+            [this] { guarded([&] { autoRefreshTick(); }); });
     connect(readoutFrame_, &QTimer::timeout, this, &ControlPanelPage::showReadout);
     connect(delayEdit_, &QLineEdit::textChanged, this, &ControlPanelPage::rebootDelayEdited);
-    connect(&session_, &DeviceSession::settingsReceived, this,
-            [this](const protocol::TSettings& settings, const protocol::SettingsDecode& result) {
-                // The delay shows the device's once the block is whole.
-                if (result.fieldsSet == protocol::kSettingsFieldCount &&
-                    result.gprsParts.size() >= 3)
-                    delayEdit_->setText(QString::fromUtf8(settings.TIME));
-            });
+    connect(
+        &session_, &DeviceSession::settingsReceived, this,
+        [this](const protocol::DeviceSettings& settings, const protocol::SettingsDecode& result) {
+            // The delay shows the device's once the block is whole.
+            if (result.fieldsSet == protocol::kSettingsFieldCount && result.gprsParts.size() >= 3)
+                delayEdit_->setText(QString::fromUtf8(settings.TIME));
+        });
     connect(&session_, &DeviceSession::readingsReceived, this,
             [this](const QList<QByteArray>& fields) { guarded([&] { takeReadings(fields); }); });
 }

@@ -20,11 +20,11 @@
 namespace {
 
 // Notification texts of the logic inputs: [input][0 high, 1 low].
-QByteArray protocol::TSettings::*const kInputTexts[4][2] = {
-    {&protocol::TSettings::INPD1DES_H, &protocol::TSettings::INPD1DES_L},
-    {&protocol::TSettings::INPD2DES_H, &protocol::TSettings::INPD2DES_L},
-    {&protocol::TSettings::INPD3DES_H, &protocol::TSettings::INPD3DES_L},
-    {&protocol::TSettings::INPD4DES_H, &protocol::TSettings::INPD4DES_L},
+QByteArray protocol::DeviceSettings::*const kInputTexts[4][2] = {
+    {&protocol::DeviceSettings::INPD1DES_H, &protocol::DeviceSettings::INPD1DES_L},
+    {&protocol::DeviceSettings::INPD2DES_H, &protocol::DeviceSettings::INPD2DES_L},
+    {&protocol::DeviceSettings::INPD3DES_H, &protocol::DeviceSettings::INPD3DES_L},
+    {&protocol::DeviceSettings::INPD4DES_H, &protocol::DeviceSettings::INPD4DES_L},
 };
 
 }  // namespace
@@ -45,12 +45,12 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
     vinRow->addStretch();
     column->addLayout(vinRow);
 
-    analog_ = addEditor(
-        column, "desanalog", QStringLiteral("desanalog- content of notification from analog inputs"),
-        "ListBox1", {QStringLiteral("1 - Vin")}, "RadioGroup1",
-        QStringLiteral("Content of message if: "),
-        {QStringLiteral("rises above"), QStringLiteral("falls below")}, "MemoDesanalog",
-        "BtDesanalog");
+    analog_ = addEditor(column, "desanalog",
+                        QStringLiteral("desanalog- content of notification from analog inputs"),
+                        "ListBox1", {QStringLiteral("1 - Vin")}, "RadioGroup1",
+                        QStringLiteral("Content of message if: "),
+                        {QStringLiteral("rises above"), QStringLiteral("falls below")},
+                        "MemoDesanalog", "BtDesanalog");
     const QStringList inputs = {QStringLiteral("INP1D"), QStringLiteral("INP2D"),
                                 QStringLiteral("INP3D"), QStringLiteral("INP4D")};
     logic_ = addEditor(column, "desinpd",
@@ -60,14 +60,14 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
                        {QStringLiteral("high"), QStringLiteral("low")}, "MemoDesinpd", "BtDesinpd");
 
     auto* levels = new QGridLayout;
-    activeHigh_ = named(
-        new CheckGroup(QStringLiteral("upinpd/downinpd- active by high state: "), inputs, 4, body()),
-        "UpDownPD");
+    activeHigh_ = named(new CheckGroup(QStringLiteral("upinpd/downinpd- active by high state: "),
+                                       inputs, 4, body()),
+                        "UpDownPD");
     auto* levelsButton =
         named(new QPushButton(QStringLiteral("Select logical inputs"), body()), "downinpd");
-    monitoring_ = named(
-        new CheckGroup(QStringLiteral("monitor on- logical inputs monitoring: "), inputs, 4, body()),
-        "CGmonitoron");
+    monitoring_ = named(new CheckGroup(QStringLiteral("monitor on- logical inputs monitoring: "),
+                                       inputs, 4, body()),
+                        "CGmonitoron");
     auto* monitoringButton =
         named(new QPushButton(QStringLiteral("Turn checked"), body()), "Button1");
     levels->addWidget(activeHigh_, 0, 0);
@@ -83,7 +83,8 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
         analog_.text->setEnabled(true);
         analog_.save->setEnabled(true);
     });
-    connect(analog_.level, &RadioGroup::click, this, [this] { guarded([&] { showAnalogText(); }); });
+    connect(analog_.level, &RadioGroup::click, this,
+            [this] { guarded([&] { showAnalogText(); }); });
     onClick(analog_.save, [this] { saveAnalogText(); });
     connect(logic_.inputs, &ListBox::click, this, [this] {
         logic_.text->setEnabled(true);
@@ -95,11 +96,11 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
     onClick(monitoringButton, [this] { setMonitoring(); });
 }
 
-EventsPage::Editor EventsPage::addEditor(QLayout* layout, const char* boxName,
-                                         const QString& title, const char* listName,
-                                         const QStringList& items, const char* levelName,
-                                         const QString& levelTitle, const QStringList& levels,
-                                         const char* textName, const char* saveName) {
+EventsPage::Editor EventsPage::addEditor(QLayout* layout, const char* boxName, const QString& title,
+                                         const char* listName, const QStringList& items,
+                                         const char* levelName, const QString& levelTitle,
+                                         const QStringList& levels, const char* textName,
+                                         const char* saveName) {
     auto* box = named(new QGroupBox(title, body()), boxName);
     Editor e;
     e.inputs = named(new ListBox(box), listName);
@@ -144,7 +145,7 @@ void EventsPage::askVinHysteresis() {
 }
 
 void EventsPage::showAnalogText() {
-    const protocol::TSettings& settings = session_.settings();
+    const protocol::DeviceSettings& settings = session_.settings();
     switch (analog_.level->itemIndex()) {
         case 0:
             analog_.text->setPlainText(QString::fromUtf8(settings.VIN_UP));

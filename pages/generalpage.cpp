@@ -67,13 +67,13 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
     onClick(urlButton, [this] { setUrl(); });
     onClick(intervalButton, [this] { askSendInterval(); });
     onClick(upgradeButton, [this] { startUpgradeMode(); });
-    connect(&session_, &DeviceSession::settingsReceived, this,
-            [this](const protocol::TSettings& settings, const protocol::SettingsDecode& result) {
-                // The URL shows the device's once the block is whole.
-                if (result.fieldsSet == protocol::kSettingsFieldCount &&
-                    result.gprsParts.size() >= 3)
-                    urlEdit_->setText(QString::fromUtf8(settings.HTTPURL));
-            });
+    connect(
+        &session_, &DeviceSession::settingsReceived, this,
+        [this](const protocol::DeviceSettings& settings, const protocol::SettingsDecode& result) {
+            // The URL shows the device's once the block is whole.
+            if (result.fieldsSet == protocol::kSettingsFieldCount && result.gprsParts.size() >= 3)
+                urlEdit_->setText(QString::fromUtf8(settings.HTTPURL));
+        });
 }
 
 void GeneralPage::changeCode() {

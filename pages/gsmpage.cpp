@@ -20,8 +20,8 @@ GsmPage::GsmPage(const PageContext& context, QWidget* parent)
     auto* pinButton =
         named(new QPushButton(QStringLiteral("Set SIM card PIN"), body()), "WprowadzPIN");
 
-    auto* access = named(
-        new QGroupBox(QStringLiteral("GPRS connecting configuration: "), body()), "GroupBox1");
+    auto* access = named(new QGroupBox(QStringLiteral("GPRS connecting configuration: "), body()),
+                         "GroupBox1");
     auto* fields = new QFormLayout;
     apnEdit_ = named(new QLineEdit(access), "EdAPN");
     passwordEdit_ = named(new QLineEdit(access), "EdPWD");
@@ -63,9 +63,8 @@ GsmPage::GsmPage(const PageContext& context, QWidget* parent)
     onClick(pinButton, [this] { askPin(); });
     onClick(accessButton, [this] { setGprsAccess(); });
     connect(&session_, &DeviceSession::settingsReceived, this,
-            [this](const protocol::TSettings&, const protocol::SettingsDecode& result) {
-                showSettings(result.gprsParts,
-                             result.fieldsSet == protocol::kSettingsFieldCount);
+            [this](const protocol::DeviceSettings&, const protocol::SettingsDecode& result) {
+                showSettings(result.gprsParts, result.fieldsSet == protocol::kSettingsFieldCount);
             });
 }
 

@@ -35,19 +35,19 @@ NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
         new QPushButton(QStringLiteral("Set how many numbers from lists receive SMS "), body()),
         "IloscNumerow");
 
-    auto* callBox = named(
-        new QGroupBox(QStringLiteral("Set response to incoming call: "), body()), "GroupBox2");
-    response_ = named(
-        new RadioGroup(QStringLiteral("call"),
-                       {QStringLiteral("reboot"), QStringLiteral("on"), QStringLiteral("off")},
-                       callBox),
-        "call");
-    responseOutputs_ = named(new CheckGroup(QStringLiteral("OUTx"),
-                                            {QStringLiteral("OUT0"), QStringLiteral("OUT1"),
-                                             QStringLiteral("OUT2"), QStringLiteral("OUT3"),
-                                             QStringLiteral("OUT4")},
-                                            1, callBox),
-                             "OUTx");
+    auto* callBox = named(new QGroupBox(QStringLiteral("Set response to incoming call: "), body()),
+                          "GroupBox2");
+    response_ =
+        named(new RadioGroup(
+                  QStringLiteral("call"),
+                  {QStringLiteral("reboot"), QStringLiteral("on"), QStringLiteral("off")}, callBox),
+              "call");
+    responseOutputs_ = named(
+        new CheckGroup(QStringLiteral("OUTx"),
+                       {QStringLiteral("OUT0"), QStringLiteral("OUT1"), QStringLiteral("OUT2"),
+                        QStringLiteral("OUT3"), QStringLiteral("OUT4")},
+                       1, callBox),
+        "OUTx");
     responseButton_ = named(new QPushButton(QStringLiteral("Set"), callBox), "Zastosuj");
     responseButton_->setEnabled(false);
     responseButton_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -152,10 +152,9 @@ void NumbersPage::saveNumber() {
 void NumbersPage::askSmsCount() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> count =
-            askValue(QStringLiteral("Enter number of phone numbers in range 1.. 4:"),
-                     QString::fromUtf8(session_.settings().ACNUMBER), false,
-                     QStringLiteral("Velkor")))
+    if (const std::optional<QString> count = askValue(
+            QStringLiteral("Enter number of phone numbers in range 1.. 4:"),
+            QString::fromUtf8(session_.settings().ACNUMBER), false, QStringLiteral("Velkor")))
         guard_.send(protocol::setCommand("acnumber", count->toUtf8()));
 }
 

@@ -239,8 +239,9 @@ QByteArray profileValue(const QByteArray& received) {
     return received == " " ? QByteArray() : received;
 }
 
-DeviceProfile profileFromDevice(const TSettings& settings, const QList<QByteArray>& numberItems,
-                                const QDateTime& readAt, const QString& toolVersion) {
+DeviceProfile profileFromDevice(const DeviceSettings& settings,
+                                const QList<QByteArray>& numberItems, const QDateTime& readAt,
+                                const QString& toolVersion) {
     DeviceProfile result;
     Profile& p = result.profile;
     p.readAt = readAt;

@@ -84,12 +84,13 @@ struct DeviceProfile {
 // The profile of a device from its decoded settings and the items of its number-list block (one
 // per slot, in slot order). A field that is not UTF-8 text, or a GPRS setting that does not
 // split into three parts, is left out and named in `problems`.
-DeviceProfile profileFromDevice(const TSettings& settings, const QList<QByteArray>& numberItems,
-                                const QDateTime& readAt, const QString& toolVersion);
+DeviceProfile profileFromDevice(const DeviceSettings& settings,
+                                const QList<QByteArray>& numberItems, const QDateTime& readAt,
+                                const QString& toolVersion);
 
 // What keeps the profile from being sent to a device: values over their field's capacity (in
-// bytes, as TSettings keeps them), values of more than one line, characters that would break the
-// device's framed answers, slots out of range. Empty when it can be used.
+// bytes, as DeviceSettings keeps them), values of more than one line, characters that would break
+// the device's framed answers, slots out of range. Empty when it can be used.
 QStringList validateProfile(const Profile& profile);
 
 // The file's text. Secrets are written only when `includeSecrets` is set.

@@ -7,9 +7,9 @@
 
 namespace protocol {
 
-#define VELKOR_FIELD(name, capacity)      \
-    SettingsField {                       \
-#name, capacity, &TSettings::name \
+#define VELKOR_FIELD(name, capacity)           \
+    SettingsField {                            \
+#name, capacity, &DeviceSettings::name \
     }
 
 const std::array<SettingsField, kSettingsFieldCount> kSettingsFields = {{
@@ -75,7 +75,7 @@ QList<QByteArray> splitGprs(QByteArrayView stored) {
     return parts;
 }
 
-SettingsDecode decodeSettingsBlock(QByteArrayView body, TSettings& settings) {
+SettingsDecode decodeSettingsBlock(QByteArrayView body, DeviceSettings& settings) {
     SettingsDecode result;
     result.items = splitBody(body, kHiddenListLimit);
     const int available =

@@ -10,7 +10,7 @@ namespace protocol {
 
 // The device's settings as its last settings block reported them. Each field keeps at most its
 // capacity in bytes (never a partial UTF-8 character). Empty until the first block arrives.
-struct TSettings {
+struct DeviceSettings {
     QByteArray VERSION, CODE, PIN, TIME, REMOUNTS, ACNUMBER, NAME, CALL_FUNCTION, MONITOR_ONOFF,
         CONFIRM, ACDPRINT, INP4CON, INPD1D_UPDOWN, INPD2D_UPDOWN, INPD3D_UPDOWN, INPD4D_UPDOWN,
         VIN_MONITOR, VIN_COMPARE, VINHIS, GPRSAPN, HTTPAUTOSEND, HTTPVER, DEBUGMODEM, INPD1DES_H,
@@ -22,7 +22,7 @@ struct TSettings {
 struct SettingsField {
     const char* name;
     int capacity;
-    QByteArray TSettings::*member;
+    QByteArray DeviceSettings::*member;
 };
 
 inline constexpr int kSettingsFieldCount = 42;
@@ -41,7 +41,7 @@ struct SettingsDecode {
 
 // Writes the block's fields into `settings` in record order, cut to capacity, as far as the block
 // has fields; then splits the stored GPRS setting.
-SettingsDecode decodeSettingsBlock(QByteArrayView body, TSettings& settings);
+SettingsDecode decodeSettingsBlock(QByteArrayView body, DeviceSettings& settings);
 
 // The parts of a stored GPRS setting: its first and last bytes are skipped, double quotes are
 // dropped and each comma ends a part (empty parts stay empty).

@@ -87,7 +87,7 @@ class DeviceSessionTest : public QObject {
         QByteArray name;
         bool complete = false;
         connect(&session, &DeviceSession::settingsReceived, this,
-                [&](const protocol::TSettings& s, const protocol::SettingsDecode& d) {
+                [&](const protocol::DeviceSettings& s, const protocol::SettingsDecode& d) {
                     order << "settings";
                     name = s.NAME;
                     complete = d.complete();

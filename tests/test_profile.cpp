@@ -56,7 +56,7 @@ void setItem(Profile& p, const QString& name, const std::optional<QByteArray>& v
 
 // The device's profile as the tool reads it: its settings block and number list decoded.
 Profile readDevice(const velkorsim::DeviceModel& device) {
-    TSettings settings;
+    DeviceSettings settings;
     const SettingsDecode decoded =
         decodeSettingsBlock(extractBody(device.settingsBlock(), '*', '#'), settings);
     Q_ASSERT(decoded.complete());
@@ -146,7 +146,7 @@ class ProfileTest : public QObject {
             fields.append("v" + QByteArray::number(i));
         fields[settingsFieldIndex("NAME")] = "";  // arrives as the placeholder " "
         fields[kGprsField] = "\"internet\",\"\",\"pw\"";
-        TSettings settings;
+        DeviceSettings settings;
         QVERIFY(decodeSettingsBlock(fields.join(kFieldSeparator), settings).complete());
         const QList<QByteArray> numbers = splitBody("+1555" + QByteArray(1, kFieldSeparator) +
                                                     QByteArray(1, kFieldSeparator) + "+49");

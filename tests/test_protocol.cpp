@@ -248,7 +248,7 @@ class ProtocolTest : public QObject {
         f[1] = "12345";              // CODE keeps 4
         f[6] = QByteArray(40, 'N');  // NAME keeps 32
         f[41] = "";                  // empty last field: HTTPURL empty
-        TSettings s;
+        DeviceSettings s;
         s.HTTPURL = "old";
         const SettingsDecode r = decodeSettingsBlock(join(f), s);
         QVERIFY(r.complete());
@@ -267,7 +267,7 @@ class ProtocolTest : public QObject {
         QList<QByteArray> f = settingsFields();
         f[6] = "";
         f.append("extra");  // a 43rd field is listed but not stored
-        TSettings s;
+        DeviceSettings s;
         const SettingsDecode r = decodeSettingsBlock(join(f), s);
         QCOMPARE(s.NAME, QByteArray(" "));
         QCOMPARE(r.items.size(), 43);
@@ -276,7 +276,7 @@ class ProtocolTest : public QObject {
     }
 
     void settingsDecodeShortBlockKeepsTheRest() {
-        TSettings s;
+        DeviceSettings s;
         s.PT100DES_UP = "kept";
         s.HTTPURL = "kept too";
         // A '*' inside a field makes the block start after it: 42 - 10 fields remain.
@@ -316,7 +316,7 @@ class ProtocolTest : public QObject {
     void shortGprsIsReported() {
         QList<QByteArray> f = settingsFields();
         f[19] = "\"internet.provider.example.com\",\"user\",\"pw\"";  // cut to 30 bytes
-        TSettings s;
+        DeviceSettings s;
         const SettingsDecode r = decodeSettingsBlock(join(f), s);
         QCOMPARE(s.GPRSAPN.size(), 30);
         QCOMPARE(r.fieldsSet, kSettingsFieldCount);

@@ -23,8 +23,8 @@
 #include <cmath>
 #include <limits>
 
-#include "widgets/dialogs.h"
 #include "trend/decimate.h"
+#include "widgets/dialogs.h"
 #include "widgets/named.h"
 
 namespace {
@@ -145,10 +145,10 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
     setWindowTitle(QStringLiteral("Trends"));
     resize(1100, 620);
 
-    TrendSeries = named(new QListWidget(this), "TrendSeries");
-    TrendSeries->setMaximumWidth(130);
+    seriesList_ = named(new QListWidget(this), "TrendSeries");
+    seriesList_->setMaximumWidth(130);
     for (std::size_t i = 0; i < trend::kSeries.size(); ++i) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(trend::kSeries[i].name), TrendSeries);
+        auto* item = new QListWidgetItem(QString::fromUtf8(trend::kSeries[i].name), seriesList_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Unchecked);
         item->setForeground(colourOf(static_cast<int>(i)));
@@ -171,52 +171,54 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
     chart_->setAnimationOptions(QChart::NoAnimation);
     lines_ = new Lines(this);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { lines_->changed(); });
-    TrendChart = named(new QChartView(chart_, this), "TrendChart");
-    TrendChart->setRenderHint(QPainter::Antialiasing, false);
-    TrendChart->setFocusPolicy(Qt::StrongFocus);
-    TrendChart->setMouseTracking(true);
-    TrendChart->viewport()->setMouseTracking(true);
-    TrendChart->installEventFilter(this);
-    TrendChart->viewport()->installEventFilter(this);
+    chartView_ = named(new QChartView(chart_, this), "TrendChart");
+    chartView_->setRenderHint(QPainter::Antialiasing, false);
+    chartView_->setFocusPolicy(Qt::StrongFocus);
+    chartView_->setMouseTracking(true);
+    chartView_->viewport()->setMouseTracking(true);
+    chartView_->installEventFilter(this);
+    chartView_->viewport()->installEventFilter(this);
 
-    TrendLive = named(new QCheckBox(QStringLiteral("Live"), this), "TrendLive");
-    TrendLive->setChecked(true);
-    TrendZoomIn = named(new QPushButton(QStringLiteral("Zoom in"), this), "TrendZoomIn");
-    TrendZoomOut = named(new QPushButton(QStringLiteral("Zoom out"), this), "TrendZoomOut");
-    TrendSavePng = named(new QPushButton(QStringLiteral("Save PNG\u2026"), this), "TrendSavePng");
-    TrendRecord =
+    liveBox_ = named(new QCheckBox(QStringLiteral("Live"), this), "TrendLive");
+    liveBox_->setChecked(true);
+    zoomInButton_ = named(new QPushButton(QStringLiteral("Zoom in"), this), "TrendZoomIn");
+    zoomOutButton_ = named(new QPushButton(QStringLiteral("Zoom out"), this), "TrendZoomOut");
+    savePngButton_ = named(new QPushButton(QStringLiteral("Save PNG\u2026"), this), "TrendSavePng");
+    recordButton_ =
         named(new QPushButton(QStringLiteral("Record to CSV\u2026"), this), "TrendRecord");
-    TrendCursor = named(new QLabel(this), "TrendCursor");
-    TrendCursor->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    TrendCursor->setWordWrap(true);
-    TrendRecordState = named(new QLabel(QStringLiteral("Not recording"), this), "TrendRecordState");
+    cursorLabel_ = named(new QLabel(this), "TrendCursor");
+    cursorLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cursorLabel_->setWordWrap(true);
+    recordStateLabel_ =
+        named(new QLabel(QStringLiteral("Not recording"), this), "TrendRecordState");
 
     auto* bar = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(TrendLive), static_cast<QWidget*>(TrendZoomIn),
-                       static_cast<QWidget*>(TrendZoomOut), static_cast<QWidget*>(TrendSavePng),
-                       static_cast<QWidget*>(TrendRecord), static_cast<QWidget*>(TrendRecordState)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(liveBox_), static_cast<QWidget*>(zoomInButton_),
+          static_cast<QWidget*>(zoomOutButton_), static_cast<QWidget*>(savePngButton_),
+          static_cast<QWidget*>(recordButton_), static_cast<QWidget*>(recordStateLabel_)})
         bar->addWidget(w);
     bar->addStretch();
     auto* right = new QVBoxLayout;
     right->addLayout(bar);
-    right->addWidget(TrendChart, 1);
-    right->addWidget(TrendCursor);
+    right->addWidget(chartView_, 1);
+    right->addWidget(cursorLabel_);
     auto* row = new QHBoxLayout(this);
-    row->addWidget(TrendSeries);
+    row->addWidget(seriesList_);
     row->addLayout(right, 1);
 
     frame_ = new QTimer(this);
     frame_->setSingleShot(true);
     frame_->setInterval(16);
     connect(frame_, &QTimer::timeout, this, &TrendWindow::redraw);
-    connect(TrendSeries, &QListWidget::itemChanged, this, &TrendWindow::pickChanged);
-    connect(TrendLive, &QCheckBox::toggled, this, &TrendWindow::setLive);
-    connect(TrendZoomIn, &QPushButton::clicked, this,
+    connect(seriesList_, &QListWidget::itemChanged, this, &TrendWindow::pickChanged);
+    connect(liveBox_, &QCheckBox::toggled, this, &TrendWindow::setLive);
+    connect(zoomInButton_, &QPushButton::clicked, this,
             [this] { zoom(0.5, live_ ? end_ : end_ - span_ / 2); });
-    connect(TrendZoomOut, &QPushButton::clicked, this,
+    connect(zoomOutButton_, &QPushButton::clicked, this,
             [this] { zoom(2.0, live_ ? end_ : end_ - span_ / 2); });
-    connect(TrendSavePng, &QPushButton::clicked, this, &TrendWindow::savePng);
-    connect(TrendRecord, &QPushButton::clicked, this, &TrendWindow::recordClick);
+    connect(savePngButton_, &QPushButton::clicked, this, &TrendWindow::savePng);
+    connect(recordButton_, &QPushButton::clicked, this, &TrendWindow::recordClick);
     connect(samples_, &trend::Samples::added, this, &TrendWindow::sampleAdded);
 
     end_ = newest();
@@ -261,8 +263,8 @@ void TrendWindow::pickChanged() {
             chart_->removeAxis(axis);
 
     std::array<bool, 4> used{};
-    for (int i = 0; i < TrendSeries->count(); ++i)
-        if (TrendSeries->item(i)->checkState() == Qt::Checked) {
+    for (int i = 0; i < seriesList_->count(); ++i)
+        if (seriesList_->item(i)->checkState() == Qt::Checked) {
             const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(i)];
             auto* s = new QLineSeries();
             s->setName(QString::fromUtf8(info.name));
@@ -384,9 +386,9 @@ void TrendWindow::setView(qint64 end, qint64 span) {
     end_ = end;
     const bool atNewest = end_ >= newest();
     if (live_ != atNewest) {
-        const QSignalBlocker block(TrendLive);
+        const QSignalBlocker block(liveBox_);
         live_ = atNewest;
-        TrendLive->setChecked(live_);
+        liveBox_->setChecked(live_);
     }
     scheduleRedraw();
 }
@@ -419,7 +421,7 @@ qint64 TrendWindow::timeAt(double x) const {
 void TrendWindow::showValuesAt(qint64 ms) {
     const qsizetype n = samples_->size();
     if (n == 0) {
-        TrendCursor->clear();
+        cursorLabel_->clear();
         return;
     }
     qsizetype i = std::min(samples_->lowerBound(ms), n - 1);
@@ -433,19 +435,19 @@ void TrendWindow::showValuesAt(qint64 ms) {
         parts.append(QString::fromUtf8(info.name) + QStringLiteral(": ") +
                      valueText(samples_->value(info.field, i), info.unit));
     }
-    TrendCursor->setText(parts.join(QStringLiteral("   ")));
+    cursorLabel_->setText(parts.join(QStringLiteral("   ")));
 }
 
 bool TrendWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == TrendChart && event->type() == QEvent::KeyPress) {
+    if (watched == chartView_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
             case Qt::Key_Plus:
             case Qt::Key_Equal:
-                TrendZoomIn->click();
+                zoomInButton_->click();
                 return true;
             case Qt::Key_Minus:
-                TrendZoomOut->click();
+                zoomOutButton_->click();
                 return true;
             case Qt::Key_Left:
                 pan(-0.1);
@@ -458,13 +460,13 @@ bool TrendWindow::eventFilter(QObject* watched, QEvent* event) {
                     setView(samples_->time(0) + span_, span_);
                 return true;
             case Qt::Key_End:
-                TrendLive->setChecked(true);
+                liveBox_->setChecked(true);
                 return true;
             default:
                 return false;
         }
     }
-    if (watched != TrendChart->viewport())
+    if (watched != chartView_->viewport())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::Wheel: {
@@ -478,7 +480,7 @@ bool TrendWindow::eventFilter(QObject* watched, QEvent* event) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton)
                 return false;
-            TrendChart->setFocus(Qt::MouseFocusReason);
+            chartView_->setFocus(Qt::MouseFocusReason);
             dragging_ = true;
             dragX_ = mouse->position().x();
             dragEnd_ = end_;
@@ -508,7 +510,7 @@ void TrendWindow::savePng() {
     if (path.isEmpty())
         return;
     redraw();
-    if (!TrendChart->grab().save(path, "PNG"))
+    if (!chartView_->grab().save(path, "PNG"))
         dialogs_->message(this, QStringLiteral("Could not save the chart to %1.").arg(path));
 }
 
@@ -528,10 +530,10 @@ void TrendWindow::recordClick() {
 }
 
 void TrendWindow::showRecordState() {
-    TrendRecord->setText(recorder_.active() ? QStringLiteral("Stop recording")
-                                            : QStringLiteral("Record to CSV\u2026"));
-    TrendRecordState->setText(recorder_.active() ? QStringLiteral("Recording to %1: %2 lines")
-                                                       .arg(recorder_.path())
-                                                       .arg(recorder_.lines())
-                                                 : QStringLiteral("Not recording"));
+    recordButton_->setText(recorder_.active() ? QStringLiteral("Stop recording")
+                                              : QStringLiteral("Record to CSV\u2026"));
+    recordStateLabel_->setText(recorder_.active() ? QStringLiteral("Recording to %1: %2 lines")
+                                                        .arg(recorder_.path())
+                                                        .arg(recorder_.lines())
+                                                  : QStringLiteral("Not recording"));
 }

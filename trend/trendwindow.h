@@ -32,16 +32,6 @@ class TrendWindow : public QWidget {
     // Shows the window and brings it to the front.
     void showTrends();
 
-    QListWidget* TrendSeries;  // one checkable row per series of trend::kSeries
-    QChartView* TrendChart;
-    QCheckBox* TrendLive;  // the view follows the newest sample
-    QPushButton* TrendZoomIn;
-    QPushButton* TrendZoomOut;
-    QPushButton* TrendSavePng;
-    QPushButton* TrendRecord;  // "Record to CSV…", or "Stop recording" while recording
-    QLabel* TrendCursor;       // the values under the mouse pointer
-    QLabel* TrendRecordState;  // where the recording goes and how many lines it has
-
     // The shown stretch of time: it ends at viewEnd() and is viewSpan() long (milliseconds).
     qint64 viewEnd() const { return end_; }
     qint64 viewSpan() const { return span_; }
@@ -50,7 +40,7 @@ class TrendWindow : public QWidget {
     void setView(qint64 end, qint64 span);
     // Zooms the time axis by `factor` (below 1 in, above 1 out) around the time `anchor`.
     void zoom(double factor, qint64 anchor);
-    // Shows the values of the sample nearest to `ms` in TrendCursor.
+    // Shows the values of the sample nearest to `ms` in cursorLabel_.
     void showValuesAt(qint64 ms);
 
     // Draws now instead of at the next frame.
@@ -68,6 +58,15 @@ class TrendWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QListWidget* seriesList_;  // one checkable row per series of trend::kSeries
+    QChartView* chartView_;
+    QCheckBox* liveBox_;  // the view follows the newest sample
+    QPushButton* zoomInButton_;
+    QPushButton* zoomOutButton_;
+    QPushButton* savePngButton_;
+    QPushButton* recordButton_;  // "Record to CSV…", or "Stop recording" while recording
+    QLabel* cursorLabel_;        // the values under the mouse pointer
+    QLabel* recordStateLabel_;   // where the recording goes and how many lines it has
     class Lines;
     struct Drawn {
         int index;            // in trend::kSeries

@@ -33,35 +33,36 @@ FindBar::FindBar(LogView* view, const ConsoleLog* log, QWidget* parent)
     row->setContentsMargins(6, 2, 6, 2);
     row->setSpacing(4);
     auto* label = named(new QLabel(tr("Find:"), this), "FindLabel");
-    FindEdit = named(new QLineEdit(this), "FindEdit");
-    FindEdit->setClearButtonEnabled(true);
-    FindEdit->setToolTip(
+    edit_ = named(new QLineEdit(this), "FindEdit");
+    edit_->setClearButtonEnabled(true);
+    edit_->setToolTip(
         tr("Control characters and line ends are found by their symbols, for example "
            "\u240D\u240A for CR LF or \u241E for the field separator."));
-    label->setBuddy(FindEdit);
-    FindPrevious = toolButton(this, "FindPrevious", QStringLiteral("\u25B2"),
-                              tr("Previous match (Shift+Enter, Shift+F3)"));
-    FindNext = toolButton(this, "FindNext", QStringLiteral("\u25BC"), tr("Next match (Enter, F3)"));
-    FindCase = named(new QCheckBox(tr("Match case"), this), "FindCase");
-    FindCount = named(new QLabel(this), "FindCount");
-    FindCount->setMinimumWidth(160);
-    FindClose = toolButton(this, "FindClose", QStringLiteral("\u2715"), tr("Close (Escape)"));
+    label->setBuddy(edit_);
+    previousButton_ = toolButton(this, "FindPrevious", QStringLiteral("\u25B2"),
+                                 tr("Previous match (Shift+Enter, Shift+F3)"));
+    nextButton_ =
+        toolButton(this, "FindNext", QStringLiteral("\u25BC"), tr("Next match (Enter, F3)"));
+    caseBox_ = named(new QCheckBox(tr("Match case"), this), "FindCase");
+    countLabel_ = named(new QLabel(this), "FindCount");
+    countLabel_->setMinimumWidth(160);
+    closeButton_ = toolButton(this, "FindClose", QStringLiteral("\u2715"), tr("Close (Escape)"));
     row->addWidget(label);
-    row->addWidget(FindEdit, 1);
-    row->addWidget(FindPrevious);
-    row->addWidget(FindNext);
-    row->addWidget(FindCase);
-    row->addWidget(FindCount);
-    row->addWidget(FindClose);
-    setFocusProxy(FindEdit);
+    row->addWidget(edit_, 1);
+    row->addWidget(previousButton_);
+    row->addWidget(nextButton_);
+    row->addWidget(caseBox_);
+    row->addWidget(countLabel_);
+    row->addWidget(closeButton_);
+    setFocusProxy(edit_);
 
     counter_.setInterval(0);
     connect(&counter_, &QTimer::timeout, this, &FindBar::countStep);
-    connect(FindEdit, &QLineEdit::textChanged, this, &FindBar::needleChanged);
-    connect(FindCase, &QCheckBox::toggled, this, &FindBar::needleChanged);
-    connect(FindNext, &QToolButton::clicked, this, &FindBar::findNext);
-    connect(FindPrevious, &QToolButton::clicked, this, &FindBar::findPrevious);
-    connect(FindClose, &QToolButton::clicked, this, &FindBar::close);
+    connect(edit_, &QLineEdit::textChanged, this, &FindBar::needleChanged);
+    connect(caseBox_, &QCheckBox::toggled, this, &FindBar::needleChanged);
+    connect(nextButton_, &QToolButton::clicked, this, &FindBar::findNext);
+    connect(previousButton_, &QToolButton::clicked, this, &FindBar::findPrevious);
+    connect(closeButton_, &QToolButton::clicked, this, &FindBar::close);
 }
 
 void FindBar::open() {
@@ -72,8 +73,8 @@ void FindBar::open() {
         origin_ = view_->caretPosition();
         view_->setFindMarks(search_.needle(), search_.caseSensitive());
     }
-    FindEdit->setFocus(Qt::ShortcutFocusReason);
-    FindEdit->selectAll();
+    edit_->setFocus(Qt::ShortcutFocusReason);
+    edit_->selectAll();
 }
 
 void FindBar::close() {
@@ -102,7 +103,7 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
 }
 
 void FindBar::needleChanged() {
-    search_.setNeedle(findNeedle(FindEdit->text()), FindCase->isChecked());
+    search_.setNeedle(findNeedle(edit_->text()), caseBox_->isChecked());
     view_->setFindMarks(search_.needle(), search_.caseSensitive());
     current_ = -1;
     if (!search_.needle().isEmpty()) {
@@ -168,17 +169,17 @@ void FindBar::countStep() {
 
 void FindBar::updateCount() {
     if (search_.needle().isEmpty()) {
-        FindCount->clear();
+        countLabel_->clear();
         return;
     }
     const qsizetype n = search_.count();
     if (search_.counting()) {
-        FindCount->setText(tr("%1 matches so far\u2026").arg(n));
+        countLabel_->setText(tr("%1 matches so far\u2026").arg(n));
     } else if (n == 0) {
-        FindCount->setText(tr("No matches"));
+        countLabel_->setText(tr("No matches"));
     } else if (const qsizetype k = current_ >= 0 ? search_.ordinal(current_) : 0; k > 0) {
-        FindCount->setText(tr("%1 of %2").arg(k).arg(n));
+        countLabel_->setText(tr("%1 of %2").arg(k).arg(n));
     } else {
-        FindCount->setText(n == 1 ? tr("1 match") : tr("%1 matches").arg(n));
+        countLabel_->setText(n == 1 ? tr("1 match") : tr("%1 matches").arg(n));
     }
 }

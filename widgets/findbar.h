@@ -34,17 +34,16 @@ class FindBar : public QWidget {
     qsizetype currentMatch() const { return current_; }
     const LogSearch& search() const { return search_; }
 
-    QLineEdit* FindEdit;
-    QToolButton* FindPrevious;
-    QToolButton* FindNext;
-    QCheckBox* FindCase;
-    QLabel* FindCount;
-    QToolButton* FindClose;
-
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    QLineEdit* edit_;
+    QToolButton* previousButton_;
+    QToolButton* nextButton_;
+    QCheckBox* caseBox_;
+    QLabel* countLabel_;
+    QToolButton* closeButton_;
     void needleChanged();
     void showMatch(qsizetype at);
     void countStep();
