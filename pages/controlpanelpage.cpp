@@ -151,6 +151,9 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     columns->setSpacing(16);
     columns->addWidget(left, 1);
     columns->addLayout(right);
+    // On a wide window the commands keep a readable width and the readout stays beside them.
+    left->setMaximumWidth(std::max(left->sizeHint().width(), 560));
+    columns->addStretch(0);
 
     readingsList_ = named(new QPlainTextEdit(body()), "MemoInpRead");
     readingsList_->setPlainText(QStringLiteral("MemoInpRead"));
