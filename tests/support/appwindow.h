@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTabWidget>
 #include <QWidget>
 #include <QtGlobal>
 #include <type_traits>
@@ -55,4 +56,14 @@ T* control(const QObject* root, const QString& name) {
         qFatal("control: \"%s\" looked for in a window that does not exist (yet)",
                qPrintable(name));
     return control<T>(*root, name);
+}
+
+// Brings the page named `page` (ControlPanel, EventsConfig, Scheduler, Setting, GsmConfiguration,
+// NumbersSettings or Console) to the front of the window's PageControl.
+inline void selectPage(const QObject& window, const QString& page) {
+    auto* pages = control<QTabWidget>(window, "PageControl");
+    QWidget* wanted = control(window, page);
+    if (pages->indexOf(wanted) < 0)
+        qFatal("selectPage: \"%s\" is not a page of PageControl", qPrintable(page));
+    pages->setCurrentWidget(wanted);
 }
