@@ -209,15 +209,11 @@ class ReadbackTest : public QObject {
     void pageEntryReads_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("Control Panel")
-            << QStringLiteral("ControlPanel") << QByteArray("setread\r\ninpread\r\n");
-        QTest::newRow("Events Config")
-            << QStringLiteral("EventsConfig") << QByteArray("setread\r\n");
-        QTest::newRow("General Settings") << QStringLiteral("Setting") << QByteArray("setread\r\n");
-        QTest::newRow("GSM Settings")
-            << QStringLiteral("GsmConfiguration") << QByteArray("setread\r\n");
-        QTest::newRow("Number Settings")
-            << QStringLiteral("NumbersSettings") << QByteArray("numread=1\r\n");
+        QTest::newRow("Control Panel") << "ControlPanel" << QByteArray("setread\r\ninpread\r\n");
+        QTest::newRow("Events Config") << "EventsConfig" << QByteArray("setread\r\n");
+        QTest::newRow("General Settings") << "Setting" << QByteArray("setread\r\n");
+        QTest::newRow("GSM Settings") << "GsmConfiguration" << QByteArray("setread\r\n");
+        QTest::newRow("Number Settings") << "NumbersSettings" << QByteArray("numread=1\r\n");
     }
     void pageEntryReads() {
         QFETCH(QString, page);
