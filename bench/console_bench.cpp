@@ -25,8 +25,8 @@
 #include <thread>
 
 #include "device/consolelog.h"
-#include "app/formprogram.h"
 #include "link/seriallink.h"
+#include "support/appwindow.h"
 #include "support/ptypair.h"
 #include "support/resident.h"
 #include "support/scripteddialogs.h"
@@ -121,8 +121,8 @@ struct Ingest {
 };
 
 // Bytes per second through the window: a thread writes `text` on the line as fast as it takes it.
-Ingest ingestMbps(TFormProgram& w, PtyPair& line, const QByteArray& text) {
-    w.MenuItem7->trigger();
+Ingest ingestMbps(AppWindow& w, PtyPair& line, const QByteArray& text) {
+    control<QAction>(w, "MenuItem7")->trigger();
     QTest::qWait(50);
     std::atomic<bool> done{false};
     QElapsedTimer t;
@@ -201,11 +201,11 @@ int main(int argc, char** argv) {
     // Ingest through the window, gutter off and on in turns.
     ScriptedDialogs dialogs;
     PtyPair line;
-    TFormProgram w(&dialogs);
-    w.ComBox->setEditText(line.slavePath());
+    AppWindow w(&dialogs);
+    control<PortComboBox>(w, "ComBox")->setEditText(line.slavePath());
     w.show();
-    w.OpenComBtn->click();
-    if (!w.LazSerial->isOpen()) {
+    control<QPushButton>(w, "OpenComBtn")->click();
+    if (!w.session().link().isOpen()) {
         std::fprintf(stderr, "velkor-console-bench: could not open %s\n",
                      qPrintable(line.slavePath()));
         return 1;
@@ -214,9 +214,9 @@ int main(int argc, char** argv) {
     std::vector<double> off, on, offCpu, onCpu;
     constexpr int kRounds = 7;
     for (int round = 0; round < kRounds; ++round) {
-        w.Memo->setTimestampsShown(false);
+        control<LogView>(w, "Memo")->setTimestampsShown(false);
         const Ingest a = ingestMbps(w, line, chunk);
-        w.Memo->setTimestampsShown(true);
+        control<LogView>(w, "Memo")->setTimestampsShown(true);
         const Ingest b = ingestMbps(w, line, chunk);
         off.push_back(a.mbps), offCpu.push_back(a.mbPerCpu);
         on.push_back(b.mbps), onCpu.push_back(b.mbPerCpu);

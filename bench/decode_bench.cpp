@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/formprogram.h"
 #include "protocol/frames.h"
 #include "protocol/settings.h"
+#include "support/appwindow.h"
 #include "support/scripteddialogs.h"
 
 namespace {
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(100, atoi(argv[1])) : 5000;
     ScriptedDialogs dialogs;
-    TFormProgram w(&dialogs);
+    AppWindow w(&dialogs);
     w.show();
     QApplication::processEvents();
 
@@ -56,12 +56,18 @@ int main(int argc, char* argv[]) {
         protocol::DeviceSettings s;
         protocol::decodeSettingsBlock(settings[i % 2], s);
     });
+    // The window gets each decoded block from its session, as the session hands it over.
+    DeviceSession& session = w.session();
     measure("settings block: decoder, hidden lists and the five edits", runs, [&](int i) {
-        w.decodeSettings(protocol::decodeSettingsBlock(settings[i % 2], w.SETTINGS));
+        const protocol::SettingsDecode decode =
+            protocol::decodeSettingsBlock(settings[i % 2], session.settings());
+        emit session.settingsReceived(session.settings(), decode);
     });
     measure("readings block: split, grid, hidden memo and output marks", runs, [&](int i) {
-        w.decodeReadings(protocol::splitBody(readings[i % 2], protocol::kHiddenListLimit));
+        emit session.readingsReceived(
+            protocol::splitBody(readings[i % 2], protocol::kHiddenListLimit));
     });
-    std::printf("(%d runs each; the edits hold \"%s\")\n", runs, qPrintable(w.EdAPN->text()));
+    std::printf("(%d runs each; the edits hold \"%s\")\n", runs,
+                qPrintable(control<QLineEdit>(w, "EdAPN")->text()));
     return dialogs.shown.isEmpty() ? 0 : 1;
 }

@@ -25,8 +25,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/formprogram.h"
 #include "link/seriallink.h"
+#include "support/appwindow.h"
 #include "support/ptypair.h"
 #include "support/scripteddialogs.h"
 #include "widgets/portcombobox.h"
@@ -125,8 +125,7 @@ double quantile(std::vector<double> v, double q) {
 
 // Types a line into the focus widget, posts Return, and runs the loop until the line is out.
 // With `handlerOnly`, Return is handled at once and only that is timed.
-std::vector<double> enterRuns(TFormProgram& w, LineWatch& watch, int runs,
-                              bool handlerOnly = false) {
+std::vector<double> enterRuns(AppWindow& w, LineWatch& watch, int runs, bool handlerOnly = false) {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
         const QString text = QStringLiteral("vinset=%1").arg(10 + i);
@@ -156,7 +155,7 @@ std::vector<double> enterRuns(TFormProgram& w, LineWatch& watch, int runs,
         }
         if (!handlerOnly)
             ms.push_back(std::chrono::duration<double, std::milli>(at - t0).count());
-        if (w.ComboBox->currentText() != QString()) {
+        if (control<QComboBox>(w, "ComboBox")->currentText() != QString()) {
             std::fprintf(stderr, "velkor-enter-bench: the command line was not emptied\n");
             std::exit(1);
         }
@@ -182,16 +181,16 @@ int main(int argc, char** argv) {
     PtyPair pty;
     if (!pty.ok())
         return 1;
-    TFormProgram w(&dialogs);
-    w.ComBox->setEditText(pty.slavePath());
+    AppWindow w(&dialogs);
+    control<PortComboBox>(w, "ComBox")->setEditText(pty.slavePath());
     w.show();
     w.activateWindow();
     if (!QTest::qWaitForWindowActive(&w))
         std::fprintf(stderr, "velkor-enter-bench: the window is not active\n");
-    w.OpenComBtn->click();
-    if (!w.LazSerial->isOpen())
+    control<QPushButton>(w, "OpenComBtn")->click();
+    if (!w.session().link().isOpen())
         return 1;
-    QTest::mouseClick(w.ComboBox->lineEdit(), Qt::LeftButton);
+    QTest::mouseClick(control<QComboBox>(w, "ComboBox")->lineEdit(), Qt::LeftButton);
     LineWatch watch(pty.masterFd());
     std::printf("velkor-enter-bench: Qt %s, platform %s, %d runs each\n", qVersion(),
                 qPrintable(QGuiApplication::platformName()), runs);
@@ -205,6 +204,6 @@ int main(int argc, char** argv) {
         QTest::qWait(500);
         print("while the device sends 1 MB/s of text", enterRuns(w, watch, runs));
     }
-    w.LazSerial->close();
+    w.session().link().close();
     return 0;
 }

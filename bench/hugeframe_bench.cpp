@@ -24,8 +24,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/formprogram.h"
 #include "link/seriallink.h"
+#include "support/appwindow.h"
 #include "support/blocks.h"
 #include "support/ptypair.h"
 #include "support/resident.h"
@@ -79,11 +79,11 @@ int main(int argc, char* argv[]) {
     for (const Case& c : cases) {
         ScriptedDialogs dialogs;
         PtyPair device;
-        TFormProgram w(&dialogs);
-        w.ComBox->setEditText(device.slavePath());
+        AppWindow w(&dialogs);
+        control<PortComboBox>(w, "ComBox")->setEditText(device.slavePath());
         w.show();
-        w.OpenComBtn->click();
-        if (!w.LazSerial->isOpen()) {
+        control<QPushButton>(w, "OpenComBtn")->click();
+        if (!w.session().link().isOpen()) {
             std::fprintf(stderr, "could not open %s\n", qPrintable(device.slavePath()));
             return 1;
         }
@@ -113,14 +113,19 @@ int main(int argc, char* argv[]) {
         const double rss1 = residentMb();
 
         if (c.numbers) {
+            // Found before the clock starts: only the page change is timed.
+            auto* pages = control<QTabWidget>(w, "PageControl");
+            QWidget* numbers = control(w, "NumbersSettings");
             QElapsedTimer enter;
             enter.start();
-            w.PageControl->setCurrentIndex(TFormProgram::PageNumbers);
+            pages->setCurrentWidget(numbers);
             QCoreApplication::processEvents();
+            const qint64 enterMs = enter.elapsed();
             std::printf("  entering Number Settings: %lld ms, %d rows\n",
-                        static_cast<long long>(enter.elapsed()), w.ListBoxNumRead1->count());
+                        static_cast<long long>(enterMs),
+                        control<ListBox>(w, "ListBoxNumRead1")->count());
         }
-        w.ClearBtn->click();
+        control<QPushButton>(w, "ClearBtn")->click();
         QTest::qWait(2000);
         const double rss2 = residentMb();
         std::printf("%-16s %9d %9.1f %10lld %9lld %9.1f %9.1f %10.1f\n", c.name, count,
@@ -128,7 +133,7 @@ int main(int argc, char* argv[]) {
                     static_cast<long long>(totalMs), rss0, rss1, rss2);
         std::printf("  boxes shown: %lld\n", static_cast<long long>(dialogs.shown.size()));
         std::fflush(stdout);
-        w.OpenComBtn->click();
+        control<QPushButton>(w, "OpenComBtn")->click();
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // velkor-bench: how the real window copes with what a device sends.
 //
-// The window (TFormProgram, offscreen) opens the slave end of a pseudo-terminal with its own
+// The window (offscreen) opens the slave end of a pseudo-terminal with its own
 // button, as a user would; a device thread writes typical device output on the master end. The
 // figures:
 //  - per receive event: the whole handling of one activation of the serial port's read notifier
@@ -49,9 +49,9 @@
 #include <vector>
 
 #include "device/consolelog.h"
-#include "app/formprogram.h"
-#include "protocol/frames.h"
 #include "link/seriallink.h"
+#include "protocol/frames.h"
+#include "support/appwindow.h"
 #include "support/ptypair.h"
 #include "support/scripteddialogs.h"
 #include "widgets/logview.h"
@@ -600,7 +600,7 @@ int runStartupChild(int argc, char** argv, qint64 t0ns) {
     const qint64 tMain = nsOf(Clock::now());
     QApplication app(argc, argv);
     const qint64 tApp = nsOf(Clock::now());
-    TFormProgram window;
+    AppWindow window;
     const qint64 tWindow = nsOf(Clock::now());
     PaintSpy spy;
     app.installEventFilter(&spy);
@@ -769,7 +769,11 @@ class Bench {
     DeviceOutput output_;
     ScriptedDialogs dialogs_;
     PtyPair pty_;
-    std::unique_ptr<TFormProgram> w_;
+    std::unique_ptr<AppWindow> w_;
+    // The window's controls the measurements use, found once before any clock runs.
+    QTableWidget* grid_ = nullptr;
+    QPushButton* refresh_ = nullptr;
+    QPushButton* clear_ = nullptr;
     std::unique_ptr<DeviceThread> device_;
     // The grid's cell at row 1, column 1: how often it changed, and when it showed `expected_`.
     qint64 gridChanges_ = 0;
@@ -843,7 +847,7 @@ SizeResult Bench::measureSize(int sizeMb) {
     std::vector<Append> appends;
     while (static_cast<int>(appends.size()) < o_.appends) {
         if (log().size() > r.bandLo) {
-            w_->ClearBtn->click();
+            clear_->click();
             if (!log().isEmpty())
                 fail("the Clear button did not empty the log");
         }
@@ -919,7 +923,7 @@ Latency Bench::clickToGrid() {
         app_.gridChanged = false;
         app_.gridPainted = false;
         const auto clicked = Clock::now();
-        QTest::mouseClick(w_->odswiez, Qt::LeftButton);
+        QTest::mouseClick(refresh_, Qt::LeftButton);
         Clock::time_point cellAt;
         if (!waitForGrid(&cellAt))
             fail("the grid did not show the answer to odswiez");
@@ -950,42 +954,46 @@ int Bench::run() {
     lineAlone_ = lineAloneMbps(output_, 32 * kMB);
     if (!pty_.ok())
         fail("openpty failed");
-    w_ = std::make_unique<TFormProgram>(&dialogs_);
-    TFormProgram& w = *w_;
-    w.ComBox->setEditText(pty_.slavePath());
+    w_ = std::make_unique<AppWindow>(&dialogs_);
+    AppWindow& w = *w_;
+    grid_ = control<QTableWidget>(w, "StringGrid1");
+    refresh_ = control<QPushButton>(w, "odswiez");
+    clear_ = control<QPushButton>(w, "ClearBtn");
+    control<PortComboBox>(w, "ComBox")->setEditText(pty_.slavePath());
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         fail("the window was not shown");
     app_.log = &w.log();
-    app_.memoViewport = w.Memo->viewport();
-    app_.serial = w.LazSerial;
-    app_.gridViewport = w.StringGrid1->viewport();
+    app_.memoViewport = control<LogView>(w, "Memo")->viewport();
+    app_.serial = &w.session().link();
+    app_.gridViewport = grid_->viewport();
     app_.window = &w;
-    QObject::connect(w.StringGrid1->model(), &QAbstractItemModel::dataChanged,
+    QObject::connect(grid_->model(), &QAbstractItemModel::dataChanged,
                      [this](const QModelIndex& tl, const QModelIndex& br) {
                          if (tl.row() > 1 || br.row() < 1 || tl.column() > 1 || br.column() < 1)
                              return;
                          ++gridChanges_;
                          if (!expected_.isEmpty() && !cellSeen_ &&
-                             w_->StringGrid1->item(1, 1)->text().toUtf8() == expected_) {
+                             grid_->item(1, 1)->text().toUtf8() == expected_) {
                              cellAt_ = Clock::now();
                              cellSeen_ = true;
                              app_.gridChanged = true;
                          }
                      });
-    QObject::connect(w.ListBoxSettings->model(), &QAbstractItemModel::rowsInserted,
-                     [this] { ++settingsShown_; });
+    QObject::connect(control<QListWidget>(w, "ListBoxSettings")->model(),
+                     &QAbstractItemModel::rowsInserted, [this] { ++settingsShown_; });
     // Every readings block is decoded into the hidden memo; the grid shows blocks that come
     // faster than the screen together, once per frame.
-    QObject::connect(w.MemoInpRead, &QPlainTextEdit::textChanged, [this] { ++readingsDecoded_; });
+    QObject::connect(control<QPlainTextEdit>(w, "MemoInpRead"), &QPlainTextEdit::textChanged,
+                     [this] { ++readingsDecoded_; });
 
-    w.OpenComBtn->click();
-    if (!w.LazSerial->isOpen())
+    control<QPushButton>(w, "OpenComBtn")->click();
+    if (!w.session().link().isOpen())
         fail("the window could not open the pseudo-terminal");
     device_ = std::make_unique<DeviceThread>(pty_.masterFd(), o_.seed + 1);
     // The control panel, as with automatic refresh: the grid is in view. Entering it asks for
     // settings and readings; the device thread drops the requests.
-    w.PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
+    selectPage(w, "ControlPanel");
     idle(200);
     const Memory baseline = readMemory();
     // Warm-up (fonts, glyph caches, first allocations), then an empty log again.
@@ -994,7 +1002,7 @@ int Bench::run() {
         streamTo(kMB, &warm, nullptr);
         std::mt19937 rng(o_.seed);
         pacedReads(200, 2 * kMB, rng);
-        w.ClearBtn->click();
+        clear_->click();
         idle(200);
     }
     std::printf("window open on %s; baseline VmRSS %.1f MB\n", qPrintable(pty_.slavePath()),
@@ -1032,7 +1040,7 @@ int Bench::run() {
         static_cast<long long>(output_.settingsBlocks()),
         static_cast<long long>(dialogs_.shown.size()), static_cast<long long>(emptyReceives));
     device_.reset();
-    w.LazSerial->close();
+    w.session().link().close();
     const bool consistent = blocksBefore == output_.readingsBlocks() &&
                             latencyBlocks == 2 * o_.latencyRuns &&
                             settingsShown_ == output_.settingsBlocks() && dialogs_.shown.isEmpty();
@@ -1173,7 +1181,7 @@ void Bench::print(const Startup& startup, const std::vector<SizeResult>& sizes,
         };
         srow("main() entered", startup.main);
         srow("QApplication constructed", startup.app);
-        srow("TFormProgram constructed", startup.window);
+        srow("window constructed", startup.window);
         srow("window shown (first paint pass done)", startup.shown);
         std::printf("(%zu child processes)\n", startup.shown.size());
     }

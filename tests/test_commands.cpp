@@ -47,16 +47,16 @@ class CommandsTest : public QObject {
 
     void repeatedClicksWriteEachTime() {
         for (int i = 0; i < 3; ++i)
-            f->w().help->click();
+            control<QPushButton>(f->w(), "help")->click();
         QCOMPARE(f->device.read(), QByteArray("help\r\nhelp\r\nhelp\r\n"));
     }
 
     void factoryResetAsksFirst() {
         f->dialogs.answers.enqueue(false);
-        f->w().settingsreset->click();
+        control<QPushButton>(f->w(), "settingsreset")->click();
         QCOMPARE(f->device.read(100), QByteArray());
         f->dialogs.answers.enqueue(true);
-        f->w().settingsreset->click();
+        control<QPushButton>(f->w(), "settingsreset")->click();
         QCOMPARE(f->device.read(), QByteArray("settingsreset\r\n"));
         QCOMPARE(f->dialogs.count(QStringLiteral("question")), 2);
         QCOMPARE(f->dialogs.shown.last().title, QStringLiteral("Reset to default"));
@@ -69,17 +69,17 @@ class CommandsTest : public QObject {
     void closedLinkDeclinedWritesNothing() {
         WindowFixture closed;
         closed.dialogs.answers.enqueue(false);
-        closed.w().settingsreset->click();
+        control<QPushButton>(closed.w(), "settingsreset")->click();
         // Only the guard's question: no confirmation after No. Its Enter answer stays Yes.
         QCOMPARE(closed.dialogs.kinds(), QStringList{QStringLiteral("question")});
         QCOMPARE(closed.dialogs.shown[0].answer, Dialogs::Default::Yes);
         closed.dialogs.answers.enqueue(false);
-        closed.w().outs->click();
+        control<QPushButton>(closed.w(), "outs")->click();
         QCOMPARE(closed.dialogs.count(QStringLiteral("question")), 2);
         QCOMPARE(closed.device.read(100), QByteArray());
         // Yes opens and writes at once.
         closed.dialogs.answers.enqueue(true);
-        closed.w().vinmonon->click();
+        control<QPushButton>(closed.w(), "vinmonon")->click();
         QCOMPARE(closed.device.read(), QByteArray("vinmon=1\r\n"));
     }
 };

@@ -40,10 +40,10 @@ QList<qsizetype> allMatches(const LogSearch& search) {
 }
 
 // Clicks into the log, as a user does before a shortcut; keys then go to the focus widget.
-void clickLog(TFormProgram& w) {
+void clickLog(AppWindow& w) {
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTest::mouseClick(w.Memo->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    QTest::mouseClick(control<LogView>(w, "Memo")->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
 }
 
 void keyToFocus(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
@@ -141,47 +141,49 @@ class ConsoleToolsTest : public QObject {
 
     void findBarInTheWindow() {
         WindowFixture f;
+        FindBar* bar = control<FindBar>(f.w(), "FindBar1");
+        LogView* memo = control<LogView>(f.w(), "Memo");
         QVERIFY(f.connect());
         f.say("boot\r\nsignal 17\r\nSIGNAL 20\r\nuptime 5\r\nsignal 22\r\n");
         clickLog(f.w());
         keyToFocus(Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(f.w().FindBar1->isVisible());
-        QCOMPARE(QApplication::focusWidget(), f.w().FindBar1->FindEdit);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(QApplication::focusWidget(), bar->FindEdit);
         // The caret was put at the top by the click: typing finds from there, either case.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("signal"));
-        QCOMPARE(f.w().Memo->selectedText(), QStringLiteral("signal"));
-        QCOMPARE(f.w().FindBar1->currentMatch(), 6);
-        QVERIFY(waitFor([&] { return !f.w().FindBar1->search().counting(); }));
-        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("1 of 3"));
+        QCOMPARE(memo->selectedText(), QStringLiteral("signal"));
+        QCOMPARE(bar->currentMatch(), 6);
+        QVERIFY(waitFor([&] { return !bar->search().counting(); }));
+        QCOMPARE(bar->FindCount->text(), QStringLiteral("1 of 3"));
         keyToFocus(Qt::Key_Return);
-        QCOMPARE(f.w().Memo->selectedText(), QStringLiteral("SIGNAL"));
-        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("2 of 3"));
+        QCOMPARE(memo->selectedText(), QStringLiteral("SIGNAL"));
+        QCOMPARE(bar->FindCount->text(), QStringLiteral("2 of 3"));
         keyToFocus(Qt::Key_F3);
-        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("3 of 3"));
+        QCOMPARE(bar->FindCount->text(), QStringLiteral("3 of 3"));
         keyToFocus(Qt::Key_F3);  // on from the top
-        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("1 of 3"));
+        QCOMPARE(bar->FindCount->text(), QStringLiteral("1 of 3"));
         keyToFocus(Qt::Key_Return, Qt::ShiftModifier);  // back past the top to the last
-        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("3 of 3"));
+        QCOMPARE(bar->FindCount->text(), QStringLiteral("3 of 3"));
         keyToFocus(Qt::Key_F3, Qt::ShiftModifier);
-        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("2 of 3"));
+        QCOMPARE(bar->FindCount->text(), QStringLiteral("2 of 3"));
         // The device goes on talking: the view stays on the match and keeps it selected.
-        const int top = f.w().Memo->verticalScrollBar()->value();
+        const int top = memo->verticalScrollBar()->value();
         for (int i = 0; i < 60; ++i)
             f.say("adc " + QByteArray::number(i) + "\r\n");
         QTest::qWait(50);  // a frame of the view
-        QCOMPARE(f.w().Memo->selectedText(), QStringLiteral("SIGNAL"));
-        QCOMPARE(f.w().Memo->verticalScrollBar()->value(), top);
+        QCOMPARE(memo->selectedText(), QStringLiteral("SIGNAL"));
+        QCOMPARE(memo->verticalScrollBar()->value(), top);
         // Match case: only the two in lower case.
-        f.w().FindBar1->FindCase->click();
-        QVERIFY(waitFor([&] { return !f.w().FindBar1->search().counting(); }));
-        QCOMPARE(f.w().FindBar1->search().count(), 2);
-        f.w().FindBar1->FindEdit->setFocus();
+        bar->FindCase->click();
+        QVERIFY(waitFor([&] { return !bar->search().counting(); }));
+        QCOMPARE(bar->search().count(), 2);
+        bar->FindEdit->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
-        QVERIFY(waitFor([&] { return !f.w().FindBar1->search().counting(); }));
-        QCOMPARE(f.w().FindBar1->FindCount->text(), QStringLiteral("No matches"));
+        QVERIFY(waitFor([&] { return !bar->search().counting(); }));
+        QCOMPARE(bar->FindCount->text(), QStringLiteral("No matches"));
         keyToFocus(Qt::Key_Escape);
-        QVERIFY(!f.w().FindBar1->isVisible());
-        QCOMPARE(QApplication::focusWidget(), f.w().Memo);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(QApplication::focusWidget(), memo);
         // Nothing of it reached the device or the log.
         QCOMPARE(f.device.read(), QByteArray());
         QCOMPARE(f.dialogs.unexpected, 0);
@@ -195,12 +197,12 @@ class ConsoleToolsTest : public QObject {
         clickLog(f.w());
         keyToFocus(Qt::Key_F, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("MARK"));
-        QCOMPARE(f.w().FindBar1->currentMatch(), 600000);
+        QCOMPARE(control<FindBar>(f.w(), "FindBar1")->currentMatch(), 600000);
         QTest::qWait(50);  // a frame: the view lays out what it shows
         // What the view shows of the line starts shortly before the match, not at its start.
-        QWidget* port = f.w().Memo->viewport();
+        QWidget* port = control<LogView>(f.w(), "Memo")->viewport();
         QTest::mouseClick(port, Qt::LeftButton, {}, QPoint(4, 6));
-        const qsizetype top = f.w().Memo->caretPosition();
+        const qsizetype top = control<LogView>(f.w(), "Memo")->caretPosition();
         QVERIFY2(top > 600000 - 1024 && top <= 600000, qPrintable(QString::number(top)));
     }
 
@@ -238,18 +240,18 @@ class ConsoleToolsTest : public QObject {
         const QByteArray said = "first\r\nsecond\x1e\n\r\nlast";
         {
             WindowFixture f;
-            QVERIFY(!f.w().Memo->timestampsShown());
+            QVERIFY(!control<LogView>(f.w(), "Memo")->timestampsShown());
             QVERIFY(f.connect());
             const qint64 before = QDateTime::currentMSecsSinceEpoch();
             f.say(said.left(9));
             f.say(said.mid(9));
             const qint64 after = QDateTime::currentMSecsSinceEpoch();
-            f.w().MenuTimestamps->trigger();
-            QVERIFY(f.w().Memo->timestampsShown());
+            control<QAction>(f.w(), "MenuTimestamps")->trigger();
+            QVERIFY(control<LogView>(f.w(), "Memo")->timestampsShown());
 
             const QString path = dir.filePath(QStringLiteral("stamped.txt"));
             f.dialogs.fileNames.enqueue(path);
-            f.w().MenuSaveTimestamps->trigger();
+            control<QAction>(f.w(), "MenuSaveTimestamps")->trigger();
             const QByteArray saved = readFile(path);
             // Each line after its time, then exactly its bytes with its own line end.
             const QRegularExpression stamp(
@@ -274,14 +276,14 @@ class ConsoleToolsTest : public QObject {
             // Memo > Save is unchanged: the bytes alone.
             const QString plain = dir.filePath(QStringLiteral("plain.txt"));
             f.dialogs.fileNames.enqueue(plain);
-            f.w().MenuItem8->trigger();
+            control<QAction>(f.w(), "MenuItem8")->trigger();
             QCOMPARE(readFile(plain), said);
         }
         // The option is remembered by the next window.
         WindowFixture again;
-        QVERIFY(again.w().Memo->timestampsShown());
-        QVERIFY(again.w().MenuTimestamps->isChecked());
-        again.w().MenuTimestamps->trigger();
+        QVERIFY(control<LogView>(again.w(), "Memo")->timestampsShown());
+        QVERIFY(control<QAction>(again.w(), "MenuTimestamps")->isChecked());
+        control<QAction>(again.w(), "MenuTimestamps")->trigger();
         QVERIFY(!QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools"))
                      .value(QStringLiteral("console/timestamps"))
                      .toBool());
@@ -333,12 +335,12 @@ class ConsoleToolsTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         f.say(bytes);
-        f.w().Memo->selectAll();
-        f.w().Memo->copy();
+        control<LogView>(f.w(), "Memo")->selectAll();
+        control<LogView>(f.w(), "Memo")->copy();
         QCOMPARE(QApplication::clipboard()->text(), copied);
         QTemporaryDir dir;
         f.dialogs.fileNames.enqueue(dir.filePath(QStringLiteral("log")));
-        f.w().MenuItem8->trigger();
+        control<QAction>(f.w(), "MenuItem8")->trigger();
         QCOMPARE(readFile(dir.filePath(QStringLiteral("log"))), bytes);
     }
 
@@ -371,19 +373,20 @@ class ConsoleToolsTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         f.say("abc\r\ndef\r\n");
-        f.w().MenuHexView->trigger();
-        QVERIFY(f.w().HexDialog->isVisible());
-        QCOMPARE(f.w().HexView1->rangeFrom(), 0);
-        QCOMPARE(f.w().HexView1->rangeTo(), 10);
+        control<QAction>(f.w(), "MenuHexView")->trigger();
+        QVERIFY(control<QDialog>(f.w(), "HexDialog")->isVisible());
+        HexView* hex = control<HexView>(f.w(), "HexView1");
+        QCOMPARE(hex->rangeFrom(), 0);
+        QCOMPARE(hex->rangeTo(), 10);
         f.say("more");  // the whole log grows in view
-        QCOMPARE(f.w().HexView1->rangeTo(), 14);
-        f.w().Memo->showRange(5, 8);
-        f.w().MenuHexView->trigger();
-        QCOMPARE(f.w().HexView1->rangeFrom(), 5);
-        QCOMPARE(f.w().HexView1->rangeTo(), 8);
-        f.w().MenuItem7->trigger();  // emptied: nothing left to show
-        QCOMPARE(f.w().HexView1->rangeTo(), 0);
-        QVERIFY(!f.w().HexView1->grab().isNull());
+        QCOMPARE(hex->rangeTo(), 14);
+        control<LogView>(f.w(), "Memo")->showRange(5, 8);
+        control<QAction>(f.w(), "MenuHexView")->trigger();
+        QCOMPARE(hex->rangeFrom(), 5);
+        QCOMPARE(hex->rangeTo(), 8);
+        control<QAction>(f.w(), "MenuItem7")->trigger();  // emptied: nothing left to show
+        QCOMPARE(hex->rangeTo(), 0);
+        QVERIFY(!hex->grab().isNull());
     }
 
     void recordingHoldsEveryByteAcrossClearAndUnplug() {
@@ -393,10 +396,10 @@ class ConsoleToolsTest : public QObject {
         QVERIFY(f.connect());
         f.say("before recording\r\n");
         f.dialogs.fileNames.enqueue(path);
-        f.w().MenuRecord->trigger();
+        control<QAction>(f.w(), "MenuRecord")->trigger();
         QVERIFY(f.w().recorder().active());
-        QVERIFY(f.w().RecordStatus->isVisible());
-        QVERIFY(f.w().RecordStatus->text().contains(path));
+        QVERIFY(control<QLabel>(f.w(), "RecordStatus")->isVisible());
+        QVERIFY(control<QLabel>(f.w(), "RecordStatus")->text().contains(path));
 
         QByteArray expected;
         const auto say = [&](const QByteArray& b) {
@@ -407,23 +410,24 @@ class ConsoleToolsTest : public QObject {
         };
         say("one\r\n*a\x1e"
             "b\xff\r\n");
-        f.w().MenuItem7->trigger();  // Memo > Clear empties the log, not the recording
+        // Memo > Clear empties the log, not the recording.
+        control<QAction>(f.w(), "MenuItem7")->trigger();
         QCOMPARE(f.w().log().size(), 0);
         say("two\r");
         say("\nthree");
         f.device.closeMaster();  // unplugged
-        QVERIFY(waitFor([&] { return !f.w().LazSerial->isOpen(); }, 5000));
+        QVERIFY(waitFor([&] { return !f.w().session().link().isOpen(); }, 5000));
         QVERIFY(f.w().recorder().active());
         PtyPair replugged;
-        f.w().ComBox->setEditText(replugged.slavePath());
-        f.w().OpenComBtn->click();
-        QVERIFY(f.w().LazSerial->isOpen());
+        control<PortComboBox>(f.w(), "ComBox")->setEditText(replugged.slavePath());
+        control<QPushButton>(f.w(), "OpenComBtn")->click();
+        QVERIFY(f.w().session().link().isOpen());
         replugged.write("four\r\n");
         QVERIFY(waitFor([&] { return f.w().log().bytes().endsWith("four\r\n"); }));
         expected += "four\r\n";
-        f.w().MenuStopRecording->trigger();
+        control<QAction>(f.w(), "MenuStopRecording")->trigger();
         QVERIFY(!f.w().recorder().active());
-        QVERIFY(!f.w().RecordStatus->isVisible());
+        QVERIFY(!control<QLabel>(f.w(), "RecordStatus")->isVisible());
         f.say("");  // nothing more is recorded
         replugged.write("five");
         QVERIFY(waitFor([&] { return f.w().log().bytes().endsWith("five"); }));
@@ -454,7 +458,7 @@ class ConsoleToolsTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         f.dialogs.fileNames.enqueue(path);
-        f.w().MenuRecord->trigger();
+        control<QAction>(f.w(), "MenuRecord")->trigger();
         QVERIFY(f.w().recorder().active());
         rlimit old{};
         ::getrlimit(RLIMIT_FSIZE, &old);
@@ -465,14 +469,14 @@ class ConsoleToolsTest : public QObject {
         f.say("0123456789abcdef\r\n");
         ::setrlimit(RLIMIT_FSIZE, &old);
         QVERIFY(!f.w().recorder().active());
-        QVERIFY(!f.w().RecordStatus->isVisible());
-        QVERIFY(!f.w().MenuStopRecording->isEnabled());
+        QVERIFY(!control<QLabel>(f.w(), "RecordStatus")->isVisible());
+        QVERIFY(!control<QAction>(f.w(), "MenuStopRecording")->isEnabled());
         const auto* notice = f.dialogs.last(QStringLiteral("notice"));
         QVERIFY(notice);
         QVERIFY2(notice->text.startsWith(QStringLiteral("Recording to \"%1\" stopped: ").arg(path)),
                  qPrintable(notice->text));
         // The link goes on, and so does the log.
-        QVERIFY(f.w().LazSerial->isOpen());
+        QVERIFY(f.w().session().link().isOpen());
         f.say("still here");
         QCOMPARE(f.w().log().bytes(), QByteArray("0123456789abcdef\r\nstill here"));
         QCOMPARE(readFile(path), kept);

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "widgets/dialogs.h"
 #include "support/fixture.h"
+#include "widgets/dialogs.h"
 
 namespace {
 // Runs `step` on the modal box once it is open; the box is closed afterwards in any case, so a
@@ -39,18 +39,18 @@ class DialogsTest : public QObject {
     void guardQuestionAnsweredNo() {
         QtDialogs dialogs;
         PtyPair device;
-        TFormProgram w(&dialogs);
-        w.ComBox->setEditText(device.slavePath());
+        AppWindow w(&dialogs);
+        control<PortComboBox>(w, "ComBox")->setEditText(device.slavePath());
         QString title, text;
         whenModal([&](QWidget* box) {
             title = box->windowTitle();
             text = static_cast<QMessageBox*>(box)->text();
             press(box, QMessageBox::No);
         });
-        w.outs->click();
+        control<QPushButton>(w, "outs")->click();
         QCOMPARE(title, QStringLiteral("Warning"));
         QCOMPARE(text, QStringLiteral("Velkor not connected. Do You like establish conection?"));
-        QVERIFY(!w.LazSerial->isOpen());
+        QVERIFY(!w.session().link().isOpen());
         QCOMPARE(device.read(100), QByteArray());
     }
 
@@ -90,18 +90,18 @@ class DialogsTest : public QObject {
     void factoryResetEnterSendsNothing() {
         QtDialogs dialogs;
         PtyPair device;
-        TFormProgram w(&dialogs);
-        w.ComBox->setEditText(device.slavePath());
+        AppWindow w(&dialogs);
+        control<PortComboBox>(w, "ComBox")->setEditText(device.slavePath());
         w.show();
-        w.OpenComBtn->click();
-        QVERIFY(w.LazSerial->isOpen());
+        control<QPushButton>(w, "OpenComBtn")->click();
+        QVERIFY(w.session().link().isOpen());
         QString text;
         whenModal([&](QWidget* box) {
             text = static_cast<QMessageBox*>(box)->text();
             QVERIFY(QTest::qWaitForWindowActive(box));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
-        w.settingsreset->click();
+        control<QPushButton>(w, "settingsreset")->click();
         QCOMPARE(text, QStringLiteral("Are you sure to reset device to factory settings?"));
         QCOMPARE(device.read(200), QByteArray());
     }
@@ -128,13 +128,13 @@ class DialogsTest : public QObject {
     void longPasteInAnInputBox() {
         QtDialogs dialogs;
         PtyPair device;
-        TFormProgram w(&dialogs);
-        w.ComBox->setEditText(device.slavePath());
+        AppWindow w(&dialogs);
+        control<PortComboBox>(w, "ComBox")->setEditText(device.slavePath());
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.OpenComBtn->click();
-        QVERIFY(w.LazSerial->isOpen());
+        control<QPushButton>(w, "OpenComBtn")->click();
+        QVERIFY(w.session().link().isOpen());
         const QString name(100000, QLatin1Char('n'));
         qsizetype held = -1;
         whenModal([&](QWidget* box) {
@@ -144,7 +144,7 @@ class DialogsTest : public QObject {
             held = static_cast<QInputDialog*>(box)->textValue().size();
             static_cast<QDialog*>(box)->accept();
         });
-        w.ZmienNazwe->click();
+        control<QPushButton>(w, "ZmienNazwe")->click();
         QCOMPARE(held, name.size());
         const QByteArray sent = device.read(200, 10000);
         QCOMPARE(sent.size(), name.size() + 7);
@@ -153,15 +153,16 @@ class DialogsTest : public QObject {
 
     void errorReportCancelEndsTheProgram() {
         QtDialogs dialogs;
-        TFormProgram w(&dialogs);
+        AppWindow w(&dialogs);
         w.show();
-        w.ComBox->setEditText(QStringLiteral("/dev/velkor-no-such-device"));
+        control<PortComboBox>(w, "ComBox")
+            ->setEditText(QStringLiteral("/dev/velkor-no-such-device"));
         QString text;
         whenModal([&](QWidget* box) {
             text = static_cast<QMessageBox*>(box)->text();
             press(box, QMessageBox::Cancel);
         });
-        w.OpenComBtn->click();
+        control<QPushButton>(w, "OpenComBtn")->click();
         QVERIFY(
             text.startsWith(QStringLiteral("Could not open device /dev/velkor-no-such-device")));
         QVERIFY(!w.isVisible());

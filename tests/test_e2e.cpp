@@ -91,7 +91,7 @@ void clickRow(QListWidget* list, int row) {
 class Rig {
   public:
     ScriptedDialogs dialogs;
-    std::unique_ptr<TFormProgram> window;
+    std::unique_ptr<AppWindow> window;
     QTemporaryDir dir;  // the simulator's link and trace
     Sim sim;
     QString path;     // the simulator's serial end
@@ -111,32 +111,32 @@ class Rig {
         }
         path = sim.path;
 
-        window = std::make_unique<TFormProgram>(&dialogs);
-        TFormProgram& w = *window;
-        QObject::connect(w.ListBoxSettings->model(), &QAbstractItemModel::rowsInserted,
-                         [this] { ++settingsDecoded; });
-        QObject::connect(w.MemoInpRead, &QPlainTextEdit::textChanged,
+        window = std::make_unique<AppWindow>(&dialogs);
+        AppWindow& w = *window;
+        QObject::connect(control<QListWidget>(w, "ListBoxSettings")->model(),
+                         &QAbstractItemModel::rowsInserted, [this] { ++settingsDecoded; });
+        QObject::connect(control<QPlainTextEdit>(w, "MemoInpRead"), &QPlainTextEdit::textChanged,
                          [this] { ++readingsDecoded; });
-        QObject::connect(w.ListBoxNumRead1->model(), &QAbstractItemModel::rowsInserted,
-                         [this] { ++numbersDecoded; });
-        w.ComBox->setEditText(path);
+        QObject::connect(control<ListBox>(w, "ListBoxNumRead1")->model(),
+                         &QAbstractItemModel::rowsInserted, [this] { ++numbersDecoded; });
+        control<PortComboBox>(w, "ComBox")->setEditText(path);
         w.show();
         w.activateWindow();  // keys go to QApplication::focusWidget(), as in a user's window
         return QTest::qWaitForWindowActive(&w);
     }
 
-    TFormProgram& w() { return *window; }
+    AppWindow& w() { return *window; }
     const QByteArray& log() const { return window->log().bytes(); }
 
     bool connect() {
-        window->OpenComBtn->click();
-        return window->LazSerial->isOpen();
+        control<QPushButton>(*window, "OpenComBtn")->click();
+        return window->session().link().isOpen();
     }
 
     // Brings `page` to the front from the Console page, which asks the device nothing.
-    void enter(int page) {
-        window->PageControl->setCurrentIndex(TFormProgram::PageConsole);
-        window->PageControl->setCurrentIndex(page);
+    void enter(const char* page) {
+        selectPage(*window, "Console");
+        selectPage(*window, page);
     }
 
     // Waits until `counter` has grown past `before`.
@@ -162,28 +162,29 @@ class Rig {
             return QStringLiteral("the log holds no whole readings block");
         for (int p = 0; p < 29; ++p) {
             const QPoint cell = readingCell(p);
-            const QString shown = window->StringGrid1->item(cell.x(), cell.y())->text();
+            const QString shown =
+                control<QTableWidget>(*window, "StringGrid1")->item(cell.x(), cell.y())->text();
             if (shown != QString::fromUtf8(fields[p]))
                 return QStringLiteral("field %1: grid shows \"%2\", device sent \"%3\"")
                     .arg(p)
                     .arg(shown, QString::fromUtf8(fields[p]));
         }
         for (int j = 0; j < 5; ++j)
-            if (window->CheckOUT->checked(j) != (fields[24 + j] == "1"))
+            if (control<CheckGroup>(*window, "CheckOUT")->checked(j) != (fields[24 + j] == "1"))
                 return QStringLiteral("OUT%1 mark disagrees with \"%2\"")
                     .arg(j)
                     .arg(QString::fromUtf8(fields[24 + j]));
         return {};
     }
 
-    // SETTINGS against the last settings block of the log.
+    // The settings against the last settings block of the log.
     QString settingsMismatch() const {
         const QList<QByteArray> fields = lastBlock(log(), '*', '#');
         if (fields.size() != protocol::kSettingsFieldCount)
             return QStringLiteral("the log holds no whole settings block");
         for (int p = 0; p < protocol::kSettingsFieldCount; ++p) {
             const protocol::SettingsField& f = protocol::kSettingsFields[p];
-            const QByteArray& stored = window->SETTINGS.*f.member;
+            const QByteArray& stored = window->settings().*f.member;
             if (stored != fields[p])
                 return QStringLiteral("%1 holds \"%2\", device sent \"%3\"")
                     .arg(QLatin1String(f.name), QString::fromUtf8(stored),
@@ -214,50 +215,54 @@ class EndToEndTest : public QObject {
         QFETCH(QStringList, mode);
         Rig rig;
         QVERIFY2(rig.start(mode), qPrintable(rig.failure));
-        TFormProgram& w = rig.w();
+        AppWindow& w = rig.w();
 
         // Control Panel, entered with the link closed: one question, Yes, and both reads go out.
         for (int j = 0; j < 5; ++j)
-            w.CheckOUT->setChecked(j, true);
+            control<CheckGroup>(w, "CheckOUT")->setChecked(j, true);
         rig.dialogs.answers.enqueue(true);
-        w.PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
+        selectPage(w, "ControlPanel");
         QCOMPARE(rig.dialogs.kinds(), QStringList{QStringLiteral("question")});
-        QVERIFY(w.LazSerial->isOpen());
-        QCOMPARE(w.Status->text(), QStringLiteral("Status: connected"));
+        QVERIFY(w.session().link().isOpen());
+        QCOMPARE(control<QLabel>(w, "Status")->text(), QStringLiteral("Status: connected"));
         QVERIFY(rig.decodedAfter(rig.readingsDecoded, 0));
         QVERIFY2(waitFor([&] { return rig.gridMismatch().isEmpty(); }, kFrameMs),
                  qPrintable(rig.gridMismatch()));
-        QVERIFY(waitFor([&] { return w.CheckOUT->states() == QList<bool>(5, false); }, kFrameMs));
+        QVERIFY(waitFor(
+            [&] { return control<CheckGroup>(w, "CheckOUT")->states() == QList<bool>(5, false); },
+            kFrameMs));
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(w.StringGrid1->item(1 + i, 5)->text(), QString::fromUtf8(kFactoryInputs[i]));
+            QCOMPARE(control<QTableWidget>(w, "StringGrid1")->item(1 + i, 5)->text(),
+                     QString::fromUtf8(kFactoryInputs[i]));
         QVERIFY(rig.decodedAfter(rig.settingsDecoded, 0));
 
-        // Each page that reads the settings refills SETTINGS and the five edits.
-        QLineEdit* const edits[] = {w.EdAPN, w.EdUser, w.EdPWD, w.EdURL, w.EdTime1};
-        for (int page :
-             {TFormProgram::PageEventsConfig, TFormProgram::PageSetting, TFormProgram::PageGsm}) {
+        // Each page that reads the settings refills the settings and the five edits.
+        QLineEdit* const edits[] = {control<QLineEdit>(w, "EdAPN"), control<QLineEdit>(w, "EdUser"),
+                                    control<QLineEdit>(w, "EdPWD"), control<QLineEdit>(w, "EdURL"),
+                                    control<QLineEdit>(w, "EdTime1")};
+        for (const char* page : {"EventsConfig", "Setting", "GsmConfiguration"}) {
             for (QLineEdit* e : edits)
                 e->setText(QStringLiteral("stale"));
-            w.SETTINGS.NAME = "stale";
+            w.settings().NAME = "stale";
             const int before = rig.settingsDecoded;
             rig.enter(page);
-            QVERIFY2(rig.decodedAfter(rig.settingsDecoded, before),
-                     qPrintable(QString::number(page)));
+            QVERIFY2(rig.decodedAfter(rig.settingsDecoded, before), page);
             QCOMPARE(rig.settingsMismatch(), QString());
-            QCOMPARE(w.SETTINGS.NAME, kFactoryName);
-            QCOMPARE(w.ListBoxSettings->count(), protocol::kSettingsFieldCount);
-            QCOMPARE(w.EdAPN->text(), kFactoryApn);
-            QCOMPARE(w.EdUser->text(), QString());
-            QCOMPARE(w.EdPWD->text(), QString());
-            QCOMPARE(w.EdURL->text(), kFactoryUrl);
-            QCOMPARE(w.EdTime1->text(), kFactoryTime);
+            QCOMPARE(w.settings().NAME, kFactoryName);
+            QCOMPARE(control<QListWidget>(w, "ListBoxSettings")->count(),
+                     protocol::kSettingsFieldCount);
+            QCOMPARE(control<QLineEdit>(w, "EdAPN")->text(), kFactoryApn);
+            QCOMPARE(control<QLineEdit>(w, "EdUser")->text(), QString());
+            QCOMPARE(control<QLineEdit>(w, "EdPWD")->text(), QString());
+            QCOMPARE(control<QLineEdit>(w, "EdURL")->text(), kFactoryUrl);
+            QCOMPARE(control<QLineEdit>(w, "EdTime1")->text(), kFactoryTime);
         }
 
         // Number Settings: the device's slots, empty ones as the list shows them.
-        w.ListBoxNumRead1->clear();
-        rig.enter(TFormProgram::PageNumbers);
+        control<ListBox>(w, "ListBoxNumRead1")->clear();
+        rig.enter("NumbersSettings");
         QVERIFY(rig.decodedAfter(rig.numbersDecoded, 0));
-        QCOMPARE(items(w.ListBoxNumRead1), kFactoryNumbers);
+        QCOMPARE(items(control<ListBox>(w, "ListBoxNumRead1")), kFactoryNumbers);
 
         QCOMPARE(rig.dialogs.count(QStringLiteral("question")), 1);
         QCOMPARE(rig.trouble(), QString());
@@ -268,43 +273,43 @@ class EndToEndTest : public QObject {
         QFETCH(QStringList, mode);
         Rig rig;
         QVERIFY2(rig.start(mode), qPrintable(rig.failure));
-        TFormProgram& w = rig.w();
+        AppWindow& w = rig.w();
+        CheckGroup* outputs = control<CheckGroup>(w, "CheckOUT");
+        QTableWidget* grid = control<QTableWidget>(w, "StringGrid1");
         QVERIFY(rig.connect());
-        rig.enter(TFormProgram::PageControlPanel);
+        rig.enter("ControlPanel");
         QVERIFY(rig.decodedAfter(rig.readingsDecoded, 0));
-        QVERIFY(waitFor([&] { return w.CheckOUT->states() == QList<bool>(5, false); }, kFrameMs));
+        QVERIFY(waitFor([&] { return outputs->states() == QList<bool>(5, false); }, kFrameMs));
 
         // Each click switches one more output on; the readout that follows shows it.
         QList<bool> expected(5, false);
         for (int i = 0; i < 5; ++i) {
-            clickBox(w.CheckOUT->item(i));
-            QVERIFY(w.CheckOUT->checked(i));
-            QVERIFY2(
-                waitFor([&] { return w.StringGrid1->item(6 + i, 5)->text() == "1"; }, kAnswerMs),
-                qPrintable(QStringLiteral("OUT%1 not reported on").arg(i)));
+            clickBox(outputs->item(i));
+            QVERIFY(outputs->checked(i));
+            QVERIFY2(waitFor([&] { return grid->item(6 + i, 5)->text() == "1"; }, kAnswerMs),
+                     qPrintable(QStringLiteral("OUT%1 not reported on").arg(i)));
             expected[i] = true;
-            QVERIFY(waitFor([&] { return w.CheckOUT->states() == expected; }, kFrameMs));
+            QVERIFY(waitFor([&] { return outputs->states() == expected; }, kFrameMs));
             QVERIFY2(waitFor([&] { return rig.gridMismatch().isEmpty(); }, kFrameMs),
                      qPrintable(rig.gridMismatch()));
         }
 
         // The marks follow the device, not the last click: cleared from code, a refresh sets them.
         for (int i = 0; i < 5; ++i)
-            w.CheckOUT->setChecked(i, false);
+            outputs->setChecked(i, false);
         const int before = rig.readingsDecoded;
-        w.odswiez->click();
+        control<QPushButton>(w, "odswiez")->click();
         QVERIFY(rig.decodedAfter(rig.readingsDecoded, before));
-        QVERIFY(waitFor([&] { return w.CheckOUT->states() == QList<bool>(5, true); }, kFrameMs));
+        QVERIFY(waitFor([&] { return outputs->states() == QList<bool>(5, true); }, kFrameMs));
 
         // And off again, in another order.
         for (int i : {3, 0, 4, 1, 2}) {
-            clickBox(w.CheckOUT->item(i));
-            QVERIFY(!w.CheckOUT->checked(i));
-            QVERIFY2(
-                waitFor([&] { return w.StringGrid1->item(6 + i, 5)->text() == "0"; }, kAnswerMs),
-                qPrintable(QStringLiteral("OUT%1 not reported off").arg(i)));
+            clickBox(outputs->item(i));
+            QVERIFY(!outputs->checked(i));
+            QVERIFY2(waitFor([&] { return grid->item(6 + i, 5)->text() == "0"; }, kAnswerMs),
+                     qPrintable(QStringLiteral("OUT%1 not reported off").arg(i)));
             expected[i] = false;
-            QVERIFY(waitFor([&] { return w.CheckOUT->states() == expected; }, kFrameMs));
+            QVERIFY(waitFor([&] { return outputs->states() == expected; }, kFrameMs));
         }
         QCOMPARE(rig.trouble(), QString());
     }
@@ -314,25 +319,25 @@ class EndToEndTest : public QObject {
         QFETCH(QStringList, mode);
         Rig rig;
         QVERIFY2(rig.start(mode), qPrintable(rig.failure));
-        TFormProgram& w = rig.w();
+        AppWindow& w = rig.w();
         QVERIFY(rig.connect());
-        rig.enter(TFormProgram::PageSetting);
+        rig.enter("Setting");
         QVERIFY(rig.decodedAfter(rig.settingsDecoded, 0));
 
         const QString newName = QStringLiteral("Garaż nr 2");
         rig.dialogs.inputs.enqueue(newName);
-        w.ZmienNazwe->click();
+        control<QPushButton>(w, "ZmienNazwe")->click();
         QCOMPARE(rig.dialogs.count(QStringLiteral("input")), 1);
         QCOMPARE(rig.dialogs.last(QStringLiteral("input"))->initial,
                  QString::fromUtf8(kFactoryName));
 
         // The next settings read brings the new name back, and the box offers it.
-        rig.enter(TFormProgram::PageSetting);
-        QVERIFY2(waitFor([&] { return w.SETTINGS.NAME == newName.toUtf8(); }, kAnswerMs),
-                 w.SETTINGS.NAME.constData());
+        rig.enter("Setting");
+        QVERIFY2(waitFor([&] { return w.settings().NAME == newName.toUtf8(); }, kAnswerMs),
+                 w.settings().NAME.constData());
         QCOMPARE(rig.settingsMismatch(), QString());
         rig.dialogs.inputs.enqueue(std::nullopt);
-        w.ZmienNazwe->click();
+        control<QPushButton>(w, "ZmienNazwe")->click();
         QCOMPARE(rig.dialogs.count(QStringLiteral("input")), 2);
         QCOMPARE(rig.dialogs.last(QStringLiteral("input"))->initial, newName);
         QCOMPARE(rig.trouble(), QString());
@@ -343,27 +348,27 @@ class EndToEndTest : public QObject {
         QFETCH(QStringList, mode);
         Rig rig;
         QVERIFY2(rig.start(mode), qPrintable(rig.failure));
-        TFormProgram& w = rig.w();
+        AppWindow& w = rig.w();
         QVERIFY(rig.connect());
-        rig.enter(TFormProgram::PageNumbers);
+        rig.enter("NumbersSettings");
         QVERIFY(rig.decodedAfter(rig.numbersDecoded, 0));
-        QCOMPARE(items(w.ListBoxNumRead1), kFactoryNumbers);
+        QCOMPARE(items(control<ListBox>(w, "ListBoxNumRead1")), kFactoryNumbers);
 
         // Slot 3 is empty; the user fills it.
-        clickRow(w.ListBoxNumRead1, 2);
-        QCOMPARE(selectedRow(w.ListBoxNumRead1), 2);
-        w.EdytujNumer->click();
-        w.Edit1->clear();
+        clickRow(control<ListBox>(w, "ListBoxNumRead1"), 2);
+        QCOMPARE(selectedRow(control<ListBox>(w, "ListBoxNumRead1")), 2);
+        control<QPushButton>(w, "EdytujNumer")->click();
+        control<QLineEdit>(w, "Edit1")->clear();
         const QString number = QStringLiteral("+48 600 700 800");
-        QTest::mouseClick(w.Edit1, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), w.Edit1);
+        QTest::mouseClick(control<QLineEdit>(w, "Edit1"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(w, "Edit1"));
         QTest::keyClicks(QApplication::focusWidget(), number);
         const int before = rig.numbersDecoded;
-        w.ZapiszNumer->click();
+        control<QPushButton>(w, "ZapiszNumer")->click();
         QVERIFY(rig.decodedAfter(rig.numbersDecoded, before));
         QStringList expected = kFactoryNumbers;
         expected[2] = number;
-        QCOMPARE(items(w.ListBoxNumRead1), expected);
+        QCOMPARE(items(control<ListBox>(w, "ListBoxNumRead1")), expected);
         QCOMPARE(rig.trouble(), QString());
     }
 
@@ -373,7 +378,7 @@ class EndToEndTest : public QObject {
         Rig rig;
         QVERIFY2(rig.start(mode + QStringList{QStringLiteral("--code"), QStringLiteral("1234")}),
                  qPrintable(rig.failure));
-        TFormProgram& w = rig.w();
+        AppWindow& w = rig.w();
 
         // The device asks as soon as the port opens; the box comes up without a click.
         rig.dialogs.inputs.enqueue(QStringLiteral("1234"));
@@ -386,11 +391,11 @@ class EndToEndTest : public QObject {
         QVERIFY(box->masked);
 
         // Logged in, the device answers commands.
-        rig.enter(TFormProgram::PageGsm);
+        rig.enter("GsmConfiguration");
         QVERIFY(rig.decodedAfter(rig.settingsDecoded, 0));
         QCOMPARE(rig.settingsMismatch(), QString());
-        QCOMPARE(w.SETTINGS.CODE, QByteArray("1234"));
-        QCOMPARE(w.EdAPN->text(), kFactoryApn);
+        QCOMPARE(w.settings().CODE, QByteArray("1234"));
+        QCOMPARE(control<QLineEdit>(w, "EdAPN")->text(), kFactoryApn);
         QCOMPARE(rig.dialogs.count(QStringLiteral("input")), 1);
         QCOMPARE(rig.trouble(), QString());
     }
@@ -403,12 +408,12 @@ class EndToEndTest : public QObject {
         constexpr int N = 30;
         Rig rig;
         QVERIFY2(rig.start(mode), qPrintable(rig.failure));
-        TFormProgram& w = rig.w();
+        AppWindow& w = rig.w();
         QVERIFY(rig.connect());
 
         // Each entry of the Control Panel sends "setread" and "inpread" at once.
         for (int i = 0; i < N; ++i)
-            rig.enter(TFormProgram::PageControlPanel);
+            rig.enter("ControlPanel");
         const bool answered = waitFor(
             [&] { return blocksIn(rig.log(), '#') >= N && blocksIn(rig.log(), '@') >= N; }, 30000);
         const int settingsSent = blocksIn(rig.log(), '#');
@@ -427,7 +432,7 @@ class EndToEndTest : public QObject {
         QCOMPARE(rig.settingsMismatch(), QString());
         QVERIFY2(waitFor([&] { return rig.gridMismatch().isEmpty(); }, kFrameMs),
                  qPrintable(rig.gridMismatch()));
-        QCOMPARE(w.EdURL->text(), kFactoryUrl);
+        QCOMPARE(control<QLineEdit>(w, "EdURL")->text(), kFactoryUrl);
         QCOMPARE(rig.trouble(), QString());
     }
 
@@ -435,29 +440,30 @@ class EndToEndTest : public QObject {
         Rig rig;
         QVERIFY2(rig.start({QStringLiteral("--vanish-after"), QStringLiteral("2")}),
                  qPrintable(rig.failure));
-        TFormProgram& w = rig.w();
+        AppWindow& w = rig.w();
         QVERIFY(rig.connect());
-        QCOMPARE(w.Status->text(), QStringLiteral("Status: connected"));
+        QCOMPARE(control<QLabel>(w, "Status")->text(), QStringLiteral("Status: connected"));
         // QSerialPort's lock file: LCK.. and the path below /dev/, its slashes as underscores.
         const QString lock =
             QStringLiteral("/run/lock/LCK..") + QString(rig.path).mid(5).replace('/', '_');
         QVERIFY2(QFile::exists(lock), qPrintable(lock));
 
-        QVERIFY(waitFor([&] { return !w.LazSerial->isOpen(); }, 8000));
-        QCOMPARE(w.Status->text(), QStringLiteral("Status: disconnected"));
-        QCOMPARE(w.Status->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(waitFor([&] { return !w.session().link().isOpen(); }, 8000));
+        QCOMPARE(control<QLabel>(w, "Status")->text(), QStringLiteral("Status: disconnected"));
+        QCOMPARE(control<QLabel>(w, "Status")->palette().color(QPalette::WindowText),
+                 QColor(Qt::red));
         // Told in the window's status bar, not by a box of its own.
         QCOMPARE(rig.dialogs.count(QStringLiteral("notice")), 0);
-        QVERIFY2(w.StatusBar1->currentMessage().contains(rig.path),
-                 qPrintable(w.StatusBar1->currentMessage()));
+        QVERIFY2(control<QStatusBar>(w, "StatusBar1")->currentMessage().contains(rig.path),
+                 qPrintable(control<QStatusBar>(w, "StatusBar1")->currentMessage()));
         QVERIFY(!QFile::exists(lock));
         QVERIFY(waitFor([&] { return rig.sim.process.state() == QProcess::NotRunning; }));
 
         // Closed for good: the next request asks to connect again.
         rig.dialogs.answers.enqueue(false);
-        rig.enter(TFormProgram::PageSetting);
+        rig.enter("Setting");
         QCOMPARE(rig.dialogs.count(QStringLiteral("question")), 1);
-        QVERIFY(!w.LazSerial->isOpen());
+        QVERIFY(!w.session().link().isOpen());
     }
 };
 

@@ -97,14 +97,14 @@ QByteArray patternLine(int size) {
 }
 
 // What a decoder filled: the rows of a hidden or visible list, or the lines of MemoInpRead.
-int rowsOf(TFormProgram& w, char start) {
+int rowsOf(AppWindow& w, char start) {
     switch (start) {
         case '*':
-            return w.ListBoxSettings->count();
+            return control<QListWidget>(w, "ListBoxSettings")->count();
         case '!':
-            return w.MemoInpRead->blockCount();
+            return control<QPlainTextEdit>(w, "MemoInpRead")->blockCount();
         default:
-            return w.ListBoxNumRead1->count();
+            return control<ListBox>(w, "ListBoxNumRead1")->count();
     }
 }
 }  // namespace
@@ -125,12 +125,14 @@ class FaultsTest : public QObject {
         f.say(last);
         const QByteArray logged = f.w().log().bytes();
         f.device.closeMaster();
-        QVERIFY(waitFor([&] { return !f.w().LazSerial->isOpen(); }, 5000));
-        QCOMPARE(f.w().Status->text(), QStringLiteral("Status: disconnected"));
+        QVERIFY(waitFor([&] { return !f.w().session().link().isOpen(); }, 5000));
+        QCOMPARE(control<QLabel>(f.w(), "Status")->text(), QStringLiteral("Status: disconnected"));
         QCOMPARE(f.w().log().bytes(), logged);
-        QCOMPARE(f.w().SETTINGS.NAME, QByteArray("Garage"));
-        QCOMPARE(f.w().EdAPN->text(), QStringLiteral("apn"));
-        QVERIFY(f.w().StatusBar1->currentMessage().contains(QStringLiteral("was lost")));
+        QCOMPARE(f.w().settings().NAME, QByteArray("Garage"));
+        QCOMPARE(control<QLineEdit>(f.w(), "EdAPN")->text(), QStringLiteral("apn"));
+        QVERIFY(control<QStatusBar>(f.w(), "StatusBar1")
+                    ->currentMessage()
+                    .contains(QStringLiteral("was lost")));
         QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 0);
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
     }
@@ -141,10 +143,10 @@ class FaultsTest : public QObject {
         f.device.closeMaster();
         // Before the loss is noticed the write goes nowhere; after it, the guard asks.
         f.dialogs.answers.enqueue(false);
-        f.w().outs->click();
-        QVERIFY(waitFor([&] { return !f.w().LazSerial->isOpen(); }, 5000));
+        control<QPushButton>(f.w(), "outs")->click();
+        QVERIFY(waitFor([&] { return !f.w().session().link().isOpen(); }, 5000));
         f.dialogs.answers.enqueue(false);
-        f.w().outs->click();
+        control<QPushButton>(f.w(), "outs")->click();
         QVERIFY(f.dialogs.count(QStringLiteral("question")) >= 1);
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
     }
@@ -169,42 +171,47 @@ class FaultsTest : public QObject {
         const QByteArray line = patternLine(30001);
         QByteArray expected;
         for (int i = 0; i < lines; ++i) {
-            f.w().ComboBox->setEditText(QString::fromLatin1(line));
-            f.w().SendBtn->click();
+            control<QComboBox>(f.w(), "ComboBox")->setEditText(QString::fromLatin1(line));
+            control<QPushButton>(f.w(), "SendBtn")->click();
             expected += line + '\r';
         }
-        f.w().outs->click();
+        control<QPushButton>(f.w(), "outs")->click();
         expected += "outs\r\n";
-        qint64 mostWaiting = f.w().LazSerial->waiting();
+        qint64 mostWaiting = f.w().session().link().waiting();
         const auto watch = [&] {
-            mostWaiting = std::max(mostWaiting, f.w().LazSerial->waiting());
+            mostWaiting = std::max(mostWaiting, f.w().session().link().waiting());
             return true;
         };
         if (stops) {
-            QVERIFY(f.w().LazSerial->waiting() > 0);
+            QVERIFY(f.w().session().link().waiting() > 0);
             // The count shown is the one waiting now (the line's buffer may still take a little).
             const auto stalled = [&] {
                 return QStringLiteral("The device is not reading; %1 bytes waiting.")
-                    .arg(f.w().LazSerial->waiting());
+                    .arg(f.w().session().link().waiting());
             };
             QVERIFY(waitFor(
-                [&] { return watch() && f.w().StatusBar1->currentMessage() == stalled(); }, 10000));
-            QVERIFY(f.w().LazSerial->isOpen());
+                [&] {
+                    return watch() &&
+                           control<QStatusBar>(f.w(), "StatusBar1")->currentMessage() == stalled();
+                },
+                10000));
+            QVERIFY(f.w().session().link().isOpen());
             device.resume();
         }
         QVERIFY(waitFor([&] { return watch() && device.size() >= expected.size(); }, 30000));
-        QVERIFY(waitFor([&] { return f.w().StatusBar1->currentMessage().isEmpty(); }));
+        QVERIFY(waitFor(
+            [&] { return control<QStatusBar>(f.w(), "StatusBar1")->currentMessage().isEmpty(); }));
         const QByteArray got = device.stop();
         QCOMPARE(got.size(), expected.size());
         QVERIFY(got == expected);  // whole and in order
-        QVERIFY(f.w().LazSerial->isOpen());
-        QCOMPARE(f.w().Status->text(), QStringLiteral("Status: connected"));
-        QCOMPARE(f.w().LazSerial->waiting(), 0);
-        QCOMPARE(f.w().LazSerial->delivered(), expected.size());
+        QVERIFY(f.w().session().link().isOpen());
+        QCOMPARE(control<QLabel>(f.w(), "Status")->text(), QStringLiteral("Status: connected"));
+        QCOMPARE(f.w().session().link().waiting(), 0);
+        QCOMPARE(f.w().session().link().delivered(), expected.size());
         QCOMPARE(f.dialogs.shown.size(), 0);
         qInfo("written %lld bytes; at most %lld waited in the queue; %lld delivered",
               static_cast<long long>(expected.size()), static_cast<long long>(mostWaiting),
-              static_cast<long long>(f.w().LazSerial->delivered()));
+              static_cast<long long>(f.w().session().link().delivered()));
     }
 
     // Past the queue's bound a command is refused with a message, never dropped silently; what
@@ -214,24 +221,24 @@ class FaultsTest : public QObject {
         QVERIFY(f.connect());
         DeviceReader device(f.device.masterFd(), 0, true);
         QByteArray bulk(SerialLink::kQueueLimit, 'q');
-        QCOMPARE(f.w().LazSerial->write(bulk), bulk.size());
+        QCOMPARE(f.w().session().link().write(bulk), bulk.size());
         // The line's own buffer took a part; top the queue up to its bound.
-        const QByteArray more(SerialLink::kQueueLimit - f.w().LazSerial->waiting(), 'q');
-        QCOMPARE(f.w().LazSerial->write(more), more.size());
-        QCOMPARE(f.w().LazSerial->waiting(), SerialLink::kQueueLimit);
+        const QByteArray more(SerialLink::kQueueLimit - f.w().session().link().waiting(), 'q');
+        QCOMPARE(f.w().session().link().write(more), more.size());
+        QCOMPARE(f.w().session().link().waiting(), SerialLink::kQueueLimit);
         bulk += more;
-        f.w().outs->click();
+        control<QPushButton>(f.w(), "outs")->click();
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("error")});
         const QString text = f.dialogs.last(QStringLiteral("error"))->text;
         QVERIFY2(text.startsWith(QStringLiteral("The device is not reading: %1 bytes are still "
                                                 "waiting")
-                                     .arg(f.w().LazSerial->waiting())),
+                                     .arg(f.w().session().link().waiting())),
                  qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("was not sent")));
-        QVERIFY(f.w().LazSerial->isOpen());
+        QVERIFY(f.w().session().link().isOpen());
         device.resume();
         QVERIFY(waitFor([&] { return device.size() == bulk.size(); }, 30000));
-        f.w().outs->click();
+        control<QPushButton>(f.w(), "outs")->click();
         QVERIFY(waitFor([&] { return device.size() == bulk.size() + 6; }));
         const QByteArray got = device.stop();
         QCOMPARE(got.right(7), QByteArray("qouts\r\n"));
@@ -255,24 +262,28 @@ class FaultsTest : public QObject {
         f.dialogs.whileOpen.enqueue([&] {
             f.device.write(under);
             logged = waitFor([&] { return f.w().log().bytes().endsWith(under); });
-            parsed = waitFor([&] { return f.w().StringGrid1->item(1, 1)->text() == "7"; });
+            parsed = waitFor([&] {
+                return control<QTableWidget>(f.w(), "StringGrid1")->item(1, 1)->text() == "7";
+            });
         });
         if (box == QLatin1String("login")) {
             f.dialogs.inputs.enqueue(std::nullopt);
             f.say("hello\r\nx----");
         } else if (box == QLatin1String("question")) {
             f.dialogs.answers.enqueue(false);
-            f.w().settingsreset->click();
+            control<QPushButton>(f.w(), "settingsreset")->click();
         } else {
             f.dialogs.inputs.enqueue(std::nullopt);
-            f.w().ZmienNazwe->click();
+            control<QPushButton>(f.w(), "ZmienNazwe")->click();
         }
         QVERIFY(waitFor([&] { return f.dialogs.whileOpen.isEmpty(); }));
         QVERIFY(logged);
         QVERIFY(parsed);
         // Kept after the box closed, in the view and across closing and opening the link.
-        QVERIFY(f.w().Memo->plainText().contains(QStringLiteral("IMPORTANT-REPLY")));
-        f.w().OpenComBtn->click();
+        QVERIFY(control<LogView>(f.w(), "Memo")
+                    ->plainText()
+                    .contains(QStringLiteral("IMPORTANT-REPLY")));
+        control<QPushButton>(f.w(), "OpenComBtn")->click();
         QVERIFY(f.connect());
         QVERIFY(f.w().log().bytes().endsWith(under));
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
@@ -294,16 +305,18 @@ class FaultsTest : public QObject {
         f.dialogs.whileOpen.enqueue([&] {
             f.device.closeMaster();
             shownWhileOpen =
-                waitFor([&] { return !f.w().LazSerial->isOpen(); }, 5000) &&
-                f.w().Status->text() == QLatin1String("Status: disconnected") &&
-                f.w().StatusBar1->currentMessage().contains(QStringLiteral("was lost"));
+                waitFor([&] { return !f.w().session().link().isOpen(); }, 5000) &&
+                control<QLabel>(f.w(), "Status")->text() == QLatin1String("Status: disconnected") &&
+                control<QStatusBar>(f.w(), "StatusBar1")
+                    ->currentMessage()
+                    .contains(QStringLiteral("was lost"));
         });
         f.dialogs.inputs.enqueue(QStringLiteral("1234"));
         f.dialogs.answers.enqueue(false);  // to the connection question for the command
         if (box == QLatin1String("login"))
             f.say("----");
         else
-            f.w().cuds->click();
+            control<QPushButton>(f.w(), "cuds")->click();
         QVERIFY(waitFor([&] { return f.dialogs.count(QStringLiteral("question")) == 1; }));
         QVERIFY(shownWhileOpen);
         QCOMPARE(f.dialogs.kinds(),
@@ -317,29 +330,30 @@ class FaultsTest : public QObject {
     void vanishWithAutoRefreshOn() {
         WindowFixture f;
         QVERIFY(f.connect());
-        f.w().AutoRefresh->click();
-        QVERIFY(f.w().TimerAutoRefresh->isActive());
-        QVERIFY(!f.w().ClearBtn->isEnabled());
+        control<QCheckBox>(f.w(), "AutoRefresh")->click();
+        QVERIFY(control<QTimer>(f.w(), "TimerAutoRefresh")->isActive());
+        QVERIFY(!control<QPushButton>(f.w(), "ClearBtn")->isEnabled());
         f.device.closeMaster();
-        QVERIFY(waitFor([&] { return !f.w().LazSerial->isOpen(); }, 5000));
-        QVERIFY(!f.w().AutoRefresh->isChecked());
-        QVERIFY(!f.w().TimerAutoRefresh->isActive());
-        QVERIFY(f.w().ClearBtn->isEnabled());
-        QVERIFY(f.w().StatusBar1->currentMessage().endsWith(
-            QStringLiteral("Auto Refresh was switched off.")));
-        QTest::qWait(2 * f.w().TimerAutoRefresh->interval() + 200);
+        QVERIFY(waitFor([&] { return !f.w().session().link().isOpen(); }, 5000));
+        QVERIFY(!control<QCheckBox>(f.w(), "AutoRefresh")->isChecked());
+        QVERIFY(!control<QTimer>(f.w(), "TimerAutoRefresh")->isActive());
+        QVERIFY(control<QPushButton>(f.w(), "ClearBtn")->isEnabled());
+        QVERIFY(control<QStatusBar>(f.w(), "StatusBar1")
+                    ->currentMessage()
+                    .endsWith(QStringLiteral("Auto Refresh was switched off.")));
+        QTest::qWait(2 * control<QTimer>(f.w(), "TimerAutoRefresh")->interval() + 200);
         QCOMPARE(f.dialogs.shown.size(), 0);
     }
 
     void untickingAutoRefreshWhileDisconnected() {
         WindowFixture f;
         QVERIFY(f.connect());
-        f.w().AutoRefresh->click();
-        f.w().OpenComBtn->click();
-        f.w().AutoRefresh->click();
-        QVERIFY(!f.w().AutoRefresh->isChecked());
-        QVERIFY(!f.w().TimerAutoRefresh->isActive());
-        QVERIFY(f.w().ClearBtn->isEnabled());
+        control<QCheckBox>(f.w(), "AutoRefresh")->click();
+        control<QPushButton>(f.w(), "OpenComBtn")->click();
+        control<QCheckBox>(f.w(), "AutoRefresh")->click();
+        QVERIFY(!control<QCheckBox>(f.w(), "AutoRefresh")->isChecked());
+        QVERIFY(!control<QTimer>(f.w(), "TimerAutoRefresh")->isActive());
+        QVERIFY(control<QPushButton>(f.w(), "ClearBtn")->isEnabled());
         QCOMPARE(f.dialogs.shown.size(), 0);
     }
 
@@ -358,7 +372,7 @@ class FaultsTest : public QObject {
         QVERIFY(f.connect());
         const int before = rowsOf(f.w(), start);
         f.say(QByteArray(1, start) + "1" + char(protocol::kFieldSeparator) + "2");
-        f.w().MenuItem7->trigger();
+        control<QAction>(f.w(), "MenuItem7")->trigger();
         f.say(char(protocol::kFieldSeparator) + QByteArray("3") + QByteArray(4, end) + "\r\n");
         QTest::qWait(50);
         QCOMPARE(f.dialogs.shown.size(), 0);
@@ -400,9 +414,11 @@ class FaultsTest : public QObject {
                      QStringLiteral("The number list from the device has 1000000 slots; only the "
                                     "first 1000 are shown."));
         if (start == '!')
-            QVERIFY(waitFor([&] { return f.w().StringGrid1->item(1, 1)->text() == "first"; }));
+            QVERIFY(waitFor([&] {
+                return control<QTableWidget>(f.w(), "StringGrid1")->item(1, 1)->text() == "first";
+            }));
         if (start == '*')
-            QCOMPARE(f.w().SETTINGS.NAME, QByteArray("9"));
+            QCOMPARE(f.w().settings().NAME, QByteArray("9"));
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
     }
 
@@ -417,13 +433,14 @@ class FaultsTest : public QObject {
         f.say(junk);
         QCOMPARE(f.w().log().size(), settingsBlock(42).size() + junk.size());
         QVERIFY(f.w().log().bytes().endsWith(junk));
-        QCOMPARE(f.w().SETTINGS.NAME, QByteArray("Garage"));
-        QVERIFY(f.w().Memo->plainText().contains(QChar(0xFFFD)));
+        QCOMPARE(f.w().settings().NAME, QByteArray("Garage"));
+        QVERIFY(control<LogView>(f.w(), "Memo")->plainText().contains(QChar(0xFFFD)));
         // Framed answers after all that still decode.
         f.say(frame('!', QList<QByteArray>(29, "1"), '@'));
-        QCOMPARE(f.w().StringGrid1->item(1, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(control<QTableWidget>(f.w(), "StringGrid1")->item(1, 1)->text(),
+                 QStringLiteral("1"));
         f.say(settingsBlock(42, "After"));
-        QCOMPARE(f.w().SETTINGS.NAME, QByteArray("After"));
+        QCOMPARE(f.w().settings().NAME, QByteArray("After"));
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
         QCOMPARE(f.dialogs.unexpected, 0);
     }
@@ -443,11 +460,11 @@ class FaultsTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         f.say(settingsBlock(42, "Before"));
-        f.w().SETTINGS.HTTPURL = "kept unless the block reaches it";
+        f.w().settings().HTTPURL = "kept unless the block reaches it";
         f.say(settingsBlock(fields, "Now"));
-        QCOMPARE(f.w().ListBoxSettings->count(), std::max(1, fields));
-        QCOMPARE(f.w().SETTINGS.NAME, QByteArray(fields > 6 ? "Now" : "Before"));
-        QCOMPARE(f.w().SETTINGS.HTTPURL == "kept unless the block reaches it", !complete);
+        QCOMPARE(control<QListWidget>(f.w(), "ListBoxSettings")->count(), std::max(1, fields));
+        QCOMPARE(f.w().settings().NAME, QByteArray(fields > 6 ? "Now" : "Before"));
+        QCOMPARE(f.w().settings().HTTPURL == "kept unless the block reaches it", !complete);
         QCOMPARE(f.dialogs.count(QStringLiteral("notice")), complete ? 0 : 1);
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
     }
@@ -466,8 +483,8 @@ class FaultsTest : public QObject {
         const QByteArray block = settingsBlock(42, name);
         for (qsizetype i = 0; i < block.size(); ++i)
             f.say(block.mid(i, 1));
-        QCOMPARE(f.w().SETTINGS.NAME, name);
-        QCOMPARE(f.w().ListBoxSettings->count(), 42);
+        QCOMPARE(f.w().settings().NAME, name);
+        QCOMPARE(control<QListWidget>(f.w(), "ListBoxSettings")->count(), 42);
         QCOMPARE(f.w().log().bytes(), block);
         QCOMPARE(f.dialogs.shown.size(), 0);
     }
@@ -479,7 +496,7 @@ class FaultsTest : public QObject {
         // A place where no file can be created.
         const QString readOnly = QStringLiteral("/proc/velkor-console.log");
         f.dialogs.fileNames.enqueue(readOnly);
-        f.w().MenuItem8->trigger();
+        control<QAction>(f.w(), "MenuItem8")->trigger();
         QVERIFY(f.dialogs.last(QStringLiteral("error"))
                     ->text.startsWith(QStringLiteral("Unable to create file \"") + readOnly + '"'));
         // A full device: the error says so, and the device stays a device.
@@ -487,7 +504,7 @@ class FaultsTest : public QObject {
         const QString full = dir.filePath(QStringLiteral("full"));
         if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0) {
             f.dialogs.fileNames.enqueue(full);
-            f.w().MenuItem8->trigger();
+            control<QAction>(f.w(), "MenuItem8")->trigger();
             QCOMPARE(f.dialogs.last(QStringLiteral("error"))->text,
                      QStringLiteral("Unable to write file \"%1\"\nNo space left on the device")
                          .arg(full));
@@ -518,7 +535,7 @@ class FaultsTest : public QObject {
         // Should the open wait after all, a reader comes after 3 s: the test fails, not hangs.
         LateReader late(reader ? QByteArray() : native);
         f.dialogs.fileNames.enqueue(pipe);
-        f.w().MenuItem8->trigger();
+        control<QAction>(f.w(), "MenuItem8")->trigger();
         late.stop();
         QCOMPARE(late.came(), false);
         if (reader) {
@@ -563,7 +580,7 @@ class FaultsTest : public QObject {
         f.say(log);
         QCOMPARE(f.w().log().size(), log.size());
         f.dialogs.fileNames.enqueue(path);
-        f.w().MenuItem8->trigger();
+        control<QAction>(f.w(), "MenuItem8")->trigger();
         QCOMPARE(f.dialogs.kinds(), (QStringList{"save", "error"}));
         QCOMPARE(
             f.dialogs.last(QStringLiteral("error"))->text,

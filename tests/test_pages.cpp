@@ -21,8 +21,8 @@
 #include <functional>
 #include <mutex>
 
-#include "protocol/frames.h"
 #include "link/seriallink.h"
+#include "protocol/frames.h"
 #include "support/blocks.h"
 #include "support/fixture.h"
 #include "widgets/checkgroup.h"
@@ -155,8 +155,8 @@ void clickItems(CheckGroup* group, const QString& mask) {
 
 // Brings a page to the front by its tab. What entering it asks of the device (or, with the link
 // closed, the connection question, answered No) is left behind.
-void showPage(WindowFixture& f, TFormProgram::Page page) {
-    f.w().PageControl->setCurrentIndex(page);
+void showPage(WindowFixture& f, const QString& page) {
+    selectPage(f.w(), page);
     f.device.read();
     f.dialogs.shown.clear();
     f.dialogs.unexpected = 0;
@@ -173,11 +173,14 @@ struct Editor {
     QString emptyMessage;
 };
 
-Editor editor(TFormProgram& w, int which) {
+Editor editor(AppWindow& w, int which) {
     if (which == 0)
-        return {w.ListBox1, w.RadioGroup1, w.MemoDesanalog, w.BtDesanalog,
+        return {control<ListBox>(w, "ListBox1"), control<RadioGroup>(w, "RadioGroup1"),
+                control<QPlainTextEdit>(w, "MemoDesanalog"), control<QPushButton>(w, "BtDesanalog"),
                 QStringLiteral("You have not entered the content.")};
-    return {w.ListBox2, w.RadioGroup2, w.MemoDesinpd, w.BtDesinpd, QStringLiteral("No text.")};
+    return {control<ListBox>(w, "ListBox2"), control<RadioGroup>(w, "RadioGroup2"),
+            control<QPlainTextEdit>(w, "MemoDesinpd"), control<QPushButton>(w, "BtDesinpd"),
+            QStringLiteral("No text.")};
 }
 
 }  // namespace
@@ -203,12 +206,13 @@ class PagesTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         if (wasOn) {
-            f.w().CheckOUT->setChecked(index, true);  // as a readout sets it: nothing is sent
+            // As a readout sets it: nothing is sent.
+            control<CheckGroup>(f.w(), "CheckOUT")->setChecked(index, true);
             QCOMPARE(f.device.read(100), QByteArray());
         }
-        f.w().CheckOUT->item(index)->click();
+        control<CheckGroup>(f.w(), "CheckOUT")->item(index)->click();
         QCOMPARE(f.device.read(), sent);
-        QCOMPARE(f.w().CheckOUT->checked(index), !wasOn);
+        QCOMPARE(control<CheckGroup>(f.w(), "CheckOUT")->checked(index), !wasOn);
         QVERIFY(f.dialogs.shown.isEmpty());
     }
 
@@ -236,9 +240,9 @@ class PagesTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         for (int i = 0; i < outputs.size(); ++i)
-            f.w().CheckOUT->setChecked(i, outputs[i] == QLatin1Char('1'));
-        f.w().EdTime1->setText(delay);
-        f.w().BtReboot->click();
+            control<CheckGroup>(f.w(), "CheckOUT")->setChecked(i, outputs[i] == QLatin1Char('1'));
+        control<QLineEdit>(f.w(), "EdTime1")->setText(delay);
+        control<QPushButton>(f.w(), "BtReboot")->click();
         if (sent.isEmpty()) {
             QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
             QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("Nothing to do."));
@@ -287,7 +291,7 @@ class PagesTest : public QObject {
         QFETCH(QByteArray, line);
         WindowFixture f;
         QVERIFY(f.connect());
-        showPage(f, TFormProgram::PageEventsConfig);
+        showPage(f, "EventsConfig");
         const Editor e = editor(f.w(), which);
         clickRow(e.list, row < 0 ? 0 : row);
         if (row < 0)
@@ -319,14 +323,14 @@ class PagesTest : public QObject {
     void editorEmptyMemoRefusedBeforeTheGuard() {
         QFETCH(int, which);
         WindowFixture f;  // link closed
-        showPage(f, TFormProgram::PageEventsConfig);
+        showPage(f, "EventsConfig");
         const Editor e = editor(f.w(), which);
         clickRow(e.list, 0);
         QVERIFY(e.save->isEnabled());
         e.save->click();
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
         QCOMPARE(f.dialogs.shown[0].text, e.emptyMessage);
-        QVERIFY(!f.w().LazSerial->isOpen());
+        QVERIFY(!f.w().session().link().isOpen());
         QCOMPARE(f.device.read(100), QByteArray());
         QVERIFY(e.memo->isEnabled());
         QVERIFY(e.save->isEnabled());
@@ -357,7 +361,7 @@ class PagesTest : public QObject {
         QFETCH(bool, editing);
         WindowFixture f;
         QVERIFY(f.connect());
-        showPage(f, TFormProgram::PageEventsConfig);
+        showPage(f, "EventsConfig");
         if (settings)
             f.say(settingsBlock());
         const Editor e = editor(f.w(), which);
@@ -391,7 +395,7 @@ class PagesTest : public QObject {
         QFETCH(QByteArray, line);
         WindowFixture f;
         QVERIFY(f.connect());
-        showPage(f, TFormProgram::PageEventsConfig);
+        showPage(f, "EventsConfig");
         QList<QByteArray> fields = settingsFields();
         f.say(settingsBlock(fields));
         const Editor e = editor(f.w(), which);
@@ -425,15 +429,17 @@ class PagesTest : public QObject {
     void logicTextStaysWhenAnotherInputIsSelected() {
         WindowFixture f;
         QVERIFY(f.connect());
-        showPage(f, TFormProgram::PageEventsConfig);
+        showPage(f, "EventsConfig");
         f.say(settingsBlock());
-        TFormProgram& w = f.w();
-        clickRow(w.ListBox2, 0);
-        w.RadioGroup2->item(0)->click();
-        QCOMPARE(w.MemoDesinpd->toPlainText(), QStringLiteral("in1 high"));
-        clickRow(w.ListBox2, 2);
-        QCOMPARE(w.MemoDesinpd->toPlainText(), QStringLiteral("in1 high"));
-        w.BtDesinpd->click();
+        AppWindow& w = f.w();
+        clickRow(control<ListBox>(w, "ListBox2"), 0);
+        control<RadioGroup>(w, "RadioGroup2")->item(0)->click();
+        QCOMPARE(control<QPlainTextEdit>(w, "MemoDesinpd")->toPlainText(),
+                 QStringLiteral("in1 high"));
+        clickRow(control<ListBox>(w, "ListBox2"), 2);
+        QCOMPARE(control<QPlainTextEdit>(w, "MemoDesinpd")->toPlainText(),
+                 QStringLiteral("in1 high"));
+        control<QPushButton>(w, "BtDesinpd")->click();
         QCOMPARE(f.device.read(), QByteArray("desinpd=3:0:in1 high\r\nsetread\r\n"));
     }
 
@@ -462,8 +468,10 @@ class PagesTest : public QObject {
         QFETCH(QByteArray, sent);
         WindowFixture f;
         QVERIFY(f.connect());
-        CheckGroup* group = which == 0 ? f.w().UpDownPD : f.w().CGmonitoron;
-        QPushButton* button = which == 0 ? f.w().downinpd : f.w().Button1;
+        CheckGroup* group = which == 0 ? control<CheckGroup>(f.w(), "UpDownPD")
+                                       : control<CheckGroup>(f.w(), "CGmonitoron");
+        QPushButton* button = which == 0 ? control<QPushButton>(f.w(), "downinpd")
+                                         : control<QPushButton>(f.w(), "Button1");
         clickItems(group, checked);
         button->click();
         QCOMPARE(f.device.read(), sent);  // the item clicks sent nothing of their own
@@ -526,19 +534,19 @@ class PagesTest : public QObject {
     void listsByKeyboard() {
         QFETCH(int, which);
         WindowFixture f;
-        TFormProgram& w = f.w();
+        AppWindow& w = f.w();
         QVERIFY(f.connect());
         if (which == 2) {
-            showPage(f, TFormProgram::PageNumbers);
+            showPage(f, "NumbersSettings");
             f.say(numberList({"+48111", "+48222", "+48333"}));
-            clickRow(w.ListBoxNumRead1, 0);
+            clickRow(control<ListBox>(w, "ListBoxNumRead1"), 0);
             press(Qt::Key_Down);
-            QCOMPARE(selectedRow(w.ListBoxNumRead1), 1);
-            w.EdytujNumer->click();
-            QCOMPARE(w.Edit1->text(), QStringLiteral("+48222"));
+            QCOMPARE(selectedRow(control<ListBox>(w, "ListBoxNumRead1")), 1);
+            control<QPushButton>(w, "EdytujNumer")->click();
+            QCOMPARE(control<QLineEdit>(w, "Edit1")->text(), QStringLiteral("+48222"));
             return;
         }
-        showPage(f, TFormProgram::PageEventsConfig);
+        showPage(f, "EventsConfig");
         const Editor e = editor(w, which);
         QVERIFY(!e.memo->isEnabled());
         // Reached with Tab, the list shows its first row as current, not selected; Down selects
@@ -578,42 +586,44 @@ class PagesTest : public QObject {
         QFETCH(bool, enter);
         QFETCH(QByteArray, line);
         WindowFixture f;
-        TFormProgram& w = f.w();
+        AppWindow& w = f.w();
         QVERIFY(f.connect());
-        showPage(f, TFormProgram::PageNumbers);
+        showPage(f, "NumbersSettings");
         f.say(numberList({"+48111", "+48222", "+48333"}));
         if (row >= 0)
-            clickRow(w.ListBoxNumRead1, row);
+            clickRow(control<ListBox>(w, "ListBoxNumRead1"), row);
         if (edit) {
-            w.EdytujNumer->click();
-            QCOMPARE(w.Edit1->text(), w.ListBoxNumRead1->item(row)->text());
-            QVERIFY(w.ZapiszNumer->isEnabled());
-            QCOMPARE(w.focusWidget(), w.Edit1);
+            control<QPushButton>(w, "EdytujNumer")->click();
+            QCOMPARE(control<QLineEdit>(w, "Edit1")->text(),
+                     control<ListBox>(w, "ListBoxNumRead1")->item(row)->text());
+            QVERIFY(control<QPushButton>(w, "ZapiszNumer")->isEnabled());
+            QCOMPARE(w.focusWidget(), control<QLineEdit>(w, "Edit1"));
         }
         if (deselect)
-            clickRow(w.ListBoxNumRead1, row, Qt::ControlModifier);
+            clickRow(control<ListBox>(w, "ListBoxNumRead1"), row, Qt::ControlModifier);
         if (!typed.isEmpty()) {
-            w.Edit1->clear();
-            type(w.Edit1, typed);
+            control<QLineEdit>(w, "Edit1")->clear();
+            type(control<QLineEdit>(w, "Edit1"), typed);
         }
-        QCOMPARE(w.ZapiszNumer->isEnabled(), edit);
+        QCOMPARE(control<QPushButton>(w, "ZapiszNumer")->isEnabled(), edit);
         if (enter) {
-            QTest::mouseClick(w.Edit1, Qt::LeftButton);
+            QTest::mouseClick(control<QLineEdit>(w, "Edit1"), Qt::LeftButton);
             press(Qt::Key_Return);
         } else {
-            w.ZapiszNumer->click();
+            control<QPushButton>(w, "ZapiszNumer")->click();
         }
         QCOMPARE(f.device.read(), line + "numread=1\r\n");
-        QCOMPARE(w.Edit1->text(), QString());
-        QVERIFY(!w.ZapiszNumer->isEnabled());
+        QCOMPARE(control<QLineEdit>(w, "Edit1")->text(), QString());
+        QVERIFY(!control<QPushButton>(w, "ZapiszNumer")->isEnabled());
         if (enter)
-            QCOMPARE(w.focusWidget(), w.ListBoxNumRead1);
+            QCOMPARE(w.focusWidget(), control<ListBox>(w, "ListBoxNumRead1"));
         QVERIFY(f.dialogs.shown.isEmpty());
 
         // The device's new list replaces the old one, with no row selected.
         f.say(numberList({"+48111", "", "+48999"}));
-        QCOMPARE(items(w.ListBoxNumRead1), (QStringList{"+48111", " ", "+48999"}));
-        QCOMPARE(selectedRow(w.ListBoxNumRead1), -1);
+        QCOMPARE(items(control<ListBox>(w, "ListBoxNumRead1")),
+                 (QStringList{"+48111", " ", "+48999"}));
+        QCOMPARE(selectedRow(control<ListBox>(w, "ListBoxNumRead1")), -1);
     }
 
     void emptyNumberRefusedWhileDisconnected_data() {
@@ -624,38 +634,40 @@ class PagesTest : public QObject {
     void emptyNumberRefusedWhileDisconnected() {
         QFETCH(bool, enter);
         WindowFixture f;
-        TFormProgram& w = f.w();
+        AppWindow& w = f.w();
         QVERIFY(f.connect());
-        showPage(f, TFormProgram::PageNumbers);
+        showPage(f, "NumbersSettings");
         f.say(numberList({"+48111", "+48222"}));
-        w.OpenComBtn->click();
-        QVERIFY(!w.LazSerial->isOpen());
-        clickRow(w.ListBoxNumRead1, 1);
-        w.EdytujNumer->click();
-        w.Edit1->clear();
+        control<QPushButton>(w, "OpenComBtn")->click();
+        QVERIFY(!w.session().link().isOpen());
+        clickRow(control<ListBox>(w, "ListBoxNumRead1"), 1);
+        control<QPushButton>(w, "EdytujNumer")->click();
+        control<QLineEdit>(w, "Edit1")->clear();
         if (enter)
-            QTest::mouseClick(w.Edit1, Qt::LeftButton), press(Qt::Key_Return);
+            QTest::mouseClick(control<QLineEdit>(w, "Edit1"), Qt::LeftButton),
+                press(Qt::Key_Return);
         else
-            w.ZapiszNumer->click();
+            control<QPushButton>(w, "ZapiszNumer")->click();
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
         QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("You have not entered the content."));
-        QVERIFY(!w.LazSerial->isOpen());
+        QVERIFY(!w.session().link().isOpen());
         QCOMPARE(f.device.read(100), QByteArray());
-        QVERIFY(w.ZapiszNumer->isEnabled());
+        QVERIFY(control<QPushButton>(w, "ZapiszNumer")->isEnabled());
         QCOMPARE(w.focusWidget(),
-                 enter ? static_cast<QWidget*>(w.ListBoxNumRead1) : static_cast<QWidget*>(w.Edit1));
+                 enter ? static_cast<QWidget*>(control<ListBox>(w, "ListBoxNumRead1"))
+                       : static_cast<QWidget*>(control<QLineEdit>(w, "Edit1")));
     }
 
     void editNumberWithoutARow() {
         WindowFixture f;
-        TFormProgram& w = f.w();
+        AppWindow& w = f.w();
         QVERIFY(f.connect());
-        showPage(f, TFormProgram::PageNumbers);
+        showPage(f, "NumbersSettings");
         f.say(numberList({"+48111", "+48222"}));
-        type(w.Edit1, QStringLiteral("typed"));
-        w.EdytujNumer->click();
-        QCOMPARE(w.Edit1->text(), QStringLiteral("typed"));
-        QVERIFY(!w.ZapiszNumer->isEnabled());
+        type(control<QLineEdit>(w, "Edit1"), QStringLiteral("typed"));
+        control<QPushButton>(w, "EdytujNumer")->click();
+        QCOMPARE(control<QLineEdit>(w, "Edit1")->text(), QStringLiteral("typed"));
+        QVERIFY(!control<QPushButton>(w, "ZapiszNumer")->isEnabled());
         QCOMPARE(f.device.read(100), QByteArray());
         QVERIFY(f.dialogs.shown.isEmpty());
     }
@@ -709,26 +721,26 @@ class PagesTest : public QObject {
         QFETCH(QByteArray, sent);
         QFETCH(QString, message);
         WindowFixture f;
-        TFormProgram& w = f.w();
+        AppWindow& w = f.w();
         QVERIFY(f.connect());
         if (composedBefore) {
-            w.EdTime1->setText(QStringLiteral("3"));
-            w.call->item(1)->click();
-            w.OUTx->item(0)->click();
-            w.Zastosuj->click();
+            control<QLineEdit>(w, "EdTime1")->setText(QStringLiteral("3"));
+            control<RadioGroup>(w, "call")->item(1)->click();
+            control<CheckGroup>(w, "OUTx")->item(0)->click();
+            control<QPushButton>(w, "Zastosuj")->click();
             QCOMPARE(f.device.read(), QByteArray("call=on=0\r\n"));
-            w.OUTx->item(0)->click();
+            control<CheckGroup>(w, "OUTx")->item(0)->click();
         }
-        w.EdTime1->setText(delay);
+        control<QLineEdit>(w, "EdTime1")->setText(delay);
         // Zastosuj is enabled by any item click; one there and back leaves the outputs clear.
-        w.OUTx->item(0)->click();
-        w.OUTx->item(0)->click();
-        QCOMPARE(w.OUTx->states(), QList<bool>(5, false));
-        clickItems(w.OUTx, outputs);
+        control<CheckGroup>(w, "OUTx")->item(0)->click();
+        control<CheckGroup>(w, "OUTx")->item(0)->click();
+        QCOMPARE(control<CheckGroup>(w, "OUTx")->states(), QList<bool>(5, false));
+        clickItems(control<CheckGroup>(w, "OUTx"), outputs);
         if (response >= 0)
-            w.call->item(response)->click();
-        QVERIFY(w.Zastosuj->isEnabled());
-        w.Zastosuj->click();
+            control<RadioGroup>(w, "call")->item(response)->click();
+        QVERIFY(control<QPushButton>(w, "Zastosuj")->isEnabled());
+        control<QPushButton>(w, "Zastosuj")->click();
         if (sent.isEmpty()) {
             QCOMPARE(f.device.read(100), QByteArray());
             QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
@@ -741,16 +753,16 @@ class PagesTest : public QObject {
 
     void setEnabledOnlyByAnOutputItemClick() {
         WindowFixture f;
-        TFormProgram& w = f.w();
-        QVERIFY(!w.Zastosuj->isEnabled());
-        w.call->item(1)->click();
-        QVERIFY(!w.Zastosuj->isEnabled());
-        w.OUTx->setChecked(2, true);  // set from code, not a click
-        QVERIFY(!w.Zastosuj->isEnabled());
-        w.OUTx->item(3)->click();
-        QVERIFY(w.Zastosuj->isEnabled());
-        w.OUTx->item(3)->click();
-        QVERIFY(w.Zastosuj->isEnabled());
+        AppWindow& w = f.w();
+        QVERIFY(!control<QPushButton>(w, "Zastosuj")->isEnabled());
+        control<RadioGroup>(w, "call")->item(1)->click();
+        QVERIFY(!control<QPushButton>(w, "Zastosuj")->isEnabled());
+        control<CheckGroup>(w, "OUTx")->setChecked(2, true);  // set from code, not a click
+        QVERIFY(!control<QPushButton>(w, "Zastosuj")->isEnabled());
+        control<CheckGroup>(w, "OUTx")->item(3)->click();
+        QVERIFY(control<QPushButton>(w, "Zastosuj")->isEnabled());
+        control<CheckGroup>(w, "OUTx")->item(3)->click();
+        QVERIFY(control<QPushButton>(w, "Zastosuj")->isEnabled());
         QVERIFY(f.dialogs.shown.isEmpty());
         QCOMPARE(f.device.read(100), QByteArray());
     }
@@ -914,7 +926,7 @@ class PagesTest : public QObject {
         f.say(settingsBlock());  // the stored code is never offered
         f.dialogs.inputs.enqueue(cancelFirst ? std::nullopt : std::optional<QString>(first));
         f.dialogs.inputs.enqueue(cancelSecond ? std::nullopt : std::optional<QString>(second));
-        f.w().ZmienKodAutoryzacji->click();
+        control<QPushButton>(f.w(), "ZmienKodAutoryzacji")->click();
         QCOMPARE(f.dialogs.count(QStringLiteral("input")), boxes);
         const QStringList prompts = {QStringLiteral("Enter new code:"),
                                      QStringLiteral("Enter new code again:")};
@@ -967,15 +979,17 @@ class PagesTest : public QObject {
         QFETCH(QStringList, edits);
         QFETCH(QByteArray, sent);
         WindowFixture f;
-        TFormProgram& w = f.w();
+        AppWindow& w = f.w();
         QVERIFY(f.connect());
-        QLineEdit* const fields[4] = {w.EdAPN, w.EdUser, w.EdPWD, w.EdURL};
+        QLineEdit* const fields[4] = {
+            control<QLineEdit>(w, "EdAPN"), control<QLineEdit>(w, "EdUser"),
+            control<QLineEdit>(w, "EdPWD"), control<QLineEdit>(w, "EdURL")};
         for (int i = 0; i < 4; ++i)
             type(fields[i], edits[i]);
-        w.findChild<QPushButton*>(button)->click();
+        control<QPushButton>(w, button)->click();
         QCOMPARE(f.device.read(), sent);
         QVERIFY(f.dialogs.shown.isEmpty());  // no question first, not even for the upgrade
-        QVERIFY(w.LazSerial->isOpen());
+        QVERIFY(w.session().link().isOpen());
     }
 
     // ---- One value, one line ------------------------------------------------------------------
@@ -1038,20 +1052,21 @@ class PagesTest : public QObject {
         QFETCH(QString, value);
         QFETCH(QByteArray, sent);
         WindowFixture f;
-        TFormProgram& w = f.w();
+        AppWindow& w = f.w();
         QVERIFY(f.activate());
         QVERIFY(f.connect());
         // What the command needs besides the value, set up as a user would.
         if (button == QLatin1String("ZapiszNumer")) {
-            showPage(f, TFormProgram::PageNumbers);
+            showPage(f, "NumbersSettings");
             f.say(numberList({"+48111"}));
-            clickRow(w.ListBoxNumRead1, 0);
-            w.EdytujNumer->click();
+            clickRow(control<ListBox>(w, "ListBoxNumRead1"), 0);
+            control<QPushButton>(w, "EdytujNumer")->click();
         } else if (button == QLatin1String("BtReboot")) {
-            w.CheckOUT->setChecked(1, true);  // as a readout sets it: nothing is sent
+            // As a readout sets it: nothing is sent.
+            control<CheckGroup>(w, "CheckOUT")->setChecked(1, true);
         } else if (button == QLatin1String("Zastosuj")) {
-            w.call->item(0)->click();
-            w.OUTx->item(1)->click();
+            control<RadioGroup>(w, "call")->item(0)->click();
+            control<CheckGroup>(w, "OUTx")->item(1)->click();
         }
         QWidget* target = nullptr;
         // The text the edit (or the combo box) shows.
@@ -1067,10 +1082,10 @@ class PagesTest : public QObject {
             target = w.findChild<QWidget*>(edit);
             QVERIFY(qobject_cast<QLineEdit*>(target) || qobject_cast<QComboBox*>(target));
             // The user sees the edit first: its page is brought to the front.
-            for (int page = 0; page < w.PageControl->count(); ++page)
-                if (w.PageControl->widget(page)->isAncestorOf(target) &&
-                    w.PageControl->currentIndex() != page)
-                    showPage(f, TFormProgram::Page(page));
+            auto* pages = control<QTabWidget>(w, "PageControl");
+            for (int page = 0; page < pages->count(); ++page)
+                if (pages->widget(page)->isAncestorOf(target) && pages->currentIndex() != page)
+                    showPage(f, pages->widget(page)->objectName());
             clickAt(target);
             // Keys go where the click put the focus: a combo box holds it itself.
             QCOMPARE(QApplication::focusWidget(), target);
@@ -1079,7 +1094,7 @@ class PagesTest : public QObject {
             QCOMPARE(shown(), value);
         }
         f.dialogs.shown.clear();
-        w.findChild<QPushButton*>(button)->click();
+        control<QPushButton>(w, button)->click();
 
         QCOMPARE(f.dialogs.unexpected, 0);
         if (!sent.isEmpty()) {
@@ -1095,7 +1110,7 @@ class PagesTest : public QObject {
         if (target)  // the value is kept for the user to mend
             QCOMPARE(shown(), value);
         if (button == QLatin1String("ZapiszNumer"))
-            QVERIFY(w.ZapiszNumer->isEnabled());
+            QVERIFY(control<QPushButton>(w, "ZapiszNumer")->isEnabled());
     }
 
     // A slot the device reports empty is listed as a lone space; editing it starts empty, so the
@@ -1115,19 +1130,20 @@ class PagesTest : public QObject {
         QFETCH(QString, start);
         QFETCH(QByteArray, line);
         WindowFixture f;
-        TFormProgram& w = f.w();
+        AppWindow& w = f.w();
         QVERIFY(f.activate());
         QVERIFY(f.connect());
-        showPage(f, TFormProgram::PageNumbers);
+        showPage(f, "NumbersSettings");
         f.say(numberList({"+48111", "", "+48333", ""}));
-        QCOMPARE(items(w.ListBoxNumRead1), (QStringList{"+48111", " ", "+48333", ""}));
-        clickRow(w.ListBoxNumRead1, row);
-        w.EdytujNumer->click();
-        QCOMPARE(w.Edit1->text(), start);
-        QVERIFY(w.ZapiszNumer->isEnabled());
+        QCOMPARE(items(control<ListBox>(w, "ListBoxNumRead1")),
+                 (QStringList{"+48111", " ", "+48333", ""}));
+        clickRow(control<ListBox>(w, "ListBoxNumRead1"), row);
+        control<QPushButton>(w, "EdytujNumer")->click();
+        QCOMPARE(control<QLineEdit>(w, "Edit1")->text(), start);
+        QVERIFY(control<QPushButton>(w, "ZapiszNumer")->isEnabled());
         // The user types on where the focus now is.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("+48222"));
-        w.ZapiszNumer->click();
+        control<QPushButton>(w, "ZapiszNumer")->click();
         QCOMPARE(f.device.read(), line + "numread=1\r\n");
         QVERIFY(f.dialogs.shown.isEmpty());
     }
@@ -1147,7 +1163,7 @@ class PagesTest : public QObject {
         QFETCH(bool, noticed);
         QFETCH(QStringList, boxes);
         WindowFixture f;
-        TFormProgram& w = f.w();
+        AppWindow& w = f.w();
         QVERIFY(f.connect());
         f.dialogs.inputs.enqueue(QStringLiteral("1234"));
         f.dialogs.inputs.enqueue(QStringLiteral("1234"));
@@ -1159,9 +1175,9 @@ class PagesTest : public QObject {
                 return;
             f.device.closeMaster();
             if (noticed)
-                waited = waitFor([&] { return !w.LazSerial->isOpen(); }, 5000);
+                waited = waitFor([&] { return !w.session().link().isOpen(); }, 5000);
         });
-        w.ZmienKodAutoryzacji->click();
+        control<QPushButton>(w, "ZmienKodAutoryzacji")->click();
         QVERIFY(waited);
         QCOMPARE(f.dialogs.kinds(), boxes);
         if (!vanish) {
@@ -1170,9 +1186,11 @@ class PagesTest : public QObject {
                      QStringLiteral("The new code was sent to the device.\r\n"
                                     "Its answer is shown in the console log."));
         } else {
-            QVERIFY(!w.LazSerial->isOpen());
-            QCOMPARE(w.Status->text(), QStringLiteral("Status: disconnected"));
-            QVERIFY(w.StatusBar1->currentMessage().contains(QStringLiteral("was lost")));
+            QVERIFY(!w.session().link().isOpen());
+            QCOMPARE(control<QLabel>(w, "Status")->text(), QStringLiteral("Status: disconnected"));
+            QVERIFY(control<QStatusBar>(w, "StatusBar1")
+                        ->currentMessage()
+                        .contains(QStringLiteral("was lost")));
         }
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
     }
@@ -1190,7 +1208,7 @@ class PagesTest : public QObject {
         QFETCH(QString, between);
         QFETCH(bool, refused);
         WindowFixture f;
-        TFormProgram& w = f.w();
+        AppWindow& w = f.w();
         QVERIFY(f.connect());
         const QString prompt = QStringLiteral("Enter code:");
         // The first prompt of a connection is the plain one.
@@ -1200,15 +1218,15 @@ class PagesTest : public QObject {
         QCOMPARE(f.device.read(), QByteArray("1111\r\n"));
         if (between == QLatin1String("command")) {
             f.say("LOGIN OK\r\n");
-            w.version->click();
+            control<QPushButton>(w, "version")->click();
             QCOMPARE(f.device.read(), QByteArray("version\r\n"));
         } else if (between == QLatin1String("reconnect")) {
-            w.OpenComBtn->click();
+            control<QPushButton>(w, "OpenComBtn")->click();
             QVERIFY(f.connect());
         }
         f.dialogs.inputs.enqueue(QStringLiteral("1234"));
         if (between == QLatin1String("click"))
-            w.zaloguj->click();
+            control<QPushButton>(w, "zaloguj")->click();
         else
             f.say("----");
         QCOMPARE(f.dialogs.count(QStringLiteral("input")), 2);
@@ -1246,7 +1264,7 @@ class PagesTest : public QObject {
     // ---- The connection guard ----------------------------------------------------------------
 
     void connectionGuard_data() {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QString>("input");  // the answer to the handler's box, if it has one
         QTest::addColumn<QByteArray>("sent");
@@ -1286,68 +1304,74 @@ class PagesTest : public QObject {
         QTest::newRow("cuds, Yes") << "cuds" << true << "*100#" << QByteArray("cusd=*100#\r\n");
     }
     void connectionGuard() {
-        QFETCH(QString, control);
+        QFETCH(QString, name);
         QFETCH(bool, yes);
         QFETCH(QString, input);
         QFETCH(QByteArray, sent);
         WindowFixture f;
-        TFormProgram& w = f.w();
+        AppWindow& w = f.w();
         // Everything a handler would need to send, set up as a user would.
-        if (control == QLatin1String("BtDesanalog") || control == QLatin1String("BtDesinpd")) {
-            showPage(f, TFormProgram::PageEventsConfig);
-            const Editor e = editor(w, control == QLatin1String("BtDesanalog") ? 0 : 1);
+        if (name == QLatin1String("BtDesanalog") || name == QLatin1String("BtDesinpd")) {
+            showPage(f, "EventsConfig");
+            const Editor e = editor(w, name == QLatin1String("BtDesanalog") ? 0 : 1);
             clickRow(e.list, 0);
             type(e.memo, QStringLiteral("text"));
-        } else if (control == QLatin1String("ZapiszNumer") || control == QLatin1String("Edit1")) {
+        } else if (name == QLatin1String("ZapiszNumer") || name == QLatin1String("Edit1")) {
             // The list comes from the device; the link is closed again before the save.
             QVERIFY(f.connect());
-            showPage(f, TFormProgram::PageNumbers);
+            showPage(f, "NumbersSettings");
             f.say(numberList({"+48111"}));
-            w.OpenComBtn->click();
-            QVERIFY(!w.LazSerial->isOpen());
-            clickRow(w.ListBoxNumRead1, 0);
-            w.EdytujNumer->click();
-        } else if (control == QLatin1String("Zastosuj")) {
-            w.call->item(1)->click();
-            w.OUTx->item(0)->click();
+            control<QPushButton>(w, "OpenComBtn")->click();
+            QVERIFY(!w.session().link().isOpen());
+            clickRow(control<ListBox>(w, "ListBoxNumRead1"), 0);
+            control<QPushButton>(w, "EdytujNumer")->click();
+        } else if (name == QLatin1String("Zastosuj")) {
+            control<RadioGroup>(w, "call")->item(1)->click();
+            control<CheckGroup>(w, "OUTx")->item(0)->click();
         }
-        w.EdURL->setText(QStringLiteral("http://h"));
+        control<QLineEdit>(w, "EdURL")->setText(QStringLiteral("http://h"));
         f.dialogs.shown.clear();
 
         f.dialogs.answers.enqueue(yes);
         if (!input.isNull())
             f.dialogs.inputs.enqueue(input);
-        if (control == QLatin1String("CheckOUT"))
-            w.CheckOUT->item(1)->click();
-        else if (control == QLatin1String("Edit1"))
-            QTest::mouseClick(w.Edit1, Qt::LeftButton), press(Qt::Key_Return);
+        if (name == QLatin1String("CheckOUT"))
+            control<CheckGroup>(w, "CheckOUT")->item(1)->click();
+        else if (name == QLatin1String("Edit1"))
+            QTest::mouseClick(control<QLineEdit>(w, "Edit1"), Qt::LeftButton),
+                press(Qt::Key_Return);
         else
-            w.findChild<QPushButton*>(control)->click();
+            control<QPushButton>(w, name)->click();
 
         QCOMPARE(f.dialogs.count(QStringLiteral("question")), 1);
         QCOMPARE(f.dialogs.shown[0].kind, QStringLiteral("question"));
         QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Warning"));
         QCOMPARE(f.dialogs.unexpected, 0);
-        QVERIFY(w.CheckOUT->checked(1) == (control == QLatin1String("CheckOUT")));
+        QVERIFY(control<CheckGroup>(w, "CheckOUT")->checked(1) ==
+                (name == QLatin1String("CheckOUT")));
         if (yes) {
             QCOMPARE(f.dialogs.shown.size(), input.isNull() ? 1 : 2);
-            QVERIFY(w.LazSerial->isOpen());
+            QVERIFY(w.session().link().isOpen());
             QCOMPARE(f.device.read(), sent);
             return;
         }
         QCOMPARE(f.dialogs.shown.size(), 1);
-        QVERIFY(!w.LazSerial->isOpen());
+        QVERIFY(!w.session().link().isOpen());
         QCOMPARE(f.device.read(100), QByteArray());
         // What the handler would have changed stays as the user left it.
-        if (control == QLatin1String("BtDesanalog")) {
-            QCOMPARE(w.MemoDesanalog->toPlainText(), QStringLiteral("text"));
-            QVERIFY(w.MemoDesanalog->isEnabled() && w.BtDesanalog->isEnabled());
-        } else if (control == QLatin1String("BtDesinpd")) {
-            QCOMPARE(w.MemoDesinpd->toPlainText(), QStringLiteral("text"));
-            QVERIFY(w.MemoDesinpd->isEnabled() && w.BtDesinpd->isEnabled());
-        } else if (control == QLatin1String("ZapiszNumer") || control == QLatin1String("Edit1")) {
-            QCOMPARE(w.Edit1->text(), QStringLiteral("+48111"));
-            QVERIFY(w.ZapiszNumer->isEnabled());
+        if (name == QLatin1String("BtDesanalog")) {
+            QCOMPARE(control<QPlainTextEdit>(w, "MemoDesanalog")->toPlainText(),
+                     QStringLiteral("text"));
+            QVERIFY(control<QPlainTextEdit>(w, "MemoDesanalog")->isEnabled() &&
+                    control<QPushButton>(w, "BtDesanalog")->isEnabled());
+        } else if (name == QLatin1String("BtDesinpd")) {
+            QCOMPARE(control<QPlainTextEdit>(w, "MemoDesinpd")->toPlainText(),
+                     QStringLiteral("text"));
+            QVERIFY(control<QPlainTextEdit>(w, "MemoDesinpd")->isEnabled() &&
+                    control<QPushButton>(w, "BtDesinpd")->isEnabled());
+        } else if (name == QLatin1String("ZapiszNumer") || name == QLatin1String("Edit1")) {
+            QCOMPARE(control<QLineEdit>(w, "Edit1")->text(), QStringLiteral("+48111"));
+            QVERIFY(control<QPushButton>(w, "ZapiszNumer")->isEnabled());
         }
     }
 };

@@ -27,14 +27,17 @@ namespace {
 struct ProfileRig : WindowFixture {
     // Closes the link if open, and opens `path` with the top bar's button.
     bool connectTo(const QString& path) {
-        if (window->LazSerial->isOpen())
-            window->OpenComBtn->click();
-        window->ComBox->setEditText(path);
-        window->OpenComBtn->click();
-        return window->LazSerial->isOpen();
+        if (window->session().link().isOpen())
+            control<QPushButton>(*window, "OpenComBtn")->click();
+        control<PortComboBox>(*window, "ComBox")->setEditText(path);
+        control<QPushButton>(*window, "OpenComBtn")->click();
+        return window->session().link().isOpen();
     }
 
-    CompareWindow* compare() { return window->FormCompare; }
+    CompareWindow* compare() { return window->compareWindow(); }
+    QTableWidget* table() { return control<QTableWidget>(compare(), "CompareTable"); }
+    QLabel* summary() { return control<QLabel>(compare(), "CompareSummary"); }
+    QPushButton* apply() { return control<QPushButton>(compare(), "BtApplyProfile"); }
 
     int rowOf(const QString& field) {
         const QList<CompareRow>& rows = compare()->rows();
@@ -45,8 +48,7 @@ struct ProfileRig : WindowFixture {
     }
     QString cell(const QString& field, int column) {
         const int r = rowOf(field);
-        return r < 0 ? QStringLiteral("(no row %1)").arg(field)
-                     : compare()->CompareTable->item(r, column)->text();
+        return r < 0 ? QStringLiteral("(no row %1)").arg(field) : table()->item(r, column)->text();
     }
 };
 
@@ -77,16 +79,16 @@ class ProfileWindowTest : public QObject {
         const QString changed = dir.filePath("changed.json"), cloned = dir.filePath("cloned.json");
         QVERIFY(writeFile(changed, changedProfile()));
         ProfileRig rig;
-        TFormProgram& w = rig.w();
+        AppWindow& w = rig.w();
 
         // The source takes the changed profile: all differing fields ticked, Apply, Yes.
         QVERIFY(rig.connectTo(source.link));
         rig.dialogs.fileNames.enqueue(changed);
-        w.MenuCompareProfile->trigger();
+        control<QAction>(w, "MenuCompareProfile")->trigger();
         QVERIFY2(rig.compare() && rig.compare()->isVisible(),
                  qPrintable(rig.dialogs.kinds().join(',')));
         QCOMPARE(rig.compare()->tickedRows().size(), kChangedItems);
-        QCOMPARE(rig.compare()->CompareSummary->text(),
+        QCOMPARE(rig.summary()->text(),
                  QStringLiteral("45 settable field(s) differ; 45 ticked to apply."));
         QCOMPARE(rig.cell("NAME", CompareWindow::Left), QStringLiteral("\"Velkor\""));
         QCOMPARE(rig.cell("NAME", CompareWindow::Right), QStringLiteral("\"Pump 7\""));
@@ -94,13 +96,13 @@ class ProfileWindowTest : public QObject {
         QCOMPARE(rig.cell("PIN", CompareWindow::Right), QStringLiteral("(secret)"));
         QCOMPARE(rig.cell("VERSION", CompareWindow::State), QStringLiteral("read only"));
         rig.dialogs.answers.enqueue(true);
-        clickAt(rig.compare()->BtApplyProfile);
+        clickAt(rig.apply());
         QCOMPARE(rig.dialogs.last("question")->text,
                  QStringLiteral("Send 41 command(s) to the device on %1 to change 45 field(s)?")
                      .arg(source.link));
         QCOMPARE(rig.dialogs.last("question")->answer, Dialogs::Default::No);
         QCOMPARE(source.settingCommands().size(), kChangedCommands);
-        QCOMPARE(rig.compare()->CompareSummary->text(),
+        QCOMPARE(rig.summary()->text(),
                  QStringLiteral("Sent 41 of 41 command(s). Read back: 45 of 45 field(s) applied "
                                 "and confirmed."));
         QCOMPARE(rig.cell("NAME", CompareWindow::Result), QStringLiteral("applied and confirmed"));
@@ -109,7 +111,7 @@ class ProfileWindowTest : public QObject {
         // Saved with its secrets: the owner's file only, and the window says so.
         rig.dialogs.answers.enqueue(true);
         rig.dialogs.fileNames.enqueue(cloned);
-        w.MenuSaveConfig->trigger();
+        control<QAction>(w, "MenuSaveConfig")->trigger();
         QVERIFY2(rig.dialogs.last("message") &&
                      rig.dialogs.last("message")->text.contains("readable by you only"),
                  qPrintable(rig.dialogs.kinds().join(',')));
@@ -123,9 +125,9 @@ class ProfileWindowTest : public QObject {
         // The second device, with NAME unticked by the keyboard: a click on its row, Space.
         QVERIFY(rig.connectTo(target.link));
         rig.dialogs.fileNames.enqueue(cloned);
-        w.MenuCompareProfile->trigger();
+        control<QAction>(w, "MenuCompareProfile")->trigger();
         QCOMPARE(rig.compare()->tickedRows().size(), kChangedItems);
-        QTableWidget* table = rig.compare()->CompareTable;
+        QTableWidget* table = rig.table();
         const int nameRow = rig.rowOf("NAME");
         rig.compare()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(rig.compare()));
@@ -138,11 +140,11 @@ class ProfileWindowTest : public QObject {
         QCOMPARE(table->item(nameRow, CompareWindow::Field)->checkState(), Qt::Unchecked);
         QCOMPARE(rig.compare()->tickedRows().size(), kChangedItems - 1);
         rig.dialogs.answers.enqueue(true);
-        clickAt(rig.compare()->BtApplyProfile);
+        clickAt(rig.apply());
         const QStringList sent = target.settingCommands();
         QCOMPARE(sent.size(), kChangedCommands - 1);
         QVERIFY2(!sent.join('\n').contains("name="), qPrintable(sent.join('\n')));
-        QCOMPARE(rig.compare()->CompareSummary->text(),
+        QCOMPARE(rig.summary()->text(),
                  QStringLiteral("Sent 40 of 40 command(s). Read back: 44 of 44 field(s) applied "
                                 "and confirmed."));
         QCOMPARE(rig.cell("NAME", CompareWindow::State), QStringLiteral("differs"));
@@ -152,7 +154,7 @@ class ProfileWindowTest : public QObject {
 
         // Compared afresh: the device read again, only NAME still differs.
         rig.dialogs.fileNames.enqueue(cloned);
-        w.MenuCompareProfile->trigger();
+        control<QAction>(w, "MenuCompareProfile")->trigger();
         QList<CompareRow> differing;
         for (const CompareRow& row : rig.compare()->rows())
             if (row.toApply())
@@ -198,19 +200,19 @@ class ProfileWindowTest : public QObject {
             QVERIFY(writeFile(path, file));
             rig.dialogs.fileNames.enqueue(path);
         }
-        rig.w().MenuCompareProfile->trigger();
+        control<QAction>(rig.w(), "MenuCompareProfile")->trigger();
         if (readsDevice) {
             QVERIFY(rig.compare() && rig.compare()->isVisible());
             if (untickAll)
-                clickAt(rig.compare()->CompareTickNone);
+                clickAt(control<QPushButton>(rig.compare(), "CompareTickNone"));
             else
                 rig.dialogs.answers.enqueue(confirm);
             // Apply is offered only with something ticked; the handler says so too.
-            QCOMPARE(rig.compare()->BtApplyProfile->isEnabled(), !untickAll);
-            if (untickAll)
-                rig.w().BtApplyProfileClick(rig.compare()->BtApplyProfile);
+            QCOMPARE(rig.apply()->isEnabled(), !untickAll);
+            if (untickAll)  // the request the button, disabled, would make
+                emit rig.compare()->applyRequested();
             else
-                clickAt(rig.compare()->BtApplyProfile);
+                clickAt(rig.apply());
         } else {
             QVERIFY(!rig.compare());
         }
@@ -239,11 +241,11 @@ class ProfileWindowTest : public QObject {
         ProfileRig rig;
         QVERIFY(rig.connectTo(sim.link));
         rig.dialogs.fileNames.enqueue(path);
-        rig.w().MenuCompareProfile->trigger();
+        control<QAction>(rig.w(), "MenuCompareProfile")->trigger();
         QVERIFY(rig.compare() && rig.compare()->isVisible());
         rig.dialogs.answers.enqueue(true);
-        clickAt(rig.compare()->BtApplyProfile);
-        const QString summary = rig.compare()->CompareSummary->text();
+        clickAt(rig.apply());
+        const QString summary = rig.summary()->text();
         QVERIFY2(summary.startsWith("Stopped: The device went away") &&
                      summary.endsWith("nothing is confirmed."),
                  qPrintable(summary));
@@ -256,11 +258,11 @@ class ProfileWindowTest : public QObject {
         const qsizetype received = sim.settingCommands().size();
         QVERIFY2(received == sent || received == sent + 1,
                  qPrintable(QStringLiteral("sent %1, received %2").arg(sent).arg(received)));
-        QVERIFY(!rig.w().LazSerial->isOpen());
-        QCOMPARE(rig.w().Status->text(), QStringLiteral("Status: disconnected"));
-        for (int r = 0; r < rig.compare()->CompareTable->rowCount(); ++r)
-            QCOMPARE(rig.compare()->CompareTable->item(r, CompareWindow::Result)->text(),
-                     QString());
+        QVERIFY(!rig.w().session().link().isOpen());
+        QCOMPARE(control<QLabel>(rig.w(), "Status")->text(),
+                 QStringLiteral("Status: disconnected"));
+        for (int r = 0; r < rig.table()->rowCount(); ++r)
+            QCOMPARE(rig.table()->item(r, CompareWindow::Result)->text(), QString());
     }
 
     // A device that never answers: the read ends after two tries with a message, or at once and
@@ -296,7 +298,7 @@ class ProfileWindowTest : public QObject {
         });
         QElapsedTimer t;
         t.start();
-        rig.w().MenuCompareProfile->trigger();
+        control<QAction>(rig.w(), "MenuCompareProfile")->trigger();
         QVERIFY(progressShown);
         if (said.isEmpty())
             QCOMPARE(rig.dialogs.count("message"), 0);
@@ -329,15 +331,17 @@ class ProfileWindowTest : public QObject {
         QVERIFY(waitFor([&] { return rig.dialogs.count("input") == 1; }));
         rig.dialogs.inputs.enqueue(QStringLiteral("1234"));  // the box the read's prompt brings
         rig.dialogs.fileNames.enqueue(path);
-        rig.w().MenuCompareProfile->trigger();
+        control<QAction>(rig.w(), "MenuCompareProfile")->trigger();
         QVERIFY(!rig.compare());
         QCOMPARE(rig.dialogs.count("message"), 0);
-        QVERIFY2(rig.w().StatusBar1->currentMessage().contains("Log in with Login"),
-                 qPrintable(rig.w().StatusBar1->currentMessage()));
+        QVERIFY2(control<QStatusBar>(rig.w(), "StatusBar1")
+                     ->currentMessage()
+                     .contains("Log in with Login"),
+                 qPrintable(control<QStatusBar>(rig.w(), "StatusBar1")->currentMessage()));
         QVERIFY(waitFor([&] { return rig.w().log().bytes().contains("LOGIN OK"); }));
         QCOMPARE(rig.dialogs.count("input"), 2);
         rig.dialogs.fileNames.enqueue(path);
-        rig.w().MenuCompareProfile->trigger();
+        control<QAction>(rig.w(), "MenuCompareProfile")->trigger();
         QVERIFY(rig.compare() && rig.compare()->isVisible());
         QCOMPARE(rig.compare()->tickedRows().size(), kChangedItems);
         QCOMPARE(rig.dialogs.unexpected, 0);
@@ -354,10 +358,10 @@ class ProfileWindowTest : public QObject {
         ProfileRig rig;
         rig.dialogs.fileNames.enqueue(a);
         rig.dialogs.fileNames.enqueue(b);
-        rig.w().MenuCompareFiles->trigger();
+        control<QAction>(rig.w(), "MenuCompareFiles")->trigger();
         QVERIFY(rig.compare() && rig.compare()->isVisible());
-        QVERIFY(!rig.compare()->BtApplyProfile->isVisible());
-        QCOMPARE(rig.compare()->CompareTable->horizontalHeaderItem(CompareWindow::Left)->text(),
+        QVERIFY(!rig.apply()->isVisible());
+        QCOMPARE(rig.table()->horizontalHeaderItem(CompareWindow::Left)->text(),
                  QStringLiteral("First: a.json"));
         QCOMPARE(rig.cell("NAME", CompareWindow::State), QStringLiteral("differs"));
         QCOMPARE(rig.cell("CONFIRM", CompareWindow::State), QStringLiteral("same"));
@@ -365,12 +369,11 @@ class ProfileWindowTest : public QObject {
         QCOMPARE(rig.cell("PIN", CompareWindow::Right), QStringLiteral("(secret)"));
         QCOMPARE(rig.cell("PIN", CompareWindow::Command), QStringLiteral("(holds a secret)"));
         QCOMPARE(rig.compare()->tickedRows().size(), 0);
-        QCOMPARE(rig.compare()->CompareSummary->text(),
-                 QStringLiteral("2 settable field(s) differ."));
+        QCOMPARE(rig.summary()->text(), QStringLiteral("2 settable field(s) differ."));
         // Only the fields that differ, on request.
-        rig.compare()->CompareDiffOnly->setChecked(true);
-        QVERIFY(rig.compare()->CompareTable->isRowHidden(rig.rowOf("CONFIRM")));
-        QVERIFY(!rig.compare()->CompareTable->isRowHidden(rig.rowOf("NAME")));
+        control<QCheckBox>(rig.compare(), "CompareDiffOnly")->setChecked(true);
+        QVERIFY(rig.table()->isRowHidden(rig.rowOf("CONFIRM")));
+        QVERIFY(!rig.table()->isRowHidden(rig.rowOf("NAME")));
         QCOMPARE(rig.dialogs.unexpected, 0);
     }
 };

@@ -44,17 +44,18 @@ class ReadbackTest : public QObject {
     void settingsBlockFillsSnapshotAndEdits() {
         WindowFixture f;
         QVERIFY(f.connect());
-        f.w().EdURL->setText(QStringLiteral("typed by the user"));
+        control<QLineEdit>(f.w(), "EdURL")->setText(QStringLiteral("typed by the user"));
         f.say("setread\r\n" + frame('*', settingsFields(), '#'));
-        TFormProgram& w = f.w();
-        QCOMPARE(w.SETTINGS.NAME, QByteArray("Garage"));
-        QCOMPARE(w.ListBoxSettings->count(), 42);
-        QCOMPARE(items(w.TempListBox), (QStringList{"internet", "bob", "pw"}));
-        QCOMPARE(w.EdAPN->text(), QStringLiteral("internet"));
-        QCOMPARE(w.EdUser->text(), QStringLiteral("bob"));
-        QCOMPARE(w.EdPWD->text(), QStringLiteral("pw"));
-        QCOMPARE(w.EdURL->text(), QStringLiteral("http://example.com/x"));
-        QCOMPARE(w.EdTime1->text(), QStringLiteral("7"));
+        AppWindow& w = f.w();
+        QCOMPARE(w.settings().NAME, QByteArray("Garage"));
+        QCOMPARE(control<QListWidget>(w, "ListBoxSettings")->count(), 42);
+        QCOMPARE(items(control<QListWidget>(w, "TempListBox")),
+                 (QStringList{"internet", "bob", "pw"}));
+        QCOMPARE(control<QLineEdit>(w, "EdAPN")->text(), QStringLiteral("internet"));
+        QCOMPARE(control<QLineEdit>(w, "EdUser")->text(), QStringLiteral("bob"));
+        QCOMPARE(control<QLineEdit>(w, "EdPWD")->text(), QStringLiteral("pw"));
+        QCOMPARE(control<QLineEdit>(w, "EdURL")->text(), QStringLiteral("http://example.com/x"));
+        QCOMPARE(control<QLineEdit>(w, "EdTime1")->text(), QStringLiteral("7"));
         QCOMPARE(f.device.read(100), QByteArray());  // filling controls sends nothing
         QVERIFY(f.dialogs.shown.isEmpty());
     }
@@ -68,26 +69,27 @@ class ReadbackTest : public QObject {
         shorter[6] = "Shed";
         shorter.removeLast();
         f.say(frame('*', shorter, '#'));
-        QCOMPARE(f.w().SETTINGS.NAME, QByteArray("Shed"));
-        QCOMPARE(f.w().SETTINGS.HTTPURL, QByteArray("http://example.com/x"));
-        QCOMPARE(f.w().EdAPN->text(), QStringLiteral("internet"));
-        QCOMPARE(f.w().ListBoxSettings->count(), 41);
+        QCOMPARE(f.w().settings().NAME, QByteArray("Shed"));
+        QCOMPARE(f.w().settings().HTTPURL, QByteArray("http://example.com/x"));
+        QCOMPARE(control<QLineEdit>(f.w(), "EdAPN")->text(), QStringLiteral("internet"));
+        QCOMPARE(control<QListWidget>(f.w(), "ListBoxSettings")->count(), 41);
         QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 1);
         // A GPRS setting of one part: EdAPN is set, the rest stays.
         QList<QByteArray> oneGprsPart = settingsFields();
         oneGprsPart[19] = "\"other\"";
         oneGprsPart[3] = "9";
         f.say(frame('*', oneGprsPart, '#'));
-        QCOMPARE(f.w().EdAPN->text(), QStringLiteral("other"));
-        QCOMPARE(f.w().EdUser->text(), QStringLiteral("bob"));
-        QCOMPARE(f.w().EdTime1->text(), QStringLiteral("7"));
+        QCOMPARE(control<QLineEdit>(f.w(), "EdAPN")->text(), QStringLiteral("other"));
+        QCOMPARE(control<QLineEdit>(f.w(), "EdUser")->text(), QStringLiteral("bob"));
+        QCOMPARE(control<QLineEdit>(f.w(), "EdTime1")->text(), QStringLiteral("7"));
         QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 2);
         // A readings block of 10 fields: 10 cells, no marks.
-        f.w().CheckOUT->setChecked(1, true);
+        control<CheckGroup>(f.w(), "CheckOUT")->setChecked(1, true);
         f.say(frame('!', {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}, '@'));
-        QCOMPARE(f.w().StringGrid1->item(10, 1)->text(), QStringLiteral("j"));
-        QCOMPARE(f.w().StringGrid1->item(11, 1)->text(), QString());
-        QVERIFY(f.w().CheckOUT->checked(1));
+        QCOMPARE(control<QTableWidget>(f.w(), "StringGrid1")->item(10, 1)->text(),
+                 QStringLiteral("j"));
+        QCOMPARE(control<QTableWidget>(f.w(), "StringGrid1")->item(11, 1)->text(), QString());
+        QVERIFY(control<CheckGroup>(f.w(), "CheckOUT")->checked(1));
         QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 3);
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
     }
@@ -98,7 +100,7 @@ class ReadbackTest : public QObject {
         QList<QByteArray> fields = readingsFields({"1", "0", "1 ", "1", ""});
         fields[13] = "";  // DS2 empty: shows a space
         f.say(frame('!', fields, '@'));
-        QTableWidget* g = f.w().StringGrid1;
+        QTableWidget* g = control<QTableWidget>(f.w(), "StringGrid1");
         QCOMPARE(g->item(1, 1)->text(), QStringLiteral("r0"));
         QCOMPARE(g->item(12, 1)->text(), QStringLiteral("r11"));
         QCOMPARE(g->item(2, 3)->text(), QStringLiteral(" "));
@@ -108,8 +110,10 @@ class ReadbackTest : public QObject {
         QCOMPARE(g->item(6, 5)->text(), QStringLiteral("1"));
         QCOMPARE(g->item(8, 5)->text(), QStringLiteral("1 "));
         QCOMPARE(g->item(10, 5)->text(), QString());
-        QCOMPARE(f.w().CheckOUT->states(), (QList<bool>{true, false, false, true, false}));
-        QCOMPARE(f.w().MemoInpRead->toPlainText().split('\n').size(), 29);
+        QCOMPARE(control<CheckGroup>(f.w(), "CheckOUT")->states(),
+                 (QList<bool>{true, false, false, true, false}));
+        QCOMPARE(control<QPlainTextEdit>(f.w(), "MemoInpRead")->toPlainText().split('\n').size(),
+                 29);
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
@@ -121,13 +125,16 @@ class ReadbackTest : public QObject {
         second[0] = "second";
         // The first block shows at once; the next ones within the same frame show together,
         // cell by cell as if each had been shown: the short third block changes only its cells.
+        QTableWidget* g = control<QTableWidget>(f.w(), "StringGrid1");
+        CheckGroup* outputs = control<CheckGroup>(f.w(), "CheckOUT");
         f.say(frame('!', first, '@') + frame('!', second, '@') + frame('!', {"third"}, '@'));
-        QCOMPARE(f.w().StringGrid1->item(1, 1)->text(), QStringLiteral("r0"));
-        QCOMPARE(f.w().CheckOUT->states(), (QList<bool>{true, true, false, false, false}));
-        QCOMPARE(f.w().MemoInpRead->toPlainText(), QStringLiteral("third"));
-        QVERIFY(waitFor([&] { return f.w().StringGrid1->item(1, 1)->text() == "third"; }, 500));
-        QCOMPARE(f.w().StringGrid1->item(2, 1)->text(), QStringLiteral("r1"));
-        QCOMPARE(f.w().CheckOUT->states(), (QList<bool>{false, false, false, false, true}));
+        QCOMPARE(g->item(1, 1)->text(), QStringLiteral("r0"));
+        QCOMPARE(outputs->states(), (QList<bool>{true, true, false, false, false}));
+        QCOMPARE(control<QPlainTextEdit>(f.w(), "MemoInpRead")->toPlainText(),
+                 QStringLiteral("third"));
+        QVERIFY(waitFor([&] { return g->item(1, 1)->text() == "third"; }, 500));
+        QCOMPARE(g->item(2, 1)->text(), QStringLiteral("r1"));
+        QCOMPARE(outputs->states(), (QList<bool>{false, false, false, false, true}));
         QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 1);
         QCOMPARE(f.device.read(100), QByteArray());
     }
@@ -136,9 +143,10 @@ class ReadbackTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         f.say(frame('^', {"+48111", "", "+48333", ""}, '&'));
-        QCOMPARE(items(f.w().ListBoxNumRead1), (QStringList{"+48111", " ", "+48333", ""}));
+        QCOMPARE(items(control<ListBox>(f.w(), "ListBoxNumRead1")),
+                 (QStringList{"+48111", " ", "+48333", ""}));
         f.say(frame('^', {"+1"}, '&'));
-        QCOMPARE(items(f.w().ListBoxNumRead1), QStringList{"+1"});
+        QCOMPARE(items(control<ListBox>(f.w(), "ListBoxNumRead1")), QStringList{"+1"});
     }
 
     void framesInOneAppendAndInPieces() {
@@ -147,23 +155,25 @@ class ReadbackTest : public QObject {
         // The answers to setread and inpread in one read, followed by more text.
         f.say(frame('*', settingsFields(), '#') +
               frame('!', readingsFields({"0", "1", "0", "0", "0"}), '@') + "OK\r\n");
-        QCOMPARE(f.w().SETTINGS.NAME, QByteArray("Garage"));
-        QCOMPARE(f.w().CheckOUT->states(), (QList<bool>{false, true, false, false, false}));
+        QCOMPARE(f.w().settings().NAME, QByteArray("Garage"));
+        QCOMPARE(control<CheckGroup>(f.w(), "CheckOUT")->states(),
+                 (QList<bool>{false, true, false, false, false}));
         // A block that arrives one byte at a time is decoded once it is whole.
         const QByteArray numbers = frame('^', {"+48999", "+48888"}, '&');
         for (qsizetype i = 0; i < numbers.size(); ++i) {
             f.say(numbers.mid(i, 1));
             if (i + 1 < numbers.size())
-                QCOMPARE(f.w().ListBoxNumRead1->count(), 0);
+                QCOMPARE(control<ListBox>(f.w(), "ListBoxNumRead1")->count(), 0);
         }
-        QCOMPARE(items(f.w().ListBoxNumRead1), (QStringList{"+48999", "+48888"}));
+        QCOMPARE(items(control<ListBox>(f.w(), "ListBoxNumRead1")),
+                 (QStringList{"+48999", "+48888"}));
         QVERIFY(f.dialogs.shown.isEmpty());
     }
 
     void loginPromptOpensTheBox() {
         WindowFixture f;
         QVERIFY(f.connect());
-        f.w().SETTINGS.CODE = "9999";
+        f.w().settings().CODE = "9999";
         f.dialogs.inputs.enqueue(QStringLiteral(" 1234 "));
         f.say("Velkor ready\r\n----");
         QCOMPARE(f.dialogs.count(QStringLiteral("input")), 1);
@@ -183,7 +193,7 @@ class ReadbackTest : public QObject {
         f.say("----");
         QCOMPARE(f.device.read(100), QByteArray());
         f.dialogs.inputs.enqueue(QString());
-        f.w().zaloguj->click();
+        control<QPushButton>(f.w(), "zaloguj")->click();
         QCOMPARE(f.device.read(), QByteArray("\r\n"));
         QCOMPARE(f.dialogs.unexpected, 0);
     }
@@ -191,28 +201,28 @@ class ReadbackTest : public QObject {
     void loginDeclinedAtTheGuard() {
         WindowFixture f;
         f.dialogs.answers.enqueue(false);
-        f.w().zaloguj->click();
+        control<QPushButton>(f.w(), "zaloguj")->click();
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("question")});
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
     void pageEntryReads_data() {
-        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("page");
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("Control Panel") << 0 << QByteArray("setread\r\ninpread\r\n");
-        QTest::newRow("Events Config") << 1 << QByteArray("setread\r\n");
-        QTest::newRow("General Settings") << 3 << QByteArray("setread\r\n");
-        QTest::newRow("GSM Settings") << 4 << QByteArray("setread\r\n");
-        QTest::newRow("Number Settings") << 5 << QByteArray("numread=1\r\n");
+        QTest::newRow("Control Panel") << "ControlPanel" << QByteArray("setread\r\ninpread\r\n");
+        QTest::newRow("Events Config") << "EventsConfig" << QByteArray("setread\r\n");
+        QTest::newRow("General Settings") << "Setting" << QByteArray("setread\r\n");
+        QTest::newRow("GSM Settings") << "GsmConfiguration" << QByteArray("setread\r\n");
+        QTest::newRow("Number Settings") << "NumbersSettings" << QByteArray("numread=1\r\n");
     }
     void pageEntryReads() {
-        QFETCH(int, page);
+        QFETCH(QString, page);
         QFETCH(QByteArray, sent);
         WindowFixture f;
         QVERIFY(f.connect());
-        f.w().PageControl->setCurrentIndex(page);
+        selectPage(f.w(), page);
         QCOMPARE(f.device.read(), sent);
-        f.w().PageControl->setCurrentIndex(TFormProgram::PageConsole);
+        selectPage(f.w(), "Console");
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
@@ -220,13 +230,13 @@ class ReadbackTest : public QObject {
         WindowFixture f;
         f.dialogs.answers.enqueue(false);
         f.dialogs.answers.enqueue(false);
-        f.w().PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
+        selectPage(f.w(), "ControlPanel");
         QCOMPARE(f.dialogs.count(QStringLiteral("question")), 2);
-        f.w().PageControl->setCurrentIndex(TFormProgram::PageConsole);
+        selectPage(f.w(), "Console");
         QCOMPARE(f.dialogs.count(QStringLiteral("question")), 2);
         // Yes at the first question opens the link; both reads go out without a second one.
         f.dialogs.answers.enqueue(true);
-        f.w().PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
+        selectPage(f.w(), "ControlPanel");
         QCOMPARE(f.device.read(), QByteArray("setread\r\ninpread\r\n"));
         QCOMPARE(f.dialogs.count(QStringLiteral("question")), 3);
     }
@@ -234,11 +244,11 @@ class ReadbackTest : public QObject {
     void autoRefresh() {
         WindowFixture f;
         QVERIFY(f.connect());
-        f.w().PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
+        selectPage(f.w(), "ControlPanel");
         QCOMPARE(f.device.read(), QByteArray("setread\r\ninpread\r\n"));
-        f.w().AutoRefresh->click();
-        QVERIFY(f.w().TimerAutoRefresh->isActive());
-        QVERIFY(!f.w().ClearBtn->isEnabled());
+        control<QCheckBox>(f.w(), "AutoRefresh")->click();
+        QVERIFY(control<QTimer>(f.w(), "TimerAutoRefresh")->isActive());
+        QVERIFY(!control<QPushButton>(f.w(), "ClearBtn")->isEnabled());
         QByteArray got;
         QVERIFY(waitFor(
             [&] {
@@ -247,13 +257,13 @@ class ReadbackTest : public QObject {
             },
             2500));
         // On another page the ticks send nothing.
-        f.w().PageControl->setCurrentIndex(TFormProgram::PageNumbers);
+        selectPage(f.w(), "NumbersSettings");
         QCOMPARE(f.device.read(), QByteArray("numread=1\r\n"));
         QCOMPARE(f.device.read(1300, 1500), QByteArray());
-        f.w().PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
-        f.w().AutoRefresh->click();
-        QVERIFY(!f.w().TimerAutoRefresh->isActive());
-        QVERIFY(f.w().ClearBtn->isEnabled());
+        selectPage(f.w(), "ControlPanel");
+        control<QCheckBox>(f.w(), "AutoRefresh")->click();
+        QVERIFY(!control<QTimer>(f.w(), "TimerAutoRefresh")->isActive());
+        QVERIFY(control<QPushButton>(f.w(), "ClearBtn")->isEnabled());
         f.device.read();
         QCOMPARE(f.device.read(1300, 1500), QByteArray());
     }
@@ -261,11 +271,11 @@ class ReadbackTest : public QObject {
     void autoRefreshGuardDeclined() {
         WindowFixture f;
         f.dialogs.answers.enqueue(false);
-        f.w().AutoRefresh->click();
+        control<QCheckBox>(f.w(), "AutoRefresh")->click();
         // The mark changes but the timer and the button do not.
-        QVERIFY(f.w().AutoRefresh->isChecked());
-        QVERIFY(!f.w().TimerAutoRefresh->isActive());
-        QVERIFY(f.w().ClearBtn->isEnabled());
+        QVERIFY(control<QCheckBox>(f.w(), "AutoRefresh")->isChecked());
+        QVERIFY(!control<QTimer>(f.w(), "TimerAutoRefresh")->isActive());
+        QVERIFY(control<QPushButton>(f.w(), "ClearBtn")->isEnabled());
     }
 };
 

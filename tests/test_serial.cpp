@@ -17,9 +17,9 @@
 #include "widgets/logview.h"
 
 namespace {
-bool statusIs(const TFormProgram& w, const char* text, const QColor& colour) {
-    return w.Status->text() == QLatin1String(text) &&
-           w.Status->palette().color(QPalette::WindowText) == colour;
+bool statusIs(const AppWindow& w, const char* text, const QColor& colour) {
+    return control<QLabel>(w, "Status")->text() == QLatin1String(text) &&
+           control<QLabel>(w, "Status")->palette().color(QPalette::WindowText) == colour;
 }
 const QColor kRed(Qt::red);
 
@@ -41,7 +41,7 @@ class SerialTest : public QObject {
     void startsClosedAndWritesNothing() {
         WindowFixture f;
         QVERIFY(f.device.ok());
-        QVERIFY(!f.w().LazSerial->isOpen());
+        QVERIFY(!f.w().session().link().isOpen());
         QVERIFY(statusIs(f.w(), "Status: disconnected", kRed));
         QCOMPARE(f.device.read(100), QByteArray());
     }
@@ -50,15 +50,15 @@ class SerialTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         QVERIFY(statusIs(f.w(), "Status: connected", kGreen));
-        f.w().OpenComBtn->click();
-        QVERIFY(!f.w().LazSerial->isOpen());
+        control<QPushButton>(f.w(), "OpenComBtn")->click();
+        QVERIFY(!f.w().session().link().isOpen());
         QVERIFY(statusIs(f.w(), "Status: disconnected", kRed));
         // The path is read at each open: a changed path is used by the next one.
         PtyPair other;
-        f.w().ComBox->setEditText(other.slavePath());
+        control<PortComboBox>(f.w(), "ComBox")->setEditText(other.slavePath());
         QVERIFY(f.connect());
-        f.w().ComboBox->setEditText(QStringLiteral("x"));
-        f.w().SendBtn->click();
+        control<QComboBox>(f.w(), "ComboBox")->setEditText(QStringLiteral("x"));
+        control<QPushButton>(f.w(), "SendBtn")->click();
         QCOMPARE(other.read(), QByteArray("x\r"));
         QCOMPARE(f.device.read(100), QByteArray());
     }
@@ -66,23 +66,23 @@ class SerialTest : public QObject {
     void guardDeclinedSendsNothing() {
         WindowFixture f;
         f.dialogs.answers.enqueue(false);
-        f.w().ComboBox->setEditText(QStringLiteral("outs"));
-        f.w().SendBtn->click();
+        control<QComboBox>(f.w(), "ComboBox")->setEditText(QStringLiteral("outs"));
+        control<QPushButton>(f.w(), "SendBtn")->click();
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("question")});
         QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Warning"));
         QCOMPARE(f.dialogs.shown[0].text,
                  QStringLiteral("Velkor not connected. Do You like establish conection?"));
-        QCOMPARE(f.w().ComboBox->currentText(), QStringLiteral("outs"));
-        QCOMPARE(f.w().ComboBox->count(), 0);
-        QVERIFY(!f.w().LazSerial->isOpen());
+        QCOMPARE(control<QComboBox>(f.w(), "ComboBox")->currentText(), QStringLiteral("outs"));
+        QCOMPARE(control<QComboBox>(f.w(), "ComboBox")->count(), 0);
+        QVERIFY(!f.w().session().link().isOpen());
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
     void guardAcceptedOpensAndSends() {
         WindowFixture f;
         f.dialogs.answers.enqueue(true);
-        f.w().ComboBox->setEditText(QStringLiteral("outs"));
-        f.w().SendBtn->click();
+        control<QComboBox>(f.w(), "ComboBox")->setEditText(QStringLiteral("outs"));
+        control<QPushButton>(f.w(), "SendBtn")->click();
         QCOMPARE(f.device.read(), QByteArray("outs\r"));
         QVERIFY(statusIs(f.w(), "Status: connected", kGreen));
         QCOMPARE(f.dialogs.count(QStringLiteral("question")), 1);
@@ -90,10 +90,11 @@ class SerialTest : public QObject {
 
     void failedOpenIsReportedOnce() {
         WindowFixture f;
-        f.w().ComBox->setEditText(QStringLiteral("/dev/velkor-no-such-device"));
+        control<PortComboBox>(f.w(), "ComBox")
+            ->setEditText(QStringLiteral("/dev/velkor-no-such-device"));
         f.dialogs.answers.enqueue(true);
-        f.w().ComboBox->setEditText(QStringLiteral("outs"));
-        f.w().SendBtn->click();
+        control<QComboBox>(f.w(), "ComboBox")->setEditText(QStringLiteral("outs"));
+        control<QPushButton>(f.w(), "SendBtn")->click();
         QCOMPARE(f.dialogs.kinds(),
                  (QStringList{QStringLiteral("question"), QStringLiteral("error")}));
         const QString text = f.dialogs.last(QStringLiteral("error"))->text;
@@ -101,8 +102,8 @@ class SerialTest : public QObject {
                  QStringLiteral("Could not open device /dev/velkor-no-such-device"));
         QVERIFY2(text.contains(QStringLiteral("no such device")), qPrintable(text));
         QVERIFY(statusIs(f.w(), "Status: disconnected", kRed));
-        QCOMPARE(f.w().ComboBox->currentText(), QStringLiteral("outs"));
-        QCOMPARE(f.w().ComboBox->count(), 0);
+        QCOMPARE(control<QComboBox>(f.w(), "ComboBox")->currentText(), QStringLiteral("outs"));
+        QCOMPARE(control<QComboBox>(f.w(), "ComboBox")->count(), 0);
     }
 
     void openFailureReasons() {
@@ -144,9 +145,9 @@ class SerialTest : public QObject {
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
         }
         WindowFixture f;
-        f.w().ComBox->setEditText(path);
-        f.w().OpenComBtn->click();
-        QVERIFY(!f.w().LazSerial->isOpen());
+        control<PortComboBox>(f.w(), "ComBox")->setEditText(path);
+        control<QPushButton>(f.w(), "OpenComBtn")->click();
+        QVERIFY(!f.w().session().link().isOpen());
         QVERIFY(statusIs(f.w(), "Status: disconnected", kRed));
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("error")});
         QCOMPARE(f.dialogs.last(QStringLiteral("error"))->text,
@@ -168,21 +169,21 @@ class SerialTest : public QObject {
         const QString link = dir.filePath(QStringLiteral("velkor"));
         QVERIFY(QFile::link(device.slavePath(), link));
         ScriptedDialogs firstDialogs, secondDialogs;
-        TFormProgram first(&firstDialogs), second(&secondDialogs);
-        first.ComBox->setEditText(linkFirst ? link : device.slavePath());
-        second.ComBox->setEditText(linkFirst ? device.slavePath() : link);
-        first.OpenComBtn->click();
-        QVERIFY(first.LazSerial->isOpen());
-        second.OpenComBtn->click();
-        QVERIFY(!second.LazSerial->isOpen());
+        AppWindow first(&firstDialogs), second(&secondDialogs);
+        control<PortComboBox>(first, "ComBox")->setEditText(linkFirst ? link : device.slavePath());
+        control<PortComboBox>(second, "ComBox")->setEditText(linkFirst ? device.slavePath() : link);
+        control<QPushButton>(first, "OpenComBtn")->click();
+        QVERIFY(first.session().link().isOpen());
+        control<QPushButton>(second, "OpenComBtn")->click();
+        QVERIFY(!second.session().link().isOpen());
         QCOMPARE(secondDialogs.kinds(), QStringList{QStringLiteral("error")});
         QVERIFY2(secondDialogs.last(QStringLiteral("error"))
                      ->text.contains(QStringLiteral("busy or locked")),
                  qPrintable(secondDialogs.last(QStringLiteral("error"))->text));
         // Once the first lets go, the second may have it.
-        first.OpenComBtn->click();
-        second.OpenComBtn->click();
-        QVERIFY(second.LazSerial->isOpen());
+        control<QPushButton>(first, "OpenComBtn")->click();
+        control<QPushButton>(second, "OpenComBtn")->click();
+        QVERIFY(second.session().link().isOpen());
     }
 
     // The command line as typed on the keyboard, each key to the widget holding the focus:
@@ -193,7 +194,7 @@ class SerialTest : public QObject {
         QVERIFY(f.connect());
         f.w().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        QComboBox* box = f.w().ComboBox;
+        QComboBox* box = control<QComboBox>(f.w(), "ComboBox");
         clickAt(box);
         QCOMPARE(QApplication::focusWidget(), box);
 
@@ -217,7 +218,7 @@ class SerialTest : public QObject {
             typeText(QApplication::focusWidget(), step.typed);
             QCOMPARE(box->currentText(), step.typed);
             if (step.how == Send)
-                QTest::mouseClick(f.w().SendBtn, Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(f.w(), "SendBtn"), Qt::LeftButton);
             else
                 QTest::keyClick(QApplication::focusWidget(),
                                 step.how == Return ? Qt::Key_Return : Qt::Key_Enter,
@@ -250,15 +251,16 @@ class SerialTest : public QObject {
         QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools")).clear();
         ScriptedDialogs dialogs;
         auto openAndClose = [&](const QString& path) {
-            TFormProgram w(&dialogs);
-            w.ComBox->setEditText(path);
-            w.OpenComBtn->click();
-            const bool opened = w.LazSerial->isOpen();
+            AppWindow w(&dialogs);
+            control<PortComboBox>(w, "ComBox")->setEditText(path);
+            control<QPushButton>(w, "OpenComBtn")->click();
+            const bool opened = w.session().link().isOpen();
             if (opened)
-                w.OpenComBtn->click();
+                control<QPushButton>(w, "OpenComBtn")->click();
             return opened;
         };
-        QCOMPARE(TFormProgram(&dialogs).ComBox->currentText(), QStringLiteral("/dev/ttyACM0"));
+        QCOMPARE(control<PortComboBox>(AppWindow(&dialogs), "ComBox")->currentText(),
+                 QStringLiteral("/dev/ttyACM0"));
 
         std::vector<std::unique_ptr<PtyPair>> ports;
         QStringList opened;
@@ -271,16 +273,17 @@ class SerialTest : public QObject {
         opened.move(2, 0);
         QVERIFY(!openAndClose(QStringLiteral("/dev/velkor-no-such-device")));  // not remembered
 
-        TFormProgram w(&dialogs);
-        QCOMPARE(w.ComBox->currentText(), opened.first());
-        QCOMPARE(w.ComBox->recent(), opened.mid(0, PortComboBox::kRecentPorts));
-        w.ComBox->setPortSource([] { return QStringList{}; });
-        w.ComBox->setSimulatorLink(QString());
-        w.ComBox->showPopup();
+        AppWindow w(&dialogs);
+        PortComboBox* box = control<PortComboBox>(w, "ComBox");
+        QCOMPARE(box->currentText(), opened.first());
+        QCOMPARE(box->recent(), opened.mid(0, PortComboBox::kRecentPorts));
+        box->setPortSource([] { return QStringList{}; });
+        box->setSimulatorLink(QString());
+        box->showPopup();
         QStringList items;
-        for (int i = 0; i < w.ComBox->count(); ++i)
-            items.append(w.ComBox->itemText(i));
-        w.ComBox->hidePopup();
+        for (int i = 0; i < box->count(); ++i)
+            items.append(box->itemText(i));
+        box->hidePopup();
         QCOMPARE(items, opened.mid(0, PortComboBox::kRecentPorts));
     }
 
@@ -288,8 +291,8 @@ class SerialTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         const QString text(100000, QLatin1Char('a'));
-        f.w().ComboBox->setEditText(text);
-        f.w().SendBtn->click();
+        control<QComboBox>(f.w(), "ComboBox")->setEditText(text);
+        control<QPushButton>(f.w(), "SendBtn")->click();
         QCOMPARE(f.device.read(200, 5000), text.toLatin1() + '\r');
     }
 
@@ -306,7 +309,8 @@ class SerialTest : public QObject {
             all += p;
             QCOMPARE(f.w().log().bytes(), all);
         }
-        QCOMPARE(f.w().Memo->plainText(), QStringLiteral("hello\nZałółw\nx\uFFFD\uFFFDy\n"));
+        QCOMPARE(control<LogView>(f.w(), "Memo")->plainText(),
+                 QStringLiteral("hello\nZałółw\nx\uFFFD\uFFFDy\n"));
         QCOMPARE(f.w().log().lineCount(), 4);
     }
 
@@ -323,19 +327,19 @@ class SerialTest : public QObject {
         old.write("something much longer that was here before");
         old.close();
         f.dialogs.fileNames.enqueue(path);
-        f.w().MenuItem8->trigger();
+        control<QAction>(f.w(), "MenuItem8")->trigger();
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), bytes);
 
         // Cancel in the save dialog writes nothing.
         f.dialogs.fileNames.enqueue(QString());
-        f.w().MenuItem8->trigger();
+        control<QAction>(f.w(), "MenuItem8")->trigger();
 
         // An unwritable place: the error names the path, the log keeps its bytes.
         const QString bad = dir.filePath(QStringLiteral("missing/dir/log.txt"));
         f.dialogs.fileNames.enqueue(bad);
-        f.w().MenuItem8->trigger();
+        control<QAction>(f.w(), "MenuItem8")->trigger();
         const ScriptedDialogs::Shown* error = f.dialogs.last(QStringLiteral("error"));
         QVERIFY(error);
         QVERIFY2(error->text.startsWith(QStringLiteral("Unable to create file \"") + bad + '"'),
@@ -343,22 +347,22 @@ class SerialTest : public QObject {
         QCOMPARE(f.w().log().bytes(), bytes);
 
         // CLEAR MEMO empties the log and puts the focus in the command line.
-        f.w().SendBtn->setFocus();
-        f.w().ClearBtn->click();
+        control<QPushButton>(f.w(), "SendBtn")->setFocus();
+        control<QPushButton>(f.w(), "ClearBtn")->click();
         QCOMPARE(f.w().log().size(), 0);
-        QCOMPARE(f.w().Memo->plainText(), QString());
-        QCOMPARE(QApplication::focusWidget(), f.w().ComboBox);
+        QCOMPARE(control<LogView>(f.w(), "Memo")->plainText(), QString());
+        QCOMPARE(QApplication::focusWidget(), control<QComboBox>(f.w(), "ComboBox"));
 
         // An empty log saves as an empty file.
         const QString empty = dir.filePath(QStringLiteral("empty.txt"));
         f.dialogs.fileNames.enqueue(empty);
-        f.w().MenuItem8->trigger();
+        control<QAction>(f.w(), "MenuItem8")->trigger();
         QCOMPARE(QFileInfo(empty).size(), 0);
         QVERIFY(QFileInfo::exists(empty));
 
         // Memo > Clear works too.
         f.say("more");
-        f.w().MenuItem7->trigger();
+        control<QAction>(f.w(), "MenuItem7")->trigger();
         QCOMPARE(f.w().log().size(), 0);
         QCOMPARE(f.dialogs.unexpected, 0);
     }
@@ -368,25 +372,26 @@ class SerialTest : public QObject {
         QVERIFY(f.connect());
         f.say("hello\r\n");
         f.device.closeMaster();
-        QVERIFY(waitFor([&] { return !f.w().LazSerial->isOpen(); }, 5000));
+        QVERIFY(waitFor([&] { return !f.w().session().link().isOpen(); }, 5000));
         QVERIFY(statusIs(f.w(), "Status: disconnected", kRed));
         QCOMPARE(f.w().log().bytes(), QByteArray("hello\r\n"));
         // Told in the window, not by a box of its own.
-        QVERIFY(f.w().StatusBar1->currentMessage().startsWith(
+        QStatusBar* bar = control<QStatusBar>(f.w(), "StatusBar1");
+        QVERIFY(bar->currentMessage().startsWith(
             QStringLiteral("The connection to %1 was lost.").arg(f.device.slavePath())));
-        QCOMPARE(f.w().Status->toolTip(), f.w().StatusBar1->currentMessage());
+        QCOMPARE(control<QLabel>(f.w(), "Status")->toolTip(), bar->currentMessage());
         QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 0);
         // A command now asks to connect again instead of writing into nothing.
         f.dialogs.answers.enqueue(false);
-        f.w().SendBtn->click();
+        control<QPushButton>(f.w(), "SendBtn")->click();
         QCOMPARE(f.dialogs.count(QStringLiteral("question")), 1);
     }
 
     void closingTheWindowClosesTheLink() {
         WindowFixture f;
         QVERIFY(f.connect());
-        f.w().MenuItem5->trigger();
-        QVERIFY(!f.w().LazSerial->isOpen());
+        control<QAction>(f.w(), "MenuItem5")->trigger();
+        QVERIFY(!f.w().session().link().isOpen());
         QVERIFY(!f.w().isVisible());
         // The label is left as it was.
         QVERIFY(statusIs(f.w(), "Status: connected", kGreen));

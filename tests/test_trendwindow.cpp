@@ -73,18 +73,18 @@ class TestTrendWindow : public QObject {
   private slots:
     void opensOnceFromButtonAndMenu() {
         WindowFixture f;
-        QVERIFY(!f.w().FormTrends);
+        QVERIFY(!f.w().trendWindow());
         QVERIFY(f.connect());
-        f.w().PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
-        QTest::mouseClick(f.w().BtTrends, Qt::LeftButton);
-        TrendWindow* t = f.w().FormTrends;
+        selectPage(f.w(), "ControlPanel");
+        QTest::mouseClick(control<QPushButton>(f.w(), "BtTrends"), Qt::LeftButton);
+        TrendWindow* t = f.w().trendWindow();
         QVERIFY(t);
         QVERIFY(t->isVisible());
         QVERIFY(!t->isModal());
         t->close();
         QVERIFY(!t->isVisible());
-        f.w().MenuItemTrends->trigger();
-        QCOMPARE(f.w().FormTrends, t);
+        control<QAction>(f.w(), "MenuItemTrends")->trigger();
+        QCOMPARE(f.w().trendWindow(), t);
         QVERIFY(t->isVisible());
         int shown = 0;
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -108,9 +108,9 @@ class TestTrendWindow : public QObject {
         for (int i = 0; i < 5; ++i)
             f.say(frame('!', readingsFields(QByteArray::number(12.0 + i * 0.1, 'f', 2), "21.5"),
                         '@'));
-        QVERIFY(waitFor([&] { return f.w().TrendSamples->size() == 5; }));
-        f.w().BtTrendsClick(nullptr);
-        TrendWindow* t = f.w().FormTrends;
+        QVERIFY(waitFor([&] { return f.w().trendSamples().size() == 5; }));
+        f.w().showTrends();
+        TrendWindow* t = f.w().trendWindow();
         pick(t, {QStringLiteral("Vin"), QStringLiteral("DS1"), QStringLiteral("DS2")});
         t->redraw();
         QCOMPARE(drawnNames(t), (QStringList{QStringLiteral("DS1"), QStringLiteral("Vin")}));
@@ -130,7 +130,7 @@ class TestTrendWindow : public QObject {
 
         // The values under the pointer: the sample nearest to it.
         pick(t, {QStringLiteral("Vin"), QStringLiteral("DS2")});
-        t->showValuesAt(f.w().TrendSamples->time(4));
+        t->showValuesAt(f.w().trendSamples().time(4));
         QVERIFY2(t->TrendCursor->text().contains(QStringLiteral("Vin: 12.4 V")),
                  qPrintable(t->TrendCursor->text()));
         QVERIFY2(t->TrendCursor->text().contains(QStringLiteral("DS2: gap")),
@@ -140,13 +140,13 @@ class TestTrendWindow : public QObject {
     // However many samples the view holds, the chart gets at most two points a pixel column.
     void aLongHistoryIsDecimated() {
         WindowFixture f;
-        trend::Samples* s = f.w().TrendSamples;
+        trend::Samples* s = &f.w().trendSamples();
         const QByteArray body = readingsFields("12.00", "20.0").join(protocol::kFieldSeparator);
         const qint64 t0 = QDateTime::currentMSecsSinceEpoch() - 86400000LL;
         for (int i = 0; i < 20000; ++i)
             s->addBlock(body, t0 + i * 1000LL);
-        f.w().BtTrendsClick(nullptr);
-        TrendWindow* t = f.w().FormTrends;
+        f.w().showTrends();
+        TrendWindow* t = f.w().trendWindow();
         pick(t, {QStringLiteral("Vin"), QStringLiteral("DS1")});
         t->setView(s->time(s->size() - 1), 20000LL * 1000);
         t->redraw();
@@ -163,7 +163,7 @@ class TestTrendWindow : public QObject {
     // there are in the view.
     void manyGapsStayGaps() {
         WindowFixture f;
-        trend::Samples* s = f.w().TrendSamples;
+        trend::Samples* s = &f.w().trendSamples();
         const QByteArray body = readingsFields("12.00", "20.0").join(protocol::kFieldSeparator);
         const qint64 t0 = QDateTime::currentMSecsSinceEpoch() - 86400000LL;
         constexpr int kRuns = 120;
@@ -171,8 +171,8 @@ class TestTrendWindow : public QObject {
         for (int r = 0; r < kRuns; ++r)
             for (qint64 ms = 0; ms <= 40000; ms += 5000)
                 s->addBlock(body, t0 + r * kPeriod + ms);
-        f.w().BtTrendsClick(nullptr);
-        TrendWindow* t = f.w().FormTrends;
+        f.w().showTrends();
+        TrendWindow* t = f.w().trendWindow();
         t->resize(2200, 700);
         QVERIFY(QTest::qWaitForWindowExposed(t));
         pick(t, {QStringLiteral("Vin")});
@@ -194,11 +194,11 @@ class TestTrendWindow : public QObject {
         WindowFixture f;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("chart.png"));
-        f.w().TrendSamples->addBlock(
+        f.w().trendSamples().addBlock(
             readingsFields("12.00", "20.0").join(protocol::kFieldSeparator),
             QDateTime::currentMSecsSinceEpoch());
-        f.w().BtTrendsClick(nullptr);
-        TrendWindow* t = f.w().FormTrends;
+        f.w().showTrends();
+        TrendWindow* t = f.w().trendWindow();
         pick(t, {QStringLiteral("Vin")});
         f.dialogs.fileNames.enqueue(path);
         QTest::mouseClick(t->TrendSavePng, Qt::LeftButton);
@@ -219,11 +219,11 @@ class TestTrendWindow : public QObject {
         WindowFixture f;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         for (int i = 0; i < 600; ++i)
-            f.w().TrendSamples->addBlock(
+            f.w().trendSamples().addBlock(
                 readingsFields("12.00", "20.0").join(protocol::kFieldSeparator),
                 now - 600000 + i * 1000);
-        f.w().BtTrendsClick(nullptr);
-        TrendWindow* t = f.w().FormTrends;
+        f.w().showTrends();
+        TrendWindow* t = f.w().trendWindow();
         QVERIFY(QTest::qWaitForWindowExposed(t));
         QTest::mouseClick(t->TrendChart->viewport(), Qt::LeftButton, {},
                           t->TrendChart->viewport()->rect().center());
@@ -267,8 +267,8 @@ class TestTrendWindow : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("readings.csv"));
         QVERIFY(f.connect());
-        f.w().BtTrendsClick(nullptr);
-        TrendWindow* t = f.w().FormTrends;
+        f.w().showTrends();
+        TrendWindow* t = f.w().trendWindow();
         f.dialogs.fileNames.enqueue(path);
         QTest::mouseClick(t->TrendRecord, Qt::LeftButton);
         QVERIFY(t->recorder().active());
@@ -281,18 +281,18 @@ class TestTrendWindow : public QObject {
         f.say(frame('!', sent[0], '@'));
         const QByteArray split = frame('!', sent[1], '@');
         f.say(split.left(40));
-        QCOMPARE(f.w().TrendSamples->size(), 1);
+        QCOMPARE(f.w().trendSamples().size(), 1);
         f.say(split.mid(40));
-        QVERIFY(waitFor([&] { return f.w().TrendSamples->size() == 2; }));
+        QVERIFY(waitFor([&] { return f.w().trendSamples().size() == 2; }));
 
         f.device.closeMaster();  // unplugged
-        QVERIFY(waitFor([&] { return !f.w().LazSerial->isOpen(); }));
+        QVERIFY(waitFor([&] { return !f.w().session().link().isOpen(); }));
         QTest::qWait(1100);
         PtyPair again;
-        f.w().ComBox->setEditText(again.slavePath());
+        control<PortComboBox>(f.w(), "ComBox")->setEditText(again.slavePath());
         QVERIFY(f.connect());
         again.write(frame('!', sent[2], '@'));
-        QVERIFY(waitFor([&] { return f.w().TrendSamples->size() == 3; }));
+        QVERIFY(waitFor([&] { return f.w().trendSamples().size() == 3; }));
 
         // Read while still recording: every line is on disk as it comes.
         QFile file(path);
@@ -331,8 +331,8 @@ class TestTrendWindow : public QObject {
 
     void recordingToAPlaceThatCannotBeWritten() {
         WindowFixture f;
-        f.w().BtTrendsClick(nullptr);
-        TrendWindow* t = f.w().FormTrends;
+        f.w().showTrends();
+        TrendWindow* t = f.w().trendWindow();
         f.dialogs.fileNames.enqueue(QStringLiteral("/proc/no-such-dir/readings.csv"));
         QTest::mouseClick(t->TrendRecord, Qt::LeftButton);
         QVERIFY(!t->recorder().active());

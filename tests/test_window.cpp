@@ -24,10 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "about/formlicencje.h"
-#include "app/formprogram.h"
 #include "protocol/fixedcommands.h"
-#include "link/seriallink.h"
+#include "support/appwindow.h"
 #include "support/scripteddialogs.h"
 #include "widgets/checkgroup.h"
 #include "widgets/listbox.h"
@@ -38,12 +36,12 @@
 class WindowTest : public QObject {
     Q_OBJECT
     ScriptedDialogs dialogs;
-    std::unique_ptr<TFormProgram> w;
+    std::unique_ptr<AppWindow> w;
 
   private slots:
     void init() {
         dialogs = ScriptedDialogs();
-        w = std::make_unique<TFormProgram>(&dialogs);
+        w = std::make_unique<AppWindow>(&dialogs);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
@@ -53,22 +51,25 @@ class WindowTest : public QObject {
         QCOMPARE(w->windowTitle(), QStringLiteral("VelkorTools"));
         QCOMPARE(w->size(), QSize(952, 676));
         QCOMPARE(w->minimumSize(), w->maximumSize());  // cannot be resized
+        auto* pages = control<QTabWidget>(*w, "PageControl");
         QStringList tabs;
-        for (int i = 0; i < w->PageControl->count(); ++i)
-            if (w->PageControl->isTabVisible(i))
-                tabs.append(w->PageControl->tabText(i));
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->isTabVisible(i))
+                tabs.append(pages->tabText(i));
         QCOMPARE(tabs, (QStringList{"Control Panel", "Events Config", "General Settings",
                                     "GSM Settings", "Number Settings", "Console"}));
-        QCOMPARE(w->PageControl->widget(2)->objectName(), QStringLiteral("Scheduler"));
-        QCOMPARE(w->PageControl->indexOf(w->Console), 6);
-        QCOMPARE(w->PageControl->currentWidget(), w->Console);
-        QVERIFY(!w->LazSerial->isOpen());
-        QCOMPARE(w->Status->text(), QStringLiteral("Status: disconnected"));
-        QCOMPARE(w->ComBox->currentText(), QStringLiteral("/dev/ttyACM0"));
-        QVERIFY(w->ComBox->isEditable());
-        QCOMPARE(w->ComboBox->currentText(), QString());
-        QVERIFY(!w->TimerAutoRefresh->isActive());
-        QCOMPARE(w->TimerAutoRefresh->interval(), 1000);
+        QCOMPARE(pages->widget(2)->objectName(), QStringLiteral("Scheduler"));
+        QCOMPARE(pages->indexOf(control(*w, "Console")), 6);
+        QCOMPARE(pages->currentWidget(), control(*w, "Console"));
+        QVERIFY(!w->session().link().isOpen());
+        QCOMPARE(control<QLabel>(*w, "Status")->text(), QStringLiteral("Status: disconnected"));
+        auto* port = control<PortComboBox>(*w, "ComBox");
+        QCOMPARE(port->currentText(), QStringLiteral("/dev/ttyACM0"));
+        QVERIFY(port->isEditable());
+        QCOMPARE(control<QComboBox>(*w, "ComboBox")->currentText(), QString());
+        auto* refresh = control<QTimer>(*w, "TimerAutoRefresh");
+        QVERIFY(!refresh->isActive());
+        QCOMPARE(refresh->interval(), 1000);
     }
 
     // Every documented control exists under its name, with its kind and caption.
@@ -150,44 +151,45 @@ class WindowTest : public QObject {
     }
 
     void initialStates() {
-        QCOMPARE(w->EdTime1->text(), QStringLiteral("3"));
+        QCOMPARE(control<QLineEdit>(*w, "EdTime1")->text(), QStringLiteral("3"));
         for (const char* edit : {"EdURL", "EdAPN", "EdUser", "EdPWD", "Edit1"})
-            QCOMPARE(w->findChild<QLineEdit*>(edit)->text(), QString());
-        QCOMPARE(w->EdPWD->echoMode(), QLineEdit::Password);
-        for (QWidget* disabled :
-             std::initializer_list<QWidget*>{w->MemoDesanalog, w->BtDesanalog, w->MemoDesinpd,
-                                             w->BtDesinpd, w->ZapiszNumer, w->Zastosuj})
-            QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
-        for (CheckGroup* g : {w->CheckOUT, w->UpDownPD, w->CGmonitoron, w->OUTx})
-            QVERIFY(!g->states().contains(true));
-        QCOMPARE(w->CheckOUT->count(), 5);
-        QCOMPARE(w->OUTx->count(), 5);
-        QCOMPARE(w->UpDownPD->count(), 4);
-        for (RadioGroup* g : {w->RadioGroup1, w->RadioGroup2, w->call})
-            QCOMPARE(g->itemIndex(), -1);
-        QCOMPARE(w->call->item(2)->text(), QStringLiteral("off"));
-        for (QListWidget* l : {w->ListBox1, w->ListBox2, w->ListBoxNumRead1})
-            QVERIFY(l->selectedItems().isEmpty());
-        QCOMPARE(w->ListBox1->count(), 1);
-        QCOMPARE(w->ListBox1->item(0)->text(), QStringLiteral("1 - Vin"));
-        QCOMPARE(w->ListBox2->count(), 4);
-        QCOMPARE(w->ListBoxNumRead1->count(), 0);
+            QCOMPARE(control<QLineEdit>(*w, edit)->text(), QString());
+        QCOMPARE(control<QLineEdit>(*w, "EdPWD")->echoMode(), QLineEdit::Password);
+        for (const char* name : {"MemoDesanalog", "BtDesanalog", "MemoDesinpd", "BtDesinpd",
+                                 "ZapiszNumer", "Zastosuj"})
+            QVERIFY2(!control(*w, name)->isEnabled(), name);
+        for (const char* name : {"CheckOUT", "UpDownPD", "CGmonitoron", "OUTx"})
+            QVERIFY(!control<CheckGroup>(*w, name)->states().contains(true));
+        QCOMPARE(control<CheckGroup>(*w, "CheckOUT")->count(), 5);
+        QCOMPARE(control<CheckGroup>(*w, "OUTx")->count(), 5);
+        QCOMPARE(control<CheckGroup>(*w, "UpDownPD")->count(), 4);
+        for (const char* name : {"RadioGroup1", "RadioGroup2", "call"})
+            QCOMPARE(control<RadioGroup>(*w, name)->itemIndex(), -1);
+        QCOMPARE(control<RadioGroup>(*w, "call")->item(2)->text(), QStringLiteral("off"));
+        for (const char* name : {"ListBox1", "ListBox2", "ListBoxNumRead1"})
+            QVERIFY(control<ListBox>(*w, name)->selectedItems().isEmpty());
+        QCOMPARE(control<ListBox>(*w, "ListBox1")->count(), 1);
+        QCOMPARE(control<ListBox>(*w, "ListBox1")->item(0)->text(), QStringLiteral("1 - Vin"));
+        QCOMPARE(control<ListBox>(*w, "ListBox2")->count(), 4);
+        QCOMPARE(control<ListBox>(*w, "ListBoxNumRead1")->count(), 0);
         // Hidden lists of the decoders
-        QVERIFY(w->TempListBox->isHidden());
-        QVERIFY(w->ListBoxSettings->isHidden());
-        QVERIFY(w->MemoInpRead->isHidden());
-        QCOMPARE(w->MemoInpRead->toPlainText(), QStringLiteral("MemoInpRead"));
+        QVERIFY(control<QListWidget>(*w, "TempListBox")->isHidden());
+        QVERIFY(control<QListWidget>(*w, "ListBoxSettings")->isHidden());
+        QVERIFY(control<QPlainTextEdit>(*w, "MemoInpRead")->isHidden());
+        QCOMPARE(control<QPlainTextEdit>(*w, "MemoInpRead")->toPlainText(),
+                 QStringLiteral("MemoInpRead"));
         // The console log's look
-        QCOMPARE(w->Memo->palette().color(QPalette::Base), QColor(Qt::black));
-        QCOMPARE(w->Memo->palette().color(QPalette::Text), QColor(0, 255, 0));
-        QCOMPARE(w->Memo->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(w->Memo->font().pixelSize(), 11);
-        QVERIFY(w->Memo->isReadOnly());
-        QCOMPARE(w->Memo->property("plainText").toString(), QString());
+        auto* memo = control<LogView>(*w, "Memo");
+        QCOMPARE(memo->palette().color(QPalette::Base), QColor(Qt::black));
+        QCOMPARE(memo->palette().color(QPalette::Text), QColor(0, 255, 0));
+        QCOMPARE(memo->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(memo->font().pixelSize(), 11);
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->property("plainText").toString(), QString());
     }
 
     void readoutGrid() {
-        QTableWidget* g = w->StringGrid1;
+        QTableWidget* g = control<QTableWidget>(*w, "StringGrid1");
         QCOMPARE(g->rowCount(), 13);
         QCOMPARE(g->columnCount(), 6);
         // Every fixed text shows whole, the columns are at least their usual widths, and the
@@ -207,7 +209,7 @@ class WindowTest : public QObject {
                          qPrintable(text));
             }
         }
-        w->PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
+        control<QTabWidget>(*w, "PageControl")->setCurrentWidget(control(*w, "ControlPanel"));
         QVERIFY(total <= g->viewport()->width());
         QVERIFY(!g->horizontalScrollBar()->isVisible());
         const QRect onWindow(g->mapTo(w.get(), QPoint(0, 0)), g->size());
@@ -229,34 +231,37 @@ class WindowTest : public QObject {
         for (QPushButton* b : w->findChildren<QPushButton*>())
             withHint += b->toolTip().isEmpty() ? 0 : 1;
         QCOMPARE(withHint, 40);
-        QCOMPARE(w->zaloguj->toolTip(), QStringLiteral("Sends authorization code to device"));
-        QCOMPARE(w->gprsstop->toolTip(), QStringLiteral("Stops GPRS connection"));
-        QCOMPARE(w->confirm->toolTip(),
+        QCOMPARE(control<QPushButton>(*w, "zaloguj")->toolTip(),
+                 QStringLiteral("Sends authorization code to device"));
+        QCOMPARE(control<QPushButton>(*w, "gprsstop")->toolTip(),
+                 QStringLiteral("Stops GPRS connection"));
+        QCOMPARE(control<QPushButton>(*w, "confirm")->toolTip(),
                  QStringLiteral(
                      "Displays settings of SMS confirmation after commands:\nreboot, on, off"));
-        QCOMPARE(w->Memo->toolTip(), QStringLiteral("Ala ma kota"));
+        QCOMPARE(control<LogView>(*w, "Memo")->toolTip(), QStringLiteral("Ala ma kota"));
     }
 
     void consoleGridPlaces() {
         // Seven columns and eight rows of equal 119 by 25 buttons.
-        QCOMPARE(w->adcprint1->size(), QSize(119, 25));
-        QCOMPARE(w->adcprint1->y(), w->adcprint0->y());
-        QVERIFY(w->adcprint1->x() < w->adcprint2->x());
-        QCOMPARE(w->BtCode->x(), w->settingsreset->x());
-        QCOMPARE(w->inpd->x(), w->adcprint1->x());
-        QVERIFY(w->Time->y() > w->monitoron->y());
-        QCOMPARE(w->findChild<QWidget*>("Panel3")->findChildren<QPushButton*>().size(), 37);
+        auto button = [&](const char* name) { return control<QPushButton>(*w, name); };
+        QCOMPARE(button("adcprint1")->size(), QSize(119, 25));
+        QCOMPARE(button("adcprint1")->y(), button("adcprint0")->y());
+        QVERIFY(button("adcprint1")->x() < button("adcprint2")->x());
+        QCOMPARE(button("BtCode")->x(), button("settingsreset")->x());
+        QCOMPARE(button("inpd")->x(), button("adcprint1")->x());
+        QVERIFY(button("Time")->y() > button("monitoron")->y());
+        QCOMPARE(control(*w, "Panel3")->findChildren<QPushButton*>().size(), 37);
     }
 
     void menu() {
-        QCOMPARE(w->MenuItem1->title(), QStringLiteral("File"));
-        QCOMPARE(w->MenuItem5->text(), QStringLiteral("Exit"));
-        QCOMPARE(w->MenuItem5->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
-        QCOMPARE(w->MenuItem6->title(), QStringLiteral("Memo"));
-        QCOMPARE(w->MenuItem7->text(), QStringLiteral("Clear"));
-        QCOMPARE(w->MenuItem8->text(), QStringLiteral("Save"));
-        QCOMPARE(w->MenuItem9->text(), QStringLiteral("About"));
-        QVERIFY(!w->MenuItem9->menu());
+        QCOMPARE(control<QMenu>(*w, "MenuItem1")->title(), QStringLiteral("File"));
+        QCOMPARE(control<QAction>(*w, "MenuItem5")->text(), QStringLiteral("Exit"));
+        QCOMPARE(control<QAction>(*w, "MenuItem5")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+        QCOMPARE(control<QMenu>(*w, "MenuItem6")->title(), QStringLiteral("Memo"));
+        QCOMPARE(control<QAction>(*w, "MenuItem7")->text(), QStringLiteral("Clear"));
+        QCOMPARE(control<QAction>(*w, "MenuItem8")->text(), QStringLiteral("Save"));
+        QCOMPARE(control<QAction>(*w, "MenuItem9")->text(), QStringLiteral("About"));
+        QVERIFY(!control<QAction>(*w, "MenuItem9")->menu());
     }
 
     // The drop-down offers the ports present, the simulator's link while it exists, and the paths
@@ -289,7 +294,7 @@ class WindowTest : public QObject {
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), link));
         recent.replaceInStrings(QStringLiteral("SIM"), link);
         items.replaceInStrings(QStringLiteral("SIM"), link);
-        PortComboBox* box = w->ComBox;
+        PortComboBox* box = control<PortComboBox>(*w, "ComBox");
         box->setPortSource([&] { return present; });
         box->setSimulatorLink(link);
         box->setRecent(recent);
@@ -316,7 +321,7 @@ class WindowTest : public QObject {
     void ctrlXClosesTheWindow() {
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        w->PageControl->setFocus(Qt::TabFocusReason);
+        control<QTabWidget>(*w, "PageControl")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
         QVERIFY(!w->isVisible());
     }
@@ -324,11 +329,12 @@ class WindowTest : public QObject {
     void keyboardOrder() {
         // Tab walks the page in front from top left to bottom right, then the log and the
         // command bar; every button of the page is on the way.
-        w->PageControl->blockSignals(true);
-        w->PageControl->setCurrentIndex(TFormProgram::PageNumbers);
-        w->PageControl->blockSignals(false);
+        auto* pages = control<QTabWidget>(*w, "PageControl");
+        pages->blockSignals(true);
+        pages->setCurrentWidget(control(*w, "NumbersSettings"));
+        pages->blockSignals(false);
         w->activateWindow();
-        w->ListBoxNumRead1->setFocus();
+        control<ListBox>(*w, "ListBoxNumRead1")->setFocus();
         QStringList visited;
         for (int i = 0; i < 40 && visited.size() < 9; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -343,46 +349,48 @@ class WindowTest : public QObject {
     }
 
     void buttonsWithoutActionDoNothing() {
-        w->remountson->click();
-        w->remountsoff->click();
+        control<QPushButton>(*w, "remountson")->click();
+        control<QPushButton>(*w, "remountsoff")->click();
         QVERIFY(dialogs.shown.isEmpty());
     }
 
     void aboutWindow() {
-        TFormLicencje* about = w->FormLicencje;
+        QWidget* about = w->aboutDialog();
         QVERIFY(about);
         QVERIFY(!about->isVisible());
-        w->MenuItem9->trigger();
+        control<QAction>(*w, "MenuItem9")->trigger();
         QVERIFY(about->isVisible());
         QVERIFY(!about->isModal());
         QCOMPARE(about->windowTitle(), QStringLiteral("About"));
-        QCOMPARE(about->PageControl1->currentWidget(), about->TabSheet1);
-        QCOMPARE(about->MemoBiblioteki->toPlainText().split('\n').size(), 9);
-        QCOMPARE(about->Label7->text(), QStringLiteral("Version: 1.0"));
+        auto* aboutPages = control<QTabWidget>(about, "PageControl1");
+        QCOMPARE(aboutPages->currentWidget(), control(about, "TabSheet1"));
+        QCOMPARE(control<QPlainTextEdit>(about, "MemoBiblioteki")->toPlainText().split('\n').size(),
+                 9);
+        QCOMPARE(control<QLabel>(about, "Label7")->text(), QStringLiteral("Version: 1.0"));
         // A second "About" shows the same one window.
-        w->MenuItem9->trigger();
+        control<QAction>(*w, "MenuItem9")->trigger();
         int shown = 0;
         for (QWidget* top : QApplication::topLevelWidgets())
-            shown += (qobject_cast<TFormLicencje*>(top) && top->isVisible()) ? 1 : 0;
+            shown += (top->metaObject() == about->metaObject() && top->isVisible()) ? 1 : 0;
         QCOMPARE(shown, 1);
         // Closed and shown again, it keeps its page.
-        about->PageControl1->setCurrentWidget(about->TabSheet2);
-        about->BtnZamknijBiblioteki->click();
+        aboutPages->setCurrentWidget(control(about, "TabSheet2"));
+        control<QPushButton>(about, "BtnZamknijBiblioteki")->click();
         QVERIFY(!about->isVisible());
-        w->MenuItem9->trigger();
+        control<QAction>(*w, "MenuItem9")->trigger();
         QVERIFY(about->isVisible());
-        QCOMPARE(about->PageControl1->currentWidget(), about->TabSheet2);
+        QCOMPARE(aboutPages->currentWidget(), control(about, "TabSheet2"));
         // Escape closes it too.
         QVERIFY(QTest::qWaitForWindowActive(about));
-        QTest::mouseClick(about->PageControl1->tabBar(), Qt::LeftButton, {},
-                          about->PageControl1->tabBar()->tabRect(1).center());
+        QTest::mouseClick(aboutPages->tabBar(), Qt::LeftButton, {},
+                          aboutPages->tabBar()->tabRect(1).center());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!about->isVisible());
-        w->MenuItem9->trigger();
+        control<QAction>(*w, "MenuItem9")->trigger();
         QVERIFY(about->isVisible());
         // The main window goes on working meanwhile.
-        w->ComboBox->setEditText(QStringLiteral("x"));
-        QVERIFY(w->ComboBox->isEnabled());
+        control<QComboBox>(*w, "ComboBox")->setEditText(QStringLiteral("x"));
+        QVERIFY(control<QComboBox>(*w, "ComboBox")->isEnabled());
         // Closing the main window takes it along.
         w->close();
         QVERIFY(!about->isVisible());

@@ -12,10 +12,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "app/comparewindow.h"
-#include "widgets/dialogs.h"
-#include "app/formprogram.h"
 #include "link/seriallink.h"
+#include "tests/support/appwindow.h"
+#include "widgets/dialogs.h"
 #include "widgets/findbar.h"
 #include "widgets/hexview.h"
 #include "widgets/logview.h"
@@ -58,49 +57,58 @@ int main(int argc, char* argv[]) {
     const QString port = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(out);
     GivenFileDialogs dialogs;
-    TFormProgram window(&dialogs);
+    AppWindow window(&dialogs);
     window.show();
     if (!port.isEmpty()) {
-        window.ComBox->setEditText(port);
-        window.OpenComBtn->click();
-        if (!window.LazSerial->isOpen())
+        control<PortComboBox>(window, "ComBox")->setEditText(port);
+        control<QPushButton>(window, "OpenComBtn")->click();
+        if (!window.session().link().isOpen())
             return 1;
         settle(300);
     }
-    const char* names[] = {"control-panel", "events-config",   "scheduler", "general-settings",
-                           "gsm-settings",  "number-settings", "console"};
-    for (int i : {6, 0, 1, 3, 4, 5}) {
-        window.PageControl->setCurrentIndex(i);
-        if (i == TFormProgram::PageConsole && !port.isEmpty()) {
-            window.version->click();
-            window.outs->click();
+    // Each page by its name, and the picture's file name.
+    const struct {
+        const char* page;
+        const char* file;
+    } shots[] = {{"Console", "console"},
+                 {"ControlPanel", "control-panel"},
+                 {"EventsConfig", "events-config"},
+                 {"Setting", "general-settings"},
+                 {"GsmConfiguration", "gsm-settings"},
+                 {"NumbersSettings", "number-settings"}};
+    for (const auto& shot : shots) {
+        selectPage(window, shot.page);
+        if (qstrcmp(shot.page, "Console") == 0 && !port.isEmpty()) {
+            control<QPushButton>(window, "version")->click();
+            control<QPushButton>(window, "outs")->click();
         }
         settle(port.isEmpty() ? 50 : 800);
-        window.grab().save(out + QStringLiteral("/%1.png").arg(QString::fromLatin1(names[i])));
+        window.grab().save(out + QStringLiteral("/%1.png").arg(QString::fromLatin1(shot.file)));
     }
     if (!port.isEmpty()) {
         // The console's tools: a recording, the timestamps, a search and the hex view.
         QTemporaryDir dir;
         dialogs.file = dir.filePath(QStringLiteral("velkor-session.log"));
-        window.MenuRecord->trigger();
-        window.MenuTimestamps->setChecked(true);  // shown, not remembered
-        window.Memo->setTimestampsShown(true);
-        window.PageControl->setCurrentIndex(TFormProgram::PageConsole);
-        window.odswiez->click();
-        window.version->click();
-        window.inpd->click();
+        control<QAction>(window, "MenuRecord")->trigger();
+        control<QAction>(window, "MenuTimestamps")->setChecked(true);  // shown, not remembered
+        control<LogView>(window, "Memo")->setTimestampsShown(true);
+        selectPage(window, "Console");
+        control<QPushButton>(window, "odswiez")->click();
+        control<QPushButton>(window, "version")->click();
+        control<QPushButton>(window, "inpd")->click();
         settle(800);
-        window.MenuFind->trigger();
-        window.FindBar1->FindEdit->setText(QStringLiteral("\u241E0\u241E"));
+        control<QAction>(window, "MenuFind")->trigger();
+        control<FindBar>(window, "FindBar1")->FindEdit->setText(QStringLiteral("\u241E0\u241E"));
         settle(300);
         window.grab().save(out + QStringLiteral("/console-tools.png"));
-        window.Memo->showRange(window.FindBar1->currentMatch() - 40,
-                               window.FindBar1->currentMatch() + 40);
-        window.MenuHexView->trigger();
-        window.HexDialog->resize(640, 220);
+        const qsizetype match = control<FindBar>(window, "FindBar1")->currentMatch();
+        control<LogView>(window, "Memo")->showRange(match - 40, match + 40);
+        control<QAction>(window, "MenuHexView")->trigger();
+        auto* hex = control<QDialog>(window, "HexDialog");
+        hex->resize(640, 220);
         settle(300);
-        window.HexDialog->grab().save(out + QStringLiteral("/console-hex.png"));
-        window.HexDialog->close();
+        hex->grab().save(out + QStringLiteral("/console-hex.png"));
+        hex->close();
 
         // A profile compared with the device, then its ticked fields applied and read back.
         dialogs.profile = dir.filePath(QStringLiteral("pump-station.json"));
@@ -108,17 +116,18 @@ int main(int argc, char* argv[]) {
         if (!profile.open(QIODevice::WriteOnly) || profile.write(kDemoProfile) < 0)
             return 1;
         profile.close();
-        window.MenuCompareProfile->trigger();
-        if (!window.FormCompare)
+        control<QAction>(window, "MenuCompareProfile")->trigger();
+        CompareWindow* compare = window.compareWindow();
+        if (!compare)
             return 1;
-        window.FormCompare->resize(960, 600);
-        window.FormCompare->CompareDiffOnly->setChecked(true);
+        compare->resize(960, 600);
+        control<QCheckBox>(compare, "CompareDiffOnly")->setChecked(true);
         settle(300);
-        window.FormCompare->grab().save(out + QStringLiteral("/profile-compare.png"));
-        window.FormCompare->BtApplyProfile->click();
-        window.FormCompare->CompareDiffOnly->setChecked(false);
+        compare->grab().save(out + QStringLiteral("/profile-compare.png"));
+        control<QPushButton>(compare, "BtApplyProfile")->click();
+        control<QCheckBox>(compare, "CompareDiffOnly")->setChecked(false);
         settle(300);
-        window.FormCompare->grab().save(out + QStringLiteral("/profile-applied.png"));
+        compare->grab().save(out + QStringLiteral("/profile-applied.png"));
     }
     return 0;
 }

@@ -23,8 +23,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/formprogram.h"
 #include "link/seriallink.h"
+#include "support/appwindow.h"
 #include "support/devicereader.h"
 #include "support/ptypair.h"
 #include "support/resident.h"
@@ -44,11 +44,11 @@ qsizetype framesIn(const QByteArray& log, const char* marker) {
 int slowDeviceSoak(int seconds) {
     ScriptedDialogs dialogs;
     PtyPair line;
-    TFormProgram w(&dialogs);
+    AppWindow w(&dialogs);
     w.show();
-    w.ComBox->setEditText(line.slavePath());
-    w.OpenComBtn->click();
-    if (!w.LazSerial->isOpen()) {
+    control<PortComboBox>(w, "ComBox")->setEditText(line.slavePath());
+    control<QPushButton>(w, "OpenComBtn")->click();
+    if (!w.session().link().isOpen()) {
         std::fprintf(stderr, "could not open %s\n", qPrintable(line.slavePath()));
         return 2;
     }
@@ -59,28 +59,28 @@ int slowDeviceSoak(int seconds) {
     QByteArray sent;
     qint64 mostWaiting = 0;
     bool lost = false;
-    QObject::connect(w.LazSerial, &SerialLink::vanished, [&] { lost = true; });
+    QObject::connect(&w.session().link(), &SerialLink::vanished, [&] { lost = true; });
     const double startMb = residentMb();
     QElapsedTimer clock;
     clock.start();
     QTimer send;
     QObject::connect(&send, &QTimer::timeout, [&] {
-        w.ComboBox->setEditText(QString::fromLatin1(pasted));
-        w.SendBtn->click();
-        w.outs->click();
+        control<QComboBox>(w, "ComboBox")->setEditText(QString::fromLatin1(pasted));
+        control<QPushButton>(w, "SendBtn")->click();
+        control<QPushButton>(w, "outs")->click();
         sent += pasted + "\routs\r\n";
     });
     send.start(5000);
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout,
-                     [&] { mostWaiting = std::max(mostWaiting, w.LazSerial->waiting()); });
+                     [&] { mostWaiting = std::max(mostWaiting, w.session().link().waiting()); });
     watch.start(100);
     QTimer minute;
     QObject::connect(&minute, &QTimer::timeout, [&] {
         std::printf("%4llds  sent %lld  read %lld  waiting %lld  resident %.1f MB\n",
                     static_cast<long long>(clock.elapsed() / 1000),
                     static_cast<long long>(sent.size()), static_cast<long long>(device.size()),
-                    static_cast<long long>(w.LazSerial->waiting()), residentMb());
+                    static_cast<long long>(w.session().link().waiting()), residentMb());
         std::fflush(stdout);
     });
     minute.start(60000);
@@ -91,7 +91,7 @@ int slowDeviceSoak(int seconds) {
     // What is still queued drains at the device's pace.
     QElapsedTimer drain;
     drain.start();
-    while (device.size() < sent.size() && drain.elapsed() < 30000 && w.LazSerial->isOpen())
+    while (device.size() < sent.size() && drain.elapsed() < 30000 && w.session().link().isOpen())
         QTest::qWait(50);
     const QByteArray got = device.stop();
     const bool same = got == sent;
@@ -119,21 +119,22 @@ int main(int argc, char* argv[]) {
     }
     const int seconds = QByteArray(argv[1]).toInt();
     ScriptedDialogs dialogs;
-    TFormProgram w(&dialogs);
+    AppWindow w(&dialogs);
     w.show();
-    w.ComBox->setEditText(QString::fromLocal8Bit(argv[2]));
-    w.OpenComBtn->click();
-    if (!w.LazSerial->isOpen()) {
+    control<PortComboBox>(w, "ComBox")->setEditText(QString::fromLocal8Bit(argv[2]));
+    control<QPushButton>(w, "OpenComBtn")->click();
+    if (!w.session().link().isOpen()) {
         std::fprintf(stderr, "could not open %s\n", argv[2]);
         return 2;
     }
     qsizetype readingsDecoded = 0, settingsDecoded = 0;
-    QObject::connect(w.MemoInpRead, &QPlainTextEdit::textChanged, [&] { ++readingsDecoded; });
-    QObject::connect(w.ListBoxSettings->model(), &QAbstractItemModel::rowsInserted,
-                     [&] { ++settingsDecoded; });
+    QObject::connect(control<QPlainTextEdit>(w, "MemoInpRead"), &QPlainTextEdit::textChanged,
+                     [&] { ++readingsDecoded; });
+    QObject::connect(control<QListWidget>(w, "ListBoxSettings")->model(),
+                     &QAbstractItemModel::rowsInserted, [&] { ++settingsDecoded; });
     const double startMb = residentMb();
-    w.PageControl->setCurrentIndex(TFormProgram::PageControlPanel);  // setread + inpread
-    w.AutoRefresh->click();
+    selectPage(w, "ControlPanel");  // setread + inpread
+    control<QCheckBox>(w, "AutoRefresh")->click();
 
     QElapsedTimer clock;
     clock.start();
@@ -149,7 +150,7 @@ int main(int argc, char* argv[]) {
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
-    w.AutoRefresh->click();
+    control<QCheckBox>(w, "AutoRefresh")->click();
     QTest::qWait(1500);  // the answers still on their way
 
     const qsizetype readingsSent = framesIn(w.log().bytes(), "@@@@");

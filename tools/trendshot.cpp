@@ -9,9 +9,9 @@
 #include <QTabWidget>
 #include <QtCharts/QChartView>
 
-#include "app/formprogram.h"
-#include "protocol/commandline.h"
 #include "link/seriallink.h"
+#include "protocol/commandline.h"
+#include "tests/support/appwindow.h"
 #include "trend/trendwindow.h"
 #include "widgets/portcombobox.h"
 
@@ -21,22 +21,23 @@ int main(int argc, char* argv[]) {
         return 2;
     const QString out = QString::fromLocal8Bit(argv[1]);
     const int seconds = QString::fromLocal8Bit(argv[3]).toInt();
-    TFormProgram window;
+    AppWindow window;
     window.show();
-    window.ComBox->setEditText(QString::fromLocal8Bit(argv[2]));
-    window.OpenComBtn->click();
-    if (!window.LazSerial->isOpen())
+    control<PortComboBox>(window, "ComBox")->setEditText(QString::fromLocal8Bit(argv[2]));
+    control<QPushButton>(window, "OpenComBtn")->click();
+    if (!window.session().link().isOpen())
         return 1;
-    window.PageControl->setCurrentIndex(TFormProgram::PageControlPanel);
-    window.AutoRefresh->setChecked(true);
-    window.BtTrends->click();
-    TrendWindow* trends = window.FormTrends;
-    for (int i = 0; i < trends->TrendSeries->count(); ++i) {
-        const QString name = trends->TrendSeries->item(i)->text();
+    selectPage(window, "ControlPanel");
+    control<QCheckBox>(window, "AutoRefresh")->setChecked(true);
+    control<QPushButton>(window, "BtTrends")->click();
+    TrendWindow* trends = window.trendWindow();
+    QListWidget* series = control<QListWidget>(trends, "TrendSeries");
+    for (int i = 0; i < series->count(); ++i) {
+        const QString name = series->item(i)->text();
         const bool shown =
             QStringList{"Vin", "INP1A", "PT100", "DTH t", "DS1", "DS2", "INP2D", "OUT1"}.contains(
                 name);
-        trends->TrendSeries->item(i)->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
+        series->item(i)->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
     }
     QElapsedTimer t;
     t.start();
@@ -44,11 +45,11 @@ int main(int argc, char* argv[]) {
     while (t.elapsed() < seconds * 1000LL) {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
         if (!on && t.elapsed() > seconds * 300LL) {
-            window.send(protocol::commandLine("on=1"));
+            window.session().link().write(protocol::commandLine("on=1"));
             on = true;
         }
         if (!off && t.elapsed() > seconds * 650LL) {
-            window.send(protocol::commandLine("off=1"));
+            window.session().link().write(protocol::commandLine("off=1"));
             off = true;
         }
     }

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <memory>
 
-#include "app/formprogram.h"
 #include "link/seriallink.h"
+#include "support/appwindow.h"
 #include "support/ptypair.h"
 #include "support/scripteddialogs.h"
 #include "widgets/portcombobox.h"
@@ -48,11 +48,11 @@ inline void paste(const QString& text) {
 struct WindowFixture {
     ScriptedDialogs dialogs;
     PtyPair device;
-    std::unique_ptr<TFormProgram> window;
+    std::unique_ptr<AppWindow> window;
 
     WindowFixture() {
-        window = std::make_unique<TFormProgram>(&dialogs);
-        window->ComBox->setEditText(device.slavePath());
+        window = std::make_unique<AppWindow>(&dialogs);
+        control<PortComboBox>(*window, "ComBox")->setEditText(device.slavePath());
         window->show();
         // Active, as a user's window is: keys go to QApplication::focusWidget().
         window->activateWindow();
@@ -61,7 +61,7 @@ struct WindowFixture {
     }
     ~WindowFixture() { window.reset(); }
 
-    TFormProgram& w() { return *window; }
+    AppWindow& w() { return *window; }
 
     // Makes the window the active one, as on a desktop: keys then reach its focus widget.
     bool activate() {
@@ -71,8 +71,8 @@ struct WindowFixture {
 
     // Opens the link with the top bar's button; returns whether it is open.
     bool connect() {
-        window->OpenComBtn->click();
-        return window->LazSerial->isOpen();
+        control<QPushButton>(*window, "OpenComBtn")->click();
+        return window->session().link().isOpen();
     }
 
     // The device sends; returns once the tool has read it all.
