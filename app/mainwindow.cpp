@@ -106,9 +106,12 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
 
     connect(&session_, &DeviceSession::settingsReceived, this,
             [this](const protocol::DeviceSettings&, const protocol::SettingsDecode& result) {
-                settingsList_->clear();
+                QStringList items;
+                items.reserve(result.items.size());
                 for (const QByteArray& item : result.items)
-                    settingsList_->addItem(QString::fromUtf8(item));
+                    items.append(QString::fromUtf8(item));
+                settingsList_->clear();
+                settingsList_->addItems(items);
                 if (!result.problem.isEmpty())
                     dialogs_->notice(this, result.problem);
             });

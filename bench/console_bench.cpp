@@ -89,12 +89,12 @@ FindFigure timeFind(const ConsoleLog& log, const QString& needle, bool matchCase
     view.followEnd();
     QTest::qWait(30);
     FindBar bar(&view, &log);
-    bar.FindCase->setChecked(matchCase);
+    control<QCheckBox>(bar, "FindCase")->setChecked(matchCase);
     bar.open();
     FindFigure f;
     QElapsedTimer t;
     t.start();
-    bar.FindEdit->setText(needle);
+    control<QLineEdit>(bar, "FindEdit")->setText(needle);
     f.firstMs = t.nsecsElapsed() / 1e6;
     // The count goes on between events: the longest gap between two turns of the loop.
     QElapsedTimer gap;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "protocol/frames.h"
+#include "support/controls.h"
 #include "support/resident.h"
 #include "support/scripteddialogs.h"
 #include "trend/decimate.h"
@@ -69,7 +70,8 @@ double frameMs(TrendWindow& window, int frames, double* handMs = nullptr) {
         t.start();
         window.redraw();
         hand.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-        const QPixmap frame = window.TrendChart->grab();  // lays out and paints the chart
+        const QPixmap frame =
+            control<QChartView>(window, "TrendChart")->grab();  // lays out and paints the chart
         ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         if (frame.isNull())
             std::printf("empty frame\n");
@@ -115,11 +117,12 @@ int main(int argc, char* argv[]) {
     window.resize(1100, 620);
     window.show();
     QApplication::processEvents();
-    for (int i = 0; i < window.TrendSeries->count(); ++i)
-        window.TrendSeries->item(i)->setCheckState(Qt::Checked);
+    for (int i = 0; i < control<QListWidget>(window, "TrendSeries")->count(); ++i)
+        control<QListWidget>(window, "TrendSeries")->item(i)->setCheckState(Qt::Checked);
     window.setView(samples.time(samples.size() - 1), day * 1000LL);
     QApplication::processEvents();
-    const int columns = static_cast<int>(window.TrendChart->chart()->plotArea().width());
+    const int columns =
+        static_cast<int>(control<QChartView>(window, "TrendChart")->chart()->plotArea().width());
 
     window.setEveryPoint(false);
     double decimatedHand = 0, everyHand = 0;
@@ -129,7 +132,7 @@ int main(int argc, char* argv[]) {
     const double every = frameMs(window, 3, &everyHand);
     const qsizetype everyPoints = window.pointsInChart();
     std::printf("Redrawing a day of all %d series (plot %d px wide), median frame:\n",
-                window.TrendSeries->count(), columns);
+                control<QListWidget>(window, "TrendSeries")->count(), columns);
     std::printf(
         "  min/max per pixel column: %.1f ms (%lld points in the chart; %.1f ms of it "
         "decimating and handing them over)\n",
@@ -147,8 +150,8 @@ int main(int argc, char* argv[]) {
     TrendWindow fresh(&minute, &dialogs);
     fresh.resize(1100, 620);
     fresh.show();
-    for (int i = 0; i < fresh.TrendSeries->count(); ++i)
-        fresh.TrendSeries->item(i)->setCheckState(Qt::Checked);
+    for (int i = 0; i < control<QListWidget>(fresh, "TrendSeries")->count(); ++i)
+        control<QListWidget>(fresh, "TrendSeries")->item(i)->setCheckState(Qt::Checked);
     fresh.setView(minute.time(59), 60 * 1000LL);
     QApplication::processEvents();
     std::printf("  a minute of samples:      %.1f ms\n", frameMs(fresh, 21));

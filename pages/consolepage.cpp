@@ -54,8 +54,7 @@ ConsolePage::ConsolePage(const PageContext& context, QWidget* parent)
             button->setParent(panel);
         }
         // Buttons of one size, the usual 119 by 25 pixels, larger when the caption needs it.
-        button->setFixedSize(std::max(119, button->sizeHint().width()),
-                             std::max(25, button->fontMetrics().height() + 6));
+        button->setFixedSize(button->sizeHint().expandedTo(QSize(119, 25)));
         grid->addWidget(button, place.row, place.column);
         last_ = button;
     }

@@ -148,24 +148,24 @@ class ConsoleToolsTest : public QObject {
         clickLog(f.w());
         keyToFocus(Qt::Key_F, Qt::ControlModifier);
         QVERIFY(bar->isVisible());
-        QCOMPARE(QApplication::focusWidget(), bar->FindEdit);
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(bar, "FindEdit"));
         // The caret was put at the top by the click: typing finds from there, either case.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("signal"));
         QCOMPARE(memo->selectedText(), QStringLiteral("signal"));
         QCOMPARE(bar->currentMatch(), 6);
         QVERIFY(waitFor([&] { return !bar->search().counting(); }));
-        QCOMPARE(bar->FindCount->text(), QStringLiteral("1 of 3"));
+        QCOMPARE(control<QLabel>(bar, "FindCount")->text(), QStringLiteral("1 of 3"));
         keyToFocus(Qt::Key_Return);
         QCOMPARE(memo->selectedText(), QStringLiteral("SIGNAL"));
-        QCOMPARE(bar->FindCount->text(), QStringLiteral("2 of 3"));
+        QCOMPARE(control<QLabel>(bar, "FindCount")->text(), QStringLiteral("2 of 3"));
         keyToFocus(Qt::Key_F3);
-        QCOMPARE(bar->FindCount->text(), QStringLiteral("3 of 3"));
+        QCOMPARE(control<QLabel>(bar, "FindCount")->text(), QStringLiteral("3 of 3"));
         keyToFocus(Qt::Key_F3);  // on from the top
-        QCOMPARE(bar->FindCount->text(), QStringLiteral("1 of 3"));
+        QCOMPARE(control<QLabel>(bar, "FindCount")->text(), QStringLiteral("1 of 3"));
         keyToFocus(Qt::Key_Return, Qt::ShiftModifier);  // back past the top to the last
-        QCOMPARE(bar->FindCount->text(), QStringLiteral("3 of 3"));
+        QCOMPARE(control<QLabel>(bar, "FindCount")->text(), QStringLiteral("3 of 3"));
         keyToFocus(Qt::Key_F3, Qt::ShiftModifier);
-        QCOMPARE(bar->FindCount->text(), QStringLiteral("2 of 3"));
+        QCOMPARE(control<QLabel>(bar, "FindCount")->text(), QStringLiteral("2 of 3"));
         // The device goes on talking: the view stays on the match and keeps it selected.
         const int top = memo->verticalScrollBar()->value();
         for (int i = 0; i < 60; ++i)
@@ -174,13 +174,13 @@ class ConsoleToolsTest : public QObject {
         QCOMPARE(memo->selectedText(), QStringLiteral("SIGNAL"));
         QCOMPARE(memo->verticalScrollBar()->value(), top);
         // Match case: only the two in lower case.
-        bar->FindCase->click();
+        control<QCheckBox>(bar, "FindCase")->click();
         QVERIFY(waitFor([&] { return !bar->search().counting(); }));
         QCOMPARE(bar->search().count(), 2);
-        bar->FindEdit->setFocus();
+        control<QLineEdit>(bar, "FindEdit")->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
         QVERIFY(waitFor([&] { return !bar->search().counting(); }));
-        QCOMPARE(bar->FindCount->text(), QStringLiteral("No matches"));
+        QCOMPARE(control<QLabel>(bar, "FindCount")->text(), QStringLiteral("No matches"));
         keyToFocus(Qt::Key_Escape);
         QVERIFY(!bar->isVisible());
         QCOMPARE(QApplication::focusWidget(), memo);

@@ -32,8 +32,8 @@ QList<QByteArray> readingsFields(const QByteArray& vin, const QByteArray& ds1) {
 }
 
 void pick(TrendWindow* t, const QStringList& names) {
-    for (int i = 0; i < t->TrendSeries->count(); ++i) {
-        QListWidgetItem* item = t->TrendSeries->item(i);
+    for (int i = 0; i < control<QListWidget>(t, "TrendSeries")->count(); ++i) {
+        QListWidgetItem* item = control<QListWidget>(t, "TrendSeries")->item(i);
         item->setCheckState(names.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
     }
 }
@@ -41,10 +41,12 @@ void pick(TrendWindow* t, const QStringList& names) {
 // Names of the chart's lines that have points drawn.
 QStringList drawnNames(TrendWindow* t) {
     QStringList names;
-    for (QAbstractSeries* s : t->TrendChart->chart()->series()) {
-        const QList<QListWidgetItem*> rows = t->TrendSeries->findItems(s->name(), Qt::MatchExactly);
+    for (QAbstractSeries* s : control<QChartView>(t, "TrendChart")->chart()->series()) {
+        const QList<QListWidgetItem*> rows =
+            control<QListWidget>(t, "TrendSeries")->findItems(s->name(), Qt::MatchExactly);
         if (qobject_cast<QLineSeries*>(s) && rows.size() == 1 &&
-            t->pointsOf(t->TrendSeries->row(rows[0])) > 0 && !names.contains(s->name()))
+            t->pointsOf(control<QListWidget>(t, "TrendSeries")->row(rows[0])) > 0 &&
+            !names.contains(s->name()))
             names.append(s->name());
     }
     names.sort();
@@ -53,13 +55,14 @@ QStringList drawnNames(TrendWindow* t) {
 
 // Whether the column `ms` of the plot area, as shown, holds a pixel of `colour`.
 bool columnHas(TrendWindow* t, const QImage& shown, qint64 ms, const QColor& colour) {
-    QChart* chart = t->TrendChart->chart();
+    QChart* chart = control<QChartView>(t, "TrendChart")->chart();
     const QRectF plot = chart->plotArea();
     const double x = plot.left() + plot.width() *
                                        static_cast<double>(ms - (t->viewEnd() - t->viewSpan())) /
                                        static_cast<double>(t->viewSpan());
     for (double y = plot.top() + 1; y < plot.bottom() - 1; y += 1) {
-        const QPoint p = t->TrendChart->mapFromScene(chart->mapToScene(QPointF(x, y)));
+        const QPoint p =
+            control<QChartView>(t, "TrendChart")->mapFromScene(chart->mapToScene(QPointF(x, y)));
         if (shown.pixelColor(p).rgb() == colour.rgb())
             return true;
     }
@@ -90,13 +93,11 @@ class TestTrendWindow : public QObject {
         for (QWidget* top : QApplication::topLevelWidgets())
             shown += (qobject_cast<TrendWindow*>(top) && top->isVisible()) ? 1 : 0;
         QCOMPARE(shown, 1);
-        for (QWidget* control :
-             {static_cast<QWidget*>(t->TrendSeries), static_cast<QWidget*>(t->TrendChart),
-              static_cast<QWidget*>(t->TrendLive), static_cast<QWidget*>(t->TrendZoomIn),
-              static_cast<QWidget*>(t->TrendZoomOut), static_cast<QWidget*>(t->TrendSavePng),
-              static_cast<QWidget*>(t->TrendRecord), static_cast<QWidget*>(t->TrendCursor),
-              static_cast<QWidget*>(t->TrendRecordState)})
-            QVERIFY(!control->objectName().isEmpty());
+        // Every control is found under its name in the window.
+        for (const char* name :
+             {"TrendSeries", "TrendChart", "TrendLive", "TrendZoomIn", "TrendZoomOut",
+              "TrendSavePng", "TrendRecord", "TrendCursor", "TrendRecordState"})
+            QVERIFY2(t->findChild<QWidget*>(QString::fromLatin1(name)), name);
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
@@ -116,7 +117,8 @@ class TestTrendWindow : public QObject {
         QCOMPARE(drawnNames(t), (QStringList{QStringLiteral("DS1"), QStringLiteral("Vin")}));
         QList<Qt::Alignment> sides;
         QStringList titles;
-        for (QAbstractAxis* axis : t->TrendChart->chart()->axes(Qt::Vertical)) {
+        for (QAbstractAxis* axis :
+             control<QChartView>(t, "TrendChart")->chart()->axes(Qt::Vertical)) {
             sides.append(axis->alignment());
             titles.append(axis->titleText());
         }
@@ -126,15 +128,15 @@ class TestTrendWindow : public QObject {
         pick(t, {QStringLiteral("OUT0")});
         t->redraw();
         QCOMPARE(drawnNames(t), QStringList{QStringLiteral("OUT0")});
-        QCOMPARE(t->TrendChart->chart()->axes(Qt::Vertical).size(), 1);
+        QCOMPARE(control<QChartView>(t, "TrendChart")->chart()->axes(Qt::Vertical).size(), 1);
 
         // The values under the pointer: the sample nearest to it.
         pick(t, {QStringLiteral("Vin"), QStringLiteral("DS2")});
         t->showValuesAt(f.w().trendSamples().time(4));
-        QVERIFY2(t->TrendCursor->text().contains(QStringLiteral("Vin: 12.4 V")),
-                 qPrintable(t->TrendCursor->text()));
-        QVERIFY2(t->TrendCursor->text().contains(QStringLiteral("DS2: gap")),
-                 qPrintable(t->TrendCursor->text()));
+        QVERIFY2(control<QLabel>(t, "TrendCursor")->text().contains(QStringLiteral("Vin: 12.4 V")),
+                 qPrintable(control<QLabel>(t, "TrendCursor")->text()));
+        QVERIFY2(control<QLabel>(t, "TrendCursor")->text().contains(QStringLiteral("DS2: gap")),
+                 qPrintable(control<QLabel>(t, "TrendCursor")->text()));
     }
 
     // However many samples the view holds, the chart gets at most two points a pixel column.
@@ -150,8 +152,8 @@ class TestTrendWindow : public QObject {
         pick(t, {QStringLiteral("Vin"), QStringLiteral("DS1")});
         t->setView(s->time(s->size() - 1), 20000LL * 1000);
         t->redraw();
-        const qsizetype columns =
-            static_cast<qsizetype>(t->TrendChart->chart()->plotArea().width());
+        const qsizetype columns = static_cast<qsizetype>(
+            control<QChartView>(t, "TrendChart")->chart()->plotArea().width());
         QVERIFY(columns > 100);
         QVERIFY2(t->pointsInChart() <= 2 * (2 * columns + 2),
                  qPrintable(QString::number(t->pointsInChart())));
@@ -179,9 +181,9 @@ class TestTrendWindow : public QObject {
         t->setView(t0 + kRuns * kPeriod, kRuns * kPeriod);
         t->redraw();
         QApplication::processEvents();
-        const QColor colour = t->TrendSeries->item(0)->foreground().color();
-        QCOMPARE(t->TrendSeries->item(0)->text(), QStringLiteral("Vin"));
-        const QImage shown = t->TrendChart->viewport()->grab().toImage();
+        const QColor colour = control<QListWidget>(t, "TrendSeries")->item(0)->foreground().color();
+        QCOMPARE(control<QListWidget>(t, "TrendSeries")->item(0)->text(), QStringLiteral("Vin"));
+        const QImage shown = control<QChartView>(t, "TrendChart")->viewport()->grab().toImage();
         for (int r : {0, 1, kRuns / 2, kRuns - 2, kRuns - 1}) {
             const qint64 run = t0 + r * kPeriod + 20000, gap = t0 + r * kPeriod + 90000;
             QVERIFY2(columnHas(t, shown, run, colour), qPrintable(QString::number(r)));
@@ -201,13 +203,14 @@ class TestTrendWindow : public QObject {
         TrendWindow* t = f.w().trendWindow();
         pick(t, {QStringLiteral("Vin")});
         f.dialogs.fileNames.enqueue(path);
-        QTest::mouseClick(t->TrendSavePng, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(t, "TrendSavePng"), Qt::LeftButton);
         QImage picture(path);
         QVERIFY(!picture.isNull());
-        QCOMPARE(picture.size(), t->TrendChart->size() * t->TrendChart->devicePixelRatio());
+        QCOMPARE(picture.size(), control<QChartView>(t, "TrendChart")->size() *
+                                     control<QChartView>(t, "TrendChart")->devicePixelRatio());
         // A place where no file can be made: a message, no crash.
         f.dialogs.fileNames.enqueue(dir.filePath(QStringLiteral("no/such/dir/chart.png")));
-        QTest::mouseClick(t->TrendSavePng, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(t, "TrendSavePng"), Qt::LeftButton);
         QVERIFY(f.dialogs.last(QStringLiteral("message")));
         QVERIFY(
             f.dialogs.last(QStringLiteral("message"))->text.contains(QStringLiteral("chart.png")));
@@ -225,9 +228,9 @@ class TestTrendWindow : public QObject {
         f.w().showTrends();
         TrendWindow* t = f.w().trendWindow();
         QVERIFY(QTest::qWaitForWindowExposed(t));
-        QTest::mouseClick(t->TrendChart->viewport(), Qt::LeftButton, {},
-                          t->TrendChart->viewport()->rect().center());
-        QCOMPARE(QApplication::focusWidget(), t->TrendChart);
+        QTest::mouseClick(control<QChartView>(t, "TrendChart")->viewport(), Qt::LeftButton, {},
+                          control<QChartView>(t, "TrendChart")->viewport()->rect().center());
+        QCOMPARE(QApplication::focusWidget(), control<QChartView>(t, "TrendChart"));
         const qint64 span = t->viewSpan();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
         QCOMPARE(t->viewSpan(), 2 * span);
@@ -237,25 +240,30 @@ class TestTrendWindow : public QObject {
         const qint64 end = t->viewEnd();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QVERIFY(!t->live());
-        QVERIFY(!t->TrendLive->isChecked());
+        QVERIFY(!control<QCheckBox>(t, "TrendLive")->isChecked());
         QCOMPARE(t->viewEnd(), end - span / 10);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         QVERIFY(t->live());
         QCOMPARE(t->viewEnd(), end);
 
         // A wheel turn zooms in around the pointer; a drag to the right goes back in time.
-        const QPoint centre = t->TrendChart->viewport()->rect().center();
-        QWheelEvent wheel(centre, t->TrendChart->viewport()->mapToGlobal(centre), QPoint(),
-                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(t->TrendChart->viewport(), &wheel);
+        const QPoint centre = control<QChartView>(t, "TrendChart")->viewport()->rect().center();
+        QWheelEvent wheel(
+            centre, control<QChartView>(t, "TrendChart")->viewport()->mapToGlobal(centre), QPoint(),
+            QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(control<QChartView>(t, "TrendChart")->viewport(), &wheel);
         QVERIFY(t->viewSpan() < span);
         const qint64 before = t->viewEnd();
-        QTest::mousePress(t->TrendChart->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mousePress(control<QChartView>(t, "TrendChart")->viewport(), Qt::LeftButton, {},
+                          centre);
         QMouseEvent move(QEvent::MouseMove, QPointF(centre + QPoint(100, 0)),
-                         t->TrendChart->viewport()->mapToGlobal(QPointF(centre + QPoint(100, 0))),
+                         control<QChartView>(t, "TrendChart")
+                             ->viewport()
+                             ->mapToGlobal(QPointF(centre + QPoint(100, 0))),
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(t->TrendChart->viewport(), &move);
-        QTest::mouseRelease(t->TrendChart->viewport(), Qt::LeftButton, {}, centre + QPoint(100, 0));
+        QApplication::sendEvent(control<QChartView>(t, "TrendChart")->viewport(), &move);
+        QTest::mouseRelease(control<QChartView>(t, "TrendChart")->viewport(), Qt::LeftButton, {},
+                            centre + QPoint(100, 0));
         QVERIFY(t->viewEnd() < before);
         QVERIFY(!t->live());
     }
@@ -270,7 +278,7 @@ class TestTrendWindow : public QObject {
         f.w().showTrends();
         TrendWindow* t = f.w().trendWindow();
         f.dialogs.fileNames.enqueue(path);
-        QTest::mouseClick(t->TrendRecord, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(t, "TrendRecord"), Qt::LeftButton);
         QVERIFY(t->recorder().active());
 
         QList<QList<QByteArray>> sent;
@@ -324,9 +332,10 @@ class TestTrendWindow : public QObject {
         QVERIFY(times[0] <= times[1]);
         QVERIFY2(times[2] - times[1] >= 1000, "the time the device was away shows");
         QCOMPARE(t->recorder().lines(), 3);
-        QTest::mouseClick(t->TrendRecord, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(t, "TrendRecord"), Qt::LeftButton);
         QVERIFY(!t->recorder().active());
-        QCOMPARE(t->TrendRecord->text(), QStringLiteral("Record to CSV\u2026"));
+        QCOMPARE(control<QPushButton>(t, "TrendRecord")->text(),
+                 QStringLiteral("Record to CSV\u2026"));
     }
 
     void recordingToAPlaceThatCannotBeWritten() {
@@ -334,7 +343,7 @@ class TestTrendWindow : public QObject {
         f.w().showTrends();
         TrendWindow* t = f.w().trendWindow();
         f.dialogs.fileNames.enqueue(QStringLiteral("/proc/no-such-dir/readings.csv"));
-        QTest::mouseClick(t->TrendRecord, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(t, "TrendRecord"), Qt::LeftButton);
         QVERIFY(!t->recorder().active());
         QVERIFY(f.dialogs.last(QStringLiteral("message")));
         QVERIFY(f.dialogs.last(QStringLiteral("message"))

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -50,7 +52,6 @@ class WindowTest : public QObject {
     void frameAndPages() {
         QCOMPARE(w->windowTitle(), QStringLiteral("VelkorTools"));
         QCOMPARE(w->size(), QSize(952, 676));
-        QCOMPARE(w->minimumSize(), w->maximumSize());  // cannot be resized
         auto* pages = control<QTabWidget>(*w, "PageControl");
         QStringList tabs;
         for (int i = 0; i < pages->count(); ++i)
@@ -70,6 +71,104 @@ class WindowTest : public QObject {
         auto* refresh = control<QTimer>(*w, "TimerAutoRefresh");
         QVERIFY(!refresh->isActive());
         QCOMPARE(refresh->interval(), 1000);
+    }
+
+    // The window resizes: the pages keep their height and the log takes the room that comes or
+    // goes. Its smallest size fits a 1024 x 600 laptop screen, and the 960 x 540 that a 1920 x
+    // 1080 screen is at QT_SCALE_FACTOR=2, with the command line and SEND inside it.
+    void resizesAroundTheLog() {
+        QVERIFY(w->minimumSize() != w->maximumSize());
+        QVERIFY2(
+            w->minimumSize().width() <= 960 && w->minimumSize().height() <= 500,
+            qPrintable(QStringLiteral("%1 x %2").arg(w->minimumWidth()).arg(w->minimumHeight())));
+        auto* pages = control<QTabWidget>(*w, "PageControl");
+        auto* log = control<LogView>(*w, "Memo");
+        const QSize pagesBefore = pages->size(), logBefore = log->size();
+        w->resize(1200, 900);
+        QTRY_COMPARE(log->height(), logBefore.height() + 900 - 676);
+        QCOMPARE(pages->height(), pagesBefore.height());
+        QCOMPARE(log->width(), logBefore.width() + 1200 - 952);
+        for (const QSize size : {QSize(1024, 600), w->minimumSize()}) {
+            w->resize(size);
+            QTRY_COMPARE(w->size(), size);
+            QTest::qWait(20);  // laid out again
+            for (const char* name : {"ComboBox", "SendBtn", "ClearBtn", "Memo", "OpenComBtn",
+                                     "Status", "PageControl"}) {
+                QWidget* c = control(*w, name);
+                const QRect onWindow(c->mapTo(w.get(), QPoint(0, 0)), c->size());
+                QVERIFY2(c->isVisible() && w->rect().contains(onWindow) && !c->size().isEmpty(),
+                         name);
+            }
+        }
+        w->showMaximized();
+        QTRY_VERIFY(w->isMaximized());
+    }
+
+    // No text is cut short: every caption has the room it asks for, on every page, with the
+    // usual font and with one half as large again, at the window's smallest size.
+    void noTextClips_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("usual font") << 1.0;
+        QTest::newRow("font 1.5 times as large") << 1.5;
+    }
+    void noTextClips() {
+        QFETCH(double, scale);
+        const QFont usual = QApplication::font();
+        QFont larger = usual;
+        larger.setPointSizeF(usual.pointSizeF() * scale);
+        QApplication::setFont(larger);
+        struct Restore {
+            QFont font;
+            ~Restore() { QApplication::setFont(font); }
+        } restore{usual};
+        AppWindow window(&dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(window.minimumSize());
+        auto* pages = control<QTabWidget>(window, "PageControl");
+        QStringList clipped;
+        for (int i = 0; i < pages->count(); ++i) {
+            if (!pages->isTabVisible(i))
+                continue;
+            pages->blockSignals(true);  // no reads asked for
+            pages->setCurrentIndex(i);
+            pages->blockSignals(false);
+            QTest::qWait(20);
+            for (QWidget* c : window.findChildren<QWidget*>()) {
+                const bool text = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLabel*>(c) ||
+                                  qobject_cast<QGroupBox*>(c);
+                if (!text || !c->isVisible() || c->objectName().isEmpty())
+                    continue;
+                const QSize need = c->minimumSizeHint();
+                if (c->width() < need.width() || c->height() < need.height())
+                    clipped.append(QStringLiteral("%1 %2x%3 < %4x%5")
+                                       .arg(c->objectName())
+                                       .arg(c->width())
+                                       .arg(c->height())
+                                       .arg(need.width())
+                                       .arg(need.height()));
+            }
+        }
+        clipped.removeDuplicates();
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+    }
+
+    // The window's size and the place of the bar between the pages and the log are those it had
+    // when it was last closed.
+    void sizeAndSplitterRemembered() {
+        auto* splitter = control<QSplitter>(*w, "Panel4");
+        w->resize(1111, 777);
+        QTRY_COMPARE(w->size(), QSize(1111, 777));
+        splitter->setSizes({400, 300});
+        const QList<int> sizes = splitter->sizes();
+        w->close();
+        AppWindow again(&dialogs);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QTRY_COMPARE(again.size(), QSize(1111, 777));
+        QCOMPARE(control<QSplitter>(again, "Panel4")->sizes(), sizes);
+        // The next window starts as a first one does.
+        QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools")).remove("window");
     }
 
     // Every documented control exists under its name, with its kind and caption.

@@ -98,7 +98,8 @@ int main(int argc, char* argv[]) {
         control<QPushButton>(window, "inpd")->click();
         settle(800);
         control<QAction>(window, "MenuFind")->trigger();
-        control<FindBar>(window, "FindBar1")->FindEdit->setText(QStringLiteral("\u241E0\u241E"));
+        control<QLineEdit>(control<FindBar>(window, "FindBar1"), "FindEdit")
+            ->setText(QStringLiteral("\u241E0\u241E"));
         settle(300);
         window.grab().save(out + QStringLiteral("/console-tools.png"));
         const qsizetype match = control<FindBar>(window, "FindBar1")->currentMatch();
