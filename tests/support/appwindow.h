@@ -8,7 +8,7 @@
 #include "app/comparewindow.h"
 #include "app/mainwindow.h"
 #include "device/logrecorder.h"
-#include "support/controls.h"
+#include "controls.h"
 #include "trend/trendwindow.h"
 
 using AppWindow = MainWindow;
