@@ -79,21 +79,20 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
 
     onClick(vinButton, [this] { askVinThreshold(); });
     onClick(hysteresisButton, [this] { askVinHysteresis(); });
-    connect(analog_.inputs, &ListBox::click, this, [this] {
-        analog_.text->setEnabled(true);
-        analog_.save->setEnabled(true);
-    });
+    connect(analog_.inputs, &ListBox::click, this, [this] { analog_.setEditing(true); });
     connect(analog_.level, &RadioGroup::click, this,
             [this] { guarded([&] { showAnalogText(); }); });
     onClick(analog_.save, [this] { saveAnalogText(); });
-    connect(logic_.inputs, &ListBox::click, this, [this] {
-        logic_.text->setEnabled(true);
-        logic_.save->setEnabled(true);
-    });
+    connect(logic_.inputs, &ListBox::click, this, [this] { logic_.setEditing(true); });
     connect(logic_.level, &RadioGroup::click, this, [this] { guarded([&] { showLogicText(); }); });
     onClick(logic_.save, [this] { saveLogicText(); });
     onClick(levelsButton, [this] { setActiveLevels(); });
     onClick(monitoringButton, [this] { setMonitoring(); });
+}
+
+void EventsPage::Editor::setEditing(bool on) const {
+    text->setEnabled(on);
+    save->setEnabled(on);
 }
 
 EventsPage::Editor EventsPage::addEditor(QLayout* layout, const char* boxName, const QString& title,
@@ -113,10 +112,9 @@ EventsPage::Editor EventsPage::addEditor(QLayout* layout, const char* boxName, c
     e.level = named(new RadioGroup(levelTitle, levels, box), levelName);
     e.text = named(new QPlainTextEdit(box), textName);
     e.text->setTabChangesFocus(true);
-    e.text->setEnabled(false);
     e.text->setFixedHeight(e.text->fontMetrics().lineSpacing() * 2 + 2 * e.text->frameWidth() + 8);
     e.save = named(new QPushButton(QStringLiteral("Save"), box), saveName);
-    e.save->setEnabled(false);
+    e.setEditing(false);
     auto* textColumn = new QVBoxLayout;
     textColumn->addWidget(e.text);
     textColumn->addWidget(e.save, 0, Qt::AlignLeft);
@@ -168,8 +166,7 @@ void EventsPage::saveAnalogText() {
     guard_.send(protocol::desanalogCommand(selectedRow(analog_.inputs), analog_.level->itemIndex(),
                                            analog_.text->toPlainText().toUtf8()));
     analog_.text->clear();
-    analog_.text->setEnabled(false);
-    analog_.save->setEnabled(false);
+    analog_.setEditing(false);
     readSettings();
 }
 
@@ -191,8 +188,7 @@ void EventsPage::saveLogicText() {
     guard_.send(protocol::desinpdCommand(selectedRow(logic_.inputs) + 1, logic_.level->itemIndex(),
                                          logic_.text->toPlainText().toUtf8()));
     logic_.text->clear();
-    logic_.text->setEnabled(false);
-    logic_.save->setEnabled(false);
+    logic_.setEditing(false);
     readSettings();
 }
 

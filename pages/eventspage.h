@@ -25,6 +25,8 @@ class EventsPage : public Page {
         RadioGroup* level;
         QPlainTextEdit* text;
         QPushButton* save;
+        // Unlocks the text and its Save button, or locks them.
+        void setEditing(bool on) const;
     };
     Editor addEditor(QLayout* layout, const char* boxName, const QString& title,
                      const char* listName, const QStringList& items, const char* levelName,
