@@ -1,10 +1,13 @@
 #include "widgets/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <climits>
 
 namespace {
@@ -68,6 +71,18 @@ QString QtDialogs::saveFileAs(QWidget* parent, const QString& title, const QStri
     return QFileDialog::getSaveFileName(parent, title, QString(), filter);
 }
 
+QString QtDialogs::askSaveFile(QWidget* parent, const SaveRequest& request,
+                               const QString& initialPath) {
+    QFileDialog dialog(parent, request.title, initialPath, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the suffix itself, so that its question before replacing a file asks about
+    // the file that will be written.
+    dialog.setDefaultSuffix(request.suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
 QString QtDialogs::openFileAs(QWidget* parent, const QString& title, const QString& filter) {
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
@@ -100,4 +115,47 @@ void reportEscapedError(Dialogs& dialogs, QWidget* parent, const QString& text) 
     if (parent)
         parent->window()->close();
     QCoreApplication::exit(1);
+}
+
+namespace {
+const QString kSaveFolderKey = QStringLiteral("files/saveFolder");
+}  // namespace
+
+QString suggestedFileName(const QString& deviceName, const QDate& day, const QString& suffix) {
+    QString name;
+    for (const QChar c : deviceName.trimmed())
+        name += (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') ||
+                 c == QLatin1Char('.'))
+                    ? c
+                    : QLatin1Char('-');
+    while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char('-')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("velkor");
+    name += QLatin1Char('_') + day.toString(Qt::ISODate);
+    if (!suffix.isEmpty())
+        name += QLatin1Char('.') + suffix;
+    return name;
+}
+
+QString withDefaultSuffix(const QString& path, const QString& suffix) {
+    if (path.isEmpty() || suffix.isEmpty())
+        return path;
+    const QFileInfo file(path);
+    if (!file.suffix().isEmpty() || file.exists() || file.fileName().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
+QString Dialogs::saveFile(QWidget* parent, const SaveRequest& request) {
+    QSettings settings(QStringLiteral("velkortools"), QStringLiteral("velkortools"));
+    QString folder = settings.value(kSaveFolderKey).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString initial =
+        request.suggestedName.isEmpty() ? folder : QDir(folder).filePath(request.suggestedName);
+    const QString path = withDefaultSuffix(askSaveFile(parent, request, initial), request.suffix);
+    if (!path.isEmpty())
+        settings.setValue(kSaveFolderKey, QFileInfo(path).absolutePath());
+    return path;
 }

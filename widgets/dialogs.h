@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QPointer>
 #include <QString>
 #include <exception>
@@ -7,6 +8,23 @@
 
 class QMessageBox;
 class QWidget;
+
+// What a save dialog asks for.
+struct SaveRequest {
+    QString title;
+    QString filter;  // "Profiles (*.json);;All files (*)"
+    // Added to a new file's name that has no suffix of its own ("json"); empty: nothing added.
+    QString suffix;
+    // The name offered, in the folder a file was last saved to ("Tank-A1_2026-12-16.json").
+    QString suggestedName;
+};
+
+// The name offered for a saved file: the device's name (characters a file name should not hold
+// replaced by "-"; "velkor" when it has none), the day, and `suffix`.
+QString suggestedFileName(const QString& deviceName, const QDate& day, const QString& suffix);
+// `path` with `suffix` added when its file name has no suffix and no file of that name exists
+// (a device or a pipe named without a suffix is written where it is).
+QString withDefaultSuffix(const QString& path, const QString& suffix);
 
 // Every box the window shows goes through here, so tests can answer them.
 class Dialogs {
@@ -35,6 +53,13 @@ class Dialogs {
         Q_UNUSED(filter);
         return saveFileName(parent);
     }
+    // The save dialog for `request`, opened at `initialPath`; the path chosen, empty when
+    // cancelled. Use saveFile(), which adds the suffix and remembers the folder.
+    virtual QString askSaveFile(QWidget* parent, const SaveRequest& request,
+                                const QString& initialPath) = 0;
+    // The path to save to, with the request's suffix added where the name has none; empty when
+    // cancelled. The dialog opens in the folder last saved to, with the suggested name.
+    QString saveFile(QWidget* parent, const SaveRequest& request);
     // The open dialog with a title and a file-type filter; empty when cancelled.
     virtual QString openFileAs(QWidget* parent, const QString& title, const QString& filter) = 0;
     // A report that does not block: shown without a modal loop, and a new one replaces the one
@@ -54,6 +79,8 @@ class QtDialogs : public Dialogs {
     bool errorReport(QWidget* parent, const QString& text) override;
     QString saveFileName(QWidget* parent) override;
     QString saveFileAs(QWidget* parent, const QString& title, const QString& filter) override;
+    QString askSaveFile(QWidget* parent, const SaveRequest& request,
+                        const QString& initialPath) override;
     QString openFileAs(QWidget* parent, const QString& title, const QString& filter) override;
     void notice(QWidget* parent, const QString& text) override;
 

@@ -88,6 +88,16 @@ class ScriptedDialogs : public Dialogs {
         }
         return fileNames.dequeue();
     }
+    // Answered from fileNames as well; recorded with the title, the filter as its text and the
+    // path the dialog would open at as its initial value.
+    QString askSaveFile(QWidget*, const SaveRequest& request, const QString& initialPath) override {
+        shown.append({QStringLiteral("save"), request.title, request.filter, initialPath, false});
+        if (fileNames.isEmpty()) {
+            ++unexpected;
+            return {};
+        }
+        return fileNames.dequeue();
+    }
     // Answered from fileNames as well.
     QString openFileAs(QWidget*, const QString& title, const QString&) override {
         shown.append({QStringLiteral("open"), title, {}, {}, false});
