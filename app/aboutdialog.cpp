@@ -55,15 +55,15 @@ AboutDialog::AboutDialog(QWidget* owner) : QWidget(owner, Qt::Window) {
     libraries->setPlainText(
         QStringLiteral("Qt Serial Port\n"
                        "by The Qt Company and the Qt Project contributors\n"
-                       "Licencja: GNU LGPL\n"
+                       "License: GNU LGPL\n"
                        "\n"
                        "Built with the GNU C++ compiler and CMake\n"
-                       "Licencja: GNU GPL (compiler), BSD 3-Clause (CMake)\n"
+                       "License: GNU GPL (compiler), BSD 3-Clause (CMake)\n"
                        "\n"
                        "Qt Widgets, Qt GUI and Qt Core\n"
-                       "Licencja: GNU LGPL"));
+                       "License: GNU LGPL"));
     (new QVBoxLayout(licensePage))->addWidget(libraries);
-    pages->addTab(licensePage, QStringLiteral("Licence"));
+    pages->addTab(licensePage, QStringLiteral("License"));
 
     auto* companyPage = named(new QWidget(pages), "TabSheet1");
     auto* company = new QVBoxLayout(companyPage);
@@ -90,7 +90,7 @@ AboutDialog::AboutDialog(QWidget* owner) : QWidget(owner, Qt::Window) {
     author->addWidget(contact, 1, 0, 1, 2);
     author->setRowStretch(2, 1);
     author->setColumnStretch(1, 1);
-    pages->addTab(authorPage, QStringLiteral("Autor"));
+    pages->addTab(authorPage, QStringLiteral("Author"));
     pages->setCurrentWidget(companyPage);
     column->addWidget(pages, 1);
 
@@ -98,10 +98,10 @@ AboutDialog::AboutDialog(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(8, 8, 8, 8);
     auto* closeButton =
-        named(new QPushButton(QStringLiteral("Exit"), bottom), "BtnZamknijBiblioteki");
+        named(new QPushButton(QStringLiteral("Close"), bottom), "BtnZamknijBiblioteki");
     bottomLayout->addWidget(closeButton);
     column->addWidget(bottom);
-    // Escape closes the window, as Exit does.
+    // Escape closes the window, as Close does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);

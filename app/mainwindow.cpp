@@ -162,7 +162,7 @@ QWidget* MainWindow::buildTopBar() {
     openButton_ = named(new QPushButton(QStringLiteral("OPEN/CLOSE COM port"), bar), "OpenComBtn");
     auto* loginButton = named(new QPushButton(QStringLiteral("Login"), bar), "zaloguj");
     loginButton->setToolTip(QStringLiteral("Sends authorization code to device"));
-    auto* operatorButton = named(new QPushButton(QStringLiteral("Operator code's"), bar), "cuds");
+    auto* operatorButton = named(new QPushButton(QStringLiteral("Operator codes"), bar), "cuds");
     linkState_ = named(new QLabel(bar), "Status");
     QFont bold = linkState_->font();
     bold.setBold(true);
@@ -231,7 +231,6 @@ void MainWindow::buildPages() {
     logFont.setPixelSize(11);
     logFont.setStyleHint(QFont::SansSerif);
     logView_->setFont(logFont);
-    logView_->setToolTip(QStringLiteral("Ala ma kota"));
     auto* findBar = named(new FindBar(logView_, &session_.received(), logPane), "FindBar1");
     findBar->hide();
     auto* logColumn = new QVBoxLayout(logPane);
@@ -289,7 +288,8 @@ void MainWindow::buildMenus() {
         new ProfileActions(session_, *dialogs_, *guard_, controlPanel_, statusBar_, file, this);
     file->addSeparator();
     QAction* exit = named(file->addAction(QStringLiteral("Exit")), "MenuItem5");
-    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    // The desktop's key to quit; Ctrl+X stays Cut wherever text can be cut.
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* memo = named(menuBar->addMenu(QStringLiteral("Memo")), "MenuItem6");

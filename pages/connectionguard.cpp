@@ -12,8 +12,8 @@ ConnectionGuard::ConnectionGuard(DeviceSession& session, Dialogs& dialogs, QWidg
 bool ConnectionGuard::ensureOpen() {
     while (!session_.isOpen()) {
         if (!dialogs_.question(window_, Dialogs::Icon::Warning, QStringLiteral("Warning"),
-                               QStringLiteral("Velkor not connected. Do You like establish "
-                                              "conection?")))
+                               QStringLiteral("Velkor is not connected. Do you want to "
+                                              "establish a connection?")))
             return false;
         // The same open as the window's button; a failure ends the calling handler as well.
         if (open_)

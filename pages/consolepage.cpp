@@ -68,9 +68,10 @@ ConsolePage::ConsolePage(const PageContext& context, QWidget* parent)
 void ConsolePage::askFactoryReset() {
     if (!guard_.ensureOpen())
         return;
-    if (!dialogs_.question(this, Dialogs::Icon::Question, QStringLiteral("Reset to default"),
-                           QStringLiteral("Are you sure to reset device to factory settings?"),
-                           Dialogs::Default::No))  // a stray Enter never resets the device
+    if (!dialogs_.question(
+            this, Dialogs::Icon::Question, QStringLiteral("Reset to default"),
+            QStringLiteral("Are you sure you want to reset the device to factory settings?"),
+            Dialogs::Default::No))  // a stray Enter never resets the device
         return;
     guard_.send(protocol::findFixedCommand("settingsreset")->line);
 }

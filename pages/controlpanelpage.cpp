@@ -106,7 +106,7 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     delayEdit_->setMaximumWidth(delayEdit_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8 +
                                 16);
     auto* unitLabel = named(new QLabel(QStringLiteral("[s]"), left), "Label10");
-    auto* rebootButton = named(new QPushButton(QStringLiteral("Do width delay"), left), "BtReboot");
+    auto* rebootButton = named(new QPushButton(QStringLiteral("Do with delay"), left), "BtReboot");
     auto* delayRow = new QHBoxLayout;
     delayRow->addWidget(delayLabel);
     delayRow->addWidget(delayEdit_);

@@ -56,7 +56,7 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
     logic_ = addEditor(column, "desinpd",
                        QStringLiteral("desinpd \u2013 content of notification from logic inputs: "),
                        "ListBox2", inputs, "RadioGroup2",
-                       QStringLiteral("Content of mess if state change: "),
+                       QStringLiteral("Content of message if state changes: "),
                        {QStringLiteral("high"), QStringLiteral("low")}, "MemoDesinpd", "BtDesinpd");
 
     auto* levels = new QGridLayout;
@@ -138,7 +138,7 @@ void EventsPage::askVinThreshold() {
 void EventsPage::askVinHysteresis() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> value = askValue(QStringLiteral("Enter value of histeresis:")))
+    if (const std::optional<QString> value = askValue(QStringLiteral("Enter value of hysteresis:")))
         guard_.send(protocol::setCommand("vinhis", value->toUtf8()));
 }
 

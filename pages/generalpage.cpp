@@ -27,7 +27,7 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
     auto button = [this](const char* name, const QString& caption) {
         return named(new QPushButton(caption, body()), name);
     };
-    auto* codeButton = button("ZmienKodAutoryzacji", QStringLiteral("Change autorization code"));
+    auto* codeButton = button("ZmienKodAutoryzacji", QStringLiteral("Change authorization code"));
     auto* nameButton = button("ZmienNazwe", QStringLiteral("Change device name"));
     auto* urlLabel = named(new QLabel(QStringLiteral("HttpUrl:"), body()), "Label15");
     urlEdit_ = named(new QLineEdit(body()), "EdURL");
@@ -123,7 +123,7 @@ void GeneralPage::askSendInterval() {
         return;
     if (const std::optional<QString> interval =
             askValue(QStringLiteral("Enter time interval at which data will be sent.\r\n"
-                                    "Number 0 cancel automatic sending:")))
+                                    "Number 0 cancels automatic sending:")))
         guard_.send(protocol::setCommand("httpautosend", interval->toUtf8()));
 }
 

@@ -32,7 +32,7 @@ NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
     saveButton_ = named(new QPushButton(QStringLiteral("Save"), body()), "ZapiszNumer");
     saveButton_->setEnabled(false);
     auto* countButton = named(
-        new QPushButton(QStringLiteral("Set how many numbers from lists receive SMS "), body()),
+        new QPushButton(QStringLiteral("Set how many numbers from the list receive SMS"), body()),
         "IloscNumerow");
 
     auto* callBox = named(new QGroupBox(QStringLiteral("Set response to incoming call: "), body()),
@@ -153,7 +153,7 @@ void NumbersPage::askSmsCount() {
     if (!guard_.ensureOpen())
         return;
     if (const std::optional<QString> count = askValue(
-            QStringLiteral("Enter number of phone numbers in range 1.. 4:"),
+            QStringLiteral("Enter the number of phone numbers (1 to 4):"),
             QString::fromUtf8(session_.settings().ACNUMBER), false, QStringLiteral("Velkor")))
         guard_.send(protocol::setCommand("acnumber", count->toUtf8()));
 }

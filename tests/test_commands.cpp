@@ -61,7 +61,7 @@ class CommandsTest : public QObject {
         QCOMPARE(f->dialogs.count(QStringLiteral("question")), 2);
         QCOMPARE(f->dialogs.shown.last().title, QStringLiteral("Reset to default"));
         QCOMPARE(f->dialogs.shown.last().text,
-                 QStringLiteral("Are you sure to reset device to factory settings?"));
+                 QStringLiteral("Are you sure you want to reset the device to factory settings?"));
         QCOMPARE(f->dialogs.shown.last().answer, Dialogs::Default::No);  // a stray Enter: No
         f->dialogs.shown.clear();
     }

@@ -49,7 +49,8 @@ class DialogsTest : public QObject {
         });
         control<QPushButton>(w, "outs")->click();
         QCOMPARE(title, QStringLiteral("Warning"));
-        QCOMPARE(text, QStringLiteral("Velkor not connected. Do You like establish conection?"));
+        QCOMPARE(text,
+                 QStringLiteral("Velkor is not connected. Do you want to establish a connection?"));
         QVERIFY(!w.session().link().isOpen());
         QCOMPARE(device.read(100), QByteArray());
     }
@@ -102,7 +103,8 @@ class DialogsTest : public QObject {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         control<QPushButton>(w, "settingsreset")->click();
-        QCOMPARE(text, QStringLiteral("Are you sure to reset device to factory settings?"));
+        QCOMPARE(text,
+                 QStringLiteral("Are you sure you want to reset the device to factory settings?"));
         QCOMPARE(device.read(200), QByteArray());
     }
 

@@ -322,7 +322,7 @@ class FaultsTest : public QObject {
         QCOMPARE(f.dialogs.kinds(),
                  (QStringList{QStringLiteral("input"), QStringLiteral("question")}));
         QCOMPARE(f.dialogs.last(QStringLiteral("question"))->text,
-                 QStringLiteral("Velkor not connected. Do You like establish conection?"));
+                 QStringLiteral("Velkor is not connected. Do you want to establish a connection?"));
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 

@@ -791,7 +791,7 @@ class PagesTest : public QObject {
         QTest::newRow("VIN cancel")
             << "BtVIN" << false << true << "" << kCaption << voltage << "" << false << QByteArray();
 
-        const QString hysteresis = QStringLiteral("Enter value of histeresis:");
+        const QString hysteresis = QStringLiteral("Enter value of hysteresis:");
         QTest::newRow("hysteresis 0.5")
             << "BtHis" << false << false << "0.5" << kCaption << hysteresis << "" << false
             << QByteArray("vinhis=0.5\r\n");
@@ -800,7 +800,7 @@ class PagesTest : public QObject {
         QTest::newRow("hysteresis cancel") << "BtHis" << false << true << "" << kCaption
                                            << hysteresis << "" << false << QByteArray();
 
-        const QString count = QStringLiteral("Enter number of phone numbers in range 1.. 4:");
+        const QString count = QStringLiteral("Enter the number of phone numbers (1 to 4):");
         const QString velkor = QStringLiteral("Velkor");
         QTest::newRow("count 7, no settings yet")
             << "IloscNumerow" << false << false << "7" << velkor << count << "" << false
@@ -825,7 +825,7 @@ class PagesTest : public QObject {
 
         const QString interval = QStringLiteral(
             "Enter time interval at which data will be sent.\r\n"
-            "Number 0 cancel automatic sending:");
+            "Number 0 cancels automatic sending:");
         QTest::newRow("interval 0") << "Bthttpautosend" << false << false << "0" << kCaption
                                     << interval << "" << false << QByteArray("httpautosend=0\r\n");
         QTest::newRow("interval 60")

@@ -376,7 +376,9 @@ class ProtocolTest : public QObject {
         QCOMPARE(buttons.size(), 49);
         QCOMPARE(QByteArray(findFixedCommand("settingsreset")->line),
                  QByteArray("settingsreset\r\n"));
-        QCOMPARE(QByteArray(findFixedCommand("adcprint0")->caption), QByteArray("acdprint=0"));
+        // The caption reads as the command it sends.
+        QCOMPARE(QByteArray(findFixedCommand("adcprint0")->caption), QByteArray("adcprint=0"));
+        QCOMPARE(QByteArray(findFixedCommand("adcprint0")->line), QByteArray("adcprint=0\r\n"));
         QVERIFY(!findFixedCommand("nonesuch"));
     }
 

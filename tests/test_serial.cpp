@@ -71,7 +71,7 @@ class SerialTest : public QObject {
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("question")});
         QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Warning"));
         QCOMPARE(f.dialogs.shown[0].text,
-                 QStringLiteral("Velkor not connected. Do You like establish conection?"));
+                 QStringLiteral("Velkor is not connected. Do you want to establish a connection?"));
         QCOMPARE(control<QComboBox>(f.w(), "ComboBox")->currentText(), QStringLiteral("outs"));
         QCOMPARE(control<QComboBox>(f.w(), "ComboBox")->count(), 0);
         QVERIFY(!f.w().session().link().isOpen());

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -28,6 +29,7 @@
 
 #include "protocol/fixedcommands.h"
 #include "support/appwindow.h"
+#include "support/fixture.h"
 #include "support/scripteddialogs.h"
 #include "widgets/checkgroup.h"
 #include "widgets/listbox.h"
@@ -182,14 +184,14 @@ class WindowTest : public QObject {
         row("Label1", "QLabel", "Enter COM port number:");
         row("OpenComBtn", "QPushButton", "OPEN/CLOSE COM port");
         row("zaloguj", "QPushButton", "Login");
-        row("cuds", "QPushButton", "Operator code's");
+        row("cuds", "QPushButton", "Operator codes");
         row("Button2", "QPushButton", "Exit");
         row("SendBtn", "QPushButton", "SEND");
         row("ClearBtn", "QPushButton", "CLEAR MEMO");
         row("CheckOUT", "CheckGroup", "reboot");
         row("Label9", "QLabel", "Delay t=");
         row("Label10", "QLabel", "[s]");
-        row("BtReboot", "QPushButton", "Do width delay");
+        row("BtReboot", "QPushButton", "Do with delay");
         row("remountson", "QPushButton", "Remember output states after reboot");
         row("remountsoff", "QPushButton", "Don't remember output states after reboot");
         row("odswiez", "QPushButton", "Refresh");
@@ -201,13 +203,13 @@ class WindowTest : public QObject {
         row("BtDesanalog", "QPushButton", "Save");
         row("desinpd", "QGroupBox",
             QStringLiteral("desinpd \u2013 content of notification from logic inputs: "));
-        row("RadioGroup2", "RadioGroup", "Content of mess if state change: ");
+        row("RadioGroup2", "RadioGroup", "Content of message if state changes: ");
         row("BtDesinpd", "QPushButton", "Save");
         row("UpDownPD", "CheckGroup", "upinpd/downinpd- active by high state: ");
         row("downinpd", "QPushButton", "Select logical inputs");
         row("CGmonitoron", "CheckGroup", "monitor on- logical inputs monitoring: ");
         row("Button1", "QPushButton", "Turn checked");
-        row("ZmienKodAutoryzacji", "QPushButton", "Change autorization code");
+        row("ZmienKodAutoryzacji", "QPushButton", "Change authorization code");
         row("ZmienNazwe", "QPushButton", "Change device name");
         row("Label15", "QLabel", "HttpUrl:");
         row("UstawURL", "QPushButton", "Set URL");
@@ -223,7 +225,7 @@ class WindowTest : public QObject {
         row("Label2", "QLabel", "Telephone numbers:");
         row("EdytujNumer", "QPushButton", "Serial number from list to edit");
         row("ZapiszNumer", "QPushButton", "Save");
-        row("IloscNumerow", "QPushButton", "Set how many numbers from lists receive SMS ");
+        row("IloscNumerow", "QPushButton", "Set how many numbers from the list receive SMS");
         row("GroupBox2", "QGroupBox", "Set response to incoming call: ");
         row("call", "RadioGroup", "call");
         row("OUTx", "CheckGroup", "OUTx");
@@ -337,7 +339,7 @@ class WindowTest : public QObject {
         QCOMPARE(control<QPushButton>(*w, "confirm")->toolTip(),
                  QStringLiteral(
                      "Displays settings of SMS confirmation after commands:\nreboot, on, off"));
-        QCOMPARE(control<LogView>(*w, "Memo")->toolTip(), QStringLiteral("Ala ma kota"));
+        QCOMPARE(control<LogView>(*w, "Memo")->toolTip(), QString());  // no placeholder hint
     }
 
     void consoleGridPlaces() {
@@ -355,7 +357,7 @@ class WindowTest : public QObject {
     void menu() {
         QCOMPARE(control<QMenu>(*w, "MenuItem1")->title(), QStringLiteral("File"));
         QCOMPARE(control<QAction>(*w, "MenuItem5")->text(), QStringLiteral("Exit"));
-        QCOMPARE(control<QAction>(*w, "MenuItem5")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+        QCOMPARE(control<QAction>(*w, "MenuItem5")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QCOMPARE(control<QMenu>(*w, "MenuItem6")->title(), QStringLiteral("Memo"));
         QCOMPARE(control<QAction>(*w, "MenuItem7")->text(), QStringLiteral("Clear"));
         QCOMPARE(control<QAction>(*w, "MenuItem8")->text(), QStringLiteral("Save"));
@@ -417,11 +419,27 @@ class WindowTest : public QObject {
         box->hidePopup();
     }
 
-    void ctrlXClosesTheWindow() {
+    // Ctrl+X is Cut: in the readings grid it does nothing, in an edit it cuts the selection.
+    // Ctrl+Q quits.
+    void ctrlXCutsCtrlQQuits() {
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        control<QTabWidget>(*w, "PageControl")->setFocus(Qt::TabFocusReason);
+        selectPage(*w, "ControlPanel");
+        auto* grid = control<QTableWidget>(*w, "StringGrid1");
+        clickAt(grid,
+                grid->visualItemRect(grid->item(3, 1)).center() + QPoint(0, grid->viewport()->y()));
+        QCOMPARE(QApplication::focusWidget(), grid);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(w->isVisible());
+        auto* delay = control<QLineEdit>(*w, "EdTime1");
+        clickAt(delay);
+        QCOMPARE(QApplication::focusWidget(), delay);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(w->isVisible());
+        QCOMPARE(delay->text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!w->isVisible());
     }
 
