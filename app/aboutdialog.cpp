@@ -7,10 +7,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "widgets/closekeys.h"
 #include "widgets/named.h"
 
 namespace {
@@ -101,9 +101,8 @@ AboutDialog::AboutDialog(QWidget* owner) : QWidget(owner, Qt::Window) {
         named(new QPushButton(QStringLiteral("Close"), bottom), "BtnZamknijBiblioteki");
     bottomLayout->addWidget(closeButton);
     column->addWidget(bottom);
-    // Escape closes the window, as Close does.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // Escape and Ctrl+W close the window, as Close does.
+    closeOnKeys(this);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 

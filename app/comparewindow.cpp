@@ -1,4 +1,5 @@
 #include "app/comparewindow.h"
+#include "widgets/closekeys.h"
 #include "widgets/named.h"
 
 #include <QCheckBox>
@@ -31,6 +32,7 @@ CompareWindow::CompareWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("FormCompare"));
     setWindowTitle(QStringLiteral("Compare Configuration"));
     resize(900, 560);
+    closeOnKeys(this);
 
     sourceLabel_ = named(new QLabel(this), "CompareSource");
     sourceLabel_->setWordWrap(true);
@@ -80,14 +82,6 @@ CompareWindow::CompareWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
         if (!filling_)
             updateSummary();
     });
-}
-
-void CompareWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool CompareWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -38,7 +38,6 @@ class CompareWindow : public QWidget {
     void applyRequested();
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -20,6 +20,7 @@
 #include "device/consolelog.h"
 #include "device/devicesession.h"
 #include "link/error.h"
+#include "widgets/closekeys.h"
 #include "widgets/dialogs.h"
 #include "widgets/findbar.h"
 #include "widgets/hexview.h"
@@ -246,6 +247,7 @@ void LogActions::showHexView() {
         auto* column = new QVBoxLayout(hexDialog_);
         column->addWidget(hexView_);
         hexDialog_->resize(660, 420);
+        closeOnKeys(hexDialog_);
     }
     if (view_->hasSelection()) {
         const qsizetype a = view_->selectionAnchor(), b = view_->caretPosition();

@@ -14,6 +14,7 @@
 
 #include "app/mainwindow.h"
 #include "app/profilecli.h"
+#include "widgets/appicon.h"
 
 namespace {
 
@@ -160,6 +161,9 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("VelkorTools"));
+    // The desktop entry (and its icon) the windows belong to, and the icon every window shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velkortools"));
+    QApplication::setWindowIcon(appIcon());
     parser.process(app);
 
     MainWindow window;

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "app/aboutdialog.h"
 #include "app/comparewindow.h"
@@ -36,6 +38,7 @@
 #include "protocol/commandline.h"
 #include "trend/samples.h"
 #include "trend/trendwindow.h"
+#include "widgets/appicon.h"
 #include "widgets/dialogs.h"
 #include "widgets/findbar.h"
 #include "widgets/logview.h"
@@ -72,6 +75,7 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     }
     setObjectName(QStringLiteral("FormProgram"));
     setWindowTitle(QStringLiteral("VelkorTools"));
+    setWindowIcon(appIcon());
     named(&session_.link(), "LazSerial");
     guard_ = new ConnectionGuard(session_, *dialogs_, this);
     guard_->setOpener([this] { openLink(); });
@@ -139,6 +143,16 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     connect(&session_.link(), &SerialLink::writeResumed, statusBar_, &QStatusBar::clearMessage);
     connect(pages_, &QTabWidget::currentChanged, this,
             [this](int index) { guarded([&] { pageChanged(index); }); });
+    // The next and the previous page, from wherever the focus is in the window.
+    for (const auto& [keys, step] :
+         {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+          std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+          std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+          std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+          std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { turnPage(step); });
+    }
 
     portBox_->setRecent(userSettings().value(kRecentPortsKey).toStringList());
     portBox_->setEditText(portBox_->recent().isEmpty() ? QStringLiteral("/dev/ttyACM0")
@@ -159,6 +173,7 @@ QWidget* MainWindow::buildTopBar() {
     portBox_->setMinimumWidth(120);
     portBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     portLabel->setBuddy(portBox_);
+    portBox_->installEventFilter(this);
     openButton_ = named(new QPushButton(QStringLiteral("OPEN/CLOSE COM port"), bar), "OpenComBtn");
     auto* loginButton = named(new QPushButton(QStringLiteral("Login"), bar), "zaloguj");
     loginButton->setToolTip(QStringLiteral("Sends authorization code to device"));
@@ -343,6 +358,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;  // the combo box would otherwise act on it too
         }
     }
+    // Enter in the port box opens the port typed there.
+    if (watched == portBox_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!session_.isOpen())
+                guarded([&] { toggleLink(); });
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -363,6 +387,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (CompareWindow* compare = compareWindow())
         compare->close();
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::turnPage(int step) {
+    const int count = pages_->count();
+    int index = pages_->currentIndex();
+    for (int tried = 0; tried < count; ++tried) {
+        index = (index + step + count) % count;
+        if (pages_->isTabVisible(index) && pages_->isTabEnabled(index)) {
+            pages_->setCurrentIndex(index);
+            return;
+        }
+    }
 }
 
 void MainWindow::pageChanged(int index) {

@@ -77,6 +77,8 @@ class MainWindow : public QMainWindow {
     // The command bar
     void sendCommandLine();
     void pageChanged(int index);
+    // Brings the next (1) or previous (-1) shown page to the front, round the end.
+    void turnPage(int step);
 
     template <typename F>
     void guarded(F&& handler);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "protocol/fixedcommands.h"
 #include "support/appwindow.h"
@@ -469,6 +471,93 @@ class WindowTest : public QObject {
         control<QPushButton>(*w, "remountson")->click();
         control<QPushButton>(*w, "remountsoff")->click();
         QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // The window shows the program's own icon: the dark green tile of data/velkortools.svg.
+    void ownIcon() {
+        const QImage image = w->windowIcon().pixmap(64).toImage();
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);  // round corners
+        QCOMPARE(image.pixelColor(32, 12).rgb(), QColor(0x1d, 0x3b, 0x2a).rgb());
+        QCOMPARE(image.pixelColor(46, 50).rgb(), QColor(0x5d, 0xf0, 0x7a).rgb());  // the mast
+    }
+
+    // Ctrl+Tab / Ctrl+Shift+Tab and Ctrl+PgDown / Ctrl+PgUp turn the pages from anywhere, round
+    // the end and past the hidden page.
+    void pageKeysFromAnywhere() {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* pages = control<QTabWidget>(*w, "PageControl");
+        clickAt(control(*w, "Memo"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Memo"));
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* page;
+        } steps[] = {
+            {Qt::Key_Tab, Qt::ControlModifier, "ControlPanel"},  // round the end
+            {Qt::Key_Tab, Qt::ControlModifier, "EventsConfig"},
+            {Qt::Key_PageDown, Qt::ControlModifier, "Setting"},  // past the hidden Scheduler
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "EventsConfig"},
+            {Qt::Key_PageUp, Qt::ControlModifier, "ControlPanel"},
+            {Qt::Key_PageUp, Qt::ControlModifier, "Console"},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+            QCOMPARE(pages->currentWidget()->objectName(), QString::fromLatin1(step.page));
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Memo"));
+    }
+
+    // Enter in the port box opens the port typed there; Enter again leaves it open.
+    void enterInThePortBoxOpens() {
+        WindowFixture f;
+        auto* box = control<PortComboBox>(f.w(), "ComBox");
+        clickAt(box);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(f.w().session().isOpen());
+        QCOMPARE(control<QLabel>(f.w(), "Status")->text(), QStringLiteral("Status: connected"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QVERIFY(f.w().session().isOpen());
+    }
+
+    // Escape and Ctrl+W close the windows of their own: hex view, comparison, About.
+    void closeKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void closeKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        CompareWindow compare;
+        const std::function<QWidget*()> openers[] = {
+            [&] {
+                control<QAction>(*w, "MenuHexView")->trigger();
+                return control(*w, "HexDialog");
+            },
+            [&] {
+                compare.show();
+                return static_cast<QWidget*>(&compare);
+            },
+            [&] {
+                control<QAction>(*w, "MenuItem9")->trigger();
+                return static_cast<QWidget*>(w->aboutDialog());
+            },
+        };
+        for (const auto& open : openers) {
+            QWidget* window = open();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            // The window system makes the window just shown the active one.
+            QApplication::setActiveWindow(window);
+            QTRY_COMPARE(QApplication::activeWindow(), window);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                            Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        }
     }
 
     void aboutWindow() {

@@ -121,13 +121,13 @@ start_app
 shot start
 [ "$(field ComBox 7)" = /dev/ttyACM0 ] || fail "first start: the port box shows '$(field ComBox 7)'"
 
-# The simulator's path typed into the port box, then OPEN.
+# The simulator's path typed into the port box, then Enter opens it.
 click ComBox 20
 key ctrl+a
 type_text "$link"
 waitfor text_is ComBox "$link" || fail "the port box shows '$(field ComBox 7)'"
-click OpenComBtn
-waitfor text_is Status "Status: connected" || fail "OPEN did not connect: $(field Status 7)"
+key Return
+waitfor text_is Status "Status: connected" || fail "Enter did not connect: $(field Status 7)"
 take_news
 
 # The command line: Return and keypad Enter send what was typed, byte for byte.
@@ -210,6 +210,18 @@ click EdytujNumer
 want=$(field "ListBoxNumRead1:row1" 7)
 waitfor text_is Edit1 "$want" || fail "Edit1 shows '$(field Edit1 7)', not row 2 '$want'"
 
+# Ctrl+Tab and Ctrl+PgUp turn the pages from the command line, round the end; Control Panel's
+# entry asks the device for its settings and readings.
+click ComboBox 20
+take_news
+key ctrl+Tab
+waitfor shows Panel3 || fail "Ctrl+Tab did not bring Console after Number Settings"
+key ctrl+Tab
+waitfor shows StringGrid1 || fail "Ctrl+Tab did not bring Control Panel after Console"
+expect_news 'setread\r\ninpread\r\n'
+key ctrl+Prior
+waitfor shows Panel3 || fail "Ctrl+PgUp did not go back to Console"
+
 # Control Panel with Auto Refresh: a selection dragged in the log survives new data and copies.
 click "$(tab "Control Panel")"
 click AutoRefresh 8
@@ -235,6 +247,15 @@ key ctrl+c
 sleep 0.2
 second=$(xclip -o -selection clipboard 2>/dev/null || true)
 [ "$first" = "$second" ] || fail "the selection changed while data arrived: '$first' / '$second'"
+# Ctrl+X in the readings grid cuts nothing and ends nothing: the link, the log and Auto
+# Refresh go on.
+click StringGrid1
+key ctrl+x
+sleep 0.5
+kill -0 "$app_pid" 2>/dev/null || fail "Ctrl+X ended the program"
+text_is Status "Status: connected" || fail "after Ctrl+X: $(field Status 7)"
+before=$(reads)
+waitfor eval '[ "$(reads)" -ge $((before + 1)) ]' || fail "Auto Refresh stopped after Ctrl+X"
 click AutoRefresh 8
 
 # File > Compare and Apply Profile, by mouse and keyboard: the file typed into the file dialog,
