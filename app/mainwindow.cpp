@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +23,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "app/aboutdialog.h"
@@ -42,6 +45,7 @@
 #include "widgets/dialogs.h"
 #include "widgets/findbar.h"
 #include "widgets/logview.h"
+#include "widgets/mnemonics.h"
 #include "widgets/named.h"
 #include "widgets/portcombobox.h"
 
@@ -101,6 +105,7 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     settingsList_ = named(new QListWidget(central), "ListBoxSettings");
     settingsList_->hide();
     buildMenus();
+    giveWindowMnemonics();
     aboutDialog_ = new AboutDialog(nullptr);  // a window of its own, hidden until About
 
     // Keyboard order: the top bar, the tabs, the page in front, the log, then the command bar.
@@ -315,6 +320,81 @@ void MainWindow::buildMenus() {
     connect(trends, &QAction::triggered, this, [this] { guarded([&] { showTrends(); }); });
     QAction* about = named(menuBar->addAction(QStringLiteral("About")), "MenuItem9");
     connect(about, &QAction::triggered, this, [this] { aboutDialog_->showAbout(); });
+}
+
+void MainWindow::giveWindowMnemonics() {
+    // A caption and where it is set.
+    struct Caption {
+        QString text;
+        std::function<void(const QString&)> set;
+    };
+    // Buttons (and Auto Refresh) must have one; a labelled edit has one where a letter is left.
+    const auto collect = [](QWidget* root, bool buttons) {
+        QList<Caption> found;
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            auto* button = qobject_cast<QAbstractButton*>(w);
+            if (buttons && button &&
+                (qobject_cast<QPushButton*>(w) || w->objectName() == QLatin1String("AutoRefresh")))
+                found.append({button->text(), [button](const QString& t) { button->setText(t); }});
+            auto* label = qobject_cast<QLabel*>(w);
+            if (!buttons && label && label->buddy())
+                found.append({label->text(), [label](const QString& t) { label->setText(t); }});
+        }
+        return found;
+    };
+    const auto texts = [](const QList<Caption>& captions) {
+        QStringList t;
+        for (const Caption& c : captions)
+            t.append(c.text);
+        return t;
+    };
+    const auto apply = [](const QList<Caption>& captions, const QList<int>& places,
+                          QString& taken) {
+        for (int k = 0; k < captions.size(); ++k) {
+            captions[k].set(marked(captions[k].text, places[k]));
+            if (places[k] >= 0)
+                taken += captions[k].text[places[k]].toLower();
+        }
+    };
+    // The menu titles take their first letters. The top and command bars' buttons are in view
+    // with every page, so they choose letters that leave each page enough for all its buttons.
+    // The Console page has more commands than there are letters: its buttons take what is left.
+    QStringList titles;
+    for (QAction* title : menuBar()->actions())
+        titles.append(title->text());
+    const QList<int> titlePlaces = matchMnemonics(titles, QString());
+    QString taken;
+    for (int k = 0; k < titles.size(); ++k) {
+        menuBar()->actions()[k]->setText(marked(titles[k], titlePlaces[k]));
+        if (titlePlaces[k] >= 0)
+            taken += titles[k][titlePlaces[k]].toLower();
+    }
+    QWidget* const barPanels[] = {findChild<QWidget*>(QStringLiteral("Panel2")),
+                                  findChild<QWidget*>(QStringLiteral("Panel1"))};
+    const QList<Caption> bars = collect(barPanels[0], true) + collect(barPanels[1], true);
+    QList<QList<Caption>> pages;
+    QList<QStringList> pageTexts;
+    QList<bool> mustFit;
+    for (int i = 0; i < pages_->count(); ++i) {
+        pages.append(collect(pages_->widget(i), true));
+        pageTexts.append(texts(pages.last()));
+        mustFit.append(pages_->widget(i)->objectName() != QLatin1String("Console"));
+    }
+    const QList<QList<int>> chosen = chooseMnemonics(texts(bars), pageTexts, mustFit, taken);
+    apply(bars, chosen[0], taken);
+    QString everyPage = taken;
+    for (int p = 0; p < pages.size(); ++p) {
+        QString pageTaken = taken;
+        apply(pages[p], chosen[p + 1], pageTaken);
+        const QList<Caption> labels = collect(pages_->widget(p), false);
+        apply(labels, matchMnemonics(texts(labels), pageTaken), pageTaken);
+        everyPage += pageTaken;
+    }
+    // The port box's label, with a letter no page uses, where one is left.
+    const QList<Caption> barLabels = collect(barPanels[0], false) + collect(barPanels[1], false);
+    apply(barLabels, matchMnemonics(texts(barLabels), everyPage), everyPage);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        giveMnemonics(menu->actions());
 }
 
 void MainWindow::restoreLayout() {

@@ -62,6 +62,8 @@ class MainWindow : public QMainWindow {
     QWidget* buildCommandBar();
     void buildPages();
     void buildMenus();
+    // Alt+letter for every menu, button and labelled edit, none twice where both are in view.
+    void giveWindowMnemonics();
     void restoreLayout();
     void saveLayout() const;
 

@@ -105,6 +105,7 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     delayEdit_ = named(new QLineEdit(QStringLiteral("3"), left), "EdTime1");
     delayEdit_->setMaximumWidth(delayEdit_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8 +
                                 16);
+    delayLabel->setBuddy(delayEdit_);
     auto* unitLabel = named(new QLabel(QStringLiteral("[s]"), left), "Label10");
     auto* rebootButton = named(new QPushButton(QStringLiteral("Do with delay"), left), "BtReboot");
     auto* delayRow = new QHBoxLayout;

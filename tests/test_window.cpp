@@ -36,6 +36,7 @@
 #include "widgets/checkgroup.h"
 #include "widgets/listbox.h"
 #include "widgets/logview.h"
+#include "widgets/mnemonics.h"
 #include "widgets/portcombobox.h"
 #include "widgets/radiogroup.h"
 
@@ -250,7 +251,7 @@ class WindowTest : public QObject {
             text = l->text();
         else if (auto* g = qobject_cast<QGroupBox*>(c))
             text = g->title();
-        QCOMPARE(text, caption);
+        QCOMPARE(QString(text).remove(QLatin1Char('&')), caption);  // its mnemonic aside
     }
 
     void initialStates() {
@@ -357,14 +358,117 @@ class WindowTest : public QObject {
     }
 
     void menu() {
-        QCOMPARE(control<QMenu>(*w, "MenuItem1")->title(), QStringLiteral("File"));
-        QCOMPARE(control<QAction>(*w, "MenuItem5")->text(), QStringLiteral("Exit"));
+        QCOMPARE(control<QMenu>(*w, "MenuItem1")->title(), QStringLiteral("&File"));
+        QCOMPARE(control<QAction>(*w, "MenuItem5")->text(), QStringLiteral("&Exit"));
         QCOMPARE(control<QAction>(*w, "MenuItem5")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-        QCOMPARE(control<QMenu>(*w, "MenuItem6")->title(), QStringLiteral("Memo"));
-        QCOMPARE(control<QAction>(*w, "MenuItem7")->text(), QStringLiteral("Clear"));
-        QCOMPARE(control<QAction>(*w, "MenuItem8")->text(), QStringLiteral("Save"));
-        QCOMPARE(control<QAction>(*w, "MenuItem9")->text(), QStringLiteral("About"));
+        QCOMPARE(control<QMenu>(*w, "MenuItem6")->title(), QStringLiteral("&Memo"));
+        QCOMPARE(control<QAction>(*w, "MenuItem7")->text(), QStringLiteral("&Clear"));
+        QCOMPARE(control<QAction>(*w, "MenuItem8")->text(), QStringLiteral("&Save"));
+        QCOMPARE(control<QAction>(*w, "MenuItem9")->text(), QStringLiteral("&About"));
         QVERIFY(!control<QAction>(*w, "MenuItem9")->menu());
+    }
+
+    // The characters captions take as mnemonics: a word's first letter, else another free one,
+    // no two alike, moving an earlier caption where that lets a later one have one too.
+    void mnemonicChoice_data() {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("first letters")
+            << QStringList{"Refresh", "Set URL"} << "" << QStringList{"&Refresh", "&Set URL"};
+        QTest::newRow("next word")
+            << QStringList{"Save", "Set URL"} << "" << QStringList{"&Save", "Set &URL"};
+        QTest::newRow("taken around") << QStringList{"OPEN"} << "o" << QStringList{"O&PEN"};
+        QTest::newRow("digit") << QStringList{"adcprint=1"} << "adcprint"
+                               << QStringList{"adcprint=&1"};
+        QTest::newRow("an earlier one moves")
+            << QStringList{"ab", "a"} << "" << QStringList{"a&b", "&a"};
+        QTest::newRow("none left")
+            << QStringList{"ab", "ba", "a"} << "" << QStringList{"&ab", "&ba", "a"};
+        QTest::newRow("kept") << QStringList{"E&xit", "Exit"} << ""
+                              << QStringList{"E&xit", "&Exit"};
+        QTest::newRow("plain ampersand") << QStringList{"A && B"} << "a" << QStringList{"A && &B"};
+    }
+    void mnemonicChoice() {
+        QFETCH(QStringList, captions);
+        QFETCH(QString, taken);
+        QFETCH(QStringList, marked);
+        const QList<int> places = matchMnemonics(captions, taken);
+        QStringList got;
+        for (int k = 0; k < captions.size(); ++k)
+            got.append(::marked(captions[k], places[k]));
+        QCOMPARE(got, marked);
+    }
+
+    // Captions always in view choose so that every page can still give each of its own one.
+    void sharedMnemonicsLeaveRoom() {
+        const QList<QList<int>> chosen =
+            chooseMnemonics({"Login"}, {{"GPRS start", "GPRS stop", "Set GPRS"}}, {true});
+        QCOMPARE(::marked("Login", chosen[0][0]), QStringLiteral("&Login"));
+        QVERIFY(!chosen[1].contains(-1));
+        // Without room for all, the page that must fit still does; the other takes what is left.
+        const QList<QList<int>> tight =
+            chooseMnemonics({"ab"}, {{"a"}, {"b", "ab"}}, {true, false});
+        QCOMPARE(tight[0][0], 1);  // "a&b": the first page needs the a
+        QCOMPARE(tight[1][0], 0);
+    }
+
+    // Every menu title, every button of the top and command bars and of each page (the Console's
+    // as far as letters go) and Auto Refresh has an Alt mnemonic, a labelled edit where a letter
+    // is left; no two in view at once share one.
+    void mnemonicsDoNotCollide() {
+        const auto letter = [](const QString& text) {
+            const int at = mnemonicAt(text);
+            return at >= 0 ? text[at].toLower() : QChar();
+        };
+        QStringList always, labels;
+        for (QAction* title : w->menuBar()->actions())
+            always.append(title->text());
+        for (const char* name : {"Panel2", "Panel1"}) {
+            for (QWidget* c : control(*w, name)->findChildren<QWidget*>()) {
+                if (auto* b = qobject_cast<QAbstractButton*>(c))
+                    always.append(b->text());
+                else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy())
+                    labels.append(l->text());  // where a letter is left
+            }
+        }
+        auto* pages = control<QTabWidget>(*w, "PageControl");
+        QStringList missing;
+        for (int i = 0; i < pages->count(); ++i) {
+            QStringList inView = always + labels;
+            for (QWidget* c : pages->widget(i)->findChildren<QWidget*>()) {
+                QString text;
+                bool needsOne = true;
+                if (auto* b = qobject_cast<QPushButton*>(c))
+                    text = b->text();
+                else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy())
+                    text = l->text(), needsOne = false;  // where a letter is left
+                else if (c->objectName() == QLatin1String("AutoRefresh"))
+                    text = static_cast<QAbstractButton*>(c)->text();
+                else
+                    continue;
+                inView.append(text);
+                // The Console page has more commands than there are letters and digits.
+                if (needsOne && letter(text).isNull() &&
+                    pages->widget(i)->objectName() != "Console")
+                    missing.append(c->objectName());
+            }
+            QString seen;
+            for (const QString& text : inView) {
+                const QChar c = letter(text);
+                if (c.isNull())
+                    continue;
+                QVERIFY2(!seen.contains(c), qPrintable(QStringLiteral("%1: '%2' twice (%3)")
+                                                           .arg(pages->widget(i)->objectName())
+                                                           .arg(c)
+                                                           .arg(text)));
+                seen += c;
+            }
+        }
+        for (const QString& text : always)
+            if (letter(text).isNull())
+                missing.append(text);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
 
     // The drop-down offers the ports present, the simulator's link while it exists, and the paths

@@ -262,10 +262,12 @@ click AutoRefresh 8
 # the device read, the one differing field applied after Yes, and confirmed by the read-back.
 printf '{"formatVersion": 1, "settings": {"NAME": "Pump 9", "CONFIRM": "0"}}\n' >"$tmp/pump.json"
 take_news
-click MainMenu 18
-waitfor shows MenuItem1 || fail "the File menu did not open"
+click ComBox 20
+key alt+f
+waitfor shows MenuItem1 || fail "Alt+F did not open the File menu"
+text_is ComBox "$link" || fail "Alt+F typed into the port box: '$(field ComBox 7)'"
 shot file-menu
-key Down Down Return
+key c  # Compare and Apply Profile…
 waitfor shows fileNameEdit || fail "no file dialog for the profile"
 type_text "$tmp/pump.json"
 key Return
