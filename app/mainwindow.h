@@ -6,6 +6,7 @@
 #include "device/devicesession.h"
 
 class AboutDialog;
+class CommandLine;
 class CompareWindow;
 class ConnectionGuard;
 class ControlPanelPage;
@@ -17,7 +18,6 @@ class NumbersPage;
 class Page;
 class PortComboBox;
 class ProfileActions;
-class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -55,7 +55,6 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* buildTopBar();
@@ -95,7 +94,7 @@ class MainWindow : public QMainWindow {
     NumbersPage* numbersPage_ = nullptr;
     QSplitter* splitter_ = nullptr;
     LogView* logView_ = nullptr;
-    QComboBox* commandLine_ = nullptr;
+    CommandLine* commandLine_ = nullptr;
     QPushButton* sendButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
