@@ -4,12 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,7 +20,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <climits>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -42,6 +39,7 @@
 #include "trend/samples.h"
 #include "trend/trendwindow.h"
 #include "widgets/appicon.h"
+#include "widgets/commandline.h"
 #include "widgets/dialogs.h"
 #include "widgets/findbar.h"
 #include "widgets/logview.h"
@@ -268,15 +266,7 @@ void MainWindow::buildPages() {
 
 QWidget* MainWindow::buildCommandBar() {
     auto* bar = named(new QWidget(this), "Panel1");
-    commandLine_ = named(new QComboBox(bar), "ComboBox");
-    commandLine_->setEditable(true);
-    // The line goes out exactly as typed: no completion from the history, no change of case. The
-    // history is offered in the drop-down, and only picking an entry there changes the text.
-    commandLine_->setInsertPolicy(QComboBox::NoInsert);
-    commandLine_->setCompleter(nullptr);
-    commandLine_->setMaxCount(INT_MAX);
-    // A pasted line goes out whole: no cut at the line edit's default 32767 characters.
-    commandLine_->lineEdit()->setMaxLength(INT_MAX);
+    commandLine_ = named(new CommandLine(bar), "ComboBox");
     commandLine_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     commandLine_->setMinimumWidth(200);
     sendButton_ = named(new QPushButton(QStringLiteral("SEND"), bar), "SendBtn");
@@ -294,9 +284,8 @@ QWidget* MainWindow::buildCommandBar() {
         guarded([&] { logActions_->clear(); });
         commandLine_->setFocus();
     });
-    // Enter in the command line. The combo box holds the focus and hands keys to its line edit
-    // itself, so the key is seen where it arrives: on the combo box.
-    commandLine_->installEventFilter(this);
+    // Enter in the command line sends as SEND does.
+    connect(commandLine_, &CommandLine::lineEntered, sendButton_, &QPushButton::click);
     return bar;
 }
 
@@ -431,13 +420,6 @@ void MainWindow::showTrends() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == commandLine_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            sendButton_->click();
-            return true;  // the combo box would otherwise act on it too
-        }
-    }
     // Enter in the port box opens the port typed there.
     if (watched == portBox_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -572,8 +554,7 @@ void MainWindow::sendCommandLine() {
         return;
     const QString text = commandLine_->currentText();
     guard_->send(protocol::consoleLine(text.toUtf8()));
-    if (!text.isEmpty())
-        commandLine_->addItem(text);
+    commandLine_->addToHistory(text);
     commandLine_->setEditText(QString());
     commandLine_->setFocus();
 }

@@ -6,6 +6,7 @@
 #include "device/devicesession.h"
 
 class AboutDialog;
+class CommandLine;
 class CompareWindow;
 class ConnectionGuard;
 class ControlPanelPage;
@@ -17,7 +18,6 @@ class NumbersPage;
 class Page;
 class PortComboBox;
 class ProfileActions;
-class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -99,7 +99,7 @@ class MainWindow : public QMainWindow {
     NumbersPage* numbersPage_ = nullptr;
     QSplitter* splitter_ = nullptr;
     LogView* logView_ = nullptr;
-    QComboBox* commandLine_ = nullptr;
+    CommandLine* commandLine_ = nullptr;
     QPushButton* sendButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QStatusBar* statusBar_ = nullptr;

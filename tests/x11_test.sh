@@ -183,6 +183,18 @@ expect_nothing "picking an entry"
 key Return
 expect_news 'vinset=12.5\r'
 
+# Up and Down recall the lines sent, as in a shell, and send nothing themselves.
+type_text "ver"
+key Return
+expect_news 'ver\r'
+key Up
+waitfor text_is ComboBox "ver" || fail "Up gave '$(field ComboBox 7)'"
+key Up
+waitfor text_is ComboBox "vinset=12.5" || fail "a second Up gave '$(field ComboBox 7)'"
+key Down Down
+waitfor text_is ComboBox "" || fail "Down past the newest left '$(field ComboBox 7)'"
+expect_nothing "Up and Down in the command line"
+
 # The factory-reset question answered with Enter: nothing is sent.
 click settingsreset
 waitfor shows QMessageBox || fail "no question for the factory reset"
