@@ -433,17 +433,13 @@ QValueAxis* TrendWindow::axisOf(Unit unit) const {
 }
 
 void TrendWindow::pickChanged() {
-    // Take everything apart, then attach the picked series and the axes their units need: the
-    // first unit on the left, the others on the right, so voltages and temperatures shown
-    // together get an axis each.
+    // Make the series anew, then attach the axes their units need: the first unit on the left,
+    // the others on the right, so voltages and temperatures shown together get an axis each.
     for (Drawn& d : drawn_) {
         chart_->removeSeries(d.legend);
         delete d.legend;
     }
     drawn_.clear();
-    for (QValueAxis* axis : valueAxes_)
-        if (chart_->axes().contains(axis))
-            chart_->removeAxis(axis);
 
     std::array<bool, 4> used{};
     for (int i = 0; i < seriesList_->count(); ++i)
@@ -458,14 +454,26 @@ void TrendWindow::pickChanged() {
             drawn_.push_back({i, s, {}});
             used[static_cast<std::size_t>(info.unit)] = true;
         }
+    std::array<Qt::Alignment, 4> side{};
     bool left = true;
+    for (std::size_t u = 0; u < used.size(); ++u)
+        if (used[u]) {
+            side[u] = left ? Qt::AlignLeft : Qt::AlignRight;
+            left = false;
+        }
+    // An axis that stays on its side stays attached: one taken off leaves its labels in the
+    // scene until the event loop comes round to deleting them.
     for (std::size_t u = 0; u < used.size(); ++u) {
-        if (!used[u])
-            continue;
-        chart_->addAxis(valueAxes_[u], left ? Qt::AlignLeft : Qt::AlignRight);
+        QValueAxis* axis = valueAxes_[u];
+        if (chart_->axes().contains(axis) && (!used[u] || axis->alignment() != side[u]))
+            chart_->removeAxis(axis);
+    }
+    for (std::size_t u = 0; u < used.size(); ++u) {
+        QValueAxis* axis = valueAxes_[u];
+        if (used[u] && !chart_->axes().contains(axis))
+            chart_->addAxis(axis, side[u]);
         // The grid of the left axis only: the others' lines would fall between its lines.
-        valueAxes_[u]->setGridLineVisible(left);
-        left = false;
+        axis->setGridLineVisible(side[u] == Qt::AlignLeft);
     }
     for (const Drawn& d : drawn_) {
         chart_->addSeries(d.legend);
