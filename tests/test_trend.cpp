@@ -278,6 +278,11 @@ class TestTrend : public QObject {
         QTest::newRow("1000..1010") << 1000.0 << 1010.0 << 5 << 1000.0 << 1010.0 << 2.0;
         QTest::newRow("Vin 12.0..12.4") << 12.0 << 12.4 << 5 << 12.0 << 12.4 << 0.1;
         QTest::newRow("a supply 11.83..12.46") << 11.83 << 12.46 << 6 << 11.8 << 12.6 << 0.2;
+        // Samples are floats: 12.1f is a hair above 12.1 and still ends on the tick at 12.1.
+        QTest::newRow("floats 12.0..12.1")
+            << 12.0 << static_cast<double>(12.1f) << 5 << 12.0 << 12.1 << 0.02;
+        QTest::newRow("floats -0.2..0.8")
+            << static_cast<double>(-0.2f) << static_cast<double>(0.8f) << 5 << -0.2 << 0.8 << 0.2;
         QTest::newRow("equal 12") << 12.0 << 12.0 << 5 << 11.0 << 13.0 << 0.5;
         QTest::newRow("equal 0") << 0.0 << 0.0 << 5 << -0.5 << 0.5 << 0.5;
         QTest::newRow("equal -40") << -40.0 << -40.0 << 5 << -42.0 << -38.0 << 1.0;
@@ -308,8 +313,10 @@ class TestTrend : public QObject {
         QVERIFY(isRoundStep(t.step));
         QVERIFY(onStep(t.min, t.step) && onStep(t.max, t.step));
         if (std::isfinite(low) && std::isfinite(high)) {
-            QVERIFY(t.min <= std::min(low, high) + t.step * 1e-9);
-            QVERIFY(t.max >= std::max(low, high) - t.step * 1e-9);
+            // Within a float's precision: the values come from float samples.
+            const double hair = std::max(std::fabs(low), std::fabs(high)) * 1.2e-7;
+            QVERIFY(t.min <= std::min(low, high) + hair);
+            QVERIFY(t.max >= std::max(low, high) - hair);
         }
         QCOMPARE(t.intervals, static_cast<int>(std::lround(t.max / t.step - t.min / t.step)));
         QVERIFY(t.intervals >= 1 && t.intervals <= std::max(1, maxIntervals));

@@ -7,6 +7,9 @@ namespace trend {
 
 namespace {
 
+// The relative precision of a float, which samples are.
+constexpr double kFloatHair = 1.2e-7;
+
 // The round step of at least `raw`: 1, 2 or 5 times 10^exponent.
 double roundStep(double raw, int* exponent) {
     int e = static_cast<int>(std::floor(std::log10(raw)));
@@ -41,7 +44,7 @@ Ticks roundTicks(double low, double high, int maxIntervals) {
         low = 0, high = 1;
     if (high < low)
         std::swap(low, high);
-    // Samples are floats: values closer than a float tells apart are one value.
+    // Values closer than a float tells apart are one value.
     const double magnitude = std::max(std::fabs(low), std::fabs(high));
     if (high - low <= magnitude * 1e-6) {
         const double mid = low / 2 + high / 2;
@@ -49,14 +52,18 @@ Ticks roundTicks(double low, double high, int maxIntervals) {
         low = mid - half;
         high = mid + half;
     }
+    // A value a float's precision beyond a tick counts as on it (12.1f is 12.1000004): the range
+    // is that much narrower at both ends. Samples are floats.
+    const double hair = std::max(std::fabs(low), std::fabs(high)) * kFloatHair;
+    low += hair;
+    high -= hair;
     // Halves first, so a range across the whole of double's span does not overflow.
     const double span = high / 2 - low / 2;
     int exponent = 0;
     double step = roundStep(span / maxIntervals * 2, &exponent);
     Ticks t;
     for (;;) {
-        // A value a hair above a multiple of the step (a rounding error of the division) stays
-        // on that multiple instead of adding a step.
+        // A rounding error of the division does not add a step.
         const double first = std::floor(low / step + 1e-9);
         const double last = std::ceil(high / step - 1e-9);
         const double intervals = last - first;

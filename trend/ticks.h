@@ -15,7 +15,8 @@ struct Ticks {
 };
 
 // Round ticks for values from `low` to `high` (in either order), at most `maxIntervals` steps
-// (at least 1). The range is widened to the next multiples of the step around the values. Equal
+// (at least 1). The range is widened to the next multiples of the step around the values (a
+// value within a float's precision of a multiple counts as on it: samples are floats). Equal
 // values (or values closer than a float tells apart) get a range around them; a value that is
 // not finite gives 0 to 1.
 Ticks roundTicks(double low, double high, int maxIntervals);
