@@ -496,6 +496,8 @@ class TestTrendWindow : public QObject {
             }
             lone = std::make_unique<LoneWindow>(ownerWindow.get());
             t = lone->t();
+            // Larger than any screen it could open on.
+            t->resize(available.size() + QSize(300, 200));
             t->showTrends();
         }
         QVERIFY(QTest::qWaitForWindowExposed(t));
