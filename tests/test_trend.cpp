@@ -1,13 +1,16 @@
-// Samples from readings blocks, their decimation for drawing, and CSV fields.
+// Samples from readings blocks, their decimation for drawing, CSV fields, the ticks of the value
+// axes and the contrast of colours.
 
 #include <QTest>
 #include <cmath>
 #include <random>
 
 #include "protocol/frames.h"
+#include "trend/contrast.h"
 #include "trend/csvrecord.h"
 #include "trend/decimate.h"
 #include "trend/samples.h"
+#include "trend/ticks.h"
 
 namespace {
 
@@ -17,6 +20,23 @@ QByteArray body(const QList<QPair<int, QByteArray>>& set) {
     for (const auto& [field, text] : set)
         fields[field] = text;
     return fields.join(protocol::kFieldSeparator);
+}
+
+// Whether `step` is 1, 2 or 5 times a power of ten.
+bool isRoundStep(double step) {
+    if (!(step > 0) || !std::isfinite(step))
+        return false;
+    const double unit = std::pow(10.0, std::floor(std::log10(step)));
+    for (const double m : {1.0, 2.0, 5.0, 10.0})
+        if (std::fabs(step - m * unit) <= step * 1e-9)
+            return true;
+    return false;
+}
+
+// Whether `value` is a whole multiple of `step`.
+bool onStep(double value, double step) {
+    const double k = value / step;
+    return std::fabs(k - std::round(k)) <= 1e-6;
 }
 
 }  // namespace
@@ -237,6 +257,187 @@ class TestTrend : public QObject {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, field);
         QCOMPARE(trend::csvField(text), field);
+    }
+
+    void roundTicks_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<int>("maxIntervals");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("step");
+        QTest::newRow("0..1") << 0.0 << 1.0 << 5 << 0.0 << 1.0 << 0.2;
+        QTest::newRow("0.37..12.9") << 0.37 << 12.9 << 5 << 0.0 << 15.0 << 5.0;
+        QTest::newRow("0.37..12.9, 8 steps") << 0.37 << 12.9 << 8 << 0.0 << 14.0 << 2.0;
+        QTest::newRow("0.37..12.9, 1 step") << 0.37 << 12.9 << 1 << 0.0 << 20.0 << 20.0;
+        QTest::newRow("0 steps wanted: 1") << 0.37 << 12.9 << 0 << 0.0 << 20.0 << 20.0;
+        QTest::newRow("-3..7") << -3.0 << 7.0 << 5 << -5.0 << 10.0 << 5.0;
+        QTest::newRow("-3..7, 10 steps") << -3.0 << 7.0 << 10 << -3.0 << 7.0 << 1.0;
+        QTest::newRow("7..-3, the other way round") << 7.0 << -3.0 << 10 << -3.0 << 7.0 << 1.0;
+        QTest::newRow("-12.9..-0.37") << -12.9 << -0.37 << 5 << -15.0 << 0.0 << 5.0;
+        QTest::newRow("1000..1010") << 1000.0 << 1010.0 << 5 << 1000.0 << 1010.0 << 2.0;
+        QTest::newRow("Vin 12.0..12.4") << 12.0 << 12.4 << 5 << 12.0 << 12.4 << 0.1;
+        QTest::newRow("a supply 11.83..12.46") << 11.83 << 12.46 << 6 << 11.8 << 12.6 << 0.2;
+        // Samples are floats: 12.1f is a hair above 12.1 and still ends on the tick at 12.1.
+        QTest::newRow("floats 12.0..12.1")
+            << 12.0 << static_cast<double>(12.1f) << 5 << 12.0 << 12.1 << 0.02;
+        QTest::newRow("floats -0.2..0.8")
+            << static_cast<double>(-0.2f) << static_cast<double>(0.8f) << 5 << -0.2 << 0.8 << 0.2;
+        QTest::newRow("equal 12") << 12.0 << 12.0 << 5 << 11.0 << 13.0 << 0.5;
+        QTest::newRow("equal 0") << 0.0 << 0.0 << 5 << -0.5 << 0.5 << 0.5;
+        QTest::newRow("equal -40") << -40.0 << -40.0 << 5 << -42.0 << -38.0 << 1.0;
+        QTest::newRow("closer than a float") << 21.5 << 21.500001 << 5 << 20.0 << 23.0 << 1.0;
+        QTest::newRow("huge 0..3e12") << 0.0 << 3e12 << 5 << 0.0 << 3e12 << 1e12;
+        QTest::newRow("whole double span") << -1e308 << 1e308 << 5 << -1e308 << 1e308 << 5e307;
+        QTest::newRow("tiny 0..1e-9") << 0.0 << 1e-9 << 5 << 0.0 << 1e-9 << 2e-10;
+        QTest::newRow("tiny 1.03e-7..1.31e-7")
+            << 1.03e-7 << 1.31e-7 << 5 << 1.0e-7 << 1.4e-7 << 1e-8;
+        QTest::newRow("not a number") << std::nan("") << 5.0 << 5 << 0.0 << 1.0 << 0.2;
+        QTest::newRow("infinite") << 0.0 << HUGE_VAL << 5 << 0.0 << 1.0 << 0.2;
+    }
+    void roundTicks() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(int, maxIntervals);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(double, step);
+        const trend::Ticks t = trend::roundTicks(low, high, maxIntervals);
+        const auto near = [&](double a, double b) {
+            return std::fabs(a - b) <= std::fabs(step) * 1e-9;
+        };
+        QVERIFY2(near(t.min, min) && near(t.max, max) && near(t.step, step),
+                 qPrintable(QStringLiteral("%1..%2 by %3").arg(t.min).arg(t.max).arg(t.step)));
+        // What holds for every range: round steps, ends on a step, around the values, no more
+        // steps than asked for, and none of the smaller round steps would have done.
+        QVERIFY(isRoundStep(t.step));
+        QVERIFY(onStep(t.min, t.step) && onStep(t.max, t.step));
+        if (std::isfinite(low) && std::isfinite(high)) {
+            // Within a float's precision: the values come from float samples.
+            const double hair = std::max(std::fabs(low), std::fabs(high)) * 1.2e-7;
+            QVERIFY(t.min <= std::min(low, high) + hair);
+            QVERIFY(t.max >= std::max(low, high) - hair);
+        }
+        QCOMPARE(t.intervals, static_cast<int>(std::lround(t.max / t.step - t.min / t.step)));
+        QVERIFY(t.intervals >= 1 && t.intervals <= std::max(1, maxIntervals));
+        QVERIFY(t.max > t.min);
+        // Labels written with the format tell the ticks apart and read back as them.
+        const QByteArray format = trend::tickLabelFormat(t).toLatin1();
+        QStringList labels;
+        for (int i = 0; i <= t.intervals; ++i) {
+            const double tick = (t.min / t.step + i) * t.step;
+            const QString label = QString::asprintf(format.constData(), tick);
+            bool ok = false;
+            const double read = label.toDouble(&ok);
+            QVERIFY2(ok && std::fabs(read - tick) < t.step / 2,
+                     qPrintable(label + QStringLiteral(" for ") + QString::number(tick)));
+            QVERIFY2(!labels.contains(label), qPrintable(label));
+            labels.append(label);
+        }
+    }
+
+    void tickLabelFormats_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("firstLabels");
+        QTest::newRow("tenths") << 0.0 << 1.0 << "%.1f"
+                                << "0.0 0.2 0.4";
+        QTest::newRow("whole numbers") << 1000.0 << 1010.0 << "%.0f"
+                                       << "1000 1002 1004";
+        QTest::newRow("hundredths") << 3.3 << 3.5 << "%.2f"
+                                    << "3.30 3.35 3.40";
+        QTest::newRow("huge") << 0.0 << 3e12 << "%.1g"
+                              << "0 1e+12 2e+12";
+        QTest::newRow("tiny") << 0.0 << 1e-9 << "%.2g"
+                              << "0 2e-10 4e-10";
+    }
+    void tickLabelFormats() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(QString, format);
+        QFETCH(QString, firstLabels);
+        const trend::Ticks t = trend::roundTicks(low, high, 5);
+        QCOMPARE(trend::tickLabelFormat(t), format);
+        QStringList labels;
+        for (int i = 0; i < 3; ++i)
+            labels.append(QString::asprintf(format.toLatin1().constData(), t.min + i * t.step));
+        QCOMPARE(labels.join(QLatin1Char(' ')), firstLabels);
+    }
+
+    void contrastRatios_data() {
+        QTest::addColumn<uint>("a");
+        QTest::addColumn<uint>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << 0x000000u << 0xffffffu << 21.0;
+        QTest::newRow("white on black") << 0xffffffu << 0x000000u << 21.0;
+        QTest::newRow("same white") << 0xffffffu << 0xffffffu << 1.0;
+        QTest::newRow("same grey") << 0x777777u << 0x777777u << 1.0;
+        QTest::newRow("same orange") << 0xff7f0eu << 0xff7f0eu << 1.0;
+        QTest::newRow("#767676 on white") << 0x767676u << 0xffffffu << 4.54;
+        QTest::newRow("#777777 on white") << 0x777777u << 0xffffffu << 4.48;
+        QTest::newRow("red on white") << 0xff0000u << 0xffffffu << 4.00;
+        QTest::newRow("blue on white") << 0x0000ffu << 0xffffffu << 8.59;
+        QTest::newRow("green on black") << 0x00ff00u << 0x000000u << 15.30;
+        QTest::newRow("alpha byte ignored") << 0xff000000u << 0x00ffffffu << 21.0;
+    }
+    void contrastRatios() {
+        QFETCH(uint, a);
+        QFETCH(uint, b);
+        QFETCH(double, ratio);
+        QVERIFY2(std::fabs(trend::contrastRatio(a, b) - ratio) < 0.006,
+                 qPrintable(QString::number(trend::contrastRatio(a, b))));
+    }
+
+    void relativeLuminance() {
+        QCOMPARE(trend::relativeLuminance(0x000000u), 0.0);
+        QCOMPARE(trend::relativeLuminance(0xffffffu), 1.0);
+        // The sRGB curve, not the byte: mid grey is about a fifth as bright as white.
+        QVERIFY(std::fabs(trend::relativeLuminance(0x808080u) - 0.2159) < 0.0005);
+        // Green weighs most, blue least.
+        QVERIFY(std::fabs(trend::relativeLuminance(0x00ff00u) - 0.7152) < 1e-9);
+        QVERIFY(std::fabs(trend::relativeLuminance(0x0000ffu) - 0.0722) < 1e-9);
+    }
+
+    void readableColours_data() {
+        QTest::addColumn<uint>("colour");
+        QTest::addColumn<uint>("background");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("kept");  // already enough: unchanged
+        QTest::newRow("blue on white, line") << 0x1f77b4u << 0xffffffu << 3.0 << true;
+        QTest::newRow("orange on white, line") << 0xff7f0eu << 0xffffffu << 3.0 << false;
+        QTest::newRow("orange on white, text") << 0xff7f0eu << 0xffffffu << 4.5 << false;
+        QTest::newRow("yellow-green on white") << 0xbcbd22u << 0xffffffu << 4.5 << false;
+        QTest::newRow("navy on dark grey") << 0x393b79u << 0x2a2a2au << 4.5 << false;
+        QTest::newRow("blue on dark grey") << 0x1f77b4u << 0x2a2a2au << 3.0 << false;
+        QTest::newRow("orange on dark grey") << 0xff7f0eu << 0x2a2a2au << 3.0 << true;
+        QTest::newRow("white on light grey") << 0xffffffu << 0xccccccu << 4.5 << false;
+        QTest::newRow("black on black") << 0x000000u << 0x000000u << 3.0 << false;
+        QTest::newRow("mid grey on mid grey") << 0x777777u << 0x777777u << 4.5 << false;
+    }
+    void readableColours() {
+        QFETCH(uint, colour);
+        QFETCH(uint, background);
+        QFETCH(double, ratio);
+        QFETCH(bool, kept);
+        const trend::Rgb out = trend::readableOn(colour, background, ratio);
+        QVERIFY2(trend::contrastRatio(out, background) >= ratio,
+                 qPrintable(QString::number(out, 16)));
+        QCOMPARE(out == colour, kept);
+        if (kept)
+            return;
+        // Lighter on a dark background, darker on a light one (black and white give the same
+        // contrast on a luminance of about 0.179), and not much further than needed.
+        const bool lighter = trend::relativeLuminance(out) > trend::relativeLuminance(background);
+        QCOMPARE(lighter, trend::relativeLuminance(background) < 0.179);
+        QVERIFY2(trend::contrastRatio(out, background) < ratio * 1.05,
+                 qPrintable(QString::number(trend::contrastRatio(out, background))));
+    }
+
+    // Where no mix reaches the ratio, the better of black and white.
+    void unreachableContrast() {
+        QCOMPARE(trend::readableOn(0x1f77b4u, 0x777777u, 7.0), 0x000000u);
+        QCOMPARE(trend::readableOn(0x1f77b4u, 0x606060u, 7.0), 0xffffffu);
     }
 
     void isoTimeHasTheZone() {

@@ -1,22 +1,31 @@
 // The trend window in the real program: opening it, the series it draws, the chart as a PNG,
-// keys and mouse, and a CSV recording of blocks that come through a pseudo-terminal.
+// keys and mouse, a CSV recording of blocks that come through a pseudo-terminal, where it opens,
+// the ticks of its axes and its colours in a light and a dark palette.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "support/blocks.h"
 #include "support/fixture.h"
+#include "trend/contrast.h"
 #include "trend/samples.h"
 #include "trend/trendwindow.h"
 
@@ -67,6 +76,107 @@ bool columnHas(TrendWindow* t, const QImage& shown, qint64 ms, const QColor& col
             return true;
     }
     return false;
+}
+
+// The rows of the series list that are ticked.
+QStringList ticked(TrendWindow* t) {
+    QStringList names;
+    auto* list = control<QListWidget>(t, "TrendSeries");
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            names.append(list->item(i)->text());
+    return names;
+}
+
+// The position of the series `name` in trend::kSeries.
+int seriesIndex(const char* name) {
+    for (std::size_t i = 0; i < trend::kSeries.size(); ++i)
+        if (qstrcmp(trend::kSeries[i].name, name) == 0)
+            return static_cast<int>(i);
+    qFatal("no series %s", name);
+    return -1;
+}
+
+// The texts the chart shows (axis labels and titles, legend), as drawn in its scene.
+QList<QGraphicsTextItem*> chartTexts(TrendWindow* t) {
+    // The items of an axis taken off the chart go as the event loop goes round.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QGraphicsTextItem*> texts;
+    for (QGraphicsItem* item : control<QChartView>(t, "TrendChart")->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            text && text->isVisible() && !text->toPlainText().isEmpty())
+            texts.append(text);
+    return texts;
+}
+
+// The labels of the chart that are numbers (the value axes' ticks), in the order of their value.
+QList<double> numberLabels(TrendWindow* t, QStringList* texts = nullptr) {
+    QList<QPair<double, QString>> found;
+    for (QGraphicsTextItem* item : chartTexts(t)) {
+        bool ok = false;
+        const double v = item->toPlainText().toDouble(&ok);
+        if (ok)
+            found.append({v, item->toPlainText()});
+    }
+    std::sort(found.begin(), found.end());
+    QList<double> values;
+    for (const auto& [v, text] : found) {
+        values.append(v);
+        if (texts)
+            texts->append(text);
+    }
+    return values;
+}
+
+// A trend window of its own, over samples of its own.
+struct LoneWindow {
+    trend::Samples samples;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TrendWindow> window;
+    explicit LoneWindow(QWidget* owner = nullptr) {
+        window = std::make_unique<TrendWindow>(&samples, &dialogs, owner);
+    }
+    TrendWindow* t() { return window.get(); }
+    // Samples a second apart up to now, with Vin and DS1 from `vin` and `ds1` and the outputs
+    // switching on and off.
+    void fill(const QList<QByteArray>& vin, const QList<QByteArray>& ds1) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qsizetype n = std::max(vin.size(), ds1.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            QList<QByteArray> f =
+                readingsFields(vin.value(i, vin.value(0, "12")), ds1.value(i, ds1.value(0, "20")));
+            for (int out = 24; out < 29; ++out)
+                f[out] = (i + out) % 2 ? "1" : "0";
+            samples.addFields(f, now - (n - i) * 1000);
+        }
+    }
+};
+
+// Sets the application's palette and puts the one before back when it goes.
+struct PaletteScope {
+    QPalette before = QApplication::palette();
+    explicit PaletteScope(const QPalette& palette) { QApplication::setPalette(palette); }
+    ~PaletteScope() { QApplication::setPalette(before); }
+};
+
+QPalette darkPalette(const QColor& text = QColor(0xee, 0xee, 0xee)) {
+    QPalette p;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, QColor(0x35, 0x35, 0x35));
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::Base, QColor(0x23, 0x23, 0x23));
+        p.setColor(group, QPalette::AlternateBase, QColor(0x30, 0x30, 0x30));
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::Button, QColor(0x35, 0x35, 0x35));
+        p.setColor(group, QPalette::ButtonText, text);
+        p.setColor(group, QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        p.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    return p;
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    return trend::contrastRatio(a.rgb(), b.rgb());
 }
 
 }  // namespace
@@ -206,8 +316,11 @@ class TestTrendWindow : public QObject {
         QTest::mouseClick(control<QPushButton>(t, "TrendSavePng"), Qt::LeftButton);
         QImage picture(path);
         QVERIFY(!picture.isNull());
-        QCOMPARE(picture.size(), control<QChartView>(t, "TrendChart")->size() *
-                                     control<QChartView>(t, "TrendChart")->devicePixelRatio());
+        // The chart, with its title above it.
+        const QSize chart = control<QChartView>(t, "TrendChart")->size() *
+                            control<QChartView>(t, "TrendChart")->devicePixelRatio();
+        QCOMPARE(picture.width(), chart.width());
+        QVERIFY(picture.height() > chart.height());
         // A place where no file can be made: a message, no crash.
         f.dialogs.fileNames.enqueue(dir.filePath(QStringLiteral("no/such/dir/chart.png")));
         QTest::mouseClick(control<QPushButton>(t, "TrendSavePng"), Qt::LeftButton);
@@ -349,6 +462,422 @@ class TestTrendWindow : public QObject {
         QVERIFY(f.dialogs.last(QStringLiteral("message"))
                     ->text.contains(QStringLiteral("readings.csv")));
         QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // However large the window was made, all of it opens on the screen: through the main
+    // window, without an owner, and over an owner in a corner of the screen.
+    void opensOnTheScreen_data() {
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("from the main window") << "main";
+        QTest::newRow("no owner") << "none";
+        QTest::newRow("owner in the top left corner") << "top left";
+        QTest::newRow("owner in the bottom right corner") << "bottom right";
+    }
+    void opensOnTheScreen() {
+        QFETCH(QString, owner);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        std::unique_ptr<WindowFixture> f;
+        std::unique_ptr<QWidget> ownerWindow;
+        std::unique_ptr<LoneWindow> lone;
+        TrendWindow* t = nullptr;
+        if (owner == QLatin1String("main")) {
+            f = std::make_unique<WindowFixture>();
+            f->w().showTrends();
+            t = f->w().trendWindow();
+        } else {
+            if (owner != QLatin1String("none")) {
+                ownerWindow = std::make_unique<QWidget>();
+                ownerWindow->resize(300, 200);
+                ownerWindow->move(owner == QLatin1String("top left")
+                                      ? available.topLeft()
+                                      : available.bottomRight() - QPoint(299, 199));
+                ownerWindow->show();
+                QVERIFY(QTest::qWaitForWindowExposed(ownerWindow.get()));
+            }
+            lone = std::make_unique<LoneWindow>(ownerWindow.get());
+            t = lone->t();
+            // Larger than any screen it could open on.
+            t->resize(available.size() + QSize(300, 200));
+            t->showTrends();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QApplication::processEvents();
+        const auto where = [&] {
+            const QRect r = t->frameGeometry();
+            return QStringLiteral("%1,%2 %3x%4 on %5,%6 %7x%8")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height())
+                .arg(available.x())
+                .arg(available.y())
+                .arg(available.width())
+                .arg(available.height());
+        };
+        QVERIFY2(available.contains(t->frameGeometry()), qPrintable(where()));
+        QVERIFY2(t->width() <= available.width() && t->height() <= available.height(),
+                 qPrintable(where()));
+        // Room for the chart: the window was made smaller, not squeezed to nothing.
+        QVERIFY(control<QChartView>(t, "TrendChart")->height() > available.height() / 3);
+        // Shown again after a close, it stays where it was.
+        const QRect placed = t->frameGeometry();
+        t->close();
+        t->showTrends();
+        QApplication::processEvents();
+        QCOMPARE(t->frameGeometry(), placed);
+    }
+
+    // The first view draws the supply voltage rather than an empty chart.
+    void firstViewShowsVin() {
+        WindowFixture f;
+        f.w().trendSamples().addBlock(
+            readingsFields("12.30", "20.0").join(protocol::kFieldSeparator),
+            QDateTime::currentMSecsSinceEpoch());
+        f.w().showTrends();
+        TrendWindow* t = f.w().trendWindow();
+        QCOMPARE(ticked(t), QStringList{QStringLiteral("Vin")});
+        QCOMPARE(drawnNames(t), QStringList{QStringLiteral("Vin")});
+        QVERIFY(t->pointsOf(seriesIndex("Vin")) > 0);
+        const QList<QAbstractAxis*> axes =
+            control<QChartView>(t, "TrendChart")->chart()->axes(Qt::Vertical);
+        QCOMPARE(axes.size(), 1);
+        QCOMPARE(axes[0]->titleText(), QStringLiteral("V"));
+    }
+
+    // The value axes step in round numbers from a round start to a round end around the values;
+    // the state axis shows 0 and 1 and nothing else.
+    void roundTicksOnTheAxes_data() {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QList<QByteArray>>("values");
+        QTest::newRow("Vin 12.0 to 12.4")
+            << "Vin" << QList<QByteArray>{"12.0", "12.1", "12.4", "12.2"};
+        QTest::newRow("Vin 11.83 to 12.46") << "Vin" << QList<QByteArray>{"11.83", "12.46"};
+        QTest::newRow("DS1 -3 to 7") << "DS1" << QList<QByteArray>{"-3", "2", "7"};
+        QTest::newRow("DS1 0.37 to 12.9") << "DS1" << QList<QByteArray>{"0.37", "12.9"};
+        QTest::newRow("Vin 1000 to 1010") << "Vin" << QList<QByteArray>{"1000", "1010"};
+        QTest::newRow("Vin steady") << "Vin" << QList<QByteArray>{"12.05", "12.05", "12.05"};
+        QTest::newRow("DS1 no values") << "DS1" << QList<QByteArray>{"n/c", "n/c"};
+        QTest::newRow("OUT0") << "OUT0" << QList<QByteArray>{"12"};
+    }
+    void roundTicksOnTheAxes() {
+        QFETCH(QString, series);
+        QFETCH(QList<QByteArray>, values);
+        LoneWindow w;
+        const bool vin = series == QLatin1String("Vin");
+        w.fill(vin ? values : QList<QByteArray>{"12"}, vin ? QList<QByteArray>{"20"} : values);
+        TrendWindow* t = w.t();
+        t->showTrends();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        pick(t, {series});
+        t->setView(w.samples.time(w.samples.size() - 1), 60 * 1000);
+        t->redraw();
+        QApplication::processEvents();
+        const QList<QAbstractAxis*> axes =
+            control<QChartView>(t, "TrendChart")->chart()->axes(Qt::Vertical);
+        QCOMPARE(axes.size(), 1);
+        auto* axis = qobject_cast<QValueAxis*>(axes[0]);
+        QVERIFY(axis);
+        QStringList texts;
+        const QList<double> labels = numberLabels(t, &texts);
+        const QString shown = texts.join(QLatin1Char(' '));
+        if (series == QLatin1String("OUT0")) {
+            QCOMPARE(texts, (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+            QVERIFY2(axis->min() < 0 && axis->min() >= -0.2, qPrintable(shown));
+            QVERIFY2(axis->max() > 1 && axis->max() <= 1.2, qPrintable(shown));
+            return;
+        }
+        QVERIFY2(labels.size() >= 3 && labels.size() <= 11, qPrintable(shown));
+        // Labels at the ends of the axis, all a round step apart.
+        QVERIFY2(std::fabs(labels.first() - axis->min()) < 1e-9 &&
+                     std::fabs(labels.last() - axis->max()) < 1e-9,
+                 qPrintable(shown));
+        QCOMPARE(labels.size(), axis->tickCount());
+        const double step = labels[1] - labels[0];
+        const double unit = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        const double m = step / unit;
+        QVERIFY2(std::fabs(m - 1) < 1e-6 || std::fabs(m - 2) < 1e-6 || std::fabs(m - 5) < 1e-6,
+                 qPrintable(shown));
+        for (qsizetype i = 1; i < labels.size(); ++i)
+            QVERIFY2(std::fabs(labels[i] - labels[i - 1] - step) < step * 1e-6, qPrintable(shown));
+        QVERIFY2(std::fabs(labels[0] / step - std::round(labels[0] / step)) < 1e-6,
+                 qPrintable(shown));
+        // Around every value drawn.
+        for (const QByteArray& v : values) {
+            bool ok = false;
+            const double value = v.toDouble(&ok);
+            if (ok)
+                QVERIFY2(value >= labels.first() && value <= labels.last(),
+                         qPrintable(v + " in " + shown));
+        }
+        // One way of writing all of them: as many decimals each.
+        for (const QString& text : texts)
+            QCOMPARE(text.section(QLatin1Char('.'), 1).size(),
+                     texts[0].section(QLatin1Char('.'), 1).size());
+    }
+
+    // Escape and Ctrl+W close the window wherever the focus is in it.
+    void keysCloseTheWindow_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const char* focus : {"TrendChart", "TrendSeries", "TrendLive", "TrendSavePng"}) {
+            QTest::addRow("Escape in %s", focus)
+                << focus << int(Qt::Key_Escape) << int(Qt::NoModifier);
+            QTest::addRow("Ctrl+W in %s", focus)
+                << focus << int(Qt::Key_W) << int(Qt::ControlModifier);
+        }
+    }
+    void keysCloseTheWindow() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        WindowFixture f;
+        f.w().showTrends();
+        TrendWindow* t = f.w().trendWindow();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        control(t, focus)->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), control(t, focus));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!t->isVisible());
+        // Closed, not gone: the same window comes back.
+        f.w().showTrends();
+        QCOMPARE(f.w().trendWindow(), t);
+        QVERIFY(t->isVisible());
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // The save dialog offers a name from the device and the day, and a name typed without a
+    // suffix gets the file type's.
+    void savesUnderTheSuggestedName_data() {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("offered");  // DATE: today
+        QTest::addColumn<QString>("written");
+        QTest::newRow("PNG, no name") << ""
+                                      << "TrendSavePng"
+                                      << "velkor_DATE.png"
+                                      << "trend.png";
+        QTest::newRow("PNG, named") << "Tank A1"
+                                    << "TrendSavePng"
+                                    << "Tank-A1_DATE.png"
+                                    << "trend.png";
+        QTest::newRow("CSV, no name") << ""
+                                      << "TrendRecord"
+                                      << "velkor_DATE.csv"
+                                      << "trend.csv";
+        QTest::newRow("CSV, named") << "Tank A1"
+                                    << "TrendRecord"
+                                    << "Tank-A1_DATE.csv"
+                                    << "trend.csv";
+    }
+    void savesUnderTheSuggestedName() {
+        QFETCH(QString, device);
+        QFETCH(QString, button);
+        QFETCH(QString, offered);
+        QFETCH(QString, written);
+        LoneWindow w;
+        w.fill({"12.0", "12.2"}, {"20"});
+        TrendWindow* t = w.t();
+        if (!device.isEmpty())
+            t->setDeviceName(device);
+        t->showTrends();
+        QTemporaryDir dir;
+        const QString before = QDate::currentDate().toString(Qt::ISODate);
+        w.dialogs.fileNames.enqueue(dir.filePath(QStringLiteral("trend")));
+        QTest::mouseClick(control<QPushButton>(t, button), Qt::LeftButton);
+        const QString after = QDate::currentDate().toString(Qt::ISODate);
+        const ScriptedDialogs::Shown* save = w.dialogs.last(QStringLiteral("save"));
+        QVERIFY(save);
+        const QString initial = QFileInfo(save->initial).fileName();
+        QVERIFY2(initial == QString(offered).replace(QLatin1String("DATE"), before) ||
+                     initial == QString(offered).replace(QLatin1String("DATE"), after),
+                 qPrintable(save->initial));
+        QVERIFY2(QFileInfo::exists(dir.filePath(written)), qPrintable(dir.filePath(written)));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("trend"))));
+        if (button == QLatin1String("TrendRecord")) {
+            QCOMPARE(t->recorder().path(), dir.filePath(written));
+            QTest::mouseClick(control<QPushButton>(t, button), Qt::LeftButton);
+        } else {
+            QVERIFY(!QImage(dir.filePath(written)).isNull());
+        }
+        QCOMPARE(w.dialogs.count(QStringLiteral("message")), 0);
+        QCOMPARE(w.dialogs.unexpected, 0);
+    }
+
+    // The title of a saved picture: who, when, and what is drawn in which unit.
+    void chartTitles_data() {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("to");
+        QTest::addColumn<QStringList>("series");
+        QTest::addColumn<QString>("title");
+        const QDate day(2026, 12, 16);
+        const QDateTime morning(day, QTime(10, 2, 13)), later(day, QTime(10, 12, 13));
+        QTest::newRow("named, one series")
+            << "Tank A1" << morning << later << QStringList{"Vin"}
+            << QStringLiteral("Tank A1 \u2014 2026-12-16 10:02:13 to 10:12:13\nVin (V)");
+        QTest::newRow("no name, every unit")
+            << "" << morning << later << QStringList{"Vin", "DS1", "DTH w", "OUT0"}
+            << QStringLiteral(
+                   "2026-12-16 10:02:13 to 10:12:13\nVin (V), DS1 (\u00b0C), DTH w (%RH), "
+                   "OUT0 (state)");
+        QTest::newRow("spaces around the name")
+            << "  Tank A1 " << morning << later << QStringList{"PT100"}
+            << QStringLiteral("Tank A1 \u2014 2026-12-16 10:02:13 to 10:12:13\nPT100 (\u00b0C)");
+        QTest::newRow("over midnight")
+            << "Tank A1" << QDateTime(day, QTime(23, 55)) << QDateTime(day.addDays(1), QTime(0, 5))
+            << QStringList{"INP2D"}
+            << QStringLiteral(
+                   "Tank A1 \u2014 2026-12-16 23:55:00 to 2026-12-17 00:05:00\nINP2D (state)");
+        QTest::newRow("nothing shown") << "Tank A1" << morning << later << QStringList{}
+                                       << QStringLiteral(
+                                              "Tank A1 \u2014 2026-12-16 10:02:13 to 10:12:13\n"
+                                              "No series shown");
+    }
+    void chartTitles() {
+        QFETCH(QString, device);
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, to);
+        QFETCH(QStringList, series);
+        QFETCH(QString, title);
+        QList<int> indexes;
+        for (const QString& name : series)
+            indexes.append(seriesIndex(name.toLatin1().constData()));
+        QCOMPARE(TrendWindow::chartTitle(device, from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch(),
+                                         indexes),
+                 title);
+    }
+
+    // The saved picture is the chart as shown with a title above it.
+    void savedPngHasATitle() {
+        LoneWindow w;
+        w.fill({"12.0", "12.2", "12.1"}, {"20.5", "21"});
+        TrendWindow* t = w.t();
+        t->setDeviceName(QStringLiteral("Tank A1"));
+        t->showTrends();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        pick(t, {QStringLiteral("Vin"), QStringLiteral("DS1")});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.png"));
+        w.dialogs.fileNames.enqueue(path);
+        QTest::mouseClick(control<QPushButton>(t, "TrendSavePng"), Qt::LeftButton);
+        const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!picture.isNull());
+        auto* view = control<QChartView>(t, "TrendChart");
+        const QImage chart = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.width(), chart.width());
+        const int title = picture.height() - chart.height();
+        // Room for two lines of text.
+        QVERIFY2(title >= 2 * t->fontMetrics().height(), qPrintable(QString::number(title)));
+        // Under the title, the chart as the window shows it.
+        QCOMPARE(picture.copy(0, title, chart.width(), chart.height()), chart);
+        // The title row is the chart's background with text on it in the chart's text colour.
+        const QRgb background = picture.pixel(0, 0);
+        QCOMPARE(QColor(background), view->chart()->backgroundBrush().color());
+        int ink = 0;
+        for (int y = 0; y < title; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ink += picture.pixel(x, y) != background;
+        QVERIFY2(ink > 200, qPrintable(QString::number(ink)));
+        QCOMPARE(w.dialogs.unexpected, 0);
+    }
+
+    // The chart takes its colours from the palette, when it opens and when the palette changes
+    // while it is open, and every line and text reads on its background.
+    void followsThePalette_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("whileOpen");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("light default") << false << false << QColor();
+        QTest::newRow("dark") << true << false << QColor(0xee, 0xee, 0xee);
+        QTest::newRow("dark set while open") << true << true << QColor(0xee, 0xee, 0xee);
+        QTest::newRow("dark with faint text") << true << false << QColor(0x66, 0x66, 0x66);
+    }
+    void followsThePalette() {
+        QFETCH(bool, dark);
+        QFETCH(bool, whileOpen);
+        QFETCH(QColor, text);
+        const QPalette palette = dark ? darkPalette(text) : QApplication::palette();
+        std::unique_ptr<PaletteScope> scope;
+        if (!whileOpen)
+            scope = std::make_unique<PaletteScope>(palette);
+        LoneWindow w;
+        w.fill({"12.0", "12.4", "12.1"}, {"20", "22"});
+        TrendWindow* t = w.t();
+        t->showTrends();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QStringList all;
+        for (const trend::SeriesInfo& info : trend::kSeries)
+            all.append(QString::fromUtf8(info.name));
+        pick(t, all);
+        if (whileOpen)
+            scope = std::make_unique<PaletteScope>(palette);
+        t->redraw();
+        QApplication::processEvents();
+        // The items of the axes taken off the chart while picking go as the event loop goes round.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QChart* chart = control<QChartView>(t, "TrendChart")->chart();
+        const QColor base = palette.color(QPalette::Base);
+        QCOMPARE(chart->backgroundBrush().color(), base);
+        QVERIFY(chart->isPlotAreaBackgroundVisible());
+        QCOMPARE(chart->plotAreaBackgroundBrush().color(), base);
+        // Drawn that way: a corner of the chart and of the plot area.
+        const QImage shown = control<QChartView>(t, "TrendChart")->grab().toImage();
+        QCOMPARE(shown.pixelColor(1, 1).rgb(), base.rgb());
+        const QPoint plotCorner =
+            control<QChartView>(t, "TrendChart")
+                ->mapFromScene(chart->mapToScene(chart->plotArea().topLeft() + QPointF(3, 3)));
+        QCOMPARE(shown.pixelColor(plotCorner).rgb(), base.rgb());
+
+        // The palette's text colour where it reads, and in any case text that reads.
+        const QColor paletteText = palette.color(QPalette::Text);
+        const bool textReads = contrast(paletteText, base) >= trend::kTextContrast;
+        QList<QColor> textColours{chart->legend()->labelColor()};
+        for (QAbstractAxis* axis : chart->axes()) {
+            textColours.append(axis->labelsBrush().color());
+            textColours.append(axis->titleBrush().color());
+        }
+        QVERIFY(chart->axes().size() == 5);
+        for (const QColor& c : textColours) {
+            QVERIFY2(contrast(c, base) >= trend::kTextContrast, qPrintable(c.name()));
+            if (textReads)
+                QCOMPARE(c, paletteText);
+        }
+        // As drawn: every label, title and legend entry.
+        const QList<QGraphicsTextItem*> texts = chartTexts(t);
+        QVERIFY(texts.size() > 30);
+        for (QGraphicsTextItem* item : texts)
+            QVERIFY2(contrast(item->defaultTextColor(), base) >= trend::kTextContrast,
+                     qPrintable(item->toPlainText() + QLatin1Char(' ') +
+                                item->defaultTextColor().name()));
+
+        // Lines against the chart's background, names against the list's.
+        QSet<QRgb> colours;
+        int lines = 0;
+        for (QAbstractSeries* s : chart->series()) {
+            const QColor line = static_cast<QLineSeries*>(s)->pen().color();
+            QVERIFY2(contrast(line, chart->backgroundBrush().color()) >= 3.0,
+                     qPrintable(s->name() + QLatin1Char(' ') + line.name()));
+            colours.insert(line.rgb());
+            ++lines;
+        }
+        QCOMPARE(lines, static_cast<int>(trend::kSeries.size()));
+        // Told apart by colour.
+        QCOMPARE(colours.size(), lines);
+        auto* list = control<QListWidget>(t, "TrendSeries");
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY2(contrast(list->item(i)->foreground().color(),
+                              list->palette().color(QPalette::Base)) >= trend::kTextContrast,
+                     qPrintable(list->item(i)->text()));
+        // A line is drawn in its own colour where it is.
+        const QColor vin = list->item(seriesIndex("Vin"))->foreground().color();
+        bool drawn = false;
+        for (qint64 ms = t->viewEnd() - 2500; ms < t->viewEnd() && !drawn; ms += 100)
+            drawn = columnHas(t, shown, ms, vin);
+        QVERIFY(drawn);
     }
 };
 

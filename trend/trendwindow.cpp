@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
 #include <QGraphicsItem>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -19,11 +23,14 @@
 #include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "trend/contrast.h"
 #include "trend/decimate.h"
+#include "trend/ticks.h"
 #include "widgets/dialogs.h"
 #include "widgets/named.h"
 
@@ -36,21 +43,17 @@ constexpr qint64 kMaxSpanMs = 31LL * 24 * 3600 * 1000;
 // A pause longer than this between two samples (an unplugged device, say) breaks the line.
 constexpr qint64 kMaxPauseMs = 60 * 1000;
 
-const char* unitText(Unit unit) {
-    switch (unit) {
-        case Unit::Volt:
-            return "V";
-        case Unit::Celsius:
-            return "\u00b0C";
-        case Unit::Percent:
-            return "%RH";
-        case Unit::State:
-            return "state";
-    }
-    return "";
+// A value axis gets a step for about this many pixels of the plot's height.
+constexpr double kPixelsPerTick = 50;
+
+// How many value axis steps a plot `height` pixels high has room for.
+int tickSlots(double height) {
+    return std::clamp(static_cast<int>(height / kPixelsPerTick), 2, 10);
 }
 
-QColor colourOf(int index) {
+// The series' own colour before it is fitted to the background: twelve hues, then the same
+// hues again.
+QColor baseColourOf(int index) {
     static const QColor colours[] = {
         QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
         QColor(0xff, 0x7f, 0x0e), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
@@ -58,7 +61,20 @@ QColor colourOf(int index) {
         QColor(0x17, 0xbe, 0xcf), QColor(0x39, 0x3b, 0x79), QColor(0xad, 0x49, 0x4a),
     };
     constexpr int n = sizeof colours / sizeof colours[0];
-    return colours[index % n].darker(100 + 40 * (index / n));
+    return colours[index % n];
+}
+// How many series have a hue to themselves; the ones after them repeat the hues further from
+// the background.
+constexpr int kHues = 12;
+// `from` moved the fraction `t` of the way to `to`.
+QColor mixed(const QColor& from, const QColor& to, double t) {
+    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * t),
+                            static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * t),
+                            static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
+
+QColor readable(const QColor& colour, const QColor& background, double ratio) {
+    return QColor(trend::readableOn(colour.rgb(), background.rgb(), ratio));
 }
 
 // A logic state holds until the next sample: each change becomes a step.
@@ -75,9 +91,9 @@ void makeSteps(QList<QPointF>& run) {
 
 QString valueText(float v, Unit unit) {
     if (std::isnan(v))
-        return QStringLiteral("gap");
+        return TrendWindow::tr("gap");
     return QString::number(static_cast<double>(v), 'g', 7) + QLatin1Char(' ') +
-           QString::fromUtf8(unitText(unit));
+           TrendWindow::unitName(unit);
 }
 
 }  // namespace
@@ -142,7 +158,8 @@ class TrendWindow::Lines : public QGraphicsItem {
 TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* owner)
     : QWidget(owner, Qt::Window), samples_(samples), dialogs_(dialogs) {
     setObjectName(QStringLiteral("FormTrends"));
-    setWindowTitle(QStringLiteral("Trends"));
+    setWindowTitle(tr("Trends"));
+    // Fitted to the screen when first shown.
     resize(1100, 620);
 
     seriesList_ = named(new QListWidget(this), "TrendSeries");
@@ -150,8 +167,9 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
     for (std::size_t i = 0; i < trend::kSeries.size(); ++i) {
         auto* item = new QListWidgetItem(QString::fromUtf8(trend::kSeries[i].name), seriesList_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        item->setCheckState(Qt::Unchecked);
-        item->setForeground(colourOf(static_cast<int>(i)));
+        // The supply voltage is always there: the first view shows it rather than nothing.
+        item->setCheckState(qstrcmp(trend::kSeries[i].name, "Vin") == 0 ? Qt::Checked
+                                                                        : Qt::Unchecked);
     }
 
     chart_ = new QChart();
@@ -165,12 +183,26 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
     for (Unit unit : {Unit::Volt, Unit::Celsius, Unit::Percent, Unit::State}) {
         auto* axis = new QValueAxis(chart_);
         axis->setObjectName(QStringLiteral("TrendAxis_%1").arg(static_cast<int>(unit)));
-        axis->setTitleText(QString::fromUtf8(unitText(unit)));
+        axis->setTitleText(unitName(unit));
+        axis->setMinorTickCount(0);
+        if (unit == Unit::State) {
+            // Off and on, and nothing in between.
+            axis->setTickType(QValueAxis::TicksDynamic);
+            axis->setTickAnchor(0);
+            axis->setTickInterval(1);
+            axis->setLabelFormat(QStringLiteral("%.0f"));
+        }
         valueAxes_[static_cast<std::size_t>(unit)] = axis;
     }
     chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->setBackgroundRoundness(0);
     lines_ = new Lines(this);
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { lines_->changed(); });
+    connect(chart_, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
+        lines_->changed();
+        // A taller or lower plot has room for more or fewer steps on the value axes.
+        if (tickSlots(plot.height()) != tickSlots_)
+            scheduleRedraw();
+    });
     chartView_ = named(new QChartView(chart_, this), "TrendChart");
     chartView_->setRenderHint(QPainter::Antialiasing, false);
     chartView_->setFocusPolicy(Qt::StrongFocus);
@@ -179,18 +211,16 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
     chartView_->installEventFilter(this);
     chartView_->viewport()->installEventFilter(this);
 
-    liveBox_ = named(new QCheckBox(QStringLiteral("Live"), this), "TrendLive");
+    liveBox_ = named(new QCheckBox(tr("Live"), this), "TrendLive");
     liveBox_->setChecked(true);
-    zoomInButton_ = named(new QPushButton(QStringLiteral("Zoom in"), this), "TrendZoomIn");
-    zoomOutButton_ = named(new QPushButton(QStringLiteral("Zoom out"), this), "TrendZoomOut");
-    savePngButton_ = named(new QPushButton(QStringLiteral("Save PNG\u2026"), this), "TrendSavePng");
-    recordButton_ =
-        named(new QPushButton(QStringLiteral("Record to CSV\u2026"), this), "TrendRecord");
+    zoomInButton_ = named(new QPushButton(tr("Zoom in"), this), "TrendZoomIn");
+    zoomOutButton_ = named(new QPushButton(tr("Zoom out"), this), "TrendZoomOut");
+    savePngButton_ = named(new QPushButton(tr("Save PNG\u2026"), this), "TrendSavePng");
+    recordButton_ = named(new QPushButton(tr("Record to CSV\u2026"), this), "TrendRecord");
     cursorLabel_ = named(new QLabel(this), "TrendCursor");
     cursorLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     cursorLabel_->setWordWrap(true);
-    recordStateLabel_ =
-        named(new QLabel(QStringLiteral("Not recording"), this), "TrendRecordState");
+    recordStateLabel_ = named(new QLabel(tr("Not recording"), this), "TrendRecordState");
 
     auto* bar = new QHBoxLayout;
     for (QWidget* w :
@@ -220,8 +250,14 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
     connect(savePngButton_, &QPushButton::clicked, this, &TrendWindow::savePng);
     connect(recordButton_, &QPushButton::clicked, this, &TrendWindow::recordClick);
     connect(samples_, &trend::Samples::added, this, &TrendWindow::sampleAdded);
+    // Closes the window wherever the focus is in it, as in other windows of the desktop.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
     end_ = newest();
+    applyPalette();
+    pickChanged();
 }
 
 TrendWindow::~TrendWindow() {
@@ -240,6 +276,153 @@ void TrendWindow::showTrends() {
     redraw();
 }
 
+void TrendWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_ || event->spontaneous())
+        return;
+    placed_ = true;
+    fitOnScreen();
+    // Some window systems tell the size of the frame only once the window is on the screen:
+    // then the frame may need moving in, unless the window was moved or sized meanwhile.
+    QTimer::singleShot(0, this, [this, placed = geometry()] {
+        const QScreen* screen = screenToFit();
+        if (isVisible() && geometry() == placed && screen &&
+            !screen->availableGeometry().contains(frameGeometry()))
+            fitOnScreen();
+    });
+}
+
+QScreen* TrendWindow::screenToFit() const {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    return owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+}
+
+void TrendWindow::fitOnScreen() {
+    const QScreen* screen = screenToFit();
+    if (!screen)
+        return;
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry(), inside = geometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    resize(size().boundedTo(available.size().shrunkBy(margins)));
+    // Over the owner if it is shown, else in the middle of the screen; then moved in where
+    // that leaves part of the frame outside.
+    QRect wanted(QPoint(), size().grownBy(margins));
+    wanted.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center()
+                                                  : available.center());
+    const int left =
+        std::max(available.left(), std::min(wanted.left(), available.right() + 1 - wanted.width()));
+    const int top =
+        std::max(available.top(), std::min(wanted.top(), available.bottom() + 1 - wanted.height()));
+    move(left, top);
+}
+
+void TrendWindow::setDeviceName(const QString& name) {
+    deviceName_ = name.trimmed();
+    setWindowTitle(deviceName_.isEmpty() ? tr("Trends") : tr("Trends \u2014 %1").arg(deviceName_));
+}
+
+QString TrendWindow::unitName(Unit unit) {
+    switch (unit) {
+        case Unit::Volt:
+            return tr("V");
+        case Unit::Celsius:
+            return tr("\u00b0C");
+        case Unit::Percent:
+            return tr("%RH");
+        case Unit::State:
+            return tr("state");
+    }
+    return {};
+}
+
+QString TrendWindow::chartTitle(const QString& deviceName, qint64 from, qint64 to,
+                                const QList<int>& series) {
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(from);
+    const QDateTime end = QDateTime::fromMSecsSinceEpoch(to);
+    const QString dayAndTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    // The day once, unless the span runs into another.
+    const QString span =
+        tr("%1 to %2")
+            .arg(
+                start.toString(dayAndTime),
+                end.toString(end.date() == start.date() ? QStringLiteral("HH:mm:ss") : dayAndTime));
+    const QString name = deviceName.trimmed();
+    QStringList shown;
+    for (const int i : series) {
+        const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(i)];
+        shown.append(tr("%1 (%2)").arg(QString::fromUtf8(info.name), unitName(info.unit)));
+    }
+    return (name.isEmpty() ? span : tr("%1 \u2014 %2").arg(name, span)) + QLatin1Char('\n') +
+           (shown.isEmpty() ? tr("No series shown") : shown.join(tr(", ")));
+}
+
+QColor TrendWindow::seriesColour(int index) const {
+    return seriesColours_[static_cast<std::size_t>(index)];
+}
+
+void TrendWindow::applyPalette() {
+    const QPalette pal = palette();
+    const QColor background = pal.color(QPalette::Base);
+    // The palette's text colour, unless it is too faint on the background.
+    const QColor text = readable(pal.color(QPalette::Text), background, trend::kTextContrast);
+    const bool dark = trend::relativeLuminance(background.rgb()) < 0.179;
+    const QColor grid = mixed(background, text, 0.18);
+    const QColor axisLine = mixed(background, text, 0.45);
+
+    chartView_->setBackgroundBrush(background);
+    chart_->setBackgroundBrush(background);
+    chart_->setBackgroundPen(Qt::NoPen);
+    chart_->setPlotAreaBackgroundBrush(background);
+    chart_->setPlotAreaBackgroundVisible(true);
+    chart_->legend()->setLabelColor(text);
+    std::vector<QAbstractAxis*> axes(valueAxes_.begin(), valueAxes_.end());
+    axes.push_back(timeAxis_);
+    for (QAbstractAxis* axis : axes) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setGridLineColor(grid);
+        axis->setMinorGridLineColor(grid);
+        axis->setLinePenColor(axisLine);
+        axis->setShadesVisible(false);
+    }
+
+    // The names in the list are text in the series' colours on the list's background, and the
+    // lines take the same colours: readable as text, they are more than visible as lines.
+    const QColor listBackground = seriesList_->palette().color(QPalette::Base);
+    const QColor further = dark ? QColor(Qt::white) : QColor(Qt::black);
+    seriesColours_.clear();
+    for (std::size_t i = 0; i < trend::kSeries.size(); ++i) {
+        const int index = static_cast<int>(i);
+        QColor colour = readable(readable(baseColourOf(index), background, trend::kTextContrast),
+                                 listBackground, trend::kTextContrast);
+        // Away from the background only adds contrast.
+        if (index >= kHues)
+            colour = mixed(colour, further, 0.4 * (index / kHues));
+        seriesColours_.push_back(colour);
+        seriesList_->item(index)->setForeground(colour);
+    }
+    for (const Drawn& d : drawn_) {
+        QPen pen = d.legend->pen();
+        pen.setColor(seriesColour(d.index));
+        d.legend->setPen(pen);
+    }
+    lines_->update();
+}
+
+bool TrendWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // After the base class: by then the window's palette is the new one. Not before the
+    // constructor has applied the first palette: the chart is not made yet.
+    if ((event->type() == QEvent::PaletteChange ||
+         event->type() == QEvent::ApplicationPaletteChange) &&
+        !seriesColours_.empty())
+        applyPalette();
+    return handled;
+}
+
 qint64 TrendWindow::newest() const {
     return samples_->size() > 0 ? samples_->time(samples_->size() - 1)
                                 : QDateTime::currentMSecsSinceEpoch();
@@ -250,17 +433,13 @@ QValueAxis* TrendWindow::axisOf(Unit unit) const {
 }
 
 void TrendWindow::pickChanged() {
-    // Take everything apart, then attach the picked series and the axes their units need: the
-    // first unit on the left, the others on the right, so voltages and temperatures shown
-    // together get an axis each.
+    // Make the series anew, then attach the axes their units need: the first unit on the left,
+    // the others on the right, so voltages and temperatures shown together get an axis each.
     for (Drawn& d : drawn_) {
         chart_->removeSeries(d.legend);
         delete d.legend;
     }
     drawn_.clear();
-    for (QValueAxis* axis : valueAxes_)
-        if (chart_->axes().contains(axis))
-            chart_->removeAxis(axis);
 
     std::array<bool, 4> used{};
     for (int i = 0; i < seriesList_->count(); ++i)
@@ -268,19 +447,33 @@ void TrendWindow::pickChanged() {
             const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(i)];
             auto* s = new QLineSeries();
             s->setName(QString::fromUtf8(info.name));
-            QPen pen(colourOf(i));
+            QPen pen(seriesColour(i));
             pen.setWidth(1);
             pen.setCosmetic(true);
             s->setPen(pen);
             drawn_.push_back({i, s, {}});
             used[static_cast<std::size_t>(info.unit)] = true;
         }
+    std::array<Qt::Alignment, 4> side{};
     bool left = true;
+    for (std::size_t u = 0; u < used.size(); ++u)
+        if (used[u]) {
+            side[u] = left ? Qt::AlignLeft : Qt::AlignRight;
+            left = false;
+        }
+    // An axis that stays on its side stays attached: one taken off leaves its labels in the
+    // scene until the event loop comes round to deleting them.
     for (std::size_t u = 0; u < used.size(); ++u) {
-        if (!used[u])
-            continue;
-        chart_->addAxis(valueAxes_[u], left ? Qt::AlignLeft : Qt::AlignRight);
-        left = false;
+        QValueAxis* axis = valueAxes_[u];
+        if (chart_->axes().contains(axis) && (!used[u] || axis->alignment() != side[u]))
+            chart_->removeAxis(axis);
+    }
+    for (std::size_t u = 0; u < used.size(); ++u) {
+        QValueAxis* axis = valueAxes_[u];
+        if (used[u] && !chart_->axes().contains(axis))
+            chart_->addAxis(axis, side[u]);
+        // The grid of the left axis only: the others' lines would fall between its lines.
+        axis->setGridLineVisible(side[u] == Qt::AlignLeft);
     }
     for (const Drawn& d : drawn_) {
         chart_->addSeries(d.legend);
@@ -337,24 +530,21 @@ void TrendWindow::redraw() {
     timeAxis_->setFormat(span_ > 24LL * 3600 * 1000 ? QStringLiteral("dd.MM HH:mm")
                                                     : QStringLiteral("HH:mm:ss"));
     timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(end_));
+    // Round steps over the values shown; the state axis keeps its 0 and 1.
+    tickSlots_ = tickSlots(chart_->plotArea().height());
     for (std::size_t u = 0; u < valueAxes_.size(); ++u) {
         if (static_cast<Unit>(u) == Unit::State) {
-            valueAxes_[u]->setRange(-0.1, 1.1);
+            valueAxes_[u]->setRange(-trend::kStateMargin, 1 + trend::kStateMargin);
             continue;
         }
-        double lo = low[u], hi = high[u];
-        if (!(lo <= hi)) {
-            lo = 0;
-            hi = 1;
-        } else if (hi - lo < 1e-6) {
-            lo -= 0.5;
-            hi += 0.5;
-        } else {
-            const double pad = (hi - lo) * 0.05;
-            lo -= pad;
-            hi += pad;
-        }
-        valueAxes_[u]->setRange(lo, hi);
+        const trend::Ticks ticks = low[u] <= high[u]
+                                       ? trend::roundTicks(low[u], high[u], tickSlots_)
+                                       : trend::roundTicks(0, 1, tickSlots_);
+        QValueAxis* axis = valueAxes_[u];
+        axis->setTickType(QValueAxis::TicksFixed);
+        axis->setLabelFormat(trend::tickLabelFormat(ticks));
+        axis->setRange(ticks.min, ticks.max);
+        axis->setTickCount(ticks.intervals + 1);
     }
 
     lines_->changed();
@@ -504,14 +694,52 @@ bool TrendWindow::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+QImage TrendWindow::picture() {
+    redraw();
+    const QPixmap chart = chartView_->grab();
+    const qreal ratio = chart.devicePixelRatio();
+    const int width = qRound(chart.width() / ratio);
+    QList<int> shown;
+    for (const Drawn& d : drawn_)
+        shown.append(d.index);
+    const QStringList lines =
+        chartTitle(deviceName_, end_ - span_, end_, shown).split(QLatin1Char('\n'));
+
+    // In pixels, so the text measured here is the text drawn on the image.
+    QFont font = this->font();
+    font.setPixelSize(QFontInfo(font).pixelSize());
+    QFont bold = font;
+    bold.setBold(true);
+    const int pad = QFontMetrics(font).height() / 2;
+    const QRect room(pad, pad, std::max(1, width - 2 * pad), 1 << 20);
+    const QRect first = QFontMetrics(bold).boundingRect(room, Qt::TextWordWrap, lines.value(0));
+    const QRect rest = QFontMetrics(font).boundingRect(
+        room.translated(0, first.height()), Qt::TextWordWrap, lines.mid(1).join(QLatin1Char(' ')));
+    const int titleHeight = rest.bottom() + 1 + pad;
+
+    QImage image(chart.width(), chart.height() + qCeil(titleHeight * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(chart_->backgroundBrush().color());
+    QPainter painter(&image);
+    painter.setPen(chart_->legend()->labelColor());
+    painter.setFont(bold);
+    painter.drawText(first, Qt::TextWordWrap, lines.value(0));
+    painter.setFont(font);
+    painter.drawText(rest, Qt::TextWordWrap, lines.mid(1).join(QLatin1Char(' ')));
+    painter.drawPixmap(QPointF(0, titleHeight), chart);
+    return image;
+}
+
 void TrendWindow::savePng() {
-    const QString path = dialogs_->saveFileAs(this, QStringLiteral("Save chart as PNG"),
-                                              QStringLiteral("PNG images (*.png)"));
+    const QString suffix = QStringLiteral("png");
+    const QString path = dialogs_->saveFile(
+        this, SaveRequest{tr("Save chart as PNG"), tr("PNG images (*.png)"), suffix,
+                          suggestedFileName(deviceName_, QDate::currentDate(), suffix)});
     if (path.isEmpty())
         return;
-    redraw();
-    if (!chartView_->grab().save(path, "PNG"))
-        dialogs_->message(this, QStringLiteral("Could not save the chart to %1.").arg(path));
+    if (!picture().save(path, "PNG"))
+        dialogs_->message(
+            this, tr("Could not save the chart to %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void TrendWindow::recordClick() {
@@ -520,8 +748,10 @@ void TrendWindow::recordClick() {
         showRecordState();
         return;
     }
-    const QString path = dialogs_->saveFileAs(this, QStringLiteral("Record readings to CSV"),
-                                              QStringLiteral("CSV files (*.csv)"));
+    const QString suffix = QStringLiteral("csv");
+    const QString path = dialogs_->saveFile(
+        this, SaveRequest{tr("Record readings to CSV"), tr("CSV files (*.csv)"), suffix,
+                          suggestedFileName(deviceName_, QDate::currentDate(), suffix)});
     if (path.isEmpty())
         return;
     if (!recorder_.start(path))
@@ -530,10 +760,9 @@ void TrendWindow::recordClick() {
 }
 
 void TrendWindow::showRecordState() {
-    recordButton_->setText(recorder_.active() ? QStringLiteral("Stop recording")
-                                              : QStringLiteral("Record to CSV\u2026"));
-    recordStateLabel_->setText(recorder_.active() ? QStringLiteral("Recording to %1: %2 lines")
-                                                        .arg(recorder_.path())
-                                                        .arg(recorder_.lines())
-                                                  : QStringLiteral("Not recording"));
+    recordButton_->setText(recorder_.active() ? tr("Stop recording") : tr("Record to CSV\u2026"));
+    recordStateLabel_->setText(
+        recorder_.active()
+            ? tr("Recording to %1: %2 lines").arg(recorder_.path()).arg(recorder_.lines())
+            : tr("Not recording"));
 }

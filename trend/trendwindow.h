@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
+#include <QList>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -17,6 +20,7 @@ class QLineSeries;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QScreen;
 class QTimer;
 class QValueAxis;
 
@@ -31,6 +35,21 @@ class TrendWindow : public QWidget {
 
     // Shows the window and brings it to the front.
     void showTrends();
+
+    // The name of the device the readings come from, for the name offered when saving and the
+    // title of a saved picture; empty (the default) when it has none or it is not known.
+    void setDeviceName(const QString& name);
+    QString deviceName() const { return deviceName_; }
+
+    // The title above a saved picture of the chart: the device's name, the day and the time
+    // span shown (times in local time), and the series of trend::kSeries at `series` with
+    // their units. One line for the name and the time, one for the series.
+    static QString chartTitle(const QString& deviceName, qint64 from, qint64 to,
+                              const QList<int>& series);
+    // The picture "Save PNG…" writes: chartTitle() over the chart as shown.
+    QImage picture();
+    // The text of a unit, as on its axis ("V").
+    static QString unitName(trend::Unit unit);
 
     // The shown stretch of time: it ends at viewEnd() and is viewSpan() long (milliseconds).
     qint64 viewEnd() const { return end_; }
@@ -56,6 +75,8 @@ class TrendWindow : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QListWidget* seriesList_;  // one checkable row per series of trend::kSeries
@@ -75,6 +96,16 @@ class TrendWindow : public QWidget {
     };
 
     void pickChanged();
+    // Sizes and moves the window so that all of it, frame included, is on the available part
+    // of the screen its owner is on (or the primary screen).
+    void fitOnScreen();
+    // The screen of the owner's window, or the primary screen.
+    QScreen* screenToFit() const;
+    // Takes the chart's colours from the palette: backgrounds, texts and grid from it, and each
+    // series' colour moved as far as it takes to read on the background.
+    void applyPalette();
+    // The colour of the series `index` of trend::kSeries in the palette applied last.
+    QColor seriesColour(int index) const;
     void sampleAdded();
     void scheduleRedraw();
     void setLive(bool on);
@@ -99,6 +130,10 @@ class TrendWindow : public QWidget {
     qint64 span_ = 5 * 60 * 1000;
     bool live_ = true;
     bool everyPoint_ = false;
+    QString deviceName_;
+    bool placed_ = false;  // fitOnScreen() has placed the window on its first showing
+    int tickSlots_ = 0;    // how many value axis steps the plot's height had room for
+    std::vector<QColor> seriesColours_;
     bool dragging_ = false;
     double dragX_ = 0;
     qint64 dragEnd_ = 0;
