@@ -105,6 +105,7 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     delayEdit_ = named(new QLineEdit(QStringLiteral("3"), left), "EdTime1");
     delayEdit_->setMaximumWidth(delayEdit_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8 +
                                 16);
+    delayLabel->setBuddy(delayEdit_);
     auto* unitLabel = named(new QLabel(QStringLiteral("[s]"), left), "Label10");
     auto* rebootButton = named(new QPushButton(QStringLiteral("Do width delay"), left), "BtReboot");
     auto* delayRow = new QHBoxLayout;
@@ -139,6 +140,7 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     readoutBar->addWidget(trendsButton);
     auto* gridPanel = named(new QWidget(body()), "Panel5");
     readoutGrid_ = readoutGrid(gridPanel);
+    readoutGrid_->setAccessibleName(tr("Readings"));
     auto* gridLayout = new QVBoxLayout(gridPanel);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->addWidget(readoutGrid_);

@@ -31,6 +31,7 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
     auto* nameButton = button("ZmienNazwe", QStringLiteral("Change device name"));
     auto* urlLabel = named(new QLabel(QStringLiteral("HttpUrl:"), body()), "Label15");
     urlEdit_ = named(new QLineEdit(body()), "EdURL");
+    urlLabel->setBuddy(urlEdit_);
     auto* urlButton = button("UstawURL", QStringLiteral("Set URL"));
     auto* intervalButton = button("Bthttpautosend", QStringLiteral("httpautosend"));
     QPushButton* resetOn = fixedCommandButton("reseton");

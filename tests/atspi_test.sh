@@ -75,7 +75,10 @@ export DISPLAY=":$(head -n1 "$tmp/display")"
 "$launcher" --launch-immediately >"$tmp/bus.log" 2>&1 &
 pids+=($!)
 bus_up() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true' &&
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress | grep -q 'unix:'
 }
 waitfor bus_up || fail "the AT-SPI bus did not start"
 

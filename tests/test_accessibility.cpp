@@ -16,6 +16,7 @@
 #include "support/fixture.h"
 #include "widgets/findbar.h"
 #include "widgets/logview.h"
+#include "widgets/logviewaccessible.h"
 
 namespace {
 
@@ -284,6 +285,7 @@ class AccessibilityTest : public QObject {
     }
     void theLogTextIsTheViewsText() {
         QFETCH(QList<QByteArray>, reads);
+        installAccessibleInterfaces();  // as the window does before it builds its widgets
         ConsoleLog log;
         LogView view;
         view.setLog(&log);
@@ -306,9 +308,21 @@ class AccessibilityTest : public QObject {
         int at = 0;
         for (const QString& line : lines) {
             int start = -1, end = -1;
-            QCOMPARE(text->textAtOffset(at, QAccessible::LineBoundary, &start, &end), line);
-            QCOMPARE(start, at);
-            QCOMPARE(end, at + int(line.size()));
+            const QString got = text->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+            if (line.size() <= 60000) {
+                QCOMPARE(got, line);
+                QCOMPARE(start, at);
+                QCOMPARE(end, at + int(line.size()));
+            } else {
+                // A very long line is read by the part of it around the offset.
+                QCOMPARE(start, at);
+                QVERIFY(got.size() >= 30000 && got.size() < line.size());
+                QCOMPARE(got, shown.mid(start, end - start));
+                const int middle = at + int(line.size()) / 2;
+                QCOMPARE(text->textAtOffset(middle, QAccessible::LineBoundary, &start, &end),
+                         shown.mid(start, end - start));
+                QVERIFY(start < middle && middle < end);
+            }
             at += int(line.size()) + 1;
         }
         // Pieces at random places.
@@ -331,6 +345,7 @@ class AccessibilityTest : public QObject {
     }
 
     void selectionAndCaretFromAssistiveTechnology() {
+        installAccessibleInterfaces();  // as the window does before it builds its widgets
         ConsoleLog log;
         LogView view;
         view.setLog(&log);
@@ -366,6 +381,7 @@ class AccessibilityTest : public QObject {
 
     // A question about the end of a long log costs what the answer holds, not what the log does.
     void theLastLineOfALongLogIsCheap() {
+        installAccessibleInterfaces();  // as the window does before it builds its widgets
         ConsoleLog log;
         LogView view;
         view.setLog(&log);
@@ -395,7 +411,7 @@ class AccessibilityTest : public QObject {
         const int count = text->characterCount();
         int start = -1, end = -1;
         const QString last = text->textBeforeOffset(count, QAccessible::LineBoundary, &start, &end);
-        const QString tail = text->text(count - 11, count);
+        const QString tail = text->text(count - 10, count);
         const qint64 askedNs = t.nsecsElapsed();
         QCOMPARE(last, QStringLiteral("LAST LINE"));
         QCOMPARE(tail, QStringLiteral("LAST LINE\n"));
