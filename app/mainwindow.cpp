@@ -43,6 +43,7 @@
 #include "widgets/dialogs.h"
 #include "widgets/findbar.h"
 #include "widgets/logview.h"
+#include "widgets/logviewaccessible.h"
 #include "widgets/mnemonics.h"
 #include "widgets/named.h"
 #include "widgets/portcombobox.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
         ownDialogs_ = std::make_unique<QtDialogs>();
         dialogs_ = ownDialogs_.get();
     }
+    installAccessibleInterfaces();  // before any widget is asked for its interface
     setObjectName(QStringLiteral("FormProgram"));
     setWindowTitle(QStringLiteral("VelkorTools"));
     setWindowIcon(appIcon());
@@ -177,6 +179,7 @@ QWidget* MainWindow::buildTopBar() {
     portBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     portLabel->setBuddy(portBox_);
     portBox_->installEventFilter(this);
+    portBox_->lineEdit()->setAccessibleName(tr("COM port"));
     openButton_ = named(new QPushButton(QStringLiteral("OPEN/CLOSE COM port"), bar), "OpenComBtn");
     auto* loginButton = named(new QPushButton(QStringLiteral("Login"), bar), "zaloguj");
     loginButton->setToolTip(QStringLiteral("Sends authorization code to device"));
@@ -241,6 +244,7 @@ void MainWindow::buildPages() {
     auto* logPane = named(new QWidget(splitter_), "LogPane");
     logView_ = named(new LogView(logPane), "Memo");
     logView_->setLog(&session_.received());
+    logView_->setAccessibleName(tr("Console log"));
     QPalette logColours = logView_->palette();
     logColours.setColor(QPalette::Base, Qt::black);
     logColours.setColor(QPalette::Text, QColor(0, 255, 0));
@@ -269,6 +273,8 @@ QWidget* MainWindow::buildCommandBar() {
     commandLine_ = named(new CommandLine(bar), "ComboBox");
     commandLine_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     commandLine_->setMinimumWidth(200);
+    commandLine_->setAccessibleName(tr("Command line"));
+    commandLine_->lineEdit()->setAccessibleName(tr("Command line"));
     sendButton_ = named(new QPushButton(QStringLiteral("SEND"), bar), "SendBtn");
     clearButton_ = named(new QPushButton(QStringLiteral("CLEAR MEMO"), bar), "ClearBtn");
     auto* row = new QHBoxLayout(bar);

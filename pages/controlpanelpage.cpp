@@ -140,6 +140,7 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     readoutBar->addWidget(trendsButton);
     auto* gridPanel = named(new QWidget(body()), "Panel5");
     readoutGrid_ = readoutGrid(gridPanel);
+    readoutGrid_->setAccessibleName(tr("Readings"));
     auto* gridLayout = new QVBoxLayout(gridPanel);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->addWidget(readoutGrid_);

@@ -58,6 +58,10 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
                        "ListBox2", inputs, "RadioGroup2",
                        QStringLiteral("Content of message if state changes: "),
                        {QStringLiteral("high"), QStringLiteral("low")}, "MemoDesinpd", "BtDesinpd");
+    analog_.inputs->setAccessibleName(tr("Analog inputs"));
+    analog_.text->setAccessibleName(tr("Analog input notification text"));
+    logic_.inputs->setAccessibleName(tr("Logic inputs"));
+    logic_.text->setAccessibleName(tr("Logic input notification text"));
 
     auto* levels = new QGridLayout;
     activeHigh_ = named(new CheckGroup(QStringLiteral("upinpd/downinpd- active by high state: "),

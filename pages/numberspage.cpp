@@ -26,9 +26,11 @@ NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
     numbers_->setSelectionMode(QAbstractItemView::SingleSelection);
     numbers_->setMinimumWidth(200);
     listLabel->setBuddy(numbers_);
+    numbers_->setAccessibleName(tr("Telephone numbers"));  // a list is not named by its buddy
     auto* editButton = named(
         new QPushButton(QStringLiteral("Serial number from list to edit"), body()), "EdytujNumer");
     numberEdit_ = named(new QLineEdit(body()), "Edit1");
+    numberEdit_->setAccessibleName(tr("Telephone number"));
     saveButton_ = named(new QPushButton(QStringLiteral("Save"), body()), "ZapiszNumer");
     saveButton_->setEnabled(false);
     auto* countButton = named(

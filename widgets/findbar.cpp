@@ -47,6 +47,10 @@ FindBar::FindBar(LogView* view, const ConsoleLog* log, QWidget* parent)
     countLabel_ = named(new QLabel(this), "FindCount");
     countLabel_->setMinimumWidth(160);
     closeButton_ = toolButton(this, "FindClose", QStringLiteral("\u2715"), tr("Close (Escape)"));
+    // The buttons show symbols; they are read out by what they do.
+    previousButton_->setAccessibleName(tr("Previous match"));
+    nextButton_->setAccessibleName(tr("Next match"));
+    closeButton_->setAccessibleName(tr("Close find bar"));
     row->addWidget(label);
     row->addWidget(edit_, 1);
     row->addWidget(previousButton_);

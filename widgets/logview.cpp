@@ -1,5 +1,6 @@
 #include "widgets/logview.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -149,17 +150,32 @@ LogView::LogView(QWidget* parent) : QAbstractScrollArea(parent) {
     newDataMark_->setFocusPolicy(Qt::NoFocus);
     newDataMark_->hide();
     connect(newDataMark_, &QToolButton::clicked, this, &LogView::followEnd);
+    accessibleUpdate_.setSingleShot(true);
+    accessibleUpdate_.setInterval(kFrameMs);
+    connect(&accessibleUpdate_, &QTimer::timeout, this, [this] {
+        if (!QAccessible::isActive())
+            return;
+        // The view's interface is made now if no one asked for it yet, so that it hears of what
+        // comes next.
+        QAccessible::queryAccessibleInterface(this);
+        emit accessibleUpdateDue();
+    });
 }
 
 LogView::~LogView() = default;
 
 void LogView::setLog(const ConsoleLog* log) {
     log_ = log;
+    ++generation_;
+    knownSize_ = 0;
     logChanged();
 }
 
 void LogView::logChanged() {
     const qsizetype size = log_ ? log_->size() : 0;
+    if (size < knownSize_)
+        ++generation_;  // emptied
+    knownSize_ = size;
     anchor_ = std::min(anchor_, size);
     caret_ = std::min(caret_, size);
     if (size == 0) {
@@ -195,6 +211,12 @@ void LogView::scheduleRepaint() {
     // However many changes come in, the view is laid out and painted once per frame.
     if (!repaint_.isActive())
         repaint_.start();
+    scheduleAccessibleUpdate();
+}
+
+void LogView::scheduleAccessibleUpdate() {
+    if (QAccessible::isActive() && !accessibleUpdate_.isActive())
+        accessibleUpdate_.start();
 }
 
 void LogView::followEnd() {
@@ -383,6 +405,35 @@ void LogView::moveCaret(qsizetype to, bool extend) {
     if (!extend)
         anchor_ = caret_;
     viewport()->update();
+    scheduleAccessibleUpdate();
+}
+
+void LogView::select(qsizetype anchor, qsizetype caret) {
+    if (!log_)
+        return;
+    anchor_ = std::clamp<qsizetype>(anchor, 0, log_->size());
+    moveCaret(caret, true);
+    ensureCaretVisible();
+}
+
+QRect LogView::characterRect(qsizetype offset) const {
+    for (const auto& row : rows_) {
+        if (offset < row->partStart || offset > row->partStart + row->partSize ||
+            (offset == row->partStart + row->partSize && offset < log_->lineEnd(row->line)))
+            continue;
+        const int unit = static_cast<int>(
+            std::lower_bound(row->offsets.begin(), row->offsets.end(), offset - row->partStart) -
+            row->offsets.begin());
+        const QTextLine line = row->layout.lineForTextPosition(unit);
+        if (!line.isValid())
+            return {};
+        const qreal x = line.cursorToX(unit);
+        const qreal next = unit < row->text.size() ? line.cursorToX(unit + 1) : x;
+        const int width = std::max(1, static_cast<int>(std::ceil(next - x)));
+        return QRect(textLeft() + static_cast<int>(x), row->top + static_cast<int>(line.y()), width,
+                     static_cast<int>(std::ceil(line.height())));
+    }
+    return {};
 }
 
 void LogView::mousePressEvent(QMouseEvent* event) {
@@ -404,6 +455,7 @@ void LogView::mouseDoubleClickEvent(QMouseEvent* event) {
     anchor_ = log_->lineStart(line);
     caret_ = log_->lineEnd(line);
     viewport()->update();
+    scheduleAccessibleUpdate();
 }
 
 qsizetype LogView::stepCharacter(qsizetype from, int direction) const {
@@ -512,6 +564,7 @@ void LogView::selectAll() {
     anchor_ = 0;
     caret_ = log_->size();
     viewport()->update();
+    scheduleAccessibleUpdate();
 }
 
 QString LogView::selectedText() const {

@@ -37,6 +37,9 @@ class LogView : public QAbstractScrollArea {
     ~LogView() override;
 
     void setLog(const ConsoleLog* log);
+    const ConsoleLog* log() const { return log_; }
+    // Grows each time the log is replaced or emptied: offsets into it kept from before are void.
+    quint64 logGeneration() const { return generation_; }
     // The model grew or was emptied; the view moves with it only while it follows the end.
     void logChanged();
     // Caret after the last character, no selection, and the last line in view.
@@ -68,6 +71,19 @@ class LogView : public QAbstractScrollArea {
     void setMenuActions(const QList<QAction*>& actions) { menuActions_ = actions; }
     // The other end of the selection (the caret is one end).
     qsizetype selectionAnchor() const { return anchor_; }
+    // Selects [anchor, caret) (nothing when they are equal) with the caret brought into view,
+    // as the keyboard does.
+    void select(qsizetype anchor, qsizetype caret);
+    // Where the character at byte `offset` is painted, in the viewport; empty when it is not in
+    // view.
+    QRect characterRect(qsizetype offset) const;
+    // The byte offset of the character at `pos` in the viewport.
+    qsizetype offsetAt(const QPoint& pos) const { return hitTest(pos); }
+
+  signals:
+    // At most once a frame while assistive technology listens: the text grew or was emptied, or
+    // the caret or the selection moved (see installAccessibleInterfaces()).
+    void accessibleUpdateDue();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,6 +98,9 @@ class LogView : public QAbstractScrollArea {
   private:
     struct Row;
     void scheduleRepaint();
+    // Assistive technology is told of new text, caret and selection at most once a frame, and
+    // only while it listens.
+    void scheduleAccessibleUpdate();
     void updateScrollRange();
     bool atEnd() const;
     void updateNewDataMark();
@@ -104,7 +123,10 @@ class LogView : public QAbstractScrollArea {
 
     const ConsoleLog* log_ = nullptr;
     QTimer repaint_;
-    qsizetype anchor_ = 0;  // selection: byte offsets into the log
+    QTimer accessibleUpdate_;
+    quint64 generation_ = 0;
+    qsizetype knownSize_ = 0;  // the log's size when last told of a change
+    qsizetype anchor_ = 0;     // selection: byte offsets into the log
     qsizetype caret_ = 0;
     bool following_ = true;
     bool settingScroll_ = false;

@@ -38,6 +38,7 @@ void LogView::showRange(qsizetype from, qsizetype to) {
     verticalScrollBar()->setValue(static_cast<int>(std::min<qsizetype>(top, INT_MAX)));
     settingScroll_ = false;
     viewport()->update();
+    scheduleAccessibleUpdate();
 }
 
 bool LogView::focusedPart(qsizetype start, qsizetype end, bool tail, qsizetype* partStart,
