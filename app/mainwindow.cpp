@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -121,6 +122,9 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
                     items.append(QString::fromUtf8(item));
                 settingsList_->clear();
                 settingsList_->addItems(items);
+                // The trend window names its pictures and files after the device.
+                if (trendWindow_)
+                    trendWindow_->setDeviceName(QString::fromUtf8(session_.settings().NAME));
                 if (!result.problem.isEmpty())
                     dialogs_->notice(this, result.problem);
             });
@@ -245,6 +249,7 @@ void MainWindow::buildPages() {
     logView_ = named(new LogView(logPane), "Memo");
     logView_->setLog(&session_.received());
     logView_->setAccessibleName(tr("Console log"));
+    logView_->setAccessibleDescription(tr("Everything the device sent, as it arrived"));
     QPalette logColours = logView_->palette();
     logColours.setColor(QPalette::Base, Qt::black);
     logColours.setColor(QPalette::Text, QColor(0, 255, 0));
@@ -420,8 +425,10 @@ CompareWindow* MainWindow::compareWindow() const {
 
 void MainWindow::showTrends() {
     // A window of its own, one instance: made the first time, shown again after that.
-    if (!trendWindow_)
+    if (!trendWindow_) {
         trendWindow_ = new TrendWindow(trendSamples_, dialogs_, nullptr);
+        trendWindow_->setDeviceName(QString::fromUtf8(session_.settings().NAME));
+    }
     trendWindow_->showTrends();
 }
 

@@ -153,13 +153,26 @@ def find(root, role, name):
     return None
 
 
+received = []  # (source, position, text) of every text insertion, sorted out later
+
+
 def on_event(event):
+    # The source's name is asked for later: asking for it inside the handler may fail while the
+    # program is busy sending, and the event would be lost.
     if event.type.startswith("object:text-changed:insert") and event.source is not None:
+        received.append((event.source, event.detail1, str(event.any_data)))
+
+
+def log_insertions(log):
+    """The insertions received so far whose source is the log."""
+    found = []
+    for source, at, text in received:
         try:
-            if event.source.name == "Console log":
-                inserted.append((event.detail1, str(event.any_data)))
+            if source == log or source.name == "Console log":
+                found.append((at, text))
         except GLib.Error:
             pass
+    return found
 
 
 def main():
@@ -254,7 +267,7 @@ def main():
         return
     pump(0.5)  # the pages' reads have been answered
     before = log.queryText().characterCount
-    del inserted[:]
+    del received[:]
     press(send)
 
     def answered():
@@ -271,7 +284,10 @@ def main():
     check(text[start:end] == last, "the last line's offsets %d..%d do not hold it" % (start, end))
 
     # The insertions the log announced add up to what arrived since the command went out.
-    wait(lambda: sum(len(t) for _, t in inserted) >= count - before, 5)
+    wait(lambda: sum(len(t) for _, t in log_insertions(log)) >= count - before, 5)
+    inserted[:] = log_insertions(log)
+    print("text insertions received: %d, from the log: %d" % (len(received), len(inserted)),
+          flush=True)
     position = before
     for at, piece in inserted:
         check(at == position, "an insertion at %d, expected at %d" % (at, position))

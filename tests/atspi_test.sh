@@ -90,6 +90,15 @@ waitfor test -e "$link" || fail "the simulator did not start"
 mkdir -p "$tmp/config/velkortools"
 printf '[ports]\nrecent=%s\n' "$link" >"$tmp/config/velkortools/velkortools.conf"
 
+# A listener for the log's text events is known to the registry before the program starts, as a
+# screen reader running on the desktop is: the program asks at start which events are listened
+# for, and a listener that registers only later may not be told of in time.
+"$python" -c 'import pyatspi
+pyatspi.Registry.registerEventListener(lambda event: None, "object:text-changed:insert")
+pyatspi.Registry.start()' >"$tmp/listener.log" 2>&1 &
+pids+=($!)
+sleep 1
+
 # The program, with Qt's accessibility tree on even though no screen reader says it runs.
 XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     "$app" >"$tmp/app.out" 2>&1 &
