@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
@@ -146,8 +147,12 @@ void ProfileActions::saveDeviceConfiguration() {
         QStringLiteral("Save the authorization code, the SIM PIN and the GPRS password in the "
                        "file as well?\r\nA file holding them is made readable by you only."),
         Dialogs::Default::No);
-    const QString path =
-        dialogs_.saveFileAs(window_, QStringLiteral("Save Device Configuration"), kProfileFilter);
+    // A file named after the device and the day, given ".json" when the name typed has none.
+    const QString path = dialogs_.saveFile(
+        window_, SaveRequest{QStringLiteral("Save Device Configuration"), kProfileFilter,
+                             QStringLiteral("json"),
+                             suggestedFileName(QString::fromUtf8(session_.settings().NAME),
+                                               QDate::currentDate(), QStringLiteral("json"))});
     if (path.isEmpty())
         return;
     const std::optional<protocol::DeviceProfile> device =

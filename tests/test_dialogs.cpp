@@ -1,10 +1,13 @@
 // The program's own dialogs, driven as a user would: the real Qt boxes, found while they are open.
 #include <QApplication>
+#include <QDate>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -36,6 +39,42 @@ void press(QWidget* box, QMessageBox::StandardButton which) {
 class DialogsTest : public QObject {
     Q_OBJECT
   private slots:
+    // The name a save offers: the device's name made safe for a file name, the day, the suffix.
+    void suggestedNames_data() {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Tank-A1"
+                               << "Tank-A1_2026-12-16.json";
+        QTest::newRow("spaces and slashes") << " Pump house 3/B "
+                                            << "Pump-house-3-B_2026-12-16.json";
+        QTest::newRow("no name") << ""
+                                 << "velkor_2026-12-16.json";
+        QTest::newRow("only dots") << "../.."
+                                   << "velkor_2026-12-16.json";
+        QTest::newRow("letters beyond ASCII") << "Zbiornik łąka"
+                                              << "Zbiornik-łąka_2026-12-16.json";
+    }
+    void suggestedNames() {
+        QFETCH(QString, device);
+        QFETCH(QString, name);
+        QCOMPARE(suggestedFileName(device, QDate(2026, 12, 16), QStringLiteral("json")), name);
+    }
+
+    // The suffix is added to a new file's name that has none, never to an existing path (a pipe
+    // or a device is written where it is) or a name that has one.
+    void defaultSuffix() {
+        QTemporaryDir dir;
+        QFile existing(dir.filePath("log"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        QCOMPARE(withDefaultSuffix(dir.filePath("pump"), "json"), dir.filePath("pump.json"));
+        QCOMPARE(withDefaultSuffix(dir.filePath("pump.txt"), "json"), dir.filePath("pump.txt"));
+        QCOMPARE(withDefaultSuffix(dir.filePath("log"), "json"), dir.filePath("log"));
+        QCOMPARE(withDefaultSuffix("/dev/null", "json"), QStringLiteral("/dev/null"));
+        QCOMPARE(withDefaultSuffix(dir.filePath("pump"), QString()), dir.filePath("pump"));
+        QCOMPARE(withDefaultSuffix(QString(), "json"), QString());
+    }
+
     void guardQuestionAnsweredNo() {
         QtDialogs dialogs;
         PtyPair device;

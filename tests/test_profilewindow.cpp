@@ -2,6 +2,7 @@
 // profile and applying the ticked fields, against the real device simulator.
 #include <sys/stat.h>
 #include <QCheckBox>
+#include <QDate>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QRegularExpression>
@@ -108,10 +109,17 @@ class ProfileWindowTest : public QObject {
         QCOMPARE(rig.cell("NAME", CompareWindow::Result), QStringLiteral("applied and confirmed"));
         QCOMPARE(rig.cell("NAME", CompareWindow::State), QStringLiteral("same"));
 
-        // Saved with its secrets: the owner's file only, and the window says so.
+        // Saved with its secrets: the owner's file only, and the window says so. The name typed
+        // has no suffix: the file gets ".json", and the dialog offered the device's name and the
+        // day.
         rig.dialogs.answers.enqueue(true);
-        rig.dialogs.fileNames.enqueue(cloned);
+        rig.dialogs.fileNames.enqueue(dir.filePath("cloned"));
         control<QAction>(w, "MenuSaveConfig")->trigger();
+        QVERIFY(rig.dialogs.last("save"));
+        QVERIFY2(rig.dialogs.last("save")->initial.endsWith(
+                     QLatin1Char('_') + QDate::currentDate().toString(Qt::ISODate) + ".json"),
+                 qPrintable(rig.dialogs.last("save")->initial));
+        QVERIFY(!QFile::exists(dir.filePath("cloned")));
         QVERIFY2(rig.dialogs.last("message") &&
                      rig.dialogs.last("message")->text.contains("readable by you only"),
                  qPrintable(rig.dialogs.kinds().join(',')));
