@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QFile>
@@ -30,6 +31,7 @@
 namespace {
 
 const QString kTimestampsKey = QStringLiteral("console/timestamps");
+const QString kFollowThemeKey = QStringLiteral("console/themeColours");
 
 QSettings viewSettings() {
     return QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools"));
@@ -142,6 +144,11 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
     auto* saveTimestampsAction =
         named(menu->addAction(QStringLiteral("Save with Timestamps\u2026")), "MenuSaveTimestamps");
     auto* hexAction = named(menu->addAction(QStringLiteral("Hex View\u2026")), "MenuHexView");
+    // The log is green on black, as a terminal; or in the colours of the desktop's theme.
+    themeAction_ = named(menu->addAction(QStringLiteral("Log in Theme Colours")), "MenuLogTheme");
+    themeAction_->setCheckable(true);
+    themeAction_->setChecked(viewSettings().value(kFollowThemeKey, false).toBool());
+    applyLogColours();
     menu->addSeparator();
     auto* recordAction =
         named(menu->addAction(QStringLiteral("Record to File\u2026")), "MenuRecord");
@@ -172,10 +179,24 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
     wire(timestampsAction_, &LogActions::showTimestamps);
     wire(saveTimestampsAction, &LogActions::saveWithTimestamps);
     wire(hexAction, &LogActions::showHexView);
+    connect(themeAction_, &QAction::triggered, this, [this] {
+        applyLogColours();
+        viewSettings().setValue(kFollowThemeKey, themeAction_->isChecked());
+    });
     wire(recordAction, &LogActions::startRecording);
     connect(stopRecordingAction_, &QAction::triggered, this, [this] { stopRecording(QString()); });
     connect(&session_, &DeviceSession::dataReceived, this,
             [this](const QByteArray& data) { guarded([&] { received(data); }); });
+}
+
+void LogActions::applyLogColours() {
+    QPalette colours = view_->palette();
+    const QPalette theme = QApplication::palette(view_);
+    colours.setColor(QPalette::Base,
+                     themeAction_->isChecked() ? theme.color(QPalette::Base) : QColor(Qt::black));
+    colours.setColor(QPalette::Text,
+                     themeAction_->isChecked() ? theme.color(QPalette::Text) : QColor(0, 255, 0));
+    view_->setPalette(colours);
 }
 
 void LogActions::received(const QByteArray& data) {

@@ -31,6 +31,8 @@ class LogActions : public QObject {
     const LogRecorder& recorder() const { return recorder_; }
     // Empties the log (nothing happens to an empty one).
     void clear();
+    // Green on black, or the theme's own text colours (Memo > Log in Theme Colours).
+    void applyLogColours();
 
   private:
     void received(const QByteArray& data);
@@ -51,6 +53,7 @@ class LogActions : public QObject {
     FindBar* findBar_;
     QWidget* window_;
     QAction* timestampsAction_;
+    QAction* themeAction_;
     QAction* stopRecordingAction_;
     QLabel* recordState_;
     LogRecorder recorder_;

@@ -41,6 +41,7 @@
 #include "trend/trendwindow.h"
 #include "widgets/appicon.h"
 #include "widgets/commandline.h"
+#include "widgets/contrast.h"
 #include "widgets/dialogs.h"
 #include "widgets/findbar.h"
 #include "widgets/logview.h"
@@ -250,10 +251,6 @@ void MainWindow::buildPages() {
     logView_->setLog(&session_.received());
     logView_->setAccessibleName(tr("Console log"));
     logView_->setAccessibleDescription(tr("Everything the device sent, as it arrived"));
-    QPalette logColours = logView_->palette();
-    logColours.setColor(QPalette::Base, Qt::black);
-    logColours.setColor(QPalette::Text, QColor(0, 255, 0));
-    logView_->setPalette(logColours);
     QFont logFont(QStringLiteral("Arial"));
     logFont.setPixelSize(11);
     logFont.setStyleHint(QFont::SansSerif);
@@ -445,6 +442,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+    // A new theme: the link's state and (when it follows the theme) the log are coloured anew.
+    if (event->type() == QEvent::PaletteChange && linkState_) {
+        showLinkState(session_.isOpen());
+        if (logActions_)
+            logActions_->applyLogColours();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (profileActions_->busy()) {
         // The job's wait is under this call: it stops first, and the window closes after.
@@ -514,8 +521,13 @@ void MainWindow::rememberPort(const QString& path) {
 }
 
 void MainWindow::showLinkState(bool connected) {
+    // Green or red, made dark or light enough to read on the window's own background.
+    const QColor base = connected ? QColor(0, 128, 0) : QColor(Qt::red);
+    const QColor background = palette().color(QPalette::Window);
     QPalette p = linkState_->palette();
-    p.setColor(QPalette::WindowText, connected ? QColor(0, 128, 0) : QColor(Qt::red));
+    p.setColor(QPalette::WindowText,
+               QColor::fromRgb(colour::readableOn(
+                   base.rgb() & 0xffffff, background.rgb() & 0xffffff, colour::kTextContrast)));
     linkState_->setPalette(p);
     linkState_->setText(connected ? QStringLiteral("Status: connected")
                                   : QStringLiteral("Status: disconnected"));

@@ -54,6 +54,7 @@ class MainWindow : public QMainWindow {
     void showTrends();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -9,13 +9,21 @@
 #include "pages/connectionguard.h"
 #include "protocol/commandline.h"
 #include "protocol/settings.h"
+#include "widgets/contrast.h"
 #include "widgets/named.h"
 
 namespace {
 
+// A button in a colour of its own, with whichever of black and white text reads better on it, so
+// that it stays readable under a dark theme as under a light one.
 void tint(QPushButton* button, const QColor& color) {
     QPalette p = button->palette();
     p.setColor(QPalette::Button, color);
+    const colour::Rgb background = color.rgb() & 0xffffff;
+    p.setColor(QPalette::ButtonText, colour::contrastRatio(0x000000, background) >=
+                                             colour::contrastRatio(0xffffff, background)
+                                         ? Qt::black
+                                         : Qt::white);
     button->setPalette(p);
     button->setAutoFillBackground(true);
 }

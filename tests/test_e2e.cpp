@@ -450,8 +450,8 @@ class EndToEndTest : public QObject {
 
         QVERIFY(waitFor([&] { return !w.session().link().isOpen(); }, 8000));
         QCOMPARE(control<QLabel>(w, "Status")->text(), QStringLiteral("Status: disconnected"));
-        QCOMPARE(control<QLabel>(w, "Status")->palette().color(QPalette::WindowText),
-                 QColor(Qt::red));
+        QVERIFY(readsAs(control<QLabel>(w, "Status")->palette().color(QPalette::WindowText),
+                        QColor(Qt::red), w.palette().color(QPalette::Window)));
         // Told in the window's status bar, not by a box of its own.
         QCOMPARE(rig.dialogs.count(QStringLiteral("notice")), 0);
         QVERIFY2(control<QStatusBar>(w, "StatusBar1")->currentMessage().contains(rig.path),

@@ -19,7 +19,8 @@
 namespace {
 bool statusIs(const AppWindow& w, const char* text, const QColor& colour) {
     return control<QLabel>(w, "Status")->text() == QLatin1String(text) &&
-           control<QLabel>(w, "Status")->palette().color(QPalette::WindowText) == colour;
+           readsAs(control<QLabel>(w, "Status")->palette().color(QPalette::WindowText), colour,
+                   w.palette().color(QPalette::Window));
 }
 const QColor kRed(Qt::red);
 

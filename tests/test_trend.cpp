@@ -6,11 +6,11 @@
 #include <random>
 
 #include "protocol/frames.h"
-#include "trend/contrast.h"
 #include "trend/csvrecord.h"
 #include "trend/decimate.h"
 #include "trend/samples.h"
 #include "trend/ticks.h"
+#include "widgets/contrast.h"
 
 namespace {
 
@@ -385,18 +385,18 @@ class TestTrend : public QObject {
         QFETCH(uint, a);
         QFETCH(uint, b);
         QFETCH(double, ratio);
-        QVERIFY2(std::fabs(trend::contrastRatio(a, b) - ratio) < 0.006,
-                 qPrintable(QString::number(trend::contrastRatio(a, b))));
+        QVERIFY2(std::fabs(colour::contrastRatio(a, b) - ratio) < 0.006,
+                 qPrintable(QString::number(colour::contrastRatio(a, b))));
     }
 
     void relativeLuminance() {
-        QCOMPARE(trend::relativeLuminance(0x000000u), 0.0);
-        QCOMPARE(trend::relativeLuminance(0xffffffu), 1.0);
+        QCOMPARE(colour::relativeLuminance(0x000000u), 0.0);
+        QCOMPARE(colour::relativeLuminance(0xffffffu), 1.0);
         // The sRGB curve, not the byte: mid grey is about a fifth as bright as white.
-        QVERIFY(std::fabs(trend::relativeLuminance(0x808080u) - 0.2159) < 0.0005);
+        QVERIFY(std::fabs(colour::relativeLuminance(0x808080u) - 0.2159) < 0.0005);
         // Green weighs most, blue least.
-        QVERIFY(std::fabs(trend::relativeLuminance(0x00ff00u) - 0.7152) < 1e-9);
-        QVERIFY(std::fabs(trend::relativeLuminance(0x0000ffu) - 0.0722) < 1e-9);
+        QVERIFY(std::fabs(colour::relativeLuminance(0x00ff00u) - 0.7152) < 1e-9);
+        QVERIFY(std::fabs(colour::relativeLuminance(0x0000ffu) - 0.0722) < 1e-9);
     }
 
     void readableColours_data() {
@@ -420,24 +420,24 @@ class TestTrend : public QObject {
         QFETCH(uint, background);
         QFETCH(double, ratio);
         QFETCH(bool, kept);
-        const trend::Rgb out = trend::readableOn(colour, background, ratio);
-        QVERIFY2(trend::contrastRatio(out, background) >= ratio,
+        const colour::Rgb out = colour::readableOn(colour, background, ratio);
+        QVERIFY2(colour::contrastRatio(out, background) >= ratio,
                  qPrintable(QString::number(out, 16)));
         QCOMPARE(out == colour, kept);
         if (kept)
             return;
         // Lighter on a dark background, darker on a light one (black and white give the same
         // contrast on a luminance of about 0.179), and not much further than needed.
-        const bool lighter = trend::relativeLuminance(out) > trend::relativeLuminance(background);
-        QCOMPARE(lighter, trend::relativeLuminance(background) < 0.179);
-        QVERIFY2(trend::contrastRatio(out, background) < ratio * 1.05,
-                 qPrintable(QString::number(trend::contrastRatio(out, background))));
+        const bool lighter = colour::relativeLuminance(out) > colour::relativeLuminance(background);
+        QCOMPARE(lighter, colour::relativeLuminance(background) < 0.179);
+        QVERIFY2(colour::contrastRatio(out, background) < ratio * 1.05,
+                 qPrintable(QString::number(colour::contrastRatio(out, background))));
     }
 
     // Where no mix reaches the ratio, the better of black and white.
     void unreachableContrast() {
-        QCOMPARE(trend::readableOn(0x1f77b4u, 0x777777u, 7.0), 0x000000u);
-        QCOMPARE(trend::readableOn(0x1f77b4u, 0x606060u, 7.0), 0xffffffu);
+        QCOMPARE(colour::readableOn(0x1f77b4u, 0x777777u, 7.0), 0x000000u);
+        QCOMPARE(colour::readableOn(0x1f77b4u, 0x606060u, 7.0), 0xffffffu);
     }
 
     void isoTimeHasTheZone() {

@@ -25,9 +25,9 @@
 
 #include "support/blocks.h"
 #include "support/fixture.h"
-#include "trend/contrast.h"
 #include "trend/samples.h"
 #include "trend/trendwindow.h"
+#include "widgets/contrast.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ QPalette darkPalette(const QColor& text = QColor(0xee, 0xee, 0xee)) {
 }
 
 double contrast(const QColor& a, const QColor& b) {
-    return trend::contrastRatio(a.rgb(), b.rgb());
+    return colour::contrastRatio(a.rgb(), b.rgb());
 }
 
 }  // namespace
@@ -834,7 +834,7 @@ class TestTrendWindow : public QObject {
 
         // The palette's text colour where it reads, and in any case text that reads.
         const QColor paletteText = palette.color(QPalette::Text);
-        const bool textReads = contrast(paletteText, base) >= trend::kTextContrast;
+        const bool textReads = contrast(paletteText, base) >= colour::kTextContrast;
         QList<QColor> textColours{chart->legend()->labelColor()};
         for (QAbstractAxis* axis : chart->axes()) {
             textColours.append(axis->labelsBrush().color());
@@ -842,7 +842,7 @@ class TestTrendWindow : public QObject {
         }
         QVERIFY(chart->axes().size() == 5);
         for (const QColor& c : textColours) {
-            QVERIFY2(contrast(c, base) >= trend::kTextContrast, qPrintable(c.name()));
+            QVERIFY2(contrast(c, base) >= colour::kTextContrast, qPrintable(c.name()));
             if (textReads)
                 QCOMPARE(c, paletteText);
         }
@@ -850,7 +850,7 @@ class TestTrendWindow : public QObject {
         const QList<QGraphicsTextItem*> texts = chartTexts(t);
         QVERIFY(texts.size() > 30);
         for (QGraphicsTextItem* item : texts)
-            QVERIFY2(contrast(item->defaultTextColor(), base) >= trend::kTextContrast,
+            QVERIFY2(contrast(item->defaultTextColor(), base) >= colour::kTextContrast,
                      qPrintable(item->toPlainText() + QLatin1Char(' ') +
                                 item->defaultTextColor().name()));
 
@@ -870,7 +870,7 @@ class TestTrendWindow : public QObject {
         auto* list = control<QListWidget>(t, "TrendSeries");
         for (int i = 0; i < list->count(); ++i)
             QVERIFY2(contrast(list->item(i)->foreground().color(),
-                              list->palette().color(QPalette::Base)) >= trend::kTextContrast,
+                              list->palette().color(QPalette::Base)) >= colour::kTextContrast,
                      qPrintable(list->item(i)->text()));
         // A line is drawn in its own colour where it is.
         const QColor vin = list->item(seriesIndex("Vin"))->foreground().color();

@@ -34,6 +34,7 @@
 #include "support/fixture.h"
 #include "support/scripteddialogs.h"
 #include "widgets/checkgroup.h"
+#include "widgets/contrast.h"
 #include "widgets/listbox.h"
 #include "widgets/logview.h"
 #include "widgets/mnemonics.h"
@@ -662,6 +663,50 @@ class WindowTest : public QObject {
                             Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
         }
+    }
+
+    // Under a dark theme the status and the coloured buttons stay readable (4.5:1); the log is
+    // green on black unless the user asks for the theme's colours, which are remembered.
+    void darkTheme() {
+        const QPalette usual = QApplication::palette();
+        QPalette dark = usual;
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+        dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+        dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+        dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+        QApplication::setPalette(dark);
+        struct Restore {
+            QPalette palette;
+            ~Restore() { QApplication::setPalette(palette); }
+        } restore{usual};
+        const auto contrast = [](const QColor& a, const QColor& b) {
+            return colour::contrastRatio(a.rgb() & 0xffffff, b.rgb() & 0xffffff);
+        };
+        AppWindow window(&dialogs);
+        window.show();
+        auto* status = control<QLabel>(window, "Status");
+        QVERIFY(contrast(status->palette().color(QPalette::WindowText),
+                         window.palette().color(QPalette::Window)) >= 4.5);
+        for (const char* name : {"reseton", "resetoff"}) {
+            const QPalette p = control<QPushButton>(window, name)->palette();
+            QVERIFY2(contrast(p.color(QPalette::ButtonText), p.color(QPalette::Button)) >= 4.5,
+                     name);
+        }
+        auto* log = control<LogView>(window, "Memo");
+        QCOMPARE(log->palette().color(QPalette::Base), QColor(Qt::black));
+        QCOMPARE(log->palette().color(QPalette::Text), QColor(0, 255, 0));
+        control<QAction>(window, "MenuLogTheme")->trigger();
+        QCOMPARE(log->palette().color(QPalette::Base), dark.color(QPalette::Base));
+        QCOMPARE(log->palette().color(QPalette::Text), dark.color(QPalette::Text));
+        AppWindow next(&dialogs);
+        QVERIFY(control<QAction>(next, "MenuLogTheme")->isChecked());
+        QCOMPARE(control<LogView>(next, "Memo")->palette().color(QPalette::Base),
+                 dark.color(QPalette::Base));
+        control<QAction>(next, "MenuLogTheme")->trigger();  // back to green on black
+        QCOMPARE(control<LogView>(next, "Memo")->palette().color(QPalette::Base),
+                 QColor(Qt::black));
     }
 
     void aboutWindow() {

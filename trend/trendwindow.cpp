@@ -28,9 +28,9 @@
 #include <cmath>
 #include <limits>
 
-#include "trend/contrast.h"
 #include "trend/decimate.h"
 #include "trend/ticks.h"
+#include "widgets/contrast.h"
 #include "widgets/dialogs.h"
 #include "widgets/named.h"
 
@@ -74,7 +74,7 @@ QColor mixed(const QColor& from, const QColor& to, double t) {
 }
 
 QColor readable(const QColor& colour, const QColor& background, double ratio) {
-    return QColor(trend::readableOn(colour.rgb(), background.rgb(), ratio));
+    return QColor(colour::readableOn(colour.rgb(), background.rgb(), ratio));
 }
 
 // A logic state holds until the next sample: each change becomes a step.
@@ -367,8 +367,8 @@ void TrendWindow::applyPalette() {
     const QPalette pal = palette();
     const QColor background = pal.color(QPalette::Base);
     // The palette's text colour, unless it is too faint on the background.
-    const QColor text = readable(pal.color(QPalette::Text), background, trend::kTextContrast);
-    const bool dark = trend::relativeLuminance(background.rgb()) < 0.179;
+    const QColor text = readable(pal.color(QPalette::Text), background, colour::kTextContrast);
+    const bool dark = colour::relativeLuminance(background.rgb()) < 0.179;
     const QColor grid = mixed(background, text, 0.18);
     const QColor axisLine = mixed(background, text, 0.45);
 
@@ -396,8 +396,8 @@ void TrendWindow::applyPalette() {
     seriesColours_.clear();
     for (std::size_t i = 0; i < trend::kSeries.size(); ++i) {
         const int index = static_cast<int>(i);
-        QColor colour = readable(readable(baseColourOf(index), background, trend::kTextContrast),
-                                 listBackground, trend::kTextContrast);
+        QColor colour = readable(readable(baseColourOf(index), background, colour::kTextContrast),
+                                 listBackground, colour::kTextContrast);
         // Away from the background only adds contrast.
         if (index >= kHues)
             colour = mixed(colour, further, 0.4 * (index / kHues));

@@ -3,6 +3,7 @@
 // Finding a window's controls as the tests' contract says: by objectName.
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -10,6 +11,8 @@
 #include <QWidget>
 #include <QtGlobal>
 #include <type_traits>
+
+#include "widgets/contrast.h"
 
 // The one object of kind T named `name` among the descendants of `root`. A missing control, one
 // of another kind, or two of that name end the program with a message saying which: a test
@@ -57,4 +60,12 @@ inline void selectPage(const QObject& window, const QString& page) {
     if (pages->indexOf(wanted) < 0)
         qFatal("selectPage: \"%s\" is not a page of PageControl", qPrintable(page));
     pages->setCurrentWidget(wanted);
+}
+
+// Whether `shown` is the colour `meant` made readable on `background`: the same hue, and a
+// contrast of at least 4.5:1 for text.
+inline bool readsAs(const QColor& shown, const QColor& meant, const QColor& background) {
+    const auto rgb = [](const QColor& c) { return c.rgb() & 0xffffffu; };
+    return qAbs(shown.hsvHue() - meant.hsvHue()) <= 2 && shown.hsvSaturation() >= 200 &&
+           colour::contrastRatio(rgb(shown), rgb(background)) >= colour::kTextContrast;
 }

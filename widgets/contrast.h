@@ -1,6 +1,6 @@
 #pragma once
 
-namespace trend {
+namespace colour {
 
 // A colour as 0xRRGGBB (the alpha byte of a QRgb is ignored).
 using Rgb = unsigned int;
@@ -22,4 +22,4 @@ inline constexpr double kMarkContrast = 3.0;
 // does not reach the ratio, the one of them with the higher contrast.
 Rgb readableOn(Rgb colour, Rgb background, double ratio);
 
-}  // namespace trend
+}  // namespace colour

@@ -1,9 +1,9 @@
-#include "trend/contrast.h"
+#include "widgets/contrast.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace trend {
+namespace colour {
 
 namespace {
 
@@ -62,4 +62,4 @@ Rgb readableOn(Rgb colour, Rgb background, double ratio) {
     return target;
 }
 
-}  // namespace trend
+}  // namespace colour
