@@ -37,15 +37,7 @@ if [ -z "${VELKOR_ATSPI_SESSION:-}" ]; then
     VELKOR_ATSPI_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-    local p
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/xserver_common.sh"
 fail() {
     echo "FAIL: $*"
     for log in app.out sim.log bus.log; do
@@ -54,22 +46,9 @@ fail() {
     done
     exit 1
 }
-waitfor() {
-    local i
-    for i in $(seq 200); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.05
-    done
-    return 1
-}
 
 # The X server, on a display of its own.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-waitfor test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
+start_xvfb 1280x1024
 
 # The accessibility bus, found by the program and by pyatspi through the session bus.
 "$launcher" --launch-immediately >"$tmp/bus.log" 2>&1 &

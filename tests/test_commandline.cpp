@@ -10,6 +10,7 @@
 #include <climits>
 #include <iterator>
 
+#include "support/click.h"
 #include "widgets/commandline.h"
 
 namespace {
@@ -32,17 +33,13 @@ struct Console {
     }
 
     // Shows the window and clicks into the line a few pixels from its left edge, where the
-    // window system would deliver the click: to the innermost widget under that point.
+    // window system delivers the click.
     bool focusByClick() {
         window.show();
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window))
             return false;
-        const QPoint inWindow = line->mapTo(&window, QPoint(8, line->height() / 2));
-        QWidget* under = window.childAt(inWindow);
-        if (!under)
-            return false;
-        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&window, inWindow));
+        clickAt(line);
         return QApplication::focusWidget() == line;
     }
 

@@ -16,31 +16,13 @@ for tool in Xvfb xdotool xclip; do
     fi
 done
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-    local p
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/xserver_common.sh"
 fail() {
     echo "FAIL: $*"
     echo "--- simulator received:"; received
     echo "--- program output:"; cat "$tmp/app.out" 2>/dev/null || true
     shot failure
     exit 1
-}
-# Waits up to ~10 s for a command to succeed; a condition on values that change is given to
-# eval in single quotes, so it is evaluated afresh each time.
-waitfor() {
-    local i
-    for i in $(seq 200); do
-        if "$@" 2>/dev/null; then return 0; fi
-        sleep 0.05
-    done
-    return 1
 }
 shot() {
     if [ -n "${VELKOR_X11_SHOTS:-}" ] && command -v import >/dev/null; then
@@ -50,12 +32,7 @@ shot() {
 }
 
 # The X server, on a display of its own.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-waitfor test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
+start_xvfb 1920x1080
 if command -v openbox >/dev/null; then
     openbox --config-file /dev/null >"$tmp/openbox.log" 2>&1 &
     pids+=($!)

@@ -7,8 +7,8 @@
 #include "app/aboutdialog.h"
 #include "app/comparewindow.h"
 #include "app/mainwindow.h"
-#include "device/logrecorder.h"
 #include "controls.h"
+#include "device/logrecorder.h"
 #include "trend/trendwindow.h"
 
 using AppWindow = MainWindow;

@@ -10,6 +10,7 @@
 
 #include "link/seriallink.h"
 #include "support/appwindow.h"
+#include "support/click.h"
 #include "support/ptypair.h"
 #include "support/scripteddialogs.h"
 #include "widgets/portcombobox.h"
@@ -22,20 +23,6 @@ bool waitFor(Pred done, int ms = 3000) {
     while (!done() && t.elapsed() < ms)
         QTest::qWait(5);
     return done();
-}
-
-// A left click at `pos` in `widget` (by default a few pixels in from its left edge, where a text
-// field's text is), delivered as the window system delivers it: to the innermost widget under
-// that point, which may be a child of `widget`.
-inline void clickAt(QWidget* widget, QPoint pos = {}) {
-    if (pos.isNull())
-        pos = QPoint(8, widget->height() / 2);
-    QWidget* top = widget->window();
-    const QPoint inTop = widget->mapTo(top, pos);
-    QWidget* under = top->childAt(inTop);
-    if (!under)
-        under = top;
-    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(top, inTop));
 }
 
 // Pastes `text` where the keyboard focus is, as Ctrl+V does: over the selection, if any.

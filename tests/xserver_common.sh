@@ -1,0 +1,34 @@
+# Shared by the tests that drive the real program under an X server: a folder and the child
+# processes that go when the script ends, a wait for a condition, and the X server. Sourced.
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+    local p
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# Waits up to ~10 s for a command to succeed; a condition on values that change is given to
+# eval in single quotes, so it is evaluated afresh each time.
+waitfor() {
+    local i
+    for i in $(seq 200); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# start_xvfb WIDTHxHEIGHT: an X server on a display of its own, exported as DISPLAY. The caller's
+# fail() reports a server that does not start.
+start_xvfb() {
+    exec 3>"$tmp/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    pids+=($!)
+    exec 3>&-
+    waitfor test -s "$tmp/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$tmp/display")"
+}
