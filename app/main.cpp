@@ -14,6 +14,7 @@
 
 #include "app/mainwindow.h"
 #include "app/profilecli.h"
+#include "app/translations.h"
 #include "widgets/appicon.h"
 
 namespace {
@@ -160,6 +161,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    installTranslations(&app);
     QApplication::setApplicationDisplayName(QStringLiteral("VelkorTools"));
     // The desktop entry (and its icon) the windows belong to, and the icon every window shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("velkortools"));

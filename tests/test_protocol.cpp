@@ -6,6 +6,7 @@
 #include "protocol/compose.h"
 #include "protocol/fixedcommands.h"
 #include "protocol/frames.h"
+#include "protocol/numbertext.h"
 #include "protocol/readings.h"
 #include "protocol/settings.h"
 #include "protocol/textcut.h"
@@ -32,6 +33,72 @@ QList<QByteArray> settingsFields() {
 class ProtocolTest : public QObject {
     Q_OBJECT
   private slots:
+    // A number typed as the user's locale writes it reaches the device with a point; what the
+    // device reads already, and words, go as typed; a number that reads in neither way is
+    // refused, never sent with a comma.
+    void numbersFollowTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");  // empty: refused
+        QTest::newRow("de decimal comma") << "de_DE"
+                                          << "12,5"
+                                          << "12.5";
+        QTest::newRow("de point, as the device writes") << "de_DE"
+                                                        << "12.5"
+                                                        << "12.5";
+        QTest::newRow("de grouped") << "de_DE"
+                                    << "1.250,75"
+                                    << "1250.75";
+        QTest::newRow("de negative") << "de_DE"
+                                     << "-0,5"
+                                     << "-0.5";
+        QTest::newRow("de spaces around") << "de_DE"
+                                          << " 12,5 "
+                                          << "12.5";
+        QTest::newRow("de whole") << "de_DE"
+                                  << "30"
+                                  << "30";
+        QTest::newRow("de two commas") << "de_DE"
+                                       << "1,2,3"
+                                       << "";
+        QTest::newRow("pl decimal comma") << "pl_PL"
+                                          << "0,25"
+                                          << "0.25";
+        QTest::newRow("en decimal point") << "en_US"
+                                          << "12.5"
+                                          << "12.5";
+        QTest::newRow("en grouped") << "en_US"
+                                    << "1,250.5"
+                                    << "1250.5";
+        QTest::newRow("en comma for decimals") << "en_US"
+                                               << "12,5"
+                                               << "";
+        QTest::newRow("C comma") << "C"
+                                 << "12,5"
+                                 << "";
+        QTest::newRow("ar Arabic-Indic digits")
+            << "ar_EG" << QStringLiteral("\u0661\u0662\u066B\u0665") << "12.5";
+        QTest::newRow("word goes as typed") << "de_DE"
+                                            << "abc"
+                                            << "abc";
+        QTest::newRow("empty goes as typed") << "de_DE"
+                                             << ""
+                                             << "";
+    }
+    void numbersFollowTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        const protocol::NumberText number = protocol::deviceNumber(typed, QLocale(locale));
+        if (sent.isEmpty() && !typed.isEmpty()) {
+            QVERIFY(number.text.isEmpty());
+            QVERIFY2(number.refusal.contains(typed.trimmed()), qPrintable(number.refusal));
+        } else {
+            QVERIFY2(number.refusal.isEmpty(), qPrintable(number.refusal));
+            QCOMPARE(number.text, sent);
+        }
+    }
+
     void frameAndPromptTests_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("settings");

@@ -1,0 +1,264 @@
+// The window in other languages: every text a user reads comes through the translations, the
+// shipped languages are taken from the user's locale, and nothing the device reads changes.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTranslator>
+
+#include "app/translations.h"
+#include "support/controls.h"
+#include "support/fixture.h"
+
+namespace {
+
+const QString kOpen = QStringLiteral("\u27E6");
+const QString kClose = QStringLiteral("\u27E7");
+
+// A language in which every translated text reads "⟦source⟧": a text shown without the marks
+// never went through a translation.
+class MarkingTranslator : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    QString translate(const char*, const char* source, const char*, int) const override {
+        if (!source || !*source)
+            return {};
+        return kOpen + QString::fromUtf8(source) + kClose;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Words a user reads: two letters in a row. Command words shown as they are typed ("outs",
+// "name?", "acdprint=0"), the device's own names of its inputs ("INP1A", "DS18B20") and the
+// product's name are the same in every language.
+bool needsTranslation(QString text) {
+    text.remove(QLatin1Char('&'));
+    text = text.trimmed();
+    static const QRegularExpression word(QStringLiteral("\\p{L}\\p{L}"));
+    static const QRegularExpression command(QStringLiteral("^[a-z][a-z0-9]*[?=]?[0-9]*$"));
+    static const QRegularExpression deviceName(QStringLiteral("^[A-Z][A-Z0-9]*[0-9][A-Z0-9]*$"));
+    static const QStringList names = {QStringLiteral("VelkorTools"), QStringLiteral("Velkor")};
+    return text.contains(word) && !command.match(text).hasMatch() &&
+           !deviceName.match(text).hasMatch() && !names.contains(text);
+}
+
+struct Seen {
+    QString where;
+    QString text;
+};
+
+void add(QList<Seen>& seen, const QObject* o, const char* what, const QString& text) {
+    QString name = o->objectName();
+    for (const QObject* p = o->parent(); name.isEmpty() && p; p = p->parent())
+        name = p->objectName();
+    seen.append({QStringLiteral("%1 (%2) %3").arg(name, o->metaObject()->className(), what), text});
+}
+
+// Every text the widgets under `root` show or tell a screen reader, and their actions'.
+QList<Seen> textsUnder(QWidget* root) {
+    QList<Seen> seen;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        // Qt's own parts (a line edit's clear button, scroll arrows) bring their own texts.
+        if (w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (w->isWindow())
+            add(seen, w, "title", w->windowTitle());
+        add(seen, w, "tool tip", w->toolTip());
+        add(seen, w, "status tip", w->statusTip());
+        add(seen, w, "accessible name", w->accessibleName());
+        add(seen, w, "accessible description", w->accessibleDescription());
+        if (auto* l = qobject_cast<QLabel*>(w))
+            add(seen, w, "text", l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            add(seen, w, "text", b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            add(seen, w, "title", g->title());
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            add(seen, w, "placeholder", e->placeholderText());
+        if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+            add(seen, w, "placeholder", e->placeholderText());
+        if (auto* t = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i) {
+                add(seen, t, "tab", t->tabText(i));
+                add(seen, t, "tab tool tip", t->tabToolTip(i));
+            }
+        if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable())
+            for (int i = 0; i < c->count(); ++i)
+                add(seen, c, "item", c->itemText(i));
+        if (auto* list = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                add(seen, list, "item", list->item(i)->text());
+        if (auto* table = qobject_cast<QTableWidget*>(w)) {
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (QTableWidgetItem* item = table->item(r, c))
+                        add(seen, table, "cell", item->text());
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (QTableWidgetItem* item = table->horizontalHeaderItem(c))
+                    add(seen, table, "header", item->text());
+        }
+        for (QAction* a : w->actions()) {
+            add(seen, a, "action", a->text());
+            add(seen, a, "action tool tip",
+                a->toolTip() == a->text().remove(QLatin1Char('&')) ? QString() : a->toolTip());
+        }
+    }
+    return seen;
+}
+
+QStringList unmarked(const QList<Seen>& seen) {
+    QStringList found;
+    for (const Seen& s : seen) {
+        const QString line = QStringLiteral("%1: \"%2\"").arg(s.where, s.text);
+        if (needsTranslation(s.text) && !s.text.contains(kOpen) && !found.contains(line))
+            found.append(line);
+    }
+    return found;
+}
+
+void triggerAction(QWidget& window, const char* name) {
+    control<QAction>(window, name)->trigger();
+    QTest::qWait(20);
+}
+
+// Removes the translators installTranslations() put on the application.
+void dropTranslations() {
+    for (QTranslator* t : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+}  // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { dropTranslations(); }
+
+    // The window, its menus, pages and the windows it opens show no text that missed the
+    // translations; nor do the boxes its buttons bring up, disconnected and connected.
+    void everyShownTextIsTranslated() {
+        auto* marking = new MarkingTranslator(qApp);
+        QCoreApplication::installTranslator(marking);
+        WindowFixture f;
+
+        triggerAction(f.w(), "MenuItemTrends");
+        triggerAction(f.w(), "MenuHexView");
+        triggerAction(f.w(), "MenuFind");
+        triggerAction(f.w(), "MenuItem9");
+
+        // Every button of every page, first with the port closed (the window offers to open
+        // it), then open, each input box answered.
+        auto* pages = control<QTabWidget>(f.w(), "PageControl");
+        auto clickAll = [&] {
+            for (int p = 0; p < pages->count(); ++p) {
+                if (!pages->isTabVisible(p))
+                    continue;
+                pages->setCurrentIndex(p);
+                for (QPushButton* b : pages->widget(p)->findChildren<QPushButton*>()) {
+                    if (!b->isVisible() || !b->isEnabled())
+                        continue;
+                    f.dialogs.inputs.enqueue(QStringLiteral("1"));
+                    b->click();
+                    f.dialogs.inputs.clear();
+                    f.dialogs.answers.clear();
+                }
+            }
+        };
+        clickAll();
+        QVERIFY(f.connect());
+        clickAll();
+
+        QList<Seen> seen;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                seen += textsUnder(top);
+        for (const ScriptedDialogs::Shown& s : f.dialogs.shown) {
+            seen.append({QStringLiteral("%1 box title").arg(s.kind), s.title});
+            seen.append({QStringLiteral("%1 box").arg(s.kind), s.text});
+        }
+        seen.append({QStringLiteral("status bar"), f.w().statusBar()->currentMessage()});
+
+        // The walk did reach what it means to check.
+        QVERIFY(f.dialogs.count(QStringLiteral("question")) > 0);
+        QVERIFY(f.dialogs.count(QStringLiteral("input")) > 0);
+        QVERIFY(seen.size() > 500);
+
+        const QStringList missed = unmarked(seen);
+        if (!missed.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 text(s) not translated:\n  %2")
+                                 .arg(missed.size())
+                                 .arg(missed.join(QLatin1String("\n  ")))));
+    }
+
+    // The user's language picks the shipped translation (a regional variant takes its
+    // language's), Qt's own texts follow it, and a language not shipped leaves all in English.
+    void localePicksLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fileMenu");
+        QTest::addColumn<QString>("qtCancel");
+        QTest::newRow("German") << "de_DE"
+                                << "de"
+                                << "Datei"
+                                << "Abbrechen";
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << "de"
+                                         << "Datei"
+                                         << "Abbrechen";
+        QTest::newRow("Polish") << "pl_PL"
+                                << "pl"
+                                << "Plik"
+                                << "Anuluj";
+        QTest::newRow("French: not shipped") << "fr_FR"
+                                             << ""
+                                             << "File"
+                                             << "Cancel";
+        QTest::newRow("English") << "en_GB"
+                                 << ""
+                                 << "File"
+                                 << "Cancel";
+    }
+    void localePicksLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QFETCH(QString, fileMenu);
+        QFETCH(QString, qtCancel);
+        QCOMPARE(installTranslations(qApp, QLocale(locale)), language);
+        WindowFixture f;
+        QCOMPARE(control<QMenu>(f.w(), "MenuItem1")->title().remove(QLatin1Char('&')), fileMenu);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+    }
+
+    // In another language the device is sent the same bytes: captions change, commands do not.
+    void commandsAreTheSameInEveryLanguage() {
+        QCOMPARE(installTranslations(qApp, QLocale(QStringLiteral("pl_PL"))), QStringLiteral("pl"));
+        WindowFixture f;
+        QVERIFY(f.connect());
+        auto* start = control<QPushButton>(f.w(), "vinmonon");
+        QVERIFY(start->text().remove(QLatin1Char('&')) != QLatin1String("Start monitoring VIN"));
+        start->click();
+        control<QPushButton>(f.w(), "outs")->click();
+        QCOMPARE(f.device.read(), QByteArray("vinmon=1\r\nouts\r\n"));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "test_translations.moc"
