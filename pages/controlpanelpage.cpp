@@ -45,6 +45,8 @@ const char* const kGridTexts[kGridRows][kGridColumns] = {
 // It is as large as its cells, so every fixed text and every row shows whole.
 QTableWidget* readoutGrid(QWidget* parent) {
     auto* grid = named(new QTableWidget(kGridRows, kGridColumns, parent), "StringGrid1");
+    // Tab moves on to the next control; the arrows move between the cells.
+    grid->setTabKeyNavigation(false);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

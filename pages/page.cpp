@@ -7,6 +7,7 @@
 #include "protocol/commandline.h"
 #include "protocol/fixedcommands.h"
 #include "widgets/named.h"
+#include "widgets/taborder.h"
 
 Page::Page(const PageContext& context, const char* name, QWidget* parent)
     : QWidget(parent),
@@ -27,6 +28,14 @@ Page::Page(const PageContext& context, const char* name, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(scroll);
+}
+
+void Page::showEvent(QShowEvent* event) {
+    if (!tabsChained_) {
+        chainTabsInLayoutOrder(body_->layout());
+        tabsChained_ = true;
+    }
+    QWidget::showEvent(event);
 }
 
 QSize Page::sizeHint() const {

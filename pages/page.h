@@ -34,6 +34,9 @@ class Page : public QWidget {
     QSize sizeHint() const override;
 
   protected:
+    // The first time the page shows, Tab is set to walk its controls in reading order.
+    void showEvent(QShowEvent* event) override;
+
     // The widget the page's controls are laid out on.
     QWidget* body() const { return body_; }
 
@@ -62,6 +65,7 @@ class Page : public QWidget {
 
   private:
     QWidget* body_;
+    bool tabsChained_ = false;
 };
 
 template <typename Handler>

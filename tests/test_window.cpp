@@ -572,6 +572,75 @@ class WindowTest : public QObject {
                 visited.indexOf(QStringLiteral("SendBtn")));
     }
 
+    // On every page Tab goes through the controls as they are read: along a row left to right,
+    // rows from top to bottom, a column to the right only after the one on its left; every
+    // control the page shows is on the way, nothing keeps the focus (a table passes it on), and
+    // the walk leaves the page for the log.
+    void tabOrderFollowsReading_data() {
+        QTest::addColumn<QString>("page");
+        for (const char* page : {"ControlPanel", "EventsConfig", "Setting", "GsmConfiguration",
+                                 "NumbersSettings", "Console"})
+            QTest::newRow(page) << QString::fromLatin1(page);
+    }
+    void tabOrderFollowsReading() {
+        QFETCH(QString, page);
+        selectPage(*w, page);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QWidget* body = control(*w, page);
+        auto* pages = control<QTabWidget>(*w, "PageControl");
+        pages->tabBar()->setFocus();
+
+        auto place = [&](QWidget* c) { return QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()); };
+        QList<QWidget*> walk;
+        for (int i = 0; i < 120; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (!body->isAncestorOf(now))
+                break;
+            QVERIFY2(!walk.contains(now), qPrintable(QStringLiteral("the focus stays in %1")
+                                                        .arg(now->objectName())));
+            walk.append(now);
+        }
+        QVERIFY(!walk.isEmpty());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Memo"));
+
+        for (int i = 1; i < walk.size(); ++i) {
+            const QRect a = place(walk[i - 1]);
+            const QRect b = place(walk[i]);
+            const QString step = QStringLiteral("%1 (%2,%3) -> %4 (%5,%6)")
+                                     .arg(walk[i - 1]->objectName())
+                                     .arg(a.x())
+                                     .arg(a.y())
+                                     .arg(walk[i]->objectName())
+                                     .arg(b.x())
+                                     .arg(b.y());
+            const bool up = b.bottom() < a.top();
+            const bool sameRow = !up && b.top() <= a.bottom() && a.top() <= b.bottom();
+            const bool nextColumn = b.left() > a.right();
+            QVERIFY2(!up || nextColumn, qPrintable(QStringLiteral("back up: ") + step));
+            QVERIFY2(!sameRow || b.left() >= a.left() || b.top() > a.center().y(),
+                     qPrintable(QStringLiteral("right to left: ") + step));
+        }
+
+        // Every control the page shows can be reached.
+        for (QWidget* c : body->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(body) || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus) ||
+                c->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            bool reached = walk.contains(c);
+            // One button of a radio group is a stop: arrows move within it.
+            if (auto* radio = qobject_cast<QRadioButton*>(c))
+                for (QWidget* other : walk)
+                    reached = reached || other->parent() == radio->parent();
+            for (QWidget* p = c->parentWidget(); p && p != body; p = p->parentWidget())
+                reached = reached || walk.contains(p);  // a part of a reached control
+            QVERIFY2(reached, qPrintable(QStringLiteral("not reached: %1 (%2) %3")
+                                             .arg(c->objectName(), c->metaObject()->className(),
+                                                  QString::number(place(c).y()))));
+        }
+    }
+
     void buttonsWithoutActionDoNothing() {
         control<QPushButton>(*w, "remountson")->click();
         control<QPushButton>(*w, "remountsoff")->click();
