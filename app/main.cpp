@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
@@ -58,6 +59,8 @@ QString shownText(const QWidget* w) {
         return e->text();
     if (auto* c = qobject_cast<const QComboBox*>(w))
         return c->currentText();
+    if (auto* d = qobject_cast<const QInputDialog*>(w))  // a code typed is never written out
+        return d->textEchoMode() == QLineEdit::Normal ? d->textValue() : QString();
     return {};
 }
 
@@ -73,7 +76,8 @@ void line(QString& out, const QString& name, const QRect& r, bool enabled, const
 }
 
 // One line per visible control: name, screen rectangle, enabled, and the text it shows; rows of
-// item views as NAME:rowN, tabs as NAME:tabN, and unnamed windows (message boxes) by class.
+// item views as NAME:rowN, tabs as NAME:tabN, and unnamed windows (message boxes) by class; last,
+// a line named Focus whose text is the focused control's name and text.
 QString describeScreen() {
     QString out;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -106,6 +110,10 @@ QString describeScreen() {
             }
         }
     }
+    // Where the keyboard focus is: the control's name and the text it shows.
+    if (QWidget* focus = QApplication::focusWidget())
+        line(out, QStringLiteral("Focus"), QRect(focus->mapToGlobal(QPoint(0, 0)), focus->size()),
+             focus->isEnabled(), reportName(focus) + QLatin1Char(' ') + shownText(focus));
     return out;
 }
 

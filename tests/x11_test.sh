@@ -296,4 +296,86 @@ waitfor eval '[ "$(field FormProgram 4)x$(field FormProgram 5)" = 1100x720 ]' ||
 now_height=$(awk -F'\t' '$1 == "PageControl" { print $5; exit }' "$tmp/geometry")
 [ "$now_height" = "$pages_height" ] || fail "the pages are $now_height high, not $pages_height"
 shot restart
+
+# By keys alone: the port opened with Enter, a setting changed on every page with Tab and Space,
+# one read back from the device, and no mouse on the way.
+focused() { field Focus 7 | cut -d' ' -f1; }
+# tab_to NAME: Tab until the focus is on the control named NAME.
+tab_to() {
+    local i before
+    for i in $(seq 90); do
+        [ "$(focused)" = "$1" ] && return 0
+        before=$(field Focus 7)
+        key Tab
+        waitfor eval '[ "$(field Focus 7)" != "$before" ]' || fail "Tab left the focus on '$before'"
+    done
+    fail "Tab never reached $1 (the focus is on '$(field Focus 7)')"
+}
+# page_to MARK: Ctrl+PgDown until the page showing the control MARK is in front.
+page_to() {
+    local i
+    for i in $(seq 7); do
+        shows "$1" && return 0
+        key ctrl+Next
+        sleep 0.3
+    done
+    fail "Ctrl+PgDown never brought the page with $1"
+}
+tab_to ComBox
+key Return
+waitfor text_is Status "Status: connected" || fail "Enter in the port box did not connect"
+page_to StringGrid1
+sleep 0.5
+take_news
+tab_to CheckOUT
+key space
+expect_news 'on=0\r\ninpread\r\n'
+page_to ListBox1
+tab_to vinmonon
+take_news
+key space
+expect_news 'vinmon=1\r\n'
+page_to EdURL
+tab_to ZmienNazwe
+take_news
+key space
+waitfor shows QInputDialog || fail "no box for the new name"
+key ctrl+a
+type_text "Pump7"
+key Return
+waitfor eval '! shows QInputDialog' || fail "the name box stayed open"
+expect_news 'name=Pump7\r\n'
+# Read back: the page asks the device again on entry, and the box offers what it holds.
+key ctrl+Next
+sleep 0.3
+key ctrl+Prior
+waitfor eval 'received | grep -q "setread.*setread"' || true
+sleep 0.5
+tab_to ZmienNazwe
+key space
+waitfor shows QInputDialog || fail "no box for the name"
+inputs=$(awk -F'\t' '$1 == "QInputDialog" { print $7 }' "$tmp/geometry")
+echo "$inputs" | grep -qx Pump7 || fail "the name read back is not Pump7: '$inputs'"
+key Escape
+waitfor eval '! shows QInputDialog' || fail "Escape left the name box open"
+page_to EdAPN
+tab_to BtConfirm
+take_news
+key space
+expect_news 'confirm=1\r\n'
+page_to ListBoxNumRead1
+tab_to IloscNumerow
+take_news
+key space
+waitfor shows QInputDialog || fail "no box for the count of numbers"
+key ctrl+a
+type_text "2"
+key Return
+expect_news 'acnumber=2\r\n'
+page_to Panel3
+tab_to outs
+take_news
+key space
+expect_news 'outs\r\n'
+shot keyboard-only
 echo "x11: all steps passed"
