@@ -11,9 +11,9 @@ ConnectionGuard::ConnectionGuard(DeviceSession& session, Dialogs& dialogs, QWidg
 
 bool ConnectionGuard::ensureOpen() {
     while (!session_.isOpen()) {
-        if (!dialogs_.question(window_, Dialogs::Icon::Warning, QStringLiteral("Warning"),
-                               QStringLiteral("Velkor is not connected. Do you want to "
-                                              "establish a connection?")))
+        if (!dialogs_.question(window_, Dialogs::Icon::Warning, tr("Warning"),
+                               tr("Velkor is not connected. Do you want to "
+                                  "establish a connection?")))
             return false;
         // The same open as the window's button; a failure ends the calling handler as well.
         if (open_)
@@ -32,9 +32,10 @@ bool ConnectionGuard::send(const QByteArray& line) {
     SerialLink& link = session_.link();
     if (link.write(line) >= 0)
         return link.isOpen();
-    throw VelkorError(QStringLiteral("The device is not reading: %1 bytes are still waiting to be "
-                                     "sent to it. This command (%2 bytes) was not sent; try again "
-                                     "once the device has taken what is waiting.")
+    //: %1 is the number of bytes still queued for the device, %2 the size of the refused command.
+    throw VelkorError(tr("The device is not reading: %1 bytes are still waiting to be "
+                         "sent to it. This command (%2 bytes) was not sent; try again "
+                         "once the device has taken what is waiting.")
                           .arg(link.waiting())
                           .arg(line.size()));
 }
@@ -42,7 +43,7 @@ bool ConnectionGuard::send(const QByteArray& line) {
 bool ConnectionGuard::singleLine(std::initializer_list<QString> values) {
     for (const QString& value : values) {
         if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))) {
-            dialogs_.message(window_, QStringLiteral("The value must be a single line."));
+            dialogs_.message(window_, tr("The value must be a single line."));
             return false;
         }
     }

@@ -44,10 +44,8 @@ ConsolePage::ConsolePage(const PageContext& context, QWidget* parent)
         if (qstrcmp(place.name, "settingsreset") == 0) {
             // The factory reset asks first.
             const protocol::FixedCommand* command = protocol::findFixedCommand(place.name);
-            button =
-                named(new QPushButton(QString::fromLatin1(command->caption), panel), place.name);
-            button->setToolTip(QString::fromLatin1(command->hint)
-                                   .replace(QLatin1String("\r\n"), QLatin1String("\n")));
+            button = named(new QPushButton(fixedCommandCaption(*command), panel), place.name);
+            button->setToolTip(fixedCommandHint(*command));
             onClick(button, [this] { askFactoryReset(); });
         } else {
             button = fixedCommandButton(place.name);
@@ -68,10 +66,9 @@ ConsolePage::ConsolePage(const PageContext& context, QWidget* parent)
 void ConsolePage::askFactoryReset() {
     if (!guard_.ensureOpen())
         return;
-    if (!dialogs_.question(
-            this, Dialogs::Icon::Question, QStringLiteral("Reset to default"),
-            QStringLiteral("Are you sure you want to reset the device to factory settings?"),
-            Dialogs::Default::No))  // a stray Enter never resets the device
+    if (!dialogs_.question(this, Dialogs::Icon::Question, tr("Reset to default"),
+                           tr("Are you sure you want to reset the device to factory settings?"),
+                           Dialogs::Default::No))  // a stray Enter never resets the device
         return;
     guard_.send(protocol::findFixedCommand("settingsreset")->line);
 }

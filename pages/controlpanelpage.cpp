@@ -1,6 +1,7 @@
 #include "pages/controlpanelpage.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,8 +26,14 @@ namespace {
 
 constexpr int kGridRows = 13, kGridColumns = 6;
 
+//: Heading of a column of the readings table: the sensors' names.
+constexpr char kSensor[] = QT_TRANSLATE_NOOP("ControlPanelPage", "Sensor");
+//: Heading of a column of the readings table: the readings.
+constexpr char kValue[] = QT_TRANSLATE_NOOP("ControlPanelPage", "Value");
+
+// The fixed texts; the signal names are the device's own and are shown as they are.
 const char* const kGridTexts[kGridRows][kGridColumns] = {
-    {"Sensor", "Value", "Sensor", "Value", "Sensor", "Value"},
+    {kSensor, kValue, kSensor, kValue, kSensor, kValue},
     {"Vin (ADC)", "", "DS1", "", "INP1D", ""},
     {"PT1000 (ADC)", "", "DS2", "", "INP2D", ""},
     {"INP1A (ADC)", "", "DS3", "", "INP3D", ""},
@@ -37,9 +44,17 @@ const char* const kGridTexts[kGridRows][kGridColumns] = {
     {"INP1A", "", "DS8", "", "OUT2", ""},
     {"INP2A", "", "--", "", "OUT3", ""},
     {"INP3A", "", "--", "", "OUT4", ""},
-    {"DTH t", "", "--", "", "--", ""},
-    {"DTH w", "", "--", "", "--", ""},
+    //: Row of the readings table: the temperature of the DHT sensor; keep it short.
+    {QT_TRANSLATE_NOOP("ControlPanelPage", "DTH t"), "", "--", "", "--", ""},
+    //: Row of the readings table: the humidity of the DHT sensor; keep it short.
+    {QT_TRANSLATE_NOOP("ControlPanelPage", "DTH w"), "", "--", "", "--", ""},
 };
+
+// A fixed text as shown: those marked above in the user's language, the others (signal names,
+// empty cells) as they are.
+QString gridText(int row, int column) {
+    return QCoreApplication::translate("ControlPanelPage", kGridTexts[row][column]);
+}
 
 // The readout grid: fixed texts in the first row and column, the readings in the value columns.
 // It is as large as its cells, so every fixed text and every row shows whole.
@@ -64,9 +79,8 @@ QTableWidget* readoutGrid(QWidget* parent) {
     for (int c = 0; c < kGridColumns; ++c) {
         int column = usualWidths[c];
         for (int r = 0; r < kGridRows; ++r)
-            column = std::max(column, grid->fontMetrics().horizontalAdvance(
-                                          QString::fromLatin1(kGridTexts[r][c])) +
-                                          cellMargins);
+            column = std::max(column,
+                              grid->fontMetrics().horizontalAdvance(gridText(r, c)) + cellMargins);
         grid->setColumnWidth(c, column);
         width += column;
     }
@@ -79,7 +93,7 @@ QTableWidget* readoutGrid(QWidget* parent) {
     const QBrush fixedBrush = grid->palette().brush(QPalette::Button);
     for (int r = 0; r < kGridRows; ++r) {
         for (int c = 0; c < kGridColumns; ++c) {
-            auto* item = new QTableWidgetItem(QString::fromLatin1(kGridTexts[r][c]));
+            auto* item = new QTableWidgetItem(gridText(r, c));
             if (r == 0 || c == 0) {
                 // The fixed row and column look like headers and cannot be selected.
                 item->setFlags(Qt::ItemIsEnabled);
@@ -103,13 +117,16 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
                                      QStringLiteral("OUT2"), QStringLiteral("OUT3"),
                                      QStringLiteral("OUT4")};
     outputs_ = named(new CheckGroup(QStringLiteral("reboot"), outputNames, 5, left), "CheckOUT");
-    auto* delayLabel = named(new QLabel(QStringLiteral("Delay t="), left), "Label9");
+    //: Label before the edit of the reboot delay, in seconds.
+    auto* delayLabel = named(new QLabel(tr("Delay t="), left), "Label9");
     delayEdit_ = named(new QLineEdit(QStringLiteral("3"), left), "EdTime1");
     delayEdit_->setMaximumWidth(delayEdit_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8 +
                                 16);
     delayLabel->setBuddy(delayEdit_);
-    auto* unitLabel = named(new QLabel(QStringLiteral("[s]"), left), "Label10");
-    auto* rebootButton = named(new QPushButton(QStringLiteral("Do with delay"), left), "BtReboot");
+    //: Unit of the reboot delay: seconds.
+    auto* unitLabel = named(new QLabel(tr("[s]"), left), "Label10");
+    //: Reboots the ticked outputs after the delay.
+    auto* rebootButton = named(new QPushButton(tr("Do with delay"), left), "BtReboot");
     auto* delayRow = new QHBoxLayout;
     delayRow->addWidget(delayLabel);
     delayRow->addWidget(delayEdit_);
@@ -123,18 +140,16 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
         leftColumn->addWidget(fixedCommandButton(name));
     // These two have no action.
     leftColumn->addWidget(
-        named(new QPushButton(QStringLiteral("Remember output states after reboot"), left),
-              "remountson"));
-    leftColumn->addWidget(
-        named(new QPushButton(QStringLiteral("Don't remember output states after reboot"), left),
-              "remountsoff"));
+        named(new QPushButton(tr("Remember output states after reboot"), left), "remountson"));
+    leftColumn->addWidget(named(
+        new QPushButton(tr("Don't remember output states after reboot"), left), "remountsoff"));
     leftColumn->addStretch();
 
     // Right: the readout.
     auto* right = new QVBoxLayout;
-    refreshButton_ = named(new QPushButton(QStringLiteral("Refresh"), body()), "odswiez");
-    autoRefresh_ = named(new QCheckBox(QStringLiteral("Auto Refresh"), body()), "AutoRefresh");
-    auto* trendsButton = named(new QPushButton(QStringLiteral("Trends\u2026"), body()), "BtTrends");
+    refreshButton_ = named(new QPushButton(tr("Refresh"), body()), "odswiez");
+    autoRefresh_ = named(new QCheckBox(tr("Auto Refresh"), body()), "AutoRefresh");
+    auto* trendsButton = named(new QPushButton(tr("Trends\u2026"), body()), "BtTrends");
     auto* readoutBar = new QHBoxLayout;
     readoutBar->addWidget(refreshButton_);
     readoutBar->addWidget(autoRefresh_);
@@ -213,7 +228,7 @@ void ControlPanelPage::rebootWithDelay() {
         return;
     const QByteArray outputs = protocol::indexList(outputs_->states());
     if (outputs.isEmpty()) {
-        dialogs_.message(this, QStringLiteral("Nothing to do."));
+        dialogs_.message(this, tr("Nothing to do."));
         return;
     }
     guard_.send(protocol::rebootCommand(outputs, delayEdit_->text().toUtf8()));
@@ -281,9 +296,10 @@ void ControlPanelPage::takeReadings(const QList<QByteArray>& fields) {
     for (int p = 0; p < available; ++p)
         readout_.cells[p] = lines[p];
     if (available < protocol::kReadingsFieldCount) {
-        dialogs_.notice(this, QStringLiteral("The readings block from the device is incomplete: "
-                                             "it has %1 of %2 fields. Only the first %1 "
-                                             "readings were updated.")
+        //: %1 is the number of fields received, %2 the number a whole block has.
+        dialogs_.notice(this, tr("The readings block from the device is incomplete: "
+                                 "it has %1 of %2 fields. Only the first %1 "
+                                 "readings were updated.")
                                   .arg(fields.size())
                                   .arg(protocol::kReadingsFieldCount));
     } else {

@@ -36,8 +36,10 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
     column->setSpacing(4);
 
     auto* vinRow = new QHBoxLayout;
-    auto* vinButton = named(new QPushButton(QStringLiteral("Set VINset"), body()), "BtVIN");
-    auto* hysteresisButton = named(new QPushButton(QStringLiteral("Set VINhis"), body()), "BtHis");
+    //: VINset is the device's setting of the VIN voltage threshold.
+    auto* vinButton = named(new QPushButton(tr("Set VINset"), body()), "BtVIN");
+    //: VINhis is the device's setting of the VIN threshold's hysteresis.
+    auto* hysteresisButton = named(new QPushButton(tr("Set VINhis"), body()), "BtHis");
     vinRow->addWidget(vinButton);
     vinRow->addWidget(hysteresisButton);
     vinRow->addWidget(fixedCommandButton("vinmonon"));
@@ -46,34 +48,46 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
     column->addLayout(vinRow);
 
     analog_ = addEditor(column, "desanalog",
-                        QStringLiteral("desanalog- content of notification from analog inputs"),
-                        "ListBox1", {QStringLiteral("1 - Vin")}, "RadioGroup1",
-                        QStringLiteral("Content of message if: "),
-                        {QStringLiteral("rises above"), QStringLiteral("falls below")},
+                        //: "desanalog" is the device's command and stays as it is.
+                        tr("desanalog- content of notification from analog inputs"), "ListBox1",
+                        {QStringLiteral("1 - Vin")}, "RadioGroup1",
+                        //: Followed by the choices "rises above" and "falls below".
+                        tr("Content of message if: "),
+                        //: The voltage rises above the threshold.
+                        {tr("rises above"),
+                         //: The voltage falls below the threshold.
+                         tr("falls below")},
                         "MemoDesanalog", "BtDesanalog");
     const QStringList inputs = {QStringLiteral("INP1D"), QStringLiteral("INP2D"),
                                 QStringLiteral("INP3D"), QStringLiteral("INP4D")};
     logic_ = addEditor(column, "desinpd",
-                       QStringLiteral("desinpd \u2013 content of notification from logic inputs: "),
-                       "ListBox2", inputs, "RadioGroup2",
-                       QStringLiteral("Content of message if state changes: "),
-                       {QStringLiteral("high"), QStringLiteral("low")}, "MemoDesinpd", "BtDesinpd");
+                       //: "desinpd" is the device's command and stays as it is.
+                       tr("desinpd \u2013 content of notification from logic inputs: "), "ListBox2",
+                       inputs, "RadioGroup2",
+                       //: Followed by the choices "high" and "low".
+                       tr("Content of message if state changes: "),
+                       //: The input's state changes to high.
+                       {tr("high"),
+                        //: The input's state changes to low.
+                        tr("low")},
+                       "MemoDesinpd", "BtDesinpd");
     analog_.inputs->setAccessibleName(tr("Analog inputs"));
     analog_.text->setAccessibleName(tr("Analog input notification text"));
     logic_.inputs->setAccessibleName(tr("Logic inputs"));
     logic_.text->setAccessibleName(tr("Logic input notification text"));
 
     auto* levels = new QGridLayout;
-    activeHigh_ = named(new CheckGroup(QStringLiteral("upinpd/downinpd- active by high state: "),
-                                       inputs, 4, body()),
-                        "UpDownPD");
-    auto* levelsButton =
-        named(new QPushButton(QStringLiteral("Select logical inputs"), body()), "downinpd");
-    monitoring_ = named(new CheckGroup(QStringLiteral("monitor on- logical inputs monitoring: "),
-                                       inputs, 4, body()),
-                        "CGmonitoron");
-    auto* monitoringButton =
-        named(new QPushButton(QStringLiteral("Turn checked"), body()), "Button1");
+    //: "upinpd" and "downinpd" are the device's commands and stay as they are.
+    activeHigh_ =
+        named(new CheckGroup(tr("upinpd/downinpd- active by high state: "), inputs, 4, body()),
+              "UpDownPD");
+    auto* levelsButton = named(new QPushButton(tr("Select logical inputs"), body()), "downinpd");
+    //: "monitor on" names the device's command monitoron.
+    monitoring_ =
+        named(new CheckGroup(tr("monitor on- logical inputs monitoring: "), inputs, 4, body()),
+              "CGmonitoron");
+    //: Switches monitoring on for the ticked inputs (and off for the others).
+    auto* monitoringButton = named(new QPushButton(tr("Turn checked"), body()), "Button1");
     levels->addWidget(activeHigh_, 0, 0);
     levels->addWidget(monitoring_, 0, 1);
     levels->addWidget(levelsButton, 1, 0, Qt::AlignLeft);
@@ -117,7 +131,7 @@ EventsPage::Editor EventsPage::addEditor(QLayout* layout, const char* boxName, c
     e.text = named(new QPlainTextEdit(box), textName);
     e.text->setTabChangesFocus(true);
     e.text->setFixedHeight(e.text->fontMetrics().lineSpacing() * 2 + 2 * e.text->frameWidth() + 8);
-    e.save = named(new QPushButton(QStringLiteral("Save"), box), saveName);
+    e.save = named(new QPushButton(tr("Save"), box), saveName);
     e.setEditing(false);
     auto* textColumn = new QVBoxLayout;
     textColumn->addWidget(e.text);
@@ -135,14 +149,14 @@ EventsPage::Editor EventsPage::addEditor(QLayout* layout, const char* boxName, c
 void EventsPage::askVinThreshold() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> value = askValue(QStringLiteral("Enter value of voltage:")))
+    if (const std::optional<QString> value = askValue(tr("Enter value of voltage:")))
         guard_.send(protocol::setCommand("vinset", value->toUtf8()));
 }
 
 void EventsPage::askVinHysteresis() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> value = askValue(QStringLiteral("Enter value of hysteresis:")))
+    if (const std::optional<QString> value = askValue(tr("Enter value of hysteresis:")))
         guard_.send(protocol::setCommand("vinhis", value->toUtf8()));
 }
 
@@ -162,7 +176,7 @@ void EventsPage::showAnalogText() {
 
 void EventsPage::saveAnalogText() {
     if (analog_.text->toPlainText().isEmpty()) {
-        dialogs_.message(this, QStringLiteral("You have not entered the content."));
+        dialogs_.message(this, tr("You have not entered the content."));
         return;
     }
     if (!guard_.ensureOpen())
@@ -184,7 +198,7 @@ void EventsPage::showLogicText() {
 
 void EventsPage::saveLogicText() {
     if (logic_.text->toPlainText().isEmpty()) {
-        dialogs_.message(this, QStringLiteral("No text."));
+        dialogs_.message(this, tr("No text."));
         return;
     }
     if (!guard_.ensureOpen())

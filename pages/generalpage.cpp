@@ -35,20 +35,22 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
     auto button = [this](const char* name, const QString& caption) {
         return named(new QPushButton(caption, body()), name);
     };
-    auto* codeButton = button("ZmienKodAutoryzacji", QStringLiteral("Change authorization code"));
-    auto* nameButton = button("ZmienNazwe", QStringLiteral("Change device name"));
-    auto* urlLabel = named(new QLabel(QStringLiteral("HttpUrl:"), body()), "Label15");
+    auto* codeButton = button("ZmienKodAutoryzacji", tr("Change authorization code"));
+    auto* nameButton = button("ZmienNazwe", tr("Change device name"));
+    //: Label of the edit of the URL the device's HTTP client sends to.
+    auto* urlLabel = named(new QLabel(tr("HttpUrl:"), body()), "Label15");
     urlEdit_ = named(new QLineEdit(body()), "EdURL");
     urlLabel->setBuddy(urlEdit_);
-    auto* urlButton = button("UstawURL", QStringLiteral("Set URL"));
+    auto* urlButton = button("UstawURL", tr("Set URL"));
     auto* intervalButton = button("Bthttpautosend", QStringLiteral("httpautosend"));
     QPushButton* resetOn = fixedCommandButton("reseton");
     tint(resetOn, QColor(0x4c, 0xc0, 0x4c));
     QPushButton* resetOff = fixedCommandButton("resetoff");
     tint(resetOff, QColor(0xe0, 0x50, 0x50));
-    auto* upgradeButton = button(
-        "BtUpgrade",
-        QStringLiteral("Switch to UPGRADE mode \u2013 necessary Velkor3_upgrade.exe software"));
+    auto* upgradeButton =
+        button("BtUpgrade",
+               //: "UPGRADE" is the device's mode; Velkor3_upgrade.exe is the name of a program.
+               tr("Switch to UPGRADE mode \u2013 necessary Velkor3_upgrade.exe software"));
 
     auto* grid = new QGridLayout(body());
     grid->setContentsMargins(8, 8, 8, 8);
@@ -90,15 +92,15 @@ void GeneralPage::changeCode() {
         return;
     const QString caption = QStringLiteral("Velkor Tools");
     const std::optional<QString> code =
-        dialogs_.input(this, caption, QStringLiteral("Enter new code:"), QString(), true);
+        dialogs_.input(this, caption, tr("Enter new code:"), QString(), true);
     if (!code)
         return;
     const std::optional<QString> again =
-        dialogs_.input(this, caption, QStringLiteral("Enter new code again:"), QString(), true);
+        dialogs_.input(this, caption, tr("Enter new code again:"), QString(), true);
     if (!again)
         return;
     if (*code != *again) {
-        dialogs_.message(this, QStringLiteral("Change failed\r\nPlease try again"));
+        dialogs_.message(this, tr("Change failed\r\nPlease try again"));
         return;
     }
     if (!guard_.singleLine({*code}))
@@ -109,15 +111,15 @@ void GeneralPage::changeCode() {
     if (!guard_.send(protocol::setCommand("code", code->toUtf8())))
         return;  // the user has been told of the loss
     // Whether the device took the code shows only in its answer.
-    dialogs_.message(this, QStringLiteral("The new code was sent to the device.\r\n"
-                                          "Its answer is shown in the console log."));
+    dialogs_.message(this, tr("The new code was sent to the device.\r\n"
+                              "Its answer is shown in the console log."));
 }
 
 void GeneralPage::changeName() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> name = askValue(QStringLiteral("Enter new name:"),
-                                                     QString::fromUtf8(session_.settings().NAME)))
+    if (const std::optional<QString> name =
+            askValue(tr("Enter new name:"), QString::fromUtf8(session_.settings().NAME)))
         guard_.send(protocol::setCommand("name", name->toUtf8()));
 }
 
@@ -131,8 +133,8 @@ void GeneralPage::askSendInterval() {
     if (!guard_.ensureOpen())
         return;
     if (const std::optional<QString> interval =
-            askValue(QStringLiteral("Enter time interval at which data will be sent.\r\n"
-                                    "Number 0 cancels automatic sending:")))
+            askValue(tr("Enter time interval at which data will be sent.\r\n"
+                        "Number 0 cancels automatic sending:")))
         guard_.send(protocol::setCommand("httpautosend", interval->toUtf8()));
 }
 

@@ -17,27 +17,25 @@
 
 GsmPage::GsmPage(const PageContext& context, QWidget* parent)
     : Page(context, "GsmConfiguration", parent) {
-    auto* pinButton =
-        named(new QPushButton(QStringLiteral("Set SIM card PIN"), body()), "WprowadzPIN");
+    auto* pinButton = named(new QPushButton(tr("Set SIM card PIN"), body()), "WprowadzPIN");
 
-    auto* access = named(new QGroupBox(QStringLiteral("GPRS connecting configuration: "), body()),
-                         "GroupBox1");
+    auto* access = named(new QGroupBox(tr("GPRS connecting configuration: "), body()), "GroupBox1");
     auto* fields = new QFormLayout;
     apnEdit_ = named(new QLineEdit(access), "EdAPN");
     passwordEdit_ = named(new QLineEdit(access), "EdPWD");
     passwordEdit_->setEchoMode(QLineEdit::Password);
     userEdit_ = named(new QLineEdit(access), "EdUser");
-    auto* apnLabel = named(new QLabel(QStringLiteral("APN:"), access), "Label12");
-    auto* passwordLabel = named(new QLabel(QStringLiteral("Password:"), access), "Label14");
-    auto* userLabel = named(new QLabel(QStringLiteral("UserName:"), access), "Label13");
+    //: The access point name of the GPRS connection.
+    auto* apnLabel = named(new QLabel(tr("APN:"), access), "Label12");
+    auto* passwordLabel = named(new QLabel(tr("Password:"), access), "Label14");
+    auto* userLabel = named(new QLabel(tr("UserName:"), access), "Label13");
     apnLabel->setBuddy(apnEdit_);
     passwordLabel->setBuddy(passwordEdit_);
     userLabel->setBuddy(userEdit_);
     fields->addRow(apnLabel, apnEdit_);
     fields->addRow(passwordLabel, passwordEdit_);
     fields->addRow(userLabel, userEdit_);
-    auto* accessButton =
-        named(new QPushButton(QStringLiteral("Set GPRS parameters"), access), "BtAPN");
+    auto* accessButton = named(new QPushButton(tr("Set GPRS parameters"), access), "BtAPN");
     accessButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* accessRow = new QHBoxLayout(access);
     accessRow->addLayout(fields, 1);
@@ -85,8 +83,8 @@ void GsmPage::showSettings(const QList<QByteArray>& gprsParts, bool whole) {
 void GsmPage::askPin() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> pin = askValue(
-            QStringLiteral("Enter PIN number:"), QString::fromUtf8(session_.settings().PIN), true))
+    if (const std::optional<QString> pin =
+            askValue(tr("Enter PIN number:"), QString::fromUtf8(session_.settings().PIN), true))
         guard_.send(protocol::setCommand("pin", pin->toUtf8()));
 }
 

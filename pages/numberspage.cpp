@@ -21,24 +21,25 @@
 
 NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
     : Page(context, "NumbersSettings", parent) {
-    auto* listLabel = named(new QLabel(QStringLiteral("Telephone numbers:"), body()), "Label2");
+    auto* listLabel = named(new QLabel(tr("Telephone numbers:"), body()), "Label2");
     numbers_ = named(new ListBox(body()), "ListBoxNumRead1");
     numbers_->setSelectionMode(QAbstractItemView::SingleSelection);
     numbers_->setMinimumWidth(200);
     listLabel->setBuddy(numbers_);
     numbers_->setAccessibleName(tr("Telephone numbers"));  // a list is not named by its buddy
-    auto* editButton = named(
-        new QPushButton(QStringLiteral("Serial number from list to edit"), body()), "EdytujNumer");
+    //: Copies the number chosen in the list into the edit beside, to be changed there.
+    auto* editButton =
+        named(new QPushButton(tr("Serial number from list to edit"), body()), "EdytujNumer");
     numberEdit_ = named(new QLineEdit(body()), "Edit1");
     numberEdit_->setAccessibleName(tr("Telephone number"));
-    saveButton_ = named(new QPushButton(QStringLiteral("Save"), body()), "ZapiszNumer");
+    saveButton_ = named(new QPushButton(tr("Save"), body()), "ZapiszNumer");
     saveButton_->setEnabled(false);
-    auto* countButton = named(
-        new QPushButton(QStringLiteral("Set how many numbers from the list receive SMS"), body()),
-        "IloscNumerow");
+    auto* countButton =
+        named(new QPushButton(tr("Set how many numbers from the list receive SMS"), body()),
+              "IloscNumerow");
 
-    auto* callBox = named(new QGroupBox(QStringLiteral("Set response to incoming call: "), body()),
-                          "GroupBox2");
+    auto* callBox =
+        named(new QGroupBox(tr("Set response to incoming call: "), body()), "GroupBox2");
     response_ =
         named(new RadioGroup(
                   QStringLiteral("call"),
@@ -50,7 +51,8 @@ NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
                         QStringLiteral("OUT3"), QStringLiteral("OUT4")},
                        1, callBox),
         "OUTx");
-    responseButton_ = named(new QPushButton(QStringLiteral("Set"), callBox), "Zastosuj");
+    //: Sends the chosen response to an incoming call.
+    responseButton_ = named(new QPushButton(tr("Set"), callBox), "Zastosuj");
     responseButton_->setEnabled(false);
     responseButton_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     responseButton_->setMinimumWidth(100);
@@ -121,8 +123,9 @@ void NumbersPage::showNumbers(const QList<QByteArray>& slotItems, qsizetype slot
         texts.append(QString::fromUtf8(item));
     numbers_->addItems(texts);
     if (slotCount > slotItems.size())
-        dialogs_.notice(this, QStringLiteral("The number list from the device has %1 slots; only "
-                                             "the first %2 are shown.")
+        //: %1 is the number of slots the device reported, %2 the number the list shows.
+        dialogs_.notice(this, tr("The number list from the device has %1 slots; only "
+                                 "the first %2 are shown.")
                                   .arg(slotCount)
                                   .arg(slotItems.size()));
 }
@@ -140,7 +143,7 @@ void NumbersPage::editSelected() {
 
 void NumbersPage::saveNumber() {
     if (numberEdit_->text().isEmpty()) {
-        dialogs_.message(this, QStringLiteral("You have not entered the content."));
+        dialogs_.message(this, tr("You have not entered the content."));
         return;
     }
     if (!guard_.singleLine({numberEdit_->text()}) || !guard_.ensureOpen())
@@ -155,7 +158,7 @@ void NumbersPage::askSmsCount() {
     if (!guard_.ensureOpen())
         return;
     if (const std::optional<QString> count = askValue(
-            QStringLiteral("Enter the number of phone numbers (1 to 4):"),
+            tr("Enter the number of phone numbers (1 to 4):"),
             QString::fromUtf8(session_.settings().ACNUMBER), false, QStringLiteral("Velkor")))
         guard_.send(protocol::setCommand("acnumber", count->toUtf8()));
 }

@@ -1,5 +1,6 @@
 #include "pages/page.h"
 
+#include <QCoreApplication>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -42,13 +43,25 @@ QSize Page::sizeHint() const {
     return body_->sizeHint();
 }
 
+QString Page::fixedCommandCaption(const protocol::FixedCommand& command) {
+    // A caption that is the command itself has no translation and comes back as it is.
+    return QCoreApplication::translate("FixedCommands", command.caption);
+}
+
+QString Page::fixedCommandHint(const protocol::FixedCommand& command) {
+    if (!command.hint)
+        return QString();
+    // Translated as written in the table, with its "\r\n" line breaks; a tooltip breaks at "\n".
+    return QCoreApplication::translate("FixedCommands", command.hint)
+        .replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 QPushButton* Page::fixedCommandButton(const char* name) {
     const protocol::FixedCommand* command = protocol::findFixedCommand(name);
     Q_ASSERT(command);
-    auto* button = named(new QPushButton(QString::fromLatin1(command->caption), body_), name);
+    auto* button = named(new QPushButton(fixedCommandCaption(*command), body_), name);
     if (command->hint)
-        button->setToolTip(
-            QString::fromLatin1(command->hint).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        button->setToolTip(fixedCommandHint(*command));
     const QByteArray line = command->line;
     onClick(button, [this, line] {
         if (guard_.ensureOpen())

@@ -10,6 +10,9 @@
 
 class ConnectionGuard;
 class DeviceSession;
+namespace protocol {
+struct FixedCommand;
+}
 
 // What a page works with: the conversation with the device, the boxes it shows, and the guard
 // every command goes through.
@@ -46,6 +49,10 @@ class Page : public QWidget {
     // A button named `name`, with its caption and hint, that sends its fixed command line when
     // clicked.
     QPushButton* fixedCommandButton(const char* name);
+    // A fixed command's caption and hint (empty for none) in the user's language, the hint's
+    // line breaks as a tooltip wants them.
+    static QString fixedCommandCaption(const protocol::FixedCommand& command);
+    static QString fixedCommandHint(const protocol::FixedCommand& command);
     // Runs a handler; an error that escapes it is reported to the user, who may end the program.
     template <typename F>
     void guarded(F&& handler) {

@@ -55,8 +55,11 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& caption,
 }
 
 bool QtDialogs::errorReport(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    text + QStringLiteral("\n\nPress OK to go on, or Cancel to end the program."),
+    //: %1 is the error's own message.
+    const QString report = QCoreApplication::translate(
+                               "Dialogs", "%1\n\nPress OK to go on, or Cancel to end the program.")
+                               .arg(text);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), report,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
@@ -64,7 +67,8 @@ bool QtDialogs::errorReport(QWidget* parent, const QString& text) {
 }
 
 QString QtDialogs::saveFileName(QWidget* parent) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save console log"));
+    return QFileDialog::getSaveFileName(parent,
+                                        QCoreApplication::translate("Dialogs", "Save console log"));
 }
 
 QString QtDialogs::saveFileAs(QWidget* parent, const QString& title, const QString& filter) {
@@ -100,10 +104,14 @@ void QtDialogs::notice(QWidget* parent, const QString& text) {
         notice_->setWindowModality(Qt::NonModal);
         notice_->setAttribute(Qt::WA_DeleteOnClose, false);
     }
-    notice_->setText(
-        repeats_ == 0
-            ? text
-            : text + QStringLiteral("\n(%1 more times since this was shown)").arg(repeats_));
+    // The count goes in first: the notice's own text is put in whole, whatever it holds.
+    notice_->setText(repeats_ == 0
+                         ? text
+                         //: %1 is the notice; %n counts the times it came again while shown.
+                         : QCoreApplication::translate("Dialogs",
+                                                       "%1\n(%n more times since this was shown)",
+                                                       nullptr, repeats_)
+                               .arg(text));
     notice_->show();
     notice_->raise();
 }

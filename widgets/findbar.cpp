@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <climits>
 
 #include "device/consolelog.h"
 #include "widgets/logview.h"
@@ -15,6 +16,11 @@ namespace {
 
 // Counting works at most this long between two turns of the event loop.
 constexpr int kCountStepMs = 8;
+
+// A count as tr() takes it to choose a plural form.
+int pluralCount(qsizetype n) {
+    return static_cast<int>(std::min<qsizetype>(n, INT_MAX));
+}
 
 QToolButton* toolButton(QWidget* parent, const char* name, const QString& text,
                         const QString& tip) {
@@ -178,12 +184,13 @@ void FindBar::updateCount() {
     }
     const qsizetype n = search_.count();
     if (search_.counting()) {
-        countLabel_->setText(tr("%1 matches so far\u2026").arg(n));
+        countLabel_->setText(tr("%n matches so far\u2026", nullptr, pluralCount(n)));
     } else if (n == 0) {
         countLabel_->setText(tr("No matches"));
     } else if (const qsizetype k = current_ >= 0 ? search_.ordinal(current_) : 0; k > 0) {
+        //: The match shown (%1) among all matches (%2).
         countLabel_->setText(tr("%1 of %2").arg(k).arg(n));
     } else {
-        countLabel_->setText(n == 1 ? tr("1 match") : tr("%1 matches").arg(n));
+        countLabel_->setText(n == 1 ? tr("1 match") : tr("%n matches", nullptr, pluralCount(n)));
     }
 }
