@@ -149,14 +149,14 @@ EventsPage::Editor EventsPage::addEditor(QLayout* layout, const char* boxName, c
 void EventsPage::askVinThreshold() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> value = askValue(tr("Enter value of voltage:")))
+    if (const std::optional<QString> value = askNumber(tr("Enter value of voltage:")))
         guard_.send(protocol::setCommand("vinset", value->toUtf8()));
 }
 
 void EventsPage::askVinHysteresis() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> value = askValue(tr("Enter value of hysteresis:")))
+    if (const std::optional<QString> value = askNumber(tr("Enter value of hysteresis:")))
         guard_.send(protocol::setCommand("vinhis", value->toUtf8()));
 }
 

@@ -133,8 +133,8 @@ void GeneralPage::askSendInterval() {
     if (!guard_.ensureOpen())
         return;
     if (const std::optional<QString> interval =
-            askValue(tr("Enter time interval at which data will be sent.\r\n"
-                        "Number 0 cancels automatic sending:")))
+            askNumber(tr("Enter time interval at which data will be sent.\r\n"
+                         "Number 0 cancels automatic sending:")))
         guard_.send(protocol::setCommand("httpautosend", interval->toUtf8()));
 }
 

@@ -157,9 +157,9 @@ void NumbersPage::saveNumber() {
 void NumbersPage::askSmsCount() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> count = askValue(
-            tr("Enter the number of phone numbers (1 to 4):"),
-            QString::fromUtf8(session_.settings().ACNUMBER), false, QStringLiteral("Velkor")))
+    if (const std::optional<QString> count =
+            askNumber(tr("Enter the number of phone numbers (1 to 4):"),
+                      QString::fromUtf8(session_.settings().ACNUMBER), QStringLiteral("Velkor")))
         guard_.send(protocol::setCommand("acnumber", count->toUtf8()));
 }
 

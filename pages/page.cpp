@@ -7,6 +7,7 @@
 #include "pages/connectionguard.h"
 #include "protocol/commandline.h"
 #include "protocol/fixedcommands.h"
+#include "protocol/numbertext.h"
 #include "widgets/named.h"
 #include "widgets/taborder.h"
 
@@ -81,4 +82,19 @@ std::optional<QString> Page::askValue(const QString& prompt, const QString& init
     if (!value || !guard_.singleLine({*value}))
         return std::nullopt;
     return value;
+}
+
+std::optional<QString> Page::askNumber(const QString& prompt, const QString& initial,
+                                       const QString& caption) {
+    QString shown = initial;
+    for (;;) {
+        const std::optional<QString> typed = askValue(prompt, shown, false, caption);
+        if (!typed)
+            return std::nullopt;
+        const protocol::NumberText number = protocol::deviceNumber(*typed);
+        if (number.refusal.isEmpty())
+            return number.text;
+        dialogs_.message(this, number.refusal);
+        shown = *typed;
+    }
 }

@@ -65,6 +65,11 @@ class Page : public QWidget {
     std::optional<QString> askValue(const QString& prompt, const QString& initial = QString(),
                                     bool masked = false,
                                     const QString& caption = QStringLiteral("Velkor Tools"));
+    // An input box for a number the device reads. A number written as the user's locale writes
+    // it ("12,5") is sent as the device writes it ("12.5"); one that reads as a number in neither
+    // way is refused with a message and the box comes back with it, to be mended.
+    std::optional<QString> askNumber(const QString& prompt, const QString& initial = QString(),
+                                     const QString& caption = QStringLiteral("Velkor Tools"));
 
     DeviceSession& session_;
     Dialogs& dialogs_;

@@ -258,6 +258,55 @@ class TestTranslations : public QObject {
         control<QPushButton>(f.w(), "outs")->click();
         QCOMPARE(f.device.read(), QByteArray("vinmon=1\r\nouts\r\n"));
     }
+
+    // A number typed as the user's locale writes it reaches the device as the device writes
+    // it; one that reads as a number in neither way is refused with a message, and the box comes
+    // back with it to be mended. Nothing wrong is ever sent.
+    void numbersTypedInTheUsersLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("typed");  // one answer per box shown
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("German threshold")
+            << "de_DE"
+            << "BtVIN" << QStringList{"12,5"} << QByteArray("vinset=12.5\r\n") << 0;
+        QTest::newRow("German hysteresis with a point")
+            << "de_DE"
+            << "BtHis" << QStringList{"0.5"} << QByteArray("vinhis=0.5\r\n") << 0;
+        QTest::newRow("Polish interval")
+            << "pl_PL"
+            << "Bthttpautosend" << QStringList{"60"} << QByteArray("httpautosend=60\r\n") << 0;
+        QTest::newRow("English comma refused, then mended")
+            << "en_US"
+            << "BtVIN" << QStringList{"12,5", "12.5"} << QByteArray("vinset=12.5\r\n") << 1;
+        QTest::newRow("English comma refused, then cancelled")
+            << "en_US"
+            << "BtHis" << QStringList{"0,5"} << QByteArray() << 1;
+    }
+    void numbersTypedInTheUsersLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, button);
+        QFETCH(QStringList, typed);
+        QFETCH(QByteArray, sent);
+        QFETCH(int, refusals);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        WindowFixture f;
+        QVERIFY(f.connect());
+        for (const QString& t : typed)
+            f.dialogs.inputs.enqueue(t);
+        control<QPushButton>(f.w(), button)->click();
+        QLocale::setDefault(before);
+        QCOMPARE(f.device.read(100), sent);
+        QCOMPARE(f.dialogs.count(QStringLiteral("message")), refusals);
+        if (refusals) {
+            QVERIFY(f.dialogs.last(QStringLiteral("message"))->text.contains(typed.first()));
+            // The box came back holding what was typed.
+            QCOMPARE(f.dialogs.shown.last().kind, QStringLiteral("input"));
+            QCOMPARE(f.dialogs.shown.last().initial, typed.first());
+        }
+    }
 };
 
 QTEST_MAIN(TestTranslations)
