@@ -10,7 +10,7 @@ ProfileJob::ProfileJob(DeviceSession& session, const QString& port, QObject* par
     : QObject(parent),
       session_(session),
       port_(port),
-      loginHint_(QStringLiteral("The device asks for its authorization code.")) {
+      loginHint_(tr("The device asks for its authorization code.")) {
     connect(&session_, &DeviceSession::settingsReceived, this,
             [this](const protocol::DeviceSettings& s, const protocol::SettingsDecode& d) {
                 settings_ = s;
@@ -25,7 +25,7 @@ ProfileJob::ProfileJob(DeviceSession& session, const QString& port, QObject* par
                 check();
             });
     connect(&session_, &DeviceSession::linkLost, this, [this](const QString& reason) {
-        lost_ = reason.isEmpty() ? QStringLiteral("the device went away") : reason;
+        lost_ = reason.isEmpty() ? tr("the device went away") : reason;
         check();
     });
     connect(&session_, &DeviceSession::loginPrompt, this, [this] {
@@ -41,7 +41,7 @@ ProfileJob::ProfileJob(DeviceSession& session, const QString& port, QObject* par
             // is quiet), so that the prompt answering the code is a refusal; what was waiting is
             // asked again once logged in.
             codeQueued_ = true;
-            emit progress(QStringLiteral("answering the login prompt"));
+            emit progress(tr("answering the login prompt"));
             session_.dropQueued();
             codeTimer_.start();
         }
@@ -60,7 +60,7 @@ ProfileJob::ProfileJob(DeviceSession& session, const QString& port, QObject* par
                 lastAnswer_ = answer;
                 if (!codeLine_.isEmpty() && line == codeLine_) {
                     if (answer == "----")
-                        failure_ = QStringLiteral("The device did not accept the code.");
+                        failure_ = tr("The device did not accept the code.");
                     else
                         resend_ = true;  // logged in: what was refused goes out again
                 }
@@ -69,13 +69,14 @@ ProfileJob::ProfileJob(DeviceSession& session, const QString& port, QObject* par
 }
 
 QString ProfileJob::why() const {
-    return !lost_.isEmpty() ? QStringLiteral("The device went away: ") + lost_ : failure_;
+    //: %1 says how: "The device hung up.", "The device is gone." and the like.
+    return !lost_.isEmpty() ? tr("The device went away: %1").arg(lost_) : failure_;
 }
 
 void ProfileJob::cancel() {
     if (failure_.isEmpty() && lost_.isEmpty()) {
         cancelled_ = true;
-        failure_ = QStringLiteral("Cancelled by the user.");
+        failure_ = tr("Cancelled by the user.");
     }
     session_.dropQueued();
     check();
@@ -114,7 +115,7 @@ std::optional<protocol::DeviceProfile> ProfileJob::readDevice(const QString& too
     int tries = 0;
     while (tries < 2 && !ended()) {
         const int settingsBefore = settingsBlocks_, numbersBefore = numberBlocks_;
-        emit progress(QStringLiteral("reading the settings and the number list"));
+        emit progress(tr("reading the settings and the number list"));
         session_.send(protocol::commandLine("setread"));
         session_.send(protocol::commandLine("numread=1"));
         const bool got = waitFor(
@@ -129,26 +130,27 @@ std::optional<protocol::DeviceProfile> ProfileJob::readDevice(const QString& too
         resend_ = false;
         if (got) {
             if (!settingsProblem_.isEmpty()) {
-                failure_ =
-                    QStringLiteral("The settings block could not be used: ") + settingsProblem_;
+                //: %1 says why.
+                failure_ = tr("The settings block could not be used: %1").arg(settingsProblem_);
                 return std::nullopt;
             }
             protocol::DeviceProfile device = protocol::profileFromDevice(
                 settings_, numbers_, QDateTime::currentDateTimeUtc(), toolVersion);
             for (const QString& problem : device.problems)
-                emit progress(QStringLiteral("left out: ") + problem);
+                //: %1 is a sentence naming what of the device's configuration was left out of
+                //: the profile, and why.
+                emit progress(tr("left out: %1").arg(problem));
             return device;
         }
         ++tries;
         if (tries < 2)
-            emit progress(QStringLiteral("no answer from the device, asking again"));
+            emit progress(tr("no answer from the device, asking again"));
     }
     if (!ended())
-        failure_ = QStringLiteral(
-                       "The device on %1 did not answer \"setread\" and \"numread=1\" "
-                       "(asked twice; it was silent for %2 s each time).")
-                       .arg(port_)
-                       .arg(kReadMs / 1000);
+        //: %1 is the port. "setread" and "numread=1" are device commands: keep them as they are.
+        failure_ = tr("The device on %1 did not answer \"setread\" and \"numread=1\" (asked "
+                      "twice; it was silent for %2 s each time).")
+                       .arg(port_, QString::number(kReadMs / 1000));
     return std::nullopt;
 }
 
@@ -157,7 +159,8 @@ int ProfileJob::sendLines(const QList<QByteArray>& lines) {
     for (const QByteArray& line : lines) {
         if (ended())
             break;
-        emit progress(QStringLiteral("sending %1 of %2").arg(sent + 1).arg(lines.size()));
+        //: Sending command %1 of %2.
+        emit progress(tr("sending %1 of %2").arg(sent + 1).arg(lines.size()));
         const int doneBefore = commandsDone_;
         session_.send(line);
         waitFor([&] { return commandsDone_ > doneBefore; }, DeviceSession::kDefaultAnswerMs * 2,
@@ -167,7 +170,8 @@ int ProfileJob::sendLines(const QList<QByteArray>& lines) {
         ++sent;
         emit sending(sent, int(lines.size()));
         if (lastAnswer_.startsWith("ERROR"))
-            emit progress(QStringLiteral("the device answered: ") + QString::fromUtf8(lastAnswer_));
+            //: %1 is the device's answer as it sent it.
+            emit progress(tr("the device answered: %1").arg(QString::fromUtf8(lastAnswer_)));
     }
     return sent;
 }

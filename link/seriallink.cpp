@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <cerrno>
@@ -37,7 +38,7 @@ QString notSerialReason(const QString& path) {
     const bool multiplexer =
         S_ISCHR(st.st_mode) && major(st.st_rdev) == 5 && minor(st.st_rdev) == 2;
     if (!S_ISCHR(st.st_mode) || memory || multiplexer)
-        return QStringLiteral("This path is not a serial device.");
+        return QCoreApplication::translate("SerialLink", "This path is not a serial device.");
     return {};
 }
 
@@ -45,28 +46,32 @@ QString openFailureReason(const QString& path, QSerialPort::SerialPortError erro
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};
     if (path.isEmpty() || ::stat(native.constData(), &st) != 0)
-        return QStringLiteral("There is no such device. Check the cable and the path.");
+        return QCoreApplication::translate(
+            "SerialLink", "There is no such device. Check the cable and the path.");
     if (!S_ISCHR(st.st_mode))
-        return QStringLiteral("This path is not a serial device.");
+        return QCoreApplication::translate("SerialLink", "This path is not a serial device.");
     if (::access(native.constData(), R_OK | W_OK) != 0) {
         QString group = QString::number(st.st_gid);
         if (const struct group* g = ::getgrgid(st.st_gid))
             group = QString::fromLocal8Bit(g->gr_name);
-        return QStringLiteral(
-                   "You have no permission to use it: it belongs to the group \"%1\". "
-                   "Add your user to that group (sudo usermod -aG %1 $USER), then log "
-                   "out and in again for the membership to take effect.")
+        //: %1 is the name of the device's group. Keep the command in brackets as it is.
+        return QCoreApplication::translate(
+                   "SerialLink",
+                   "You have no permission to use it: it belongs to the group \"%1\". Add your "
+                   "user to that group (sudo usermod -aG %1 $USER), then log out and in again "
+                   "for the membership to take effect.")
             .arg(group);
     }
     if (error == QSerialPort::PermissionError || error == QSerialPort::OpenError)
-        return QStringLiteral("The port is busy or locked by another program.");
+        return QCoreApplication::translate("SerialLink",
+                                           "The port is busy or locked by another program.");
     // The open failed for another reason: a character device that is no terminal says so here.
     const int fd = ::open(native.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
         const bool terminal = ::isatty(fd);
         ::close(fd);
         if (!terminal)
-            return QStringLiteral("This path is not a serial device.");
+            return QCoreApplication::translate("SerialLink", "This path is not a serial device.");
     }
     return {};
 }
@@ -74,9 +79,10 @@ QString openFailureReason(const QString& path, QSerialPort::SerialPortError erro
 void SerialLink::open() {
     if (port_.isOpen())
         return;
-    if (const QString reason = notSerialReason(path_); !reason.isEmpty())
-        throw VelkorError(QStringLiteral("Could not open device ") + path_ + QLatin1Char('\n') +
-                          reason);
+    if (const QString reason = notSerialReason(path_); !reason.isEmpty()) {
+        //: %1 is the device's path; its second line says why.
+        throw VelkorError(tr("Could not open device %1").arg(path_) + QLatin1Char('\n') + reason);
+    }
     // The port's lock is named after the path it opens: open the real path, so that the same
     // device reached through a symbolic link takes the same lock and a second user is refused.
     const QFileInfo info(path_);
@@ -87,7 +93,8 @@ void SerialLink::open() {
     port_.setStopBits(QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
-        QString message = QStringLiteral("Could not open device ") + path_;
+        //: %1 is the device's path; its second line says why.
+        QString message = tr("Could not open device %1").arg(path_);
         QString reason = openFailureReason(path_, port_.error());
         if (reason.isEmpty())
             reason = port_.errorString();
@@ -149,7 +156,7 @@ void SerialLink::writeQueued() {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-            lose(QStringLiteral("The device hung up."));
+            lose(tr("The device hung up."));
             return;
         }
         break;  // the device's buffer is full: go on when it has room
@@ -207,7 +214,7 @@ void SerialLink::onError(QSerialPort::SerialPortError error) {
         return;
     switch (error) {
         case QSerialPort::ResourceError:
-            lose(QStringLiteral("The device was removed or stopped answering."));
+            lose(tr("The device was removed or stopped answering."));
             break;
         case QSerialPort::ReadError:
         case QSerialPort::WriteError:
@@ -223,7 +230,7 @@ void SerialLink::checkStillThere() {
     if (!port_.isOpen())
         return;
     if (!QFileInfo::exists(path_)) {
-        lose(QStringLiteral("The device is gone."));
+        lose(tr("The device is gone."));
         return;
     }
     checkStall();
@@ -232,13 +239,13 @@ void SerialLink::checkStillThere() {
     if (p.fd < 0 || ::poll(&p, 1, 0) < 0)
         return;
     if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
-        lose(QStringLiteral("The device hung up."));
+        lose(tr("The device hung up."));
         return;
     }
     // Readable with nothing to read, tick after tick: the notifier is spinning on a dead line.
     if ((p.revents & POLLIN) && port_.bytesAvailable() == 0) {
         if (++emptyReads_ >= kHangupEmptyReads)
-            lose(QStringLiteral("The device hung up."));
+            lose(tr("The device hung up."));
     } else {
         emptyReads_ = 0;
     }
@@ -247,8 +254,9 @@ void SerialLink::checkStillThere() {
 void SerialLink::lose(const QString& reason) {
     const qint64 unsent = waiting();
     close();
-    emit vanished(unsent == 0
-                      ? reason
-                      : reason +
-                            QStringLiteral(" %1 bytes waiting for it were not sent.").arg(unsent));
+    //: %1 says how the device went away ("The device hung up."), %2 is a number of bytes.
+    emit vanished(
+        unsent == 0
+            ? reason
+            : tr("%1 %2 bytes waiting for it were not sent.").arg(reason, QString::number(unsent)));
 }

@@ -1,5 +1,7 @@
 #include "protocol/compose.h"
 
+#include <QCoreApplication>
+
 #include "protocol/commandline.h"
 
 namespace protocol {
@@ -58,12 +60,14 @@ std::optional<QByteArray> callCommand(int response, const QByteArray& outputs,
 QStringList callMissing(int response, const QByteArray& outputs, const QByteArray& delay) {
     QStringList missing;
     if (outputs.isEmpty())
-        missing.append(QStringLiteral("Choose at least one output."));
+        missing.append(QCoreApplication::translate("Compose", "Choose at least one output."));
     if (response < static_cast<int>(CallResponse::Reboot) ||
         response > static_cast<int>(CallResponse::Off))
-        missing.append(QStringLiteral("Choose the response to a call."));
+        missing.append(QCoreApplication::translate("Compose", "Choose the response to a call."));
     else if (response == static_cast<int>(CallResponse::Reboot) && delay.isEmpty())
-        missing.append(QStringLiteral("Enter the delay on the Control Panel page."));
+        missing.append(
+            //: "Control Panel" is the page of that name: use the same words as its tab.
+            QCoreApplication::translate("Compose", "Enter the delay on the Control Panel page."));
     return missing;
 }
 

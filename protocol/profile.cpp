@@ -1,5 +1,6 @@
 #include "protocol/profile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDevice>
 #include <QJsonArray>
@@ -29,8 +30,15 @@ QString text(const QByteArray& bytes) {
     return QString::fromUtf8(bytes);
 }
 
+// A size for the messages; two texts rather than "%n byte(s)", which without a translation
+// would read "1 byte(s)".
 QString bytes(qsizetype n) {
-    return n == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(n);
+    if (n == 1) {
+        //: A size, put in for %2 and %3 of "%1: %2, over the field's capacity of %3."
+        return QCoreApplication::translate("Profile", "1 byte");
+    }
+    //: A size, put in for %2 and %3 of "%1: %2, over the field's capacity of %3."
+    return QCoreApplication::translate("Profile", "%1 bytes").arg(n);
 }
 
 QString quoted(const QString& s) {
@@ -41,17 +49,32 @@ QString quoted(const QString& s) {
 void checkValue(const QString& what, const QByteArray& value, const QByteArray& forbidden,
                 QStringList* errors) {
     if (value.contains('\r') || value.contains('\n')) {
-        errors->append(what + QStringLiteral(": the value must be a single line."));
+        //: %1 names the value: a settings field ("NAME"), a part of one ("GPRSAPN.apn") or a slot
+        //: of the number list.
+        errors->append(
+            QCoreApplication::translate("Profile", "%1: the value must be a single line.")
+                .arg(what));
         return;
     }
     for (char c : forbidden) {
-        if (value.contains(c)) {
-            const QString shown = c == kFieldSeparator
-                                      ? QStringLiteral("the field separator (code 30)")
-                                      : quoted(QString(QLatin1Char(c)));
-            errors->append(what + QStringLiteral(": the value holds %1, which the device's answer "
-                                                 "would not bring back intact.")
-                                      .arg(shown));
+        if (!value.contains(c))
+            continue;
+        if (c == kFieldSeparator) {
+            //: %1 names the value: a settings field, a part of one or a slot of the number list.
+            //: Code 30 is the character's number in ASCII.
+            errors->append(QCoreApplication::translate(
+                               "Profile",
+                               "%1: the value holds the field separator (code 30), which the "
+                               "device's answer would not bring back intact.")
+                               .arg(what));
+        } else {
+            //: %1 names the value: a settings field, a part of one or a slot of the number list;
+            //: %2 is the character in quotes.
+            errors->append(QCoreApplication::translate(
+                               "Profile",
+                               "%1: the value holds %2, which the device's answer would not "
+                               "bring back intact.")
+                               .arg(what, quoted(QString(QLatin1Char(c)))));
         }
     }
 }
@@ -79,15 +102,24 @@ class Reader {
   public:
     QStringList errors;
 
+    // `place`: the field's place in the file ("settings.NAMES").
+    void unknownField(const QString& place) {
+        //: %1 is the field's place in the file.
+        errors.append(QCoreApplication::translate("Profile", "%1: unknown field.").arg(place));
+    }
+
     void readSource(const QJsonValue& v, Profile* p) {
         const QJsonObject o = object(v, QStringLiteral("source"));
         for (auto it = o.begin(); it != o.end(); ++it) {
             if (it.key() == QLatin1String("readAt")) {
                 if (const auto s = string(*it, QStringLiteral("source.readAt"))) {
                     p->readAt = QDateTime::fromString(text(*s), Qt::ISODateWithMs);
-                    if (!p->readAt.isValid())
-                        errors.append(QStringLiteral("source.readAt: %1 is not an ISO 8601 time.")
-                                          .arg(quoted(text(*s))));
+                    if (!p->readAt.isValid()) {
+                        //: %1 is the place in the file, %2 the text found there.
+                        errors.append(QCoreApplication::translate("Profile",
+                                                                  "%1: %2 is not an ISO 8601 time.")
+                                          .arg(QStringLiteral("source.readAt"), quoted(text(*s))));
+                    }
                 }
             } else if (it.key() == QLatin1String("toolVersion")) {
                 if (const auto s = string(*it, QStringLiteral("source.toolVersion")))
@@ -114,14 +146,22 @@ class Reader {
 
     void readNumbers(const QJsonValue& v, Profile* p) {
         if (!v.isArray()) {
-            errors.append(QStringLiteral("numbers: expected a list of {\"slot\", \"number\"}."));
+            //: %1 is the place in the file. Keep {"slot", "number"}: it is the form of the items
+            //: in the file.
+            errors.append(QCoreApplication::translate(
+                              "Profile", "%1: expected a list of {\"slot\", \"number\"}.")
+                              .arg(QStringLiteral("numbers")));
             return;
         }
         const QJsonArray list = v.toArray();
         for (qsizetype i = 0; i < list.size(); ++i) {
             const QString where = QStringLiteral("numbers[%1]").arg(i);
             if (!list[i].isObject()) {
-                errors.append(where + QStringLiteral(": expected {\"slot\", \"number\"}."));
+                //: %1 is the place in the file. Keep {"slot", "number"}: it is the form of an
+                //: item in the file.
+                errors.append(
+                    QCoreApplication::translate("Profile", "%1: expected {\"slot\", \"number\"}.")
+                        .arg(where));
                 continue;
             }
             const QJsonObject o = list[i].toObject();
@@ -135,36 +175,44 @@ class Reader {
                                      : missing(where + QStringLiteral(".number"));
             if (!slot || !number)
                 continue;
-            if (p->numbers.contains(*slot))
-                errors.append(where + QStringLiteral(": slot %1 is listed twice.").arg(*slot));
-            else
+            if (p->numbers.contains(*slot)) {
+                //: %1 is the place in the file, %2 the slot's number.
+                errors.append(QCoreApplication::translate("Profile", "%1: slot %2 is listed twice.")
+                                  .arg(where, QString::number(*slot)));
+            } else {
                 p->numbers.insert(*slot, *number);
+            }
         }
     }
 
   private:
     QJsonObject object(const QJsonValue& v, const QString& where) {
-        if (!v.isObject())
-            errors.append(where + QStringLiteral(": expected a JSON object."));
+        if (!v.isObject()) {
+            //: %1 is the place in the file.
+            errors.append(
+                QCoreApplication::translate("Profile", "%1: expected a JSON object.").arg(where));
+        }
         return v.toObject();
     }
 
     std::optional<QByteArray> string(const QJsonValue& v, const QString& where) {
         if (!v.isString()) {
-            errors.append(where + QStringLiteral(": expected a text in double quotes."));
+            //: %1 is the place in the file.
+            errors.append(
+                QCoreApplication::translate("Profile", "%1: expected a text in double quotes.")
+                    .arg(where));
             return std::nullopt;
         }
         return v.toString().toUtf8();
     }
 
     std::optional<QByteArray> missing(const QString& where) {
-        errors.append(where + QStringLiteral(" is missing."));
+        //: %1 is the place in the file.
+        errors.append(QCoreApplication::translate("Profile", "%1 is missing.").arg(where));
         return std::nullopt;
     }
 
-    void unknown(const QString& prefix, const QString& key) {
-        errors.append(QStringLiteral("%1: unknown field.").arg(prefix + key));
-    }
+    void unknown(const QString& prefix, const QString& key) { unknownField(prefix + key); }
 
     std::optional<int> slotOf(const QJsonValue& v, const QString& where) {
         if (v.isUndefined()) {
@@ -173,13 +221,17 @@ class Reader {
         }
         const double d = v.toDouble(-1);
         if (!v.isDouble() || d != std::floor(d)) {
-            errors.append(where + QStringLiteral(".slot: expected a whole number."));
+            //: %1 is the place in the file.
+            errors.append(QCoreApplication::translate("Profile", "%1: expected a whole number.")
+                              .arg(where + QStringLiteral(".slot")));
             return std::nullopt;
         }
         if (d < 1 || d > kMaxNumberSlots) {
-            errors.append(where + QStringLiteral(".slot: %1 is out of range (1 to %2).")
-                                      .arg(v.toVariant().toString())
-                                      .arg(kMaxNumberSlots));
+            //: %1 is the place in the file, %2 the number found there, %3 the highest slot.
+            errors.append(
+                QCoreApplication::translate("Profile", "%1: %2 is out of range (1 to %3).")
+                    .arg(where + QStringLiteral(".slot"), v.toVariant().toString(),
+                         QString::number(kMaxNumberSlots)));
             return std::nullopt;
         }
         return static_cast<int>(d);
@@ -188,7 +240,11 @@ class Reader {
     void readGprs(const QJsonValue& v, Profile* p) {
         const QString where = QLatin1String(kSettingsFields[kGprsField].name);
         if (!v.isObject()) {
-            errors.append(where + QStringLiteral(": expected {\"apn\", \"user\", \"password\"}."));
+            //: %1 is the place in the file. Keep {"apn", "user", "password"}: it is the form of the
+            //: setting in the file.
+            errors.append(QCoreApplication::translate(
+                              "Profile", "%1: expected {\"apn\", \"user\", \"password\"}.")
+                              .arg(where));
             return;
         }
         const QJsonObject o = v.toObject();
@@ -246,9 +302,12 @@ DeviceProfile profileFromDevice(const DeviceSettings& settings,
     Profile& p = result.profile;
     p.readAt = readAt;
     p.toolVersion = toolVersion;
-    auto notText = [&](const QString& what) {
+    auto notText = [&](const QString& field) {
+        //: %1 is the name of a settings field.
         result.problems.append(
-            QStringLiteral("%1 is not UTF-8 text; it was left out of the profile.").arg(what));
+            QCoreApplication::translate("Profile",
+                                        "%1 is not UTF-8 text; it was left out of the profile.")
+                .arg(field));
     };
     for (int i = 0; i < kSettingsFieldCount; ++i) {
         const QByteArray& value = settings.*kSettingsFields[i].member;
@@ -263,18 +322,27 @@ DeviceProfile profileFromDevice(const DeviceSettings& settings,
     if (!isUtf8(settings.GPRSAPN)) {
         notText(QLatin1String(kSettingsFields[kGprsField].name));
     } else if (parts.size() != 3) {
+        //: %1 is the name of the settings field, %2 the number of parts it has.
         result.problems.append(
-            QStringLiteral("GPRSAPN has %1 parts instead of 3 (APN, user name, password); it was "
-                           "left out of the profile.")
-                .arg(parts.size()));
+            QCoreApplication::translate("Profile",
+                                        "%1 has %2 parts instead of 3 (APN, user name, password); "
+                                        "it was left out of the profile.")
+                .arg(QLatin1String(kSettingsFields[kGprsField].name),
+                     QString::number(parts.size())));
     } else {
         p.gprs = GprsSetting{parts[0], parts[1], parts[2]};
     }
     for (qsizetype r = 0; r < numberItems.size(); ++r) {
-        if (isUtf8(numberItems[r]))
+        if (isUtf8(numberItems[r])) {
             p.numbers.insert(int(r) + 1, profileValue(numberItems[r]));
-        else
-            notText(QStringLiteral("The number in slot %1").arg(r + 1));
+            continue;
+        }
+        result.problems.append(
+            QCoreApplication::translate(
+                "Profile",
+                "The number in slot %1 is not UTF-8 text; it was left out of the "
+                "profile.")
+                .arg(r + 1));
     }
     return result;
 }
@@ -288,9 +356,13 @@ QStringList validateProfile(const Profile& profile) {
         const QByteArray& value = *profile.settings[i];
         const qsizetype before = errors.size();
         checkValue(name, value, kSettingsForbidden, &errors);
-        if (errors.size() == before && value.size() > kSettingsFields[i].capacity)
-            errors.append(QStringLiteral("%1: %2, over the field's capacity of %3.")
-                              .arg(name, bytes(value.size()), bytes(kSettingsFields[i].capacity)));
+        if (errors.size() == before && value.size() > kSettingsFields[i].capacity) {
+            //: %1 is the name of a settings field, %2 the size of its value ("33 bytes"), %3 the
+            //: most it holds ("32 bytes").
+            errors.append(
+                QCoreApplication::translate("Profile", "%1: %2, over the field's capacity of %3.")
+                    .arg(name, bytes(value.size()), bytes(kSettingsFields[i].capacity)));
+        }
     }
     if (const std::optional<GprsSetting>& g = profile.gprs) {
         const QString name = QLatin1String(kSettingsFields[kGprsField].name);
@@ -303,18 +375,26 @@ QStringList validateProfile(const Profile& profile) {
         }
         const qsizetype stored =
             gprsStoredForm(g->apn, g->user, g->password.value_or(QByteArray())).size();
-        if (errors.size() == before && stored > kSettingsFields[kGprsField].capacity)
-            errors.append(QStringLiteral("%1: APN, user name and password take %2 bytes as the "
-                                         "device stores them, over the field's capacity of %3 "
-                                         "bytes.")
-                              .arg(name)
-                              .arg(stored)
-                              .arg(kSettingsFields[kGprsField].capacity));
+        if (errors.size() == before && stored > kSettingsFields[kGprsField].capacity) {
+            //: %1 is the name of the settings field.
+            errors.append(
+                QCoreApplication::translate("Profile",
+                                            "%1: APN, user name and password take %2 bytes as "
+                                            "the device stores them, over the field's "
+                                            "capacity of %3 bytes.")
+                    .arg(name, QString::number(stored),
+                         QString::number(kSettingsFields[kGprsField].capacity)));
+        }
     }
     for (auto it = profile.numbers.begin(); it != profile.numbers.end(); ++it) {
-        const QString name = QStringLiteral("numbers, slot %1").arg(it.key());
-        if (it.key() < 1 || it.key() > kMaxNumberSlots)
-            errors.append(name + QStringLiteral(": out of range (1 to %1).").arg(kMaxNumberSlots));
+        //: A place in a profile: slot %1 of its number list, which the file calls "numbers".
+        const QString name =
+            QCoreApplication::translate("Profile", "numbers, slot %1").arg(it.key());
+        if (it.key() < 1 || it.key() > kMaxNumberSlots) {
+            //: %1 is a slot of the number list ("numbers, slot 0"), %2 the highest slot.
+            errors.append(QCoreApplication::translate("Profile", "%1: out of range (1 to %2).")
+                              .arg(name, QString::number(kMaxNumberSlots)));
+        }
         checkValue(name, it.value(), kNumberForbidden, &errors);
     }
     return errors;
@@ -337,7 +417,9 @@ QByteArray profileToJson(const Profile& profile, bool includeSecrets) {
 }
 
 QString ProfileLoad::message(const QString& path) const {
-    return QStringLiteral("The profile %1 cannot be used:\n- %2").arg(path, errors.join("\n- "));
+    //: %1 is the file's path, %2 the problems, one a line, each after "- ".
+    return QCoreApplication::translate("Profile", "The profile %1 cannot be used:\n- %2")
+        .arg(path, errors.join(QStringLiteral("\n- ")));
 }
 
 ProfileLoad parseProfile(const QByteArray& json) {
@@ -348,31 +430,39 @@ ProfileLoad parseProfile(const QByteArray& json) {
         const QByteArray before = json.left(parseError.offset);
         const qsizetype line = before.count('\n') + 1;
         const qsizetype column = parseError.offset - (before.lastIndexOf('\n') + 1) + 1;
-        result.errors.append(QStringLiteral("not JSON: %1 at line %2, column %3.")
-                                 .arg(parseError.errorString())
-                                 .arg(line)
-                                 .arg(column));
+        //: %1 says what is wrong with the text, %2 and %3 where.
+        result.errors.append(
+            QCoreApplication::translate("Profile", "not JSON: %1 at line %2, column %3.")
+                .arg(parseError.errorString(), QString::number(line), QString::number(column)));
         return result;
     }
     if (!doc.isObject()) {
-        result.errors.append(QStringLiteral("not a profile: expected a JSON object."));
+        result.errors.append(
+            QCoreApplication::translate("Profile", "not a profile: expected a JSON object."));
         return result;
     }
     const QJsonObject root = doc.object();
     const QJsonValue version = root.value("formatVersion");
     if (version.isUndefined()) {
-        result.errors.append(QStringLiteral("not a profile: formatVersion is missing."));
+        //: %1 is the name of the field in the file.
+        result.errors.append(QCoreApplication::translate("Profile", "not a profile: %1 is missing.")
+                                 .arg(QStringLiteral("formatVersion")));
         return result;
     }
     if (!version.isDouble()) {
-        result.errors.append(QStringLiteral("formatVersion: expected a number."));
+        //: %1 is the place in the file.
+        result.errors.append(QCoreApplication::translate("Profile", "%1: expected a number.")
+                                 .arg(QStringLiteral("formatVersion")));
         return result;
     }
     if (version.toDouble() != kProfileFormatVersion) {
-        result.errors.append(
-            QStringLiteral("formatVersion %1 is not supported; this tool reads version %2.")
-                .arg(version.toVariant().toString())
-                .arg(kProfileFormatVersion));
+        //: %1 is the name of the field in the file, %2 the version the file has, %3 the one
+        //: this program reads.
+        result.errors.append(QCoreApplication::translate(
+                                 "Profile", "%1 %2 is not supported; this tool reads version %3.")
+                                 .arg(QStringLiteral("formatVersion"),
+                                      version.toVariant().toString(),
+                                      QString::number(kProfileFormatVersion)));
         return result;
     }
     Profile profile;
@@ -388,7 +478,7 @@ ProfileLoad parseProfile(const QByteArray& json) {
         else if (key == QLatin1String("numbers"))
             reader.readNumbers(*it, &profile);
         else
-            reader.errors.append(QStringLiteral("%1: unknown field.").arg(key));
+            reader.unknownField(key);
     }
     result.errors = reader.errors + validateProfile(profile);
     if (result.errors.isEmpty())
@@ -400,7 +490,9 @@ ProfileLoad loadProfile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ProfileLoad result;
-        result.errors.append(QStringLiteral("cannot be read: %1.").arg(file.errorString()));
+        //: Follows "The profile FILE cannot be used:"; %1 is the system's reason.
+        result.errors.append(
+            QCoreApplication::translate("Profile", "cannot be read: %1.").arg(file.errorString()));
         return result;
     }
     return parseProfile(file.readAll());
@@ -419,7 +511,9 @@ ProfileSave saveProfile(const QString& path, const Profile& profile, bool includ
     if (result.ownerOnly &&
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         result.ownerOnly = false;
-        result.error = QStringLiteral("cannot make the file readable by its owner only: %1")
+        //: %1 is the system's reason.
+        result.error = QCoreApplication::translate(
+                           "Profile", "cannot make the file readable by its owner only: %1")
                            .arg(file.errorString());
         file.cancelWriting();
         return result;

@@ -1,5 +1,6 @@
 #include "protocol/profileapply.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "protocol/commandline.h"
@@ -120,12 +121,14 @@ std::optional<QList<QByteArray>> settingLines(int position, const Target& target
     const FieldApply& f = kFieldApply[position];
     const std::optional<QByteArray>& value = target.profile.settings[position];
     if (!value) {
-        *why = QStringLiteral("its value is not known");
+        //: Why a field cannot be applied; follows "FIELD: ".
+        *why = QCoreApplication::translate("ProfileApply", "its value is not known");
         return std::nullopt;
     }
     switch (f.kind) {
         case ApplyKind::ReadOnly:
-            *why = QStringLiteral("read only");
+            //: A field that no command of the tool sets.
+            *why = QCoreApplication::translate("ProfileApply", "read only");
             return std::nullopt;
         case ApplyKind::Set:
             return QList<QByteArray>{setCommand(f.word, *value)};
@@ -133,22 +136,30 @@ std::optional<QList<QByteArray>> settingLines(int position, const Target& target
             const int digit = value->size() == 1 ? value->at(0) - '0' : -1;
             if (digit >= 0 && digit < int(f.buttons.size()) && f.buttons[digit])
                 return QList<QByteArray>{fixedLine(f.buttons[digit])};
-            *why = QStringLiteral("no command of the tool sets %1 (it sends %2)")
+            //: %1 is the value in quotes, %2 the commands the tool sends for the field
+            //: ("confirm=0 / confirm=1").
+            *why = QCoreApplication::translate("ProfileApply",
+                                               "no command of the tool sets %1 (it sends %2)")
                        .arg(shown(*value), commandSummary(position));
             return std::nullopt;
         }
         case ApplyKind::Call:
             if (const std::optional<QByteArray> line = callLine(*value))
                 return QList<QByteArray>{*line};
-            *why = QStringLiteral(
-                       "%1 is not an incoming-call response the tool composes "
-                       "(reboot=LIST,tSECONDS, on=LIST or off=LIST)")
-                       .arg(shown(*value));
+            //: %1 is the value in quotes. reboot=, on= and off= are written as the device stores
+            //: them; LIST stands for the outputs and SECONDS for the delay.
+            *why =
+                QCoreApplication::translate("ProfileApply",
+                                            "%1 is not an incoming-call response the tool composes "
+                                            "(reboot=LIST,tSECONDS, on=LIST or off=LIST)")
+                    .arg(shown(*value));
             return std::nullopt;
         case ApplyKind::MonitorMap:
             if (const std::optional<QList<bool>> states = bits(*value, 4))
                 return checkedPairCommands(*states, "monitoron", "monitoroff");
-            *why = QStringLiteral("%1 is not one 0 or 1 for each of the four inputs")
+            //: %1 is the value in quotes.
+            *why = QCoreApplication::translate("ProfileApply",
+                                               "%1 is not one 0 or 1 for each of the four inputs")
                        .arg(shown(*value));
             return std::nullopt;
         case ApplyKind::UpDown: {
@@ -157,7 +168,9 @@ std::optional<QList<QByteArray>> settingLines(int position, const Target& target
                 const std::optional<QByteArray>& level =
                     target.profile.settings[kFirstUpDownField + i];
                 if (!level) {
-                    *why = QStringLiteral("the level of INP%1D, sent with it, is not known")
+                    //: INP%1D is the name of a logic input (INP1D to INP4D).
+                    *why = QCoreApplication::translate(
+                               "ProfileApply", "the level of INP%1D, sent with it, is not known")
                                .arg(i + 1);
                     return std::nullopt;
                 }
@@ -165,9 +178,9 @@ std::optional<QList<QByteArray>> settingLines(int position, const Target& target
             }
             if (const std::optional<QList<bool>> states = bits(levels, 4))
                 return checkedPairCommands(*states, "upinpd", "downinpd");
-            *why = QStringLiteral(
-                "the levels of the four inputs, sent together, are not each 0 "
-                "or 1");
+            *why = QCoreApplication::translate(
+                "ProfileApply",
+                "the levels of the four inputs, sent together, are not each 0 or 1");
             return std::nullopt;
         }
         case ApplyKind::Gprs:
@@ -177,7 +190,8 @@ std::optional<QList<QByteArray>> settingLines(int position, const Target& target
         case ApplyKind::Desanalog:
             return QList<QByteArray>{desanalogCommand(f.index, f.level, *value)};
     }
-    *why = QStringLiteral("applied by its parts");
+    //: The GPRS setting: its APN, user name and password are applied instead.
+    *why = QCoreApplication::translate("ProfileApply", "applied by its parts");
     return std::nullopt;
 }
 
@@ -191,18 +205,24 @@ std::optional<QList<QByteArray>> itemLines(const ProfileItem& item, const Target
         case ProfileItem::GprsPassword: {
             const auto& [apn, user, password] = target.gprs;
             if (!apn || !user || !password) {
-                *why = QStringLiteral("the GPRS %1, sent with it, is not known")
-                           .arg(!apn    ? QStringLiteral("APN")
-                                : !user ? QStringLiteral("user name")
-                                        : QStringLiteral("password"));
+                if (!apn)
+                    *why = QCoreApplication::translate("ProfileApply",
+                                                       "the GPRS APN, sent with it, is not known");
+                else if (!user)
+                    *why = QCoreApplication::translate(
+                        "ProfileApply", "the GPRS user name, sent with it, is not known");
+                else
+                    *why = QCoreApplication::translate(
+                        "ProfileApply", "the GPRS password, sent with it, is not known");
                 return std::nullopt;
             }
             const int capacity = kSettingsFields[kGprsField].capacity;
             if (gprsStoredForm(*apn, *user, *password).size() > capacity) {
-                *why = QStringLiteral(
-                           "APN, user name and password together are over the "
-                           "field's capacity of %1 bytes")
-                           .arg(capacity);
+                *why =
+                    QCoreApplication::translate("ProfileApply",
+                                                "APN, user name and password together are over the "
+                                                "field's capacity of %1 bytes")
+                        .arg(capacity);
                 return std::nullopt;
             }
             return QList<QByteArray>{gprsapnCommand(*apn, *user, *password)};
@@ -268,7 +288,8 @@ QString commandSummary(int position) {
     const FieldApply& f = kFieldApply[position];
     switch (f.kind) {
         case ApplyKind::ReadOnly:
-            return QStringLiteral("read only");
+            //: A field that no command of the tool sets.
+            return QCoreApplication::translate("ProfileApply", "read only");
         case ApplyKind::Set:
             return QLatin1String(f.word) + QLatin1Char('=');
         case ApplyKind::Flag: {
@@ -295,6 +316,8 @@ QString commandSummary(int position) {
     return QString();
 }
 
+// Not translated: these are the names the command line's JSON report gives the fields, as in the
+// file (the settings fields, the parts of GPRSAPN, the slots of the number list).
 QString itemName(const ProfileItem& item) {
     switch (item.kind) {
         case ProfileItem::Setting:
@@ -353,8 +376,12 @@ ApplyPlan planApply(const Profile& device, const Profile& profile,
     ApplyPlan plan;
     const QList<ProfileItem> all = profileItems(device, profile);
     for (const ProfileItem& item : items) {
-        if (!all.contains(item))
-            plan.problems.append(QStringLiteral("%1: not in the profile.").arg(itemName(item)));
+        if (!all.contains(item)) {
+            //: %1 names a field of the profile ("NAME", "GPRSAPN user", "number 3").
+            plan.problems.append(
+                QCoreApplication::translate("ProfileApply", "%1: not in the profile.")
+                    .arg(itemName(item)));
+        }
     }
     Target target(device);
     QList<ProfileItem> taken;
@@ -363,9 +390,14 @@ ApplyPlan planApply(const Profile& device, const Profile& profile,
             continue;
         const std::optional<QByteArray> value = itemValue(profile, item);
         if (isReadOnly(item)) {
-            plan.problems.append(QStringLiteral("%1: read only.").arg(itemName(item)));
+            //: %1 names a field of the profile ("NAME", "GPRSAPN user", "number 3").
+            plan.problems.append(
+                QCoreApplication::translate("ProfileApply", "%1: read only.").arg(itemName(item)));
         } else if (!value) {
-            plan.problems.append(QStringLiteral("%1: not in the profile.").arg(itemName(item)));
+            //: %1 names a field of the profile ("NAME", "GPRSAPN user", "number 3").
+            plan.problems.append(
+                QCoreApplication::translate("ProfileApply", "%1: not in the profile.")
+                    .arg(itemName(item)));
         } else {
             target.take(item, *value);
             taken.append(item);
@@ -375,7 +407,10 @@ ApplyPlan planApply(const Profile& device, const Profile& profile,
         QString why;
         const std::optional<QList<QByteArray>> lines = itemLines(item, target, &why);
         if (!lines) {
-            plan.problems.append(QStringLiteral("%1: %2.").arg(itemName(item), why));
+            //: %1 names a field of the profile ("NAME", "GPRSAPN user", "number 3"), %2 says why
+            //: it cannot be applied.
+            plan.problems.append(
+                QCoreApplication::translate("ProfileApply", "%1: %2.").arg(itemName(item), why));
             continue;
         }
         for (const QByteArray& line : *lines) {
@@ -399,9 +434,10 @@ QList<CompareRow> compareProfiles(const Profile& device, const Profile& profile)
         row.secret = item.kind == ProfileItem::GprsPassword ||
                      (item.kind == ProfileItem::Setting && isSecretField(item.index));
         if (row.readOnly) {
-            row.note = QStringLiteral("read only");
+            //: A field that no command of the tool sets.
+            row.note = QCoreApplication::translate("ProfileApply", "read only");
         } else if (!row.profile) {
-            row.note = QStringLiteral("not in the profile");
+            row.note = QCoreApplication::translate("ProfileApply", "not in the profile");
         } else {
             const ApplyPlan plan = planApply(device, profile, {item});
             row.commands = plan.lines;
@@ -416,8 +452,10 @@ QList<CompareRow> compareProfiles(const Profile& device, const Profile& profile)
 QString shownValue(const std::optional<QByteArray>& value, bool secret) {
     if (!value)
         return QStringLiteral("-");
-    if (secret)
-        return QStringLiteral("(secret)");
+    if (secret) {
+        //: Shown in place of a secret value (the code, the PIN, the GPRS password).
+        return QCoreApplication::translate("ProfileApply", "(secret)");
+    }
     QString text = QString::fromUtf8(*value);
     text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
         .replace(QLatin1Char('"'), QLatin1String("\\\""));
@@ -430,8 +468,10 @@ qsizetype countToApply(const QList<CompareRow>& rows) {
 }
 
 QString commandText(const CompareRow& row) {
-    if (row.secret && !row.commands.isEmpty())
-        return QStringLiteral("(holds a secret)");
+    if (row.secret && !row.commands.isEmpty()) {
+        //: Shown in place of a command that would show a secret value.
+        return QCoreApplication::translate("ProfileApply", "(holds a secret)");
+    }
     QStringList lines;
     for (const QByteArray& line : row.commands)
         lines.append(QString::fromUtf8(line.trimmed()));

@@ -1,5 +1,7 @@
 #include "protocol/settings.h"
 
+#include <QCoreApplication>
+
 #include "protocol/frames.h"
 #include "protocol/textcut.h"
 
@@ -86,7 +88,9 @@ SettingsDecode decodeSettingsBlock(QByteArrayView body, DeviceSettings& settings
     }
     result.fieldsSet = available;
     if (available < kSettingsFieldCount) {
-        result.problem = QStringLiteral(
+        //: %1 is the number of fields the block has, %2 the number a whole block has.
+        result.problem = QCoreApplication::translate(
+                             "DeviceSettings",
                              "The settings block from the device is incomplete: it has %1 of %2 "
                              "fields. Only the first %1 settings were updated.")
                              .arg(result.items.size())
@@ -96,7 +100,8 @@ SettingsDecode decodeSettingsBlock(QByteArrayView body, DeviceSettings& settings
     result.gprsParts = splitGprs(settings.GPRSAPN);
     if (result.gprsParts.size() < 3) {
         result.problem =
-            QStringLiteral(
+            QCoreApplication::translate(
+                "DeviceSettings",
                 "The GPRS setting from the device has %1 of 3 parts (APN, user name, password); "
                 "the GPRS fields, the URL and the delay were not all updated.")
                 .arg(result.gprsParts.size());

@@ -1,5 +1,6 @@
 #include "trend/csvrecord.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "protocol/readings.h"
@@ -27,7 +28,9 @@ bool CsvRecorder::start(const QString& path) {
     file_.setFileName(path);
     lines_ = 0;
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error_ = QStringLiteral("Could not record to %1: %2").arg(path, file_.errorString());
+        //: %1 is the file's path, %2 the system's reason.
+        error_ = QCoreApplication::translate("CsvRecorder", "Could not record to %1: %2")
+                     .arg(path, file_.errorString());
         return false;
     }
     QByteArray header = "time";
@@ -56,8 +59,11 @@ void CsvRecorder::stop() {
 bool CsvRecorder::put(const QByteArray& line) {
     const QByteArray bytes = line + "\r\n";
     if (file_.write(bytes) != bytes.size() || !file_.flush()) {
-        error_ = QStringLiteral("Recording to %1 stopped: %2. The lines written before are kept.")
-                     .arg(file_.fileName(), file_.errorString());
+        //: %1 is the file's path, %2 the system's reason.
+        error_ =
+            QCoreApplication::translate(
+                "CsvRecorder", "Recording to %1 stopped: %2. The lines written before are kept.")
+                .arg(file_.fileName(), file_.errorString());
         file_.close();
         return false;
     }

@@ -19,7 +19,7 @@ enum class Unit { Volt, Celsius, Percent, State };
 // One series the trend window can draw: a field of the readings block.
 struct SeriesInfo {
     int field;         // position in the readings block
-    const char* name;  // as labelled in the readout grid
+    const char* name;  // as labelled in the readout grid, in English (see seriesName())
     Unit unit;
 };
 
@@ -27,7 +27,11 @@ struct SeriesInfo {
 // outputs as 0/1 steps. The raw converter values are recorded but not drawn.
 extern const std::array<SeriesInfo, 24> kSeries;
 
-// The name of each field of the readings block, as labelled in the readout grid.
+// The series' name as shown: its name translated in the context "TrendSeries".
+QString seriesName(const SeriesInfo& info);
+
+// The name of each field of the readings block, as labelled in the readout grid; the header of
+// a recording, never translated.
 extern const std::array<const char*, protocol::kReadingsFieldCount> kFieldNames;
 
 // True for the logic inputs and outputs, whose values are 0 or 1.

@@ -90,10 +90,13 @@ void makeSteps(QList<QPointF>& run) {
 }
 
 QString valueText(float v, Unit unit) {
-    if (std::isnan(v))
+    if (std::isnan(v)) {
+        //: In place of a value: the device reported none for this sample.
         return TrendWindow::tr("gap");
-    return QString::number(static_cast<double>(v), 'g', 7) + QLatin1Char(' ') +
-           TrendWindow::unitName(unit);
+    }
+    //: A value and its unit ("12.05 V").
+    return TrendWindow::tr("%1 %2").arg(QString::number(static_cast<double>(v), 'g', 7),
+                                        TrendWindow::unitName(unit));
 }
 
 }  // namespace
@@ -165,7 +168,7 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
     seriesList_ = named(new QListWidget(this), "TrendSeries");
     seriesList_->setMaximumWidth(130);
     for (std::size_t i = 0; i < trend::kSeries.size(); ++i) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(trend::kSeries[i].name), seriesList_);
+        auto* item = new QListWidgetItem(trend::seriesName(trend::kSeries[i]), seriesList_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         // The supply voltage is always there: the first view shows it rather than nothing.
         item->setCheckState(qstrcmp(trend::kSeries[i].name, "Vin") == 0 ? Qt::Checked
@@ -321,18 +324,30 @@ void TrendWindow::fitOnScreen() {
 
 void TrendWindow::setDeviceName(const QString& name) {
     deviceName_ = name.trimmed();
-    setWindowTitle(deviceName_.isEmpty() ? tr("Trends") : tr("Trends \u2014 %1").arg(deviceName_));
+    if (deviceName_.isEmpty()) {
+        setWindowTitle(tr("Trends"));
+    } else {
+        //: The window's title with the device's name.
+        setWindowTitle(tr("Trends \u2014 %1").arg(deviceName_));
+    }
 }
 
 QString TrendWindow::unitName(Unit unit) {
     switch (unit) {
         case Unit::Volt:
+            //: The unit of voltages: volts.
             return tr("V");
         case Unit::Celsius:
-            return tr("\u00b0C");
+            // Two literals: lupdate would read "\u00b0C" as one character, U+0B0C.
+            //: The unit of temperatures: degrees Celsius.
+            return tr(
+                "\u00b0"
+                "C");
         case Unit::Percent:
+            //: The unit of humidity: percent relative humidity.
             return tr("%RH");
         case Unit::State:
+            //: The axis of logic inputs and outputs: 0 off, 1 on.
             return tr("state");
     }
     return {};
@@ -344,6 +359,7 @@ QString TrendWindow::chartTitle(const QString& deviceName, qint64 from, qint64 t
     const QDateTime end = QDateTime::fromMSecsSinceEpoch(to);
     const QString dayAndTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     // The day once, unless the span runs into another.
+    //: The span of time of a saved chart: two times.
     const QString span =
         tr("%1 to %2")
             .arg(
@@ -353,10 +369,15 @@ QString TrendWindow::chartTitle(const QString& deviceName, qint64 from, qint64 t
     QStringList shown;
     for (const int i : series) {
         const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(i)];
-        shown.append(tr("%1 (%2)").arg(QString::fromUtf8(info.name), unitName(info.unit)));
+        //: A series in the title of a saved chart: its name and its unit ("Vin (V)").
+        shown.append(tr("%1 (%2)").arg(trend::seriesName(info), unitName(info.unit)));
     }
-    return (name.isEmpty() ? span : tr("%1 \u2014 %2").arg(name, span)) + QLatin1Char('\n') +
-           (shown.isEmpty() ? tr("No series shown") : shown.join(tr(", ")));
+    //: The first line of the title of a saved chart: the device's name and the span of time.
+    const QString first = name.isEmpty() ? span : tr("%1 \u2014 %2").arg(name, span);
+    //: Between the series listed in the title of a saved chart.
+    const QString separator = tr(", ");
+    return first + QLatin1Char('\n') +
+           (shown.isEmpty() ? tr("No series shown") : shown.join(separator));
 }
 
 QColor TrendWindow::seriesColour(int index) const {
@@ -446,7 +467,7 @@ void TrendWindow::pickChanged() {
         if (seriesList_->item(i)->checkState() == Qt::Checked) {
             const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(i)];
             auto* s = new QLineSeries();
-            s->setName(QString::fromUtf8(info.name));
+            s->setName(trend::seriesName(info));
             QPen pen(seriesColour(i));
             pen.setWidth(1);
             pen.setCosmetic(true);
@@ -622,8 +643,9 @@ void TrendWindow::showValuesAt(qint64 ms) {
                      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     for (const Drawn& d : drawn_) {
         const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(d.index)];
-        parts.append(QString::fromUtf8(info.name) + QStringLiteral(": ") +
-                     valueText(samples_->value(info.field, i), info.unit));
+        //: A series' value under the mouse pointer: its name and its value ("Vin: 12.05 V").
+        parts.append(tr("%1: %2").arg(trend::seriesName(info),
+                                      valueText(samples_->value(info.field, i), info.unit)));
     }
     cursorLabel_->setText(parts.join(QStringLiteral("   ")));
 }
@@ -761,8 +783,11 @@ void TrendWindow::recordClick() {
 
 void TrendWindow::showRecordState() {
     recordButton_->setText(recorder_.active() ? tr("Stop recording") : tr("Record to CSV\u2026"));
-    recordStateLabel_->setText(
-        recorder_.active()
-            ? tr("Recording to %1: %2 lines").arg(recorder_.path()).arg(recorder_.lines())
-            : tr("Not recording"));
+    if (recorder_.active()) {
+        //: %1 is the file's path, %2 the number of lines written.
+        recordStateLabel_->setText(tr("Recording to %1: %2 lines")
+                                       .arg(recorder_.path(), QString::number(recorder_.lines())));
+    } else {
+        recordStateLabel_->setText(tr("Not recording"));
+    }
 }
