@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/ usr / bin / env python3
 """Checks the shipped translations against the code.
 
 Fails when the code holds a text marked for translation that the translation files lack (or
@@ -53,7 +53,7 @@ def main():
             fresh = Path(tmp) / ts.name
             shutil.copy(ts, fresh)
             run = subprocess.run(
-                [lupdate, *sources, "-no-obsolete", "-locations", "none", "-ts", str(fresh)],
+                [lupdate, "-I", ".", *sources, "-no-obsolete", "-locations", "none", "-ts", str(fresh)],
                 cwd=root, capture_output=True, text=True)
             if run.returncode != 0:
                 problems.append(f"lupdate failed on {ts.name}: {run.stderr.strip()}")
@@ -76,7 +76,7 @@ def main():
                 problems.append(f"{ts.name}: unfinished ({context}): {source!r}")
                 continue
             for text in texts:
-                # A plural form may spell the number out, so %n is not required in each form.
+#A plural form may spell the number out, so % n is not required in each form.
                 want = [p for p in placeholders(source) if p != "%n"]
                 got = [p for p in placeholders(text) if p != "%n"]
                 if want != got:
