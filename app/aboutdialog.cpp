@@ -42,7 +42,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent, const char* name) {
 
 AboutDialog::AboutDialog(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("FormLicencje"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     resize(320, 207);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -52,53 +52,58 @@ AboutDialog::AboutDialog(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* licensePage = named(new QWidget(pages), "Lcencja");
     auto* libraries = named(new QPlainTextEdit(licensePage), "MemoBiblioteki");
     libraries->setReadOnly(true);
+    //: The libraries and tools the program is made with. Library, company and licence names
+    //: stay as they are.
     libraries->setPlainText(
-        QStringLiteral("Qt Serial Port\n"
-                       "by The Qt Company and the Qt Project contributors\n"
-                       "License: GNU LGPL\n"
-                       "\n"
-                       "Built with the GNU C++ compiler and CMake\n"
-                       "License: GNU GPL (compiler), BSD 3-Clause (CMake)\n"
-                       "\n"
-                       "Qt Widgets, Qt GUI and Qt Core\n"
-                       "License: GNU LGPL"));
+        tr("Qt Serial Port\n"
+           "by The Qt Company and the Qt Project contributors\n"
+           "License: GNU LGPL\n"
+           "\n"
+           "Built with the GNU C++ compiler and CMake\n"
+           "License: GNU GPL (compiler), BSD 3-Clause (CMake)\n"
+           "\n"
+           "Qt Widgets, Qt GUI and Qt Core\n"
+           "License: GNU LGPL"));
     (new QVBoxLayout(licensePage))->addWidget(libraries);
-    pages->addTab(licensePage, QStringLiteral("License"));
+    pages->addTab(licensePage, tr("License"));
 
     auto* companyPage = named(new QWidget(pages), "TabSheet1");
     auto* company = new QVBoxLayout(companyPage);
     for (QLabel* l :
-         {boldLabel(QStringLiteral("Tool for configuring Velkor"), companyPage, "Label2"),
-          boldLabel(QStringLiteral("Version: 1.0"), companyPage, "Label7"),
-          boldLabel(QStringLiteral("Copyright (C) 2026 the VelkorTools developers"), companyPage,
-                    "Label4"),
+         {//: Velkor is the name of the controller the program configures.
+          boldLabel(tr("Tool for configuring Velkor"), companyPage, "Label2"),
+          //: %1 is the program's version number.
+          boldLabel(tr("Version: %1").arg(QStringLiteral("1.0")), companyPage, "Label7"),
+          boldLabel(tr("Copyright (C) 2026 the VelkorTools developers"), companyPage, "Label4"),
           boldLabel(QStringLiteral("https://velkortools.example.org"), companyPage, "Label5")})
         company->addWidget(l);
     company->addStretch();
-    pages->addTab(companyPage, QStringLiteral("Company"));
+    pages->addTab(companyPage, tr("Company"));
 
     auto* authorPage = named(new QWidget(pages), "TabSheet2");
     auto* image = named(new QLabel(authorPage), "Image1");
     image->setPixmap(authorPicture());
     auto* writtenBy =
-        named(new QLabel(QStringLiteral("Written by the\nVelkorTools team"), authorPage), "Label1");
-    auto* contact = named(
-        new QLabel(QStringLiteral("Contact: team@velkortools.example.org"), authorPage), "Label6");
+        named(new QLabel(tr("Written by the\nVelkorTools team"), authorPage), "Label1");
+    //: %1 is an e-mail address.
+    auto* contact =
+        named(new QLabel(tr("Contact: %1").arg(QStringLiteral("team@velkortools.example.org")),
+                         authorPage),
+              "Label6");
     auto* author = new QGridLayout(authorPage);
     author->addWidget(image, 0, 0);
     author->addWidget(writtenBy, 0, 1);
     author->addWidget(contact, 1, 0, 1, 2);
     author->setRowStretch(2, 1);
     author->setColumnStretch(1, 1);
-    pages->addTab(authorPage, QStringLiteral("Author"));
+    pages->addTab(authorPage, tr("Author"));
     pages->setCurrentWidget(companyPage);
     column->addWidget(pages, 1);
 
     auto* bottom = named(new QWidget(this), "Panel1");
     auto* bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(8, 8, 8, 8);
-    auto* closeButton =
-        named(new QPushButton(QStringLiteral("Close"), bottom), "BtnZamknijBiblioteki");
+    auto* closeButton = named(new QPushButton(tr("Close"), bottom), "BtnZamknijBiblioteki");
     bottomLayout->addWidget(closeButton);
     column->addWidget(bottom);
     // Escape and Ctrl+W close the window, as Close does.

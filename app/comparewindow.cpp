@@ -15,8 +15,13 @@ namespace {
 
 QString stateText(const protocol::CompareRow& row) {
     if (row.readOnly)
-        return QStringLiteral("read only");
-    return row.differs ? QStringLiteral("differs") : QStringLiteral("same");
+        //: The state of a field the device has but no command sets.
+        return CompareWindow::tr("read only");
+    if (row.differs)
+        //: The state of a field: its two values are not the same.
+        return CompareWindow::tr("differs");
+    //: The state of a field: its two values are the same.
+    return CompareWindow::tr("same");
 }
 
 QTableWidgetItem* cell(const QString& text) {
@@ -30,7 +35,7 @@ QTableWidgetItem* cell(const QString& text) {
 
 CompareWindow::CompareWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("FormCompare"));
-    setWindowTitle(QStringLiteral("Compare Configuration"));
+    setWindowTitle(tr("Compare Configuration"));
     resize(900, 560);
     closeOnKeys(this);
 
@@ -39,9 +44,9 @@ CompareWindow::CompareWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     sourceLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     table_ = named(new QTableWidget(0, ColumnCount, this), "CompareTable");
-    table_->setHorizontalHeaderLabels({QStringLiteral("Field"), QString(), QString(),
-                                       QStringLiteral("State"), QStringLiteral("Command"),
-                                       QStringLiteral("Result")});
+    // The two value columns are headed by what is compared (showComparison).
+    table_->setHorizontalHeaderLabels(
+        {tr("Field"), QString(), QString(), tr("State"), tr("Command"), tr("Result")});
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -49,13 +54,11 @@ CompareWindow::CompareWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
-    diffOnlyBox_ =
-        named(new QCheckBox(QStringLiteral("Only fields that differ"), this), "CompareDiffOnly");
-    tickAllButton_ = named(new QPushButton(QStringLiteral("Tick All"), this), "CompareTickAll");
-    tickNoneButton_ = named(new QPushButton(QStringLiteral("Tick None"), this), "CompareTickNone");
-    applyButton_ =
-        named(new QPushButton(QStringLiteral("Apply Ticked\u2026"), this), "BtApplyProfile");
-    closeButton_ = named(new QPushButton(QStringLiteral("Close"), this), "CompareClose");
+    diffOnlyBox_ = named(new QCheckBox(tr("Only fields that differ"), this), "CompareDiffOnly");
+    tickAllButton_ = named(new QPushButton(tr("Tick All"), this), "CompareTickAll");
+    tickNoneButton_ = named(new QPushButton(tr("Tick None"), this), "CompareTickNone");
+    applyButton_ = named(new QPushButton(tr("Apply Ticked\u2026"), this), "BtApplyProfile");
+    closeButton_ = named(new QPushButton(tr("Close"), this), "CompareClose");
     summaryLabel_ = named(new QLabel(this), "CompareSummary");
     summaryLabel_->setWordWrap(true);
 
@@ -135,7 +138,8 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
         table_->setItem(r, State, cell(stateText(row)));
         QString command;
         if (row.readOnly) {
-            command = QStringLiteral("read only");
+            //: In the Command column: no command sets this field.
+            command = tr("read only");
         } else if (row.toApply()) {
             command = protocol::commandText(row);
             if (!row.note.isEmpty())
@@ -196,11 +200,12 @@ void CompareWindow::updateSummary() {
     const qsizetype differing = protocol::countToApply(rows_);
     const qsizetype ticked = tickedRows().size();
     if (!canApply_)
-        summaryLabel_->setText(QStringLiteral("%1 settable field(s) differ.").arg(differing));
+        summaryLabel_->setText(tr("%n settable field(s) differ.", nullptr, int(differing)));
     else
-        summaryLabel_->setText(QStringLiteral("%1 settable field(s) differ; %2 ticked to apply.")
-                                   .arg(differing)
-                                   .arg(ticked));
+        //: %1 is how many of the differing fields are ticked.
+        summaryLabel_->setText(
+            tr("%n settable field(s) differ; %1 ticked to apply.", nullptr, int(differing))
+                .arg(ticked));
     applyButton_->setEnabled(canApply_ && ticked > 0);
 }
 
@@ -212,29 +217,42 @@ void CompareWindow::showResults(const QList<protocol::ApplyCheck>& checks, int s
             if (!(rows_[r].item == check.row.item))
                 continue;
             QTableWidgetItem* result = table_->item(r, Result);
-            result->setText(check.confirmed
-                                ? QStringLiteral("applied and confirmed")
-                                : QStringLiteral("still different: device %1")
-                                      .arg(protocol::shownValue(check.now, check.row.secret)));
+            if (check.confirmed)
+                //: The result of one field: the read-back shows the new value.
+                result->setText(tr("applied and confirmed"));
+            else
+                //: The result of one field; %1 is the value the device reported back.
+                result->setText(tr("still different: device %1")
+                                    .arg(protocol::shownValue(check.now, check.row.secret)));
             result->setToolTip(result->text());
             result->setForeground(check.confirmed ? QColor(0, 128, 0) : QColor(Qt::red));
         }
     }
-    summaryLabel_->setText(
-        QStringLiteral("Sent %1 of %2 command(s). Read back: %3 of %4 field(s) applied and "
-                       "confirmed%5.")
-            .arg(sent)
-            .arg(planned)
-            .arg(confirmed)
-            .arg(checks.size())
-            .arg(confirmed == checks.size()
-                     ? QString()
-                     : QStringLiteral(", %1 still different").arg(checks.size() - confirmed)));
+    const qsizetype different = checks.size() - confirmed;
+    if (different == 0)
+        //: %1 commands sent of %2 planned; %3 fields confirmed of %4 checked.
+        summaryLabel_->setText(
+            tr("Sent %1 of %2 command(s). Read back: %3 of %4 field(s) applied and confirmed.")
+                .arg(sent)
+                .arg(planned)
+                .arg(confirmed)
+                .arg(checks.size()));
+    else
+        //: %1 commands sent of %2 planned; %3 fields confirmed of %4 checked, %5 not.
+        summaryLabel_->setText(
+            tr("Sent %1 of %2 command(s). Read back: %3 of %4 field(s) applied and confirmed, "
+               "%5 still different.")
+                .arg(sent)
+                .arg(planned)
+                .arg(confirmed)
+                .arg(checks.size())
+                .arg(different));
 }
 
 void CompareWindow::showStopped(const QString& why, int sent, int planned) {
     summaryLabel_->setText(
-        QStringLiteral("Stopped: %1 Sent %2 of %3 command(s); nothing is confirmed.")
+        //: %1 is why the apply stopped (a whole sentence); %2 commands sent of %3 planned.
+        tr("Stopped: %1 Sent %2 of %3 command(s); nothing is confirmed.")
             .arg(why)
             .arg(sent)
             .arg(planned));

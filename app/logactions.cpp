@@ -63,16 +63,22 @@ QByteArray withTimestamps(const ConsoleLog& log) {
     return out;
 }
 
-[[noreturn]] void fail(const char* step, const QString& path, const QString& reason) {
-    throw VelkorError(
-        QStringLiteral("Unable to %1 file \"%2\"\n%3").arg(QLatin1String(step), path, reason));
+// The step of a save that failed.
+enum class Step { Create, Write };
+
+[[noreturn]] void fail(Step step, const QString& path, const QString& reason) {
+    if (step == Step::Create)
+        //: %1 is the file's path, %2 the system's reason.
+        throw VelkorError(LogActions::tr("Unable to create file \"%1\"\n%2").arg(path, reason));
+    //: %1 is the file's path, %2 the system's reason.
+    throw VelkorError(LogActions::tr("Unable to write file \"%1\"\n%2").arg(path, reason));
 }
 
 // Why a step failed. A write cut short by a full disk leaves the file reporting "Unknown error";
 // the system's error number, taken right after the step, names it.
 QString reason(int err, const QFileDevice& file) {
     if (err == ENOSPC)
-        return QStringLiteral("No space left on the device");
+        return LogActions::tr("No space left on the device");
     return file.errorString();
 }
 
@@ -88,7 +94,7 @@ void writeAll(File& file, const QString& path, const QByteArray& bytes, Finish f
         err = errno;
     }
     if (!done)
-        fail("write", path, reason(err, file));
+        fail(Step::Write, path, reason(err, file));
 }
 
 // Opens a device or a pipe where it is, without waiting: the open of a pipe that no program reads
@@ -100,14 +106,14 @@ void openInPlace(QFile& file, const QString& path) {
         const int err = errno;
         struct stat st {};
         if (err == ENXIO && ::stat(native.constData(), &st) == 0 && S_ISFIFO(st.st_mode))
-            fail("create", path, QStringLiteral("No program is reading from this pipe."));
-        fail("create", path, QString::fromLocal8Bit(std::strerror(err)));
+            fail(Step::Create, path, LogActions::tr("No program is reading from this pipe."));
+        fail(Step::Create, path, QString::fromLocal8Bit(std::strerror(err)));
     }
     // The writes themselves may wait for a reader that reads.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        fail("create", path, file.errorString());
+        fail(Step::Create, path, file.errorString());
     }
 }
 
@@ -126,34 +132,34 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
       view_(view),
       findBar_(findBar),
       window_(window) {
-    auto* clearAction = named(menu->addAction(QStringLiteral("Clear")), "MenuItem7");
-    auto* saveAction = named(menu->addAction(QStringLiteral("Save")), "MenuItem8");
+    //: Memo menu: empties the console log.
+    auto* clearAction = named(menu->addAction(tr("Clear")), "MenuItem7");
+    //: Memo menu: saves the console log to a file.
+    auto* saveAction = named(menu->addAction(tr("Save")), "MenuItem8");
     menu->addSeparator();
-    auto* findAction = named(menu->addAction(QStringLiteral("Find\u2026")), "MenuFind");
+    auto* findAction = named(menu->addAction(tr("Find\u2026")), "MenuFind");
     findAction->setShortcuts(QKeySequence::Find);
-    auto* findNextAction = named(menu->addAction(QStringLiteral("Find Next")), "MenuFindNext");
+    auto* findNextAction = named(menu->addAction(tr("Find Next")), "MenuFindNext");
     findNextAction->setShortcuts(QKeySequence::FindNext);
-    auto* findPreviousAction =
-        named(menu->addAction(QStringLiteral("Find Previous")), "MenuFindPrevious");
+    auto* findPreviousAction = named(menu->addAction(tr("Find Previous")), "MenuFindPrevious");
     findPreviousAction->setShortcuts(QKeySequence::FindPrevious);
     menu->addSeparator();
-    timestampsAction_ = named(menu->addAction(QStringLiteral("Show Timestamps")), "MenuTimestamps");
+    timestampsAction_ = named(menu->addAction(tr("Show Timestamps")), "MenuTimestamps");
     timestampsAction_->setCheckable(true);
     timestampsAction_->setChecked(viewSettings().value(kTimestampsKey, false).toBool());
     view_->setTimestampsShown(timestampsAction_->isChecked());
     auto* saveTimestampsAction =
-        named(menu->addAction(QStringLiteral("Save with Timestamps\u2026")), "MenuSaveTimestamps");
-    auto* hexAction = named(menu->addAction(QStringLiteral("Hex View\u2026")), "MenuHexView");
+        named(menu->addAction(tr("Save with Timestamps\u2026")), "MenuSaveTimestamps");
+    auto* hexAction = named(menu->addAction(tr("Hex View\u2026")), "MenuHexView");
     // The log is green on black, as a terminal; or in the colours of the desktop's theme.
-    themeAction_ = named(menu->addAction(QStringLiteral("Log in Theme Colours")), "MenuLogTheme");
+    //: Shows the console log in the desktop theme's colours instead of green on black.
+    themeAction_ = named(menu->addAction(tr("Log in Theme Colours")), "MenuLogTheme");
     themeAction_->setCheckable(true);
     themeAction_->setChecked(viewSettings().value(kFollowThemeKey, false).toBool());
     applyLogColours();
     menu->addSeparator();
-    auto* recordAction =
-        named(menu->addAction(QStringLiteral("Record to File\u2026")), "MenuRecord");
-    stopRecordingAction_ =
-        named(menu->addAction(QStringLiteral("Stop Recording")), "MenuStopRecording");
+    auto* recordAction = named(menu->addAction(tr("Record to File\u2026")), "MenuRecord");
+    stopRecordingAction_ = named(menu->addAction(tr("Stop Recording")), "MenuStopRecording");
     stopRecordingAction_->setEnabled(false);
     view_->setMenuActions({findAction, timestampsAction_, saveTimestampsAction, hexAction});
 
@@ -202,8 +208,10 @@ void LogActions::applyLogColours() {
 void LogActions::received(const QByteArray& data) {
     if (recorder_.active() && !recorder_.write(data)) {
         // The link and the log go on; only the recording ends.
-        stopRecording(QStringLiteral("Recording to \"%1\" stopped: %2\nThe console log in the "
-                                     "window is complete and can still be saved with Memo > Save.")
+        //: %1 is the file's path, %2 the reason. "Memo > Save" is the Save entry of the Memo
+        //: menu and should read as those are translated.
+        stopRecording(tr("Recording to \"%1\" stopped: %2\nThe console log in the window is "
+                         "complete and can still be saved with Memo > Save.")
                           .arg(recorder_.path(), recorder_.error()));
     }
     findBar_->logGrew();
@@ -251,7 +259,7 @@ void LogActions::saveBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        fail("create", path, file.errorString());
+        fail(Step::Create, path, file.errorString());
     writeAll(file, path, bytes, [&] { return file.commit(); });
 }
 
@@ -273,12 +281,12 @@ void LogActions::showHexView() {
     if (view_->hasSelection()) {
         const qsizetype a = view_->selectionAnchor(), b = view_->caretPosition();
         hexView_->setRange(std::min(a, b), std::max(a, b));
-        hexDialog_->setWindowTitle(QStringLiteral("Hex view: bytes %1 to %2 of the log")
-                                       .arg(std::min(a, b))
-                                       .arg(std::max(a, b) - 1));
+        //: %1 and %2 are the offsets of the first and the last byte shown.
+        hexDialog_->setWindowTitle(
+            tr("Hex view: bytes %1 to %2 of the log").arg(std::min(a, b)).arg(std::max(a, b) - 1));
     } else {
         hexView_->setRange(0, -1);
-        hexDialog_->setWindowTitle(QStringLiteral("Hex view: the whole log"));
+        hexDialog_->setWindowTitle(tr("Hex view: the whole log"));
     }
     hexDialog_->show();
     hexDialog_->raise();
@@ -291,10 +299,11 @@ void LogActions::startRecording() {
         return;
     if (!recorder_.start(path)) {
         stopRecording(QString());
-        throw VelkorError(
-            QStringLiteral("Unable to record to file \"%1\"\n%2").arg(path, recorder_.error()));
+        //: %1 is the file's path, %2 the system's reason.
+        throw VelkorError(tr("Unable to record to file \"%1\"\n%2").arg(path, recorder_.error()));
     }
-    recordState_->setText(QStringLiteral("\u25CF Recording to %1").arg(path));
+    //: In the status bar while recording; %1 is the file's path.
+    recordState_->setText(tr("\u25CF Recording to %1").arg(path));
     recordState_->setToolTip(path);
     recordState_->show();
     stopRecordingAction_->setEnabled(true);

@@ -124,21 +124,27 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(VELKOR_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Configures and watches a Velkor GSM input/output controller over its USB serial line."));
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Show this help and exit."));
-    parser.addOption(helpOption);
-    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Show the version and exit."));
-    parser.addOption(versionOption);
-    profilecli::addOptions(parser);
-
     // Help, version and a missing display are answered by a window-less application, so that
     // they work over SSH. Qt's GUI options are not known here; the full check of the command
     // line comes once the GUI application has taken those out.
     {
         QCoreApplication console(argc, argv);
+        // The texts of --help are translated, so they are made once the application (and with it
+        // the translator) is there.
+        parser.setApplicationDescription(
+            QCoreApplication::translate("Main",
+                                        "Configures and watches a Velkor GSM input/output "
+                                        "controller over its USB serial line."));
+        const QCommandLineOption helpOption(
+            {QStringLiteral("h"), QStringLiteral("help")},
+            QCoreApplication::translate("Main", "Show this help and exit."));
+        parser.addOption(helpOption);
+        const QCommandLineOption versionOption(
+            {QStringLiteral("v"), QStringLiteral("version")},
+            QCoreApplication::translate("Main", "Show the version and exit."));
+        parser.addOption(versionOption);
+        profilecli::addOptions(parser);
+
         parser.parse(QCoreApplication::arguments());
         if (parser.isSet(helpOption)) {
             std::fputs(qPrintable(parser.helpText()), stdout);
@@ -151,19 +157,26 @@ int main(int argc, char* argv[]) {
         // The profile actions talk to the device without a window.
         if (profilecli::requested(parser)) {
             if (!parser.unknownOptionNames().isEmpty() || !parser.positionalArguments().isEmpty()) {
-                std::fprintf(stderr, "velkortools: unknown option or argument %s (see --help)\n",
-                             qPrintable(parser.unknownOptionNames().isEmpty()
-                                            ? parser.positionalArguments().first()
-                                            : parser.unknownOptionNames().first()));
+                //: %1 is the option or argument as it was given.
+                std::fprintf(stderr, "velkortools: %s\n",
+                             qPrintable(QCoreApplication::translate(
+                                            "Main", "unknown option or argument %1 (see --help)")
+                                            .arg(parser.unknownOptionNames().isEmpty()
+                                                     ? parser.positionalArguments().first()
+                                                     : parser.unknownOptionNames().first())));
                 return profilecli::Usage;
             }
             return profilecli::run(parser);
         }
         if (!platformNamed(QCoreApplication::arguments())) {
-            std::fputs(
-                "velkortools: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
-                "not set); start it in a desktop session or over ssh -X\n",
-                stderr);
+            //: DISPLAY and WAYLAND_DISPLAY are environment variables, "ssh -X" a command: they
+            //: stay as they are.
+            std::fprintf(stderr, "velkortools: %s\n",
+                         qPrintable(QCoreApplication::translate(
+                             "Main",
+                             "no display to open the window on (DISPLAY and "
+                             "WAYLAND_DISPLAY are not set); start it in a desktop "
+                             "session or over ssh -X")));
             return 1;
         }
     }

@@ -147,8 +147,9 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     connect(&session_, &DeviceSession::linkLost, this,
             [this](const QString& reason) { guarded([&] { linkLost(reason); }); });
     connect(&session_.link(), &SerialLink::writeStalled, this, [this](qint64 waiting) {
+        //: %n is the number of bytes queued for the device.
         statusBar_->showMessage(
-            QStringLiteral("The device is not reading; %1 bytes waiting.").arg(waiting));
+            tr("The device is not reading; %n bytes waiting.", nullptr, int(waiting)));
     });
     connect(&session_.link(), &SerialLink::writeResumed, statusBar_, &QStatusBar::clearMessage);
     connect(pages_, &QTabWidget::currentChanged, this,
@@ -178,23 +179,24 @@ MainWindow::~MainWindow() {
 
 QWidget* MainWindow::buildTopBar() {
     auto* bar = named(new QWidget(this), "Panel2");
-    auto* portLabel = named(new QLabel(QStringLiteral("Enter COM port number:"), bar), "Label1");
+    auto* portLabel = named(new QLabel(tr("Enter COM port number:"), bar), "Label1");
     portBox_ = named(new PortComboBox(bar), "ComBox");
     portBox_->setMinimumWidth(120);
     portBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     portLabel->setBuddy(portBox_);
     portBox_->installEventFilter(this);
     portBox_->lineEdit()->setAccessibleName(tr("COM port"));
-    openButton_ = named(new QPushButton(QStringLiteral("OPEN/CLOSE COM port"), bar), "OpenComBtn");
-    auto* loginButton = named(new QPushButton(QStringLiteral("Login"), bar), "zaloguj");
-    loginButton->setToolTip(QStringLiteral("Sends authorization code to device"));
-    auto* operatorButton = named(new QPushButton(QStringLiteral("Operator codes"), bar), "cuds");
+    openButton_ = named(new QPushButton(tr("OPEN/CLOSE COM port"), bar), "OpenComBtn");
+    auto* loginButton = named(new QPushButton(tr("Login"), bar), "zaloguj");
+    loginButton->setToolTip(tr("Sends authorization code to device"));
+    //: Sends an operator (USSD) code through the device's modem.
+    auto* operatorButton = named(new QPushButton(tr("Operator codes"), bar), "cuds");
     linkState_ = named(new QLabel(bar), "Status");
     QFont bold = linkState_->font();
     bold.setBold(true);
     linkState_->setFont(bold);
     showLinkState(false);
-    auto* exitButton = named(new QPushButton(QStringLiteral("Exit"), bar), "Button2");
+    auto* exitButton = named(new QPushButton(tr("Exit"), bar), "Button2");
 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 6, 8, 6);
@@ -224,13 +226,14 @@ void MainWindow::buildPages() {
     controlPanel_ = new ControlPanelPage(context, pages_);
     numbersPage_ = new NumbersPage(context, pages_);
     auto* console = new ConsolePage(context, pages_);
-    pages_->addTab(controlPanel_, QStringLiteral("Control Panel"));
-    pages_->addTab(new EventsPage(context, pages_), QStringLiteral("Events Config"));
-    pages_->addTab(named(new QWidget(pages_), "Scheduler"), QStringLiteral("Scheduler"));
-    pages_->addTab(new GeneralPage(context, pages_), QStringLiteral("General Settings"));
-    pages_->addTab(new GsmPage(context, pages_), QStringLiteral("GSM Settings"));
-    pages_->addTab(numbersPage_, QStringLiteral("Number Settings"));
-    pages_->addTab(console, QStringLiteral("Console"));
+    pages_->addTab(controlPanel_, tr("Control Panel"));
+    pages_->addTab(new EventsPage(context, pages_), tr("Events Config"));
+    pages_->addTab(named(new QWidget(pages_), "Scheduler"), tr("Scheduler"));
+    pages_->addTab(new GeneralPage(context, pages_), tr("General Settings"));
+    pages_->addTab(new GsmPage(context, pages_), tr("GSM Settings"));
+    //: The page of the phone numbers the device knows.
+    pages_->addTab(numbersPage_, tr("Number Settings"));
+    pages_->addTab(console, tr("Console"));
     pages_->setTabVisible(pages_->indexOf(pages_->findChild<QWidget*>(QStringLiteral("Scheduler"))),
                           false);
     pages_->setCurrentWidget(console);
@@ -277,8 +280,10 @@ QWidget* MainWindow::buildCommandBar() {
     commandLine_->setMinimumWidth(200);
     commandLine_->setAccessibleName(tr("Command line"));
     commandLine_->lineEdit()->setAccessibleName(tr("Command line"));
-    sendButton_ = named(new QPushButton(QStringLiteral("SEND"), bar), "SendBtn");
-    clearButton_ = named(new QPushButton(QStringLiteral("CLEAR MEMO"), bar), "ClearBtn");
+    //: Sends the command line to the device.
+    sendButton_ = named(new QPushButton(tr("SEND"), bar), "SendBtn");
+    //: Empties the console log ("memo") under the pages.
+    clearButton_ = named(new QPushButton(tr("CLEAR MEMO"), bar), "ClearBtn");
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(8);
@@ -300,22 +305,23 @@ QWidget* MainWindow::buildCommandBar() {
 void MainWindow::buildMenus() {
     auto* menuBar = named(new QMenuBar(this), "MainMenu");
     setMenuBar(menuBar);
-    QMenu* file = named(menuBar->addMenu(QStringLiteral("File")), "MenuItem1");
+    QMenu* file = named(menuBar->addMenu(tr("File")), "MenuItem1");
     profileActions_ =
         new ProfileActions(session_, *dialogs_, *guard_, controlPanel_, statusBar_, file, this);
     file->addSeparator();
-    QAction* exit = named(file->addAction(QStringLiteral("Exit")), "MenuItem5");
+    QAction* exit = named(file->addAction(tr("Exit")), "MenuItem5");
     // The desktop's key to quit; Ctrl+X stays Cut wherever text can be cut.
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* memo = named(menuBar->addMenu(QStringLiteral("Memo")), "MenuItem6");
+    //: The menu of the console log ("memo").
+    QMenu* memo = named(menuBar->addMenu(tr("Memo")), "MenuItem6");
     logActions_ = new LogActions(session_, *dialogs_, logView_, findChild<FindBar*>(), statusBar_,
                                  memo, this);
 
-    QAction* trends = named(menuBar->addAction(QStringLiteral("Trends\u2026")), "MenuItemTrends");
+    QAction* trends = named(menuBar->addAction(tr("Trends\u2026")), "MenuItemTrends");
     connect(trends, &QAction::triggered, this, [this] { guarded([&] { showTrends(); }); });
-    QAction* about = named(menuBar->addAction(QStringLiteral("About")), "MenuItem9");
+    QAction* about = named(menuBar->addAction(tr("About")), "MenuItem9");
     connect(about, &QAction::triggered, this, [this] { aboutDialog_->showAbout(); });
 }
 
@@ -499,8 +505,8 @@ void MainWindow::toggleLink() {
         showLinkState(false);
         if (unsent > 0)
             statusBar_->showMessage(
-                QStringLiteral("Closed with %1 bytes the device had not read; they were not sent.")
-                    .arg(unsent));
+                tr("Closed with %n bytes the device had not read; they were not sent.", nullptr,
+                   int(unsent)));
         return;
     }
     openLink();
@@ -529,8 +535,7 @@ void MainWindow::showLinkState(bool connected) {
                QColor::fromRgb(colour::readableOn(
                    base.rgb() & 0xffffff, background.rgb() & 0xffffff, colour::kTextContrast)));
     linkState_->setPalette(p);
-    linkState_->setText(connected ? QStringLiteral("Status: connected")
-                                  : QStringLiteral("Status: disconnected"));
+    linkState_->setText(connected ? tr("Status: connected") : tr("Status: disconnected"));
     if (connected) {
         linkState_->setToolTip(QString());
         if (statusBar_)
@@ -540,10 +545,16 @@ void MainWindow::showLinkState(bool connected) {
 
 void MainWindow::linkLost(const QString& reason) {
     showLinkState(false);
-    QString text =
-        QStringLiteral("The connection to %1 was lost. %2").arg(session_.link().path(), reason);
-    if (controlPanel_->switchOffAutoRefresh())
-        text += QStringLiteral(" Auto Refresh was switched off.");
+    // An automatic refresh running on the lost link stops, and the message says so.
+    const bool refreshStopped = controlPanel_->switchOffAutoRefresh();
+    //: %1 is the serial port, %2 the reason (a whole sentence). Auto Refresh is the check box
+    //: of the Control Panel page.
+    const QString text =
+        refreshStopped
+            ? tr("The connection to %1 was lost. %2 Auto Refresh was switched off.")
+                  .arg(session_.link().path(), reason)
+            //: %1 is the serial port, %2 the reason (a whole sentence).
+            : tr("The connection to %1 was lost. %2").arg(session_.link().path(), reason);
     // Shown in the window, never as a box of its own: a modal box open now stays usable.
     linkState_->setToolTip(text);
     statusBar_->showMessage(text);
@@ -554,10 +565,9 @@ void MainWindow::login(bool askedByDevice) {
     const bool refused = codeJustSent_ && askedByDevice;
     if (!guard_->ensureOpen())
         return;
-    const QString prompt = QStringLiteral("Enter code:");
     const std::optional<QString> code = dialogs_->input(
         this, QStringLiteral("Velkor"),
-        refused ? QStringLiteral("The device did not accept the code.\r\n") + prompt : prompt,
+        refused ? tr("The device did not accept the code.\r\nEnter code:") : tr("Enter code:"),
         QString(), true);
     if (!code || !guard_->singleLine({*code}))
         return;  // Cancel, or a code with a line break, sends nothing
@@ -567,8 +577,8 @@ void MainWindow::login(bool askedByDevice) {
 void MainWindow::sendOperatorCode() {
     if (!guard_->ensureOpen())
         return;
-    const std::optional<QString> code = dialogs_->input(
-        this, QStringLiteral("Velkor Tools"), QStringLiteral("Enter SMS text:"), QString(), false);
+    const std::optional<QString> code = dialogs_->input(this, QStringLiteral("Velkor Tools"),
+                                                        tr("Enter SMS text:"), QString(), false);
     if (!code || code->isEmpty() || !guard_->singleLine({*code}))
         return;
     guard_->send(protocol::setCommand("cusd", code->toUtf8()));

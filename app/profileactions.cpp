@@ -24,7 +24,11 @@
 
 namespace {
 
-const QString kProfileFilter = QStringLiteral("Profiles (*.json);;All files (*)");
+// The file-type filter of the profile dialogs; the patterns stay as they are.
+QString profileFilter() {
+    return ProfileActions::tr("Profiles (*.json)") + QStringLiteral(";;") +
+           ProfileActions::tr("All files (*)");
+}
 
 QString toolVersion() {
     return QStringLiteral("velkortools ") + QCoreApplication::applicationVersion();
@@ -43,11 +47,12 @@ class ProfileActions::JobScope {
   public:
     JobScope(ProfileActions& actions, const QString& title)
         : actions_(actions), job_(actions.session_, actions.session_.link().path()) {
-        job_.setLoginHint(
-            QStringLiteral("The device asks for its authorization code. Log in "
-                           "with Login, then try again."));
+        //: "Login" is the button of the top bar.
+        job_.setLoginHint(ProfileActions::tr(
+            "The device asks for its authorization code. Log in with Login, then try again."));
         refreshing_ = actions.controlPanel_->pauseAutoRefresh();
-        progress_ = new QProgressDialog(QString(), QStringLiteral("Cancel"), 0, 0, actions.window_);
+        progress_ =
+            new QProgressDialog(QString(), ProfileActions::tr("Cancel"), 0, 0, actions.window_);
         progress_->setObjectName(QStringLiteral("ProfileProgress"));
         progress_->setWindowTitle(title);
         progress_->setWindowModality(Qt::WindowModal);
@@ -95,12 +100,11 @@ ProfileActions::ProfileActions(DeviceSession& session, Dialogs& dialogs, Connect
       controlPanel_(controlPanel),
       statusBar_(statusBar),
       window_(window) {
-    auto* save =
-        named(menu->addAction(QStringLiteral("Save Device Configuration\u2026")), "MenuSaveConfig");
-    auto* compare = named(menu->addAction(QStringLiteral("Compare and Apply Profile\u2026")),
-                          "MenuCompareProfile");
+    auto* save = named(menu->addAction(tr("Save Device Configuration\u2026")), "MenuSaveConfig");
+    auto* compare =
+        named(menu->addAction(tr("Compare and Apply Profile\u2026")), "MenuCompareProfile");
     auto* compareFiles =
-        named(menu->addAction(QStringLiteral("Compare Two Profiles\u2026")), "MenuCompareFiles");
+        named(menu->addAction(tr("Compare Two Profiles\u2026")), "MenuCompareFiles");
     connect(save, &QAction::triggered, this,
             [this] { guarded([&] { saveDeviceConfiguration(); }); });
     connect(compare, &QAction::triggered, this, [this] { guarded([&] { compareWithDevice(); }); });
@@ -135,7 +139,8 @@ std::optional<protocol::DeviceProfile> ProfileActions::readDeviceProfile(const Q
         // The login box opens next; a box of the job's own would only stand in its way.
         statusBar_->showMessage(why);
     else
-        dialogs_.message(window_, QStringLiteral("The configuration could not be read. ") + why);
+        //: %1 is the reason (a whole sentence).
+        dialogs_.message(window_, tr("The configuration could not be read. %1").arg(why));
     return device;
 }
 
@@ -143,39 +148,39 @@ void ProfileActions::saveDeviceConfiguration() {
     if (job_ || !guard_.ensureOpen())
         return;
     const bool secrets = dialogs_.question(
-        window_, Dialogs::Icon::Question, QStringLiteral("Save Device Configuration"),
-        QStringLiteral("Save the authorization code, the SIM PIN and the GPRS password in the "
-                       "file as well?\r\nA file holding them is made readable by you only."),
+        window_, Dialogs::Icon::Question, tr("Save Device Configuration"),
+        tr("Save the authorization code, the SIM PIN and the GPRS password in the file as "
+           "well?\r\nA file holding them is made readable by you only."),
         Dialogs::Default::No);
     // A file named after the device and the day, given ".json" when the name typed has none.
     const QString path = dialogs_.saveFile(
-        window_, SaveRequest{QStringLiteral("Save Device Configuration"), kProfileFilter,
-                             QStringLiteral("json"),
-                             suggestedFileName(QString::fromUtf8(session_.settings().NAME),
-                                               QDate::currentDate(), QStringLiteral("json"))});
+        window_,
+        SaveRequest{tr("Save Device Configuration"), profileFilter(), QStringLiteral("json"),
+                    suggestedFileName(QString::fromUtf8(session_.settings().NAME),
+                                      QDate::currentDate(), QStringLiteral("json"))});
     if (path.isEmpty())
         return;
     const std::optional<protocol::DeviceProfile> device =
-        readDeviceProfile(QStringLiteral("Save Device Configuration"));
+        readDeviceProfile(tr("Save Device Configuration"));
     if (!device)
         return;
     const protocol::ProfileSave save = protocol::saveProfile(path, device->profile, secrets);
     if (!save.ok) {
-        dialogs_.message(window_, QStringLiteral("Unable to write file \"%1\"\r\n%2\r\nNothing "
-                                                 "was saved.")
-                                      .arg(path, save.error));
+        //: %1 is the file's path, %2 the reason.
+        dialogs_.message(
+            window_,
+            tr("Unable to write file \"%1\"\r\n%2\r\nNothing was saved.").arg(path, save.error));
         return;
     }
-    QString text = save.ownerOnly ? QStringLiteral(
-                                        "Saved the configuration to \"%1\" with the code, the PIN "
-                                        "and the GPRS password. The file is readable by you only.")
+    QString text = save.ownerOnly ? tr("Saved the configuration to \"%1\" with the code, the PIN "
+                                       "and the GPRS password. The file is readable by you only.")
                                         .arg(path)
-                                  : QStringLiteral(
-                                        "Saved the configuration to \"%1\" (without the code, the "
-                                        "PIN and the GPRS password).")
+                                  : tr("Saved the configuration to \"%1\" (without the code, the "
+                                       "PIN and the GPRS password).")
                                         .arg(path);
     if (!device->problems.isEmpty())
-        text += QStringLiteral("\r\nLeft out: ") + device->problems.join(QStringLiteral("; "));
+        //: %1 is the message of the save, %2 the fields the device did not report, "; " between.
+        text = tr("%1\r\nLeft out: %2").arg(text, device->problems.join(QStringLiteral("; ")));
     statusBar_->showMessage(text);
     dialogs_.message(window_, text);
 }
@@ -194,7 +199,7 @@ void ProfileActions::compareWithDevice() {
     if (job_ || !guard_.ensureOpen())
         return;
     const QString path =
-        dialogs_.openFileAs(window_, QStringLiteral("Compare and Apply Profile"), kProfileFilter);
+        dialogs_.openFileAs(window_, tr("Compare and Apply Profile"), profileFilter());
     if (path.isEmpty())
         return;
     // The file is checked whole first: a bad one is refused before the device is asked.
@@ -204,7 +209,7 @@ void ProfileActions::compareWithDevice() {
         return;
     }
     const std::optional<protocol::DeviceProfile> device =
-        readDeviceProfile(QStringLiteral("Compare and Apply Profile"));
+        readDeviceProfile(tr("Compare and Apply Profile"));
     if (!device)
         return;
     compareDevice_ = device->profile;
@@ -219,11 +224,16 @@ void ProfileActions::showDeviceComparison() {
         compareDevice_.settings[size_t(protocol::settingsFieldIndex("VERSION"))].value_or(
             QByteArray());
     window->showComparison(
-        QStringLiteral("The device on %1 (%2, read %3) against the profile \"%4\".")
+        //: %1 is the serial port, %2 the device's firmware version, %3 the time it was read,
+        //: %4 the profile file's path.
+        tr("The device on %1 (%2, read %3) against the profile \"%4\".")
             .arg(session_.link().path(), QString::fromUtf8(version),
                  compareDevice_.readAt.toLocalTime().toString(QStringLiteral("HH:mm:ss")),
                  comparePath_),
-        QStringLiteral("Device"), QStringLiteral("Profile: ") + fileName(comparePath_),
+        //: The heading of the column of the device's values.
+        tr("Device"),
+        //: The heading of the column of the profile's values; %1 is the file's name.
+        tr("Profile: %1").arg(fileName(comparePath_)),
         protocol::compareProfiles(compareDevice_, compareProfile_), true);
     window->show();
     window->raise();
@@ -231,12 +241,12 @@ void ProfileActions::showDeviceComparison() {
 }
 
 void ProfileActions::compareTwoFiles() {
-    const QString first = dialogs_.openFileAs(
-        window_, QStringLiteral("Compare Two Profiles: the first"), kProfileFilter);
+    const QString first =
+        dialogs_.openFileAs(window_, tr("Compare Two Profiles: the first"), profileFilter());
     if (first.isEmpty())
         return;
-    const QString second = dialogs_.openFileAs(
-        window_, QStringLiteral("Compare Two Profiles: the second"), kProfileFilter);
+    const QString second =
+        dialogs_.openFileAs(window_, tr("Compare Two Profiles: the second"), profileFilter());
     if (second.isEmpty())
         return;
     const protocol::ProfileLoad a = protocol::loadProfile(first);
@@ -247,9 +257,13 @@ void ProfileActions::compareTwoFiles() {
     }
     CompareWindow* window = ensureCompareWindow();
     window->showComparison(
-        QStringLiteral("The profile \"%1\" against the profile \"%2\".").arg(first, second),
-        QStringLiteral("First: ") + fileName(first), QStringLiteral("Second: ") + fileName(second),
-        protocol::compareProfiles(*a.profile, *b.profile), false);
+        //: %1 and %2 are the paths of the two profile files.
+        tr("The profile \"%1\" against the profile \"%2\".").arg(first, second),
+        //: The heading of the column of the first profile's values; %1 is the file's name.
+        tr("First: %1").arg(fileName(first)),
+        //: The heading of the column of the second profile's values; %1 is the file's name.
+        tr("Second: %1").arg(fileName(second)), protocol::compareProfiles(*a.profile, *b.profile),
+        false);
     window->show();
     window->raise();
     window->activateWindow();
@@ -260,7 +274,7 @@ void ProfileActions::applyTicked() {
     if (job_)
         return;
     if (rows.isEmpty()) {
-        dialogs_.message(window_, QStringLiteral("Tick the fields to apply."));
+        dialogs_.message(window_, tr("Tick the fields to apply."));
         return;
     }
     QList<protocol::ProfileItem> items;
@@ -268,26 +282,26 @@ void ProfileActions::applyTicked() {
         items.append(row.item);
     const protocol::ApplyPlan plan = protocol::planApply(compareDevice_, compareProfile_, items);
     if (!plan.problems.isEmpty()) {
-        dialogs_.message(window_, QStringLiteral("These fields cannot be applied:\r\n") +
-                                      plan.problems.join(QStringLiteral("\r\n")) +
-                                      QStringLiteral("\r\nNothing was sent."));
+        //: %1 is the list of the fields and why, one a line.
+        dialogs_.message(window_, tr("These fields cannot be applied:\r\n%1\r\nNothing was sent.")
+                                      .arg(plan.problems.join(QStringLiteral("\r\n"))));
         return;
     }
     if (!guard_.ensureOpen())
         return;
-    if (!dialogs_.question(window_, Dialogs::Icon::Question, QStringLiteral("Apply Profile"),
-                           QStringLiteral("Send %1 command(s) to the device on %2 to change %3 "
-                                          "field(s)?")
-                               .arg(plan.lines.size())
-                               .arg(session_.link().path())
-                               .arg(rows.size()),
+    if (!dialogs_.question(window_, Dialogs::Icon::Question, tr("Apply Profile"),
+                           //: %n is the number of commands, %1 the serial port, %2 the number
+                           //: of fields.
+                           tr("Send %n command(s) to the device on %1 to change %2 field(s)?",
+                              nullptr, int(plan.lines.size()))
+                               .arg(session_.link().path(), QString::number(rows.size())),
                            Dialogs::Default::No))
         return;
     int sent = 0;
     std::optional<protocol::DeviceProfile> after;
     QString why;
     {
-        JobScope scope(*this, QStringLiteral("Apply Profile"));
+        JobScope scope(*this, tr("Apply Profile"));
         sent = scope.job().sendLines(plan.lines);
         if (!scope.job().ended())
             after = scope.job().readDevice(toolVersion());
@@ -295,10 +309,10 @@ void ProfileActions::applyTicked() {
     }
     if (!after) {
         compareWindow_->showStopped(why, sent, int(plan.lines.size()));
-        statusBar_->showMessage(
-            QStringLiteral("Applying the profile stopped after %1 of %2 command(s).")
-                .arg(sent)
-                .arg(plan.lines.size()));
+        //: %1 is the number of commands sent, %n the number planned.
+        statusBar_->showMessage(tr("Applying the profile stopped after %1 of %n command(s).",
+                                   nullptr, int(plan.lines.size()))
+                                    .arg(sent));
         return;
     }
     // Field by field: only what the read-back shows counts as applied.

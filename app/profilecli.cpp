@@ -20,33 +20,17 @@ namespace profilecli {
 
 namespace {
 
-const QCommandLineOption kPort(QStringLiteral("port"),
-                               QStringLiteral("The device's serial line for the profile actions."),
-                               QStringLiteral("PATH"));
-const QCommandLineOption kRead(QStringLiteral("read-config"),
-                               QStringLiteral("Read the device's configuration into FILE."),
-                               QStringLiteral("FILE"));
-const QCommandLineOption kCompare(QStringLiteral("compare"),
-                                  QStringLiteral("Compare the device with the profile in FILE."),
-                                  QStringLiteral("FILE"));
-const QCommandLineOption kApply(
-    QStringLiteral("apply-config"),
-    QStringLiteral("Set the device to the profile in FILE and confirm it by reading back."),
-    QStringLiteral("FILE"));
-const QCommandLineOption kDryRun(
-    QStringLiteral("dry-run"),
-    QStringLiteral("With --apply-config: show the commands, send none."));
-const QCommandLineOption kYes(
-    QStringLiteral("yes"),
-    QStringLiteral("With --apply-config: change the device without asking."));
-const QCommandLineOption kCode(QStringLiteral("code"),
-                               QStringLiteral("The authorization code to answer the login prompt."),
-                               QStringLiteral("CODE"));
-const QCommandLineOption kJson(QStringLiteral("json"),
-                               QStringLiteral("Write the comparison and the report as JSON."));
-const QCommandLineOption kSecrets(
-    QStringLiteral("include-secrets"),
-    QStringLiteral("With --read-config: also save the code, the PIN and the GPRS password."));
+// The options by name. What --help says of them is translated, so it is given when they are
+// added (addOptions), once the application is there.
+const QCommandLineOption kPort(QStringLiteral("port"));
+const QCommandLineOption kRead(QStringLiteral("read-config"));
+const QCommandLineOption kCompare(QStringLiteral("compare"));
+const QCommandLineOption kApply(QStringLiteral("apply-config"));
+const QCommandLineOption kDryRun(QStringLiteral("dry-run"));
+const QCommandLineOption kYes(QStringLiteral("yes"));
+const QCommandLineOption kCode(QStringLiteral("code"));
+const QCommandLineOption kJson(QStringLiteral("json"));
+const QCommandLineOption kSecrets(QStringLiteral("include-secrets"));
 
 void progress(const QString& text) {
     std::fprintf(stderr, "velkortools: %s\n", qPrintable(text));
@@ -67,14 +51,17 @@ QJsonValue jsonValue(const std::optional<QByteArray>& value, bool secret) {
 }
 
 class Run : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(ProfileCli)
+
   public:
     explicit Run(const QCommandLineParser& parser)
         : parser_(parser), port_(parser.value(kPort)), job_(session_, port_) {
         json_ = parser.isSet(kJson);
         if (parser.isSet(kCode))
             job_.setCodeLine(protocol::commandLine(parser.value(kCode).toUtf8()));
-        job_.setLoginHint(QStringLiteral(
-            "The device asks for its authorization code; give it with --code CODE."));
+        //: CODE is the value name of --code in --help, and should read as it is translated.
+        job_.setLoginHint(
+            tr("The device asks for its authorization code; give it with --code CODE."));
         connect(&job_, &ProfileJob::progress, this, &progress);
     }
 
@@ -82,18 +69,22 @@ class Run : public QObject {
         const int actions =
             int(parser_.isSet(kRead)) + int(parser_.isSet(kCompare)) + int(parser_.isSet(kApply));
         if (actions != 1)
-            return usage(QStringLiteral("give one of --read-config, --compare, --apply-config"));
+            //: The option names stay as they are.
+            return usage(tr("give one of --read-config, --compare, --apply-config"));
         if (port_.isEmpty())
-            return usage(QStringLiteral("--port PATH names the device's serial line"));
+            //: PATH is the value name of --port in --help, and should read as it is translated.
+            return usage(tr("--port PATH names the device's serial line"));
         if ((parser_.isSet(kDryRun) || parser_.isSet(kYes)) && !parser_.isSet(kApply))
-            return usage(QStringLiteral("--dry-run and --yes go with --apply-config"));
+            //: The option names stay as they are.
+            return usage(tr("--dry-run and --yes go with --apply-config"));
         if (parser_.isSet(kSecrets) && !parser_.isSet(kRead))
-            return usage(QStringLiteral("--include-secrets goes with --read-config"));
+            //: The option names stay as they are.
+            return usage(tr("--include-secrets goes with --read-config"));
         if (parser_.isSet(kCode)) {
             const QString code = parser_.value(kCode);
             if (code.isEmpty() || code.contains(QLatin1Char('\r')) ||
                 code.contains(QLatin1Char('\n')))
-                return usage(QStringLiteral("The code must be a single line."));
+                return usage(tr("The code must be a single line."));
         }
         if (parser_.isSet(kRead))
             return readConfig(parser_.value(kRead));
@@ -108,8 +99,21 @@ class Run : public QObject {
     }
 
   private:
+    // The state of a row as the text shows it.
+    static QString shownState(const protocol::CompareRow& row) {
+        if (row.readOnly)
+            //: The state of a field the device has but no command sets.
+            return tr("read only");
+        if (row.differs)
+            //: The state of a field: its two values are not the same.
+            return tr("differs");
+        //: The state of a field: its two values are the same.
+        return tr("same");
+    }
+
     int usage(const QString& message) {
-        progress(message + QStringLiteral(" (see --help)"));
+        //: %1 is what is wrong with the command line.
+        progress(tr("%1 (see --help)").arg(message));
         return Usage;
     }
 
@@ -118,7 +122,8 @@ class Run : public QObject {
     std::optional<protocol::DeviceProfile> readDevice() {
         if (!opened_) {
             opened_ = true;
-            progress(QStringLiteral("opening %1").arg(port_));
+            //: Progress on the terminal; %1 is the serial port.
+            progress(tr("opening %1").arg(port_));
             try {
                 session_.open(port_);
             } catch (const VelkorError& e) {
@@ -148,14 +153,13 @@ class Run : public QObject {
         const bool secrets = parser_.isSet(kSecrets);
         const protocol::ProfileSave save = protocol::saveProfile(path, device->profile, secrets);
         if (!save.ok) {
-            progress(QStringLiteral("could not save %1: %2").arg(path, save.error));
+            //: %1 is the file's path, %2 the reason.
+            progress(tr("could not save %1: %2").arg(path, save.error));
             return BadFile;
         }
         progress(save.ownerOnly
-                     ? QStringLiteral("saved %1 with its secrets; it is readable by its owner only")
-                           .arg(path)
-                     : QStringLiteral("saved %1 (without the code, the PIN and the GPRS password)")
-                           .arg(path));
+                     ? tr("saved %1 with its secrets; it is readable by its owner only").arg(path)
+                     : tr("saved %1 (without the code, the PIN and the GPRS password)").arg(path));
         if (json_)
             outJson({{QStringLiteral("port"), port_},
                      {QStringLiteral("ok"), true},
@@ -168,6 +172,7 @@ class Run : public QObject {
         QJsonArray list;
         QString text;
         for (const protocol::CompareRow& row : rows) {
+            // The report's token; the text shows it translated.
             const QString state = row.readOnly  ? QStringLiteral("read only")
                                   : row.differs ? QStringLiteral("differs")
                                                 : QStringLiteral("same");
@@ -177,9 +182,11 @@ class Run : public QObject {
                                     {QStringLiteral("state"), state},
                                     {QStringLiteral("command"), protocol::commandText(row)},
                                     {QStringLiteral("note"), row.note}});
-            text += QStringLiteral("%1  %2  device %3  profile %4%5\n")
+            //: One line of the comparison: %1 is the field, %2 its state, %3 the device's value,
+            //: %4 the profile's, %5 the command that would set it (or nothing).
+            text += tr("%1  %2  device %3  profile %4%5")
                         .arg(row.field, -16)
-                        .arg(state, -9)
+                        .arg(shownState(row), -9)
                         .arg(protocol::shownValue(row.device, row.secret),
                              protocol::shownValue(row.profile, row.secret))
                         .arg(row.toApply()
@@ -187,7 +194,8 @@ class Run : public QObject {
                                        (row.note.isEmpty()
                                             ? QString()
                                             : QStringLiteral(" (") + row.note + QLatin1Char(')'))
-                                 : QString());
+                                 : QString()) +
+                    QLatin1Char('\n');
         }
         report.insert(QStringLiteral("rows"), list);
         if (!json_)
@@ -208,7 +216,7 @@ class Run : public QObject {
         if (json_)
             outJson(report);
         else
-            out(QStringLiteral("%1 settable field(s) differ\n").arg(differing));
+            out(tr("%n settable field(s) differ", nullptr, int(differing)) + QLatin1Char('\n'));
         return differing == 0 ? Done : Different;
     }
 
@@ -217,12 +225,16 @@ class Run : public QObject {
         if (parser_.isSet(kYes))
             return true;
         if (!::isatty(STDIN_FILENO)) {
+            //: The option name stays as it is.
             progress(
-                QStringLiteral("not changing the device without a confirmation: standard input "
-                               "is not a terminal; pass --yes to apply without asking"));
+                tr("not changing the device without a confirmation: standard input is not a "
+                   "terminal; pass --yes to apply without asking"));
             return false;
         }
-        std::fprintf(stderr, "Send %d command(s) to %s? [y/N] ", lines, qPrintable(port_));
+        // The answer is read as y or n whatever the language, so "[y/N]" is not translated.
+        //: Asked on the terminal, followed by "[y/N]"; %1 is the serial port.
+        const QString question = tr("Send %n command(s) to %1?", nullptr, lines).arg(port_);
+        std::fprintf(stderr, "%s [y/N] ", qPrintable(question));
         char answer[16] = {};
         if (!std::fgets(answer, sizeof answer, stdin))
             return false;
@@ -245,7 +257,8 @@ class Run : public QObject {
         QJsonArray problems;
         for (const QString& problem : plan.problems) {
             problems.append(problem);
-            progress(QStringLiteral("cannot apply: ") + problem);
+            //: %1 is the field and why it cannot be applied.
+            progress(tr("cannot apply: %1").arg(problem));
         }
         report.insert(QStringLiteral("problems"), problems);
         report.insert(QStringLiteral("planned"), plan.lines.size());
@@ -256,9 +269,10 @@ class Run : public QObject {
             if (json_)
                 outJson(report);
             else
-                out(plan.lines.isEmpty() ? QStringLiteral("nothing to change\n")
-                                         : QStringLiteral("dry run: %1 command(s) not sent\n")
-                                               .arg(plan.lines.size()));
+                out((plan.lines.isEmpty()
+                         ? tr("nothing to change")
+                         : tr("dry run: %n command(s) not sent", nullptr, int(plan.lines.size()))) +
+                    QLatin1Char('\n'));
             return plan.problems.isEmpty() ? Done : Different;
         }
         if (!confirmed(int(plan.lines.size())))
@@ -269,24 +283,29 @@ class Run : public QObject {
         report.insert(QStringLiteral("sent"), sent);
         std::optional<protocol::DeviceProfile> after;
         if (!job_.ended()) {
-            progress(QStringLiteral("reading back"));
+            //: Progress on the terminal: the device's configuration is read again to confirm.
+            progress(tr("reading back"));
             after = readDevice();
         }
         if (!after) {
             const QString why = job_.why();
             report.insert(QStringLiteral("ok"), false);
             report.insert(QStringLiteral("error"), why);
-            progress(QStringLiteral("%1 Sent %2 of %3 command(s); nothing is confirmed.")
+            //: %1 is why it stopped (a whole sentence), %2 the number of commands sent, %n the
+            //: number planned.
+            progress(tr("%1 Sent %2 of %n command(s); nothing is confirmed.", nullptr,
+                        int(plan.lines.size()))
                          .arg(why)
-                         .arg(sent)
-                         .arg(plan.lines.size()));
+                         .arg(sent));
             if (json_)
                 outJson(report);
             else
-                out(QStringLiteral("stopped: %1\nsent %2 of %3 command(s), none confirmed\n")
+                //: %1 is why it stopped, %2 the number of commands sent, %n the number planned.
+                out(tr("stopped: %1\nsent %2 of %n command(s), none confirmed", nullptr,
+                       int(plan.lines.size()))
                         .arg(why)
-                        .arg(sent)
-                        .arg(plan.lines.size()));
+                        .arg(sent) +
+                    QLatin1Char('\n'));
             return DeviceFault;
         }
 
@@ -306,12 +325,17 @@ class Run : public QObject {
                             {QStringLiteral("confirmed"), check.confirmed},
                             {QStringLiteral("device"), jsonValue(check.now, row.secret)},
                             {QStringLiteral("profile"), jsonValue(row.profile, row.secret)}});
-            text += check.confirmed
-                        ? QStringLiteral("%1  applied and confirmed\n").arg(row.field, -16)
-                        : QStringLiteral("%1  still different: device %2, profile %3\n")
-                              .arg(row.field, -16)
-                              .arg(protocol::shownValue(check.now, row.secret),
-                                   protocol::shownValue(row.profile, row.secret));
+            if (check.confirmed)
+                //: %1 is the field, padded with spaces.
+                text += tr("%1  applied and confirmed").arg(row.field, -16);
+            else
+                //: %1 is the field, padded with spaces; %2 the value the device reported back,
+                //: %3 the profile's.
+                text += tr("%1  still different: device %2, profile %3")
+                            .arg(row.field, -16)
+                            .arg(protocol::shownValue(check.now, row.secret),
+                                 protocol::shownValue(row.profile, row.secret));
+            text += QLatin1Char('\n');
         }
         const bool allConfirmed = confirmedCount == fields.size() && plan.problems.isEmpty();
         report.insert(QStringLiteral("fields"), fields);
@@ -320,9 +344,9 @@ class Run : public QObject {
             outJson(report);
         } else {
             out(text);
-            out(QStringLiteral("%1 of %2 field(s) confirmed\n")
-                    .arg(confirmedCount)
-                    .arg(fields.size()));
+            //: %1 is the number of fields confirmed, %n the number applied.
+            out(tr("%1 of %n field(s) confirmed", nullptr, int(fields.size())).arg(confirmedCount) +
+                QLatin1Char('\n'));
         }
         return allConfirmed ? Done : Different;
     }
@@ -339,7 +363,55 @@ class Run : public QObject {
 }  // namespace
 
 void addOptions(QCommandLineParser& parser) {
-    parser.addOptions({kPort, kRead, kCompare, kApply, kDryRun, kYes, kCode, kJson, kSecrets});
+    struct Described {
+        const QCommandLineOption& option;
+        const char* description;
+        const char* valueName;  // nullptr: the option takes no value
+    };
+    // The value names are the placeholders --help shows after the options; the descriptions and
+    // the messages name them too.
+    const Described described[] = {
+        {kPort,
+         QT_TRANSLATE_NOOP("ProfileCli", "The device's serial line for the profile actions."),
+         //: The value of --port in --help: the serial line's path.
+         QT_TRANSLATE_NOOP("ProfileCli", "PATH")},
+        //: FILE is the value name of the option, and should read as it is translated.
+        {kRead, QT_TRANSLATE_NOOP("ProfileCli", "Read the device's configuration into FILE."),
+         //: The value of --read-config, --compare and --apply-config in --help: a profile file.
+         QT_TRANSLATE_NOOP("ProfileCli", "FILE")},
+        //: FILE is the value name of the option, and should read as it is translated.
+        {kCompare, QT_TRANSLATE_NOOP("ProfileCli", "Compare the device with the profile in FILE."),
+         QT_TRANSLATE_NOOP("ProfileCli", "FILE")},
+        //: FILE is the value name of the option, and should read as it is translated.
+        {kApply,
+         QT_TRANSLATE_NOOP("ProfileCli",
+                           "Set the device to the profile in FILE and confirm it by reading back."),
+         QT_TRANSLATE_NOOP("ProfileCli", "FILE")},
+        {kDryRun,
+         QT_TRANSLATE_NOOP("ProfileCli", "With --apply-config: show the commands, send none."),
+         nullptr},
+        {kYes,
+         QT_TRANSLATE_NOOP("ProfileCli", "With --apply-config: change the device without asking."),
+         nullptr},
+        {kCode,
+         QT_TRANSLATE_NOOP("ProfileCli", "The authorization code to answer the login prompt."),
+         //: The value of --code in --help: the device's authorization code.
+         QT_TRANSLATE_NOOP("ProfileCli", "CODE")},
+        {kJson, QT_TRANSLATE_NOOP("ProfileCli", "Write the comparison and the report as JSON."),
+         nullptr},
+        {kSecrets,
+         QT_TRANSLATE_NOOP(
+             "ProfileCli",
+             "With --read-config: also save the code, the PIN and the GPRS password."),
+         nullptr},
+    };
+    for (const Described& d : described) {
+        QCommandLineOption option(d.option);
+        option.setDescription(QCoreApplication::translate("ProfileCli", d.description));
+        if (d.valueName)
+            option.setValueName(QCoreApplication::translate("ProfileCli", d.valueName));
+        parser.addOption(option);
+    }
 }
 
 bool requested(const QCommandLineParser& parser) {
