@@ -129,6 +129,7 @@ int main(int argc, char* argv[]) {
     // line comes once the GUI application has taken those out.
     {
         QCoreApplication console(argc, argv);
+        installTranslations(&console);
         // The texts of --help are translated, so they are made once the application (and with it
         // the translator) is there.
         parser.setApplicationDescription(
