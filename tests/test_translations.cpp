@@ -42,15 +42,19 @@ class MarkingTranslator : public QTranslator {
 };
 
 // Words a user reads: two letters in a row. Command words shown as they are typed ("outs",
-// "name?", "acdprint=0"), the device's own names of its inputs ("INP1A", "DS18B20") and the
-// product's name are the same in every language.
+// "name?", "acdprint=0"), the device's own names of its inputs ("INP1A", "DS18B20", "OUTx",
+// "1 - Vin"), the product's name, addresses and paths are the same in every language.
 bool needsTranslation(QString text) {
     text.remove(QLatin1Char('&'));
     text = text.trimmed();
     static const QRegularExpression word(QStringLiteral("\\p{L}\\p{L}"));
     static const QRegularExpression command(QStringLiteral("^[a-z][a-z0-9]*[?=]?[0-9]*$"));
     static const QRegularExpression deviceName(QStringLiteral("^[A-Z][A-Z0-9]*[0-9][A-Z0-9]*$"));
-    static const QStringList names = {QStringLiteral("VelkorTools"), QStringLiteral("Velkor")};
+    static const QStringList names = {QStringLiteral("VelkorTools"), QStringLiteral("Velkor"),
+                                      QStringLiteral("Velkor Tools"), QStringLiteral("OUTx"),
+                                      QStringLiteral("1 - Vin")};
+    if (text.contains(QLatin1String("://")) || text.startsWith(QLatin1Char('/')))
+        return false;
     return text.contains(word) && !command.match(text).hasMatch() &&
            !deviceName.match(text).hasMatch() && !names.contains(text);
 }
