@@ -230,8 +230,16 @@ void LogActions::clear() {
     view_->logChanged();  // brings the view to the (now empty) end
 }
 
+QString LogActions::askLogFile(const QString& title) {
+    const QString suffix = QStringLiteral("log");
+    return dialogs_.saveFile(
+        window_, SaveRequest{title, tr("Logs (*.log *.txt);;All files (*)"), suffix,
+                             suggestedFileName(QString::fromUtf8(session_.settings().NAME),
+                                               QDate::currentDate(), suffix)});
+}
+
 void LogActions::save() {
-    const QString path = dialogs_.saveFileName(window_);
+    const QString path = askLogFile(tr("Save console log"));
     if (path.isEmpty())
         return;
     // The bytes held when the user confirmed.
@@ -239,7 +247,7 @@ void LogActions::save() {
 }
 
 void LogActions::saveWithTimestamps() {
-    const QString path = dialogs_.saveFileName(window_);
+    const QString path = askLogFile(tr("Save console log with timestamps"));
     if (!path.isEmpty())
         saveBytes(path, withTimestamps(session_.received()));
 }
@@ -294,7 +302,7 @@ void LogActions::showHexView() {
 }
 
 void LogActions::startRecording() {
-    const QString path = dialogs_.saveFileName(window_);
+    const QString path = askLogFile(tr("Record console log to file"));
     if (path.isEmpty())
         return;
     if (!recorder_.start(path)) {

@@ -35,6 +35,8 @@ class LogActions : public QObject {
     void applyLogColours();
 
   private:
+    // The save dialog for a log file, offering the device's name and the day.
+    QString askLogFile(const QString& title);
     void received(const QByteArray& data);
     void save();
     void saveWithTimestamps();

@@ -289,6 +289,54 @@ class ConsoleToolsTest : public QObject {
                      .toBool());
     }
 
+    // Each way of writing the log out offers the device's name and the day, in the folder last
+    // saved to, and a name typed without a suffix gets ".log"; a name with one keeps it.
+    void logFilesNamedAndSuffixed_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Save") << "MenuItem8"
+                              << "session"
+                              << "session.log";
+        QTest::newRow("Save with Timestamps") << "MenuSaveTimestamps"
+                                              << "stamped"
+                                              << "stamped.log";
+        QTest::newRow("Record") << "MenuRecord"
+                                << "recording"
+                                << "recording.log";
+        QTest::newRow("own suffix kept") << "MenuItem8"
+                                         << "notes.txt"
+                                         << "notes.txt";
+    }
+    void logFilesNamedAndSuffixed() {
+        QFETCH(QString, action);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.say("*Pump-7 hall####\r\nhello\r\n");
+        f.dialogs.fileNames.enqueue(dir.filePath(typed));
+        control<QAction>(f.w(), action)->trigger();
+        if (action == QLatin1String("MenuRecord")) {
+            f.say("more\r\n");
+            control<QAction>(f.w(), "MenuStopRecording")->trigger();
+        }
+        QVERIFY2(QFileInfo(dir.filePath(written)).isFile(), qPrintable(written));
+        QVERIFY(!QFileInfo::exists(dir.filePath(typed)) || typed == written);
+        QVERIFY(readFile(dir.filePath(written)).contains("hello") ||
+                action == QLatin1String("MenuRecord"));
+        // The next save opens where this one went, offering the day's name.
+        f.dialogs.fileNames.enqueue(QString());
+        control<QAction>(f.w(), "MenuItem8")->trigger();
+        const QString offered = f.dialogs.last(QStringLiteral("save"))->initial;
+        QCOMPARE(QFileInfo(offered).absolutePath(),
+                 QFileInfo(dir.filePath(written)).absolutePath());
+        QVERIFY2(QFileInfo(offered).fileName().endsWith(QDate::currentDate().toString(Qt::ISODate) +
+                                                        QStringLiteral(".log")),
+                 qPrintable(offered));
+    }
+
     void controlCharactersShown_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
@@ -339,9 +387,9 @@ class ConsoleToolsTest : public QObject {
         control<LogView>(f.w(), "Memo")->copy();
         QCOMPARE(QApplication::clipboard()->text(), copied);
         QTemporaryDir dir;
-        f.dialogs.fileNames.enqueue(dir.filePath(QStringLiteral("log")));
+        f.dialogs.fileNames.enqueue(dir.filePath(QStringLiteral("log.txt")));
         control<QAction>(f.w(), "MenuItem8")->trigger();
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("log"))), bytes);
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("log.txt"))), bytes);
     }
 
     void hexRows_data() {
