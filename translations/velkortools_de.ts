@@ -901,22 +901,6 @@ The console log in the window is complete and can still be saved with Memo &gt; 
         <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Logs (*.log *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save console log</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save console log with timestamps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record console log to file</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>LogView</name>
