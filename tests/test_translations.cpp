@@ -22,6 +22,7 @@
 #include "app/translations.h"
 #include "support/controls.h"
 #include "support/fixture.h"
+#include "support/language.h"
 
 namespace {
 
@@ -140,21 +141,13 @@ void triggerAction(QWidget& window, const char* name) {
     QTest::qWait(20);
 }
 
-// Removes the translators installTranslations() put on the application.
-void dropTranslations() {
-    for (QTranslator* t : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
-}
-
 }  // namespace
 
 class TestTranslations : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { dropTranslations(); }
+    void cleanup() { Language::dropAll(); }
 
     // The window, its menus, pages and the windows it opens show no text that missed the
     // translations; nor do the boxes its buttons bring up, disconnected and connected.

@@ -32,6 +32,7 @@
 #include "protocol/fixedcommands.h"
 #include "support/appwindow.h"
 #include "support/fixture.h"
+#include "support/language.h"
 #include "support/scripteddialogs.h"
 #include "widgets/checkgroup.h"
 #include "widgets/contrast.h"
@@ -114,11 +115,18 @@ class WindowTest : public QObject {
     // usual font and with one half as large again, at the window's smallest size.
     void noTextClips_data() {
         QTest::addColumn<double>("scale");
-        QTest::newRow("usual font") << 1.0;
-        QTest::newRow("font 1.5 times as large") << 1.5;
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("usual font") << 1.0 << "";
+        QTest::newRow("font 1.5 times as large") << 1.5 << "";
+        QTest::newRow("German") << 1.0 << "de_DE";
+        QTest::newRow("Polish") << 1.0 << "pl_PL";
+        QTest::newRow("German, font 1.5 times as large") << 1.5 << "de_DE";
     }
     void noTextClips() {
         QFETCH(double, scale);
+        QFETCH(QString, locale);
+        const Language language(locale);
+        QVERIFY(locale.isEmpty() || !language.taken.isEmpty());
         const QFont usual = QApplication::font();
         QFont larger = usual;
         larger.setPointSizeF(usual.pointSizeF() * scale);
@@ -417,7 +425,20 @@ class WindowTest : public QObject {
     // Every menu title, every button of the top and command bars and of each page (the Console's
     // as far as letters go) and Auto Refresh has an Alt mnemonic, a labelled edit where a letter
     // is left; no two in view at once share one.
+    void mnemonicsDoNotCollide_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << "";
+        QTest::newRow("German") << "de_DE";
+        QTest::newRow("Polish") << "pl_PL";
+    }
     void mnemonicsDoNotCollide() {
+        QFETCH(QString, locale);
+        const Language language(locale);
+        if (!locale.isEmpty()) {
+            QVERIFY(!language.taken.isEmpty());
+            w = std::make_unique<AppWindow>(&dialogs);
+            w->show();
+        }
         const auto letter = [](const QString& text) {
             const int at = mnemonicAt(text);
             return at >= 0 ? text[at].toLower() : QChar();
@@ -598,8 +619,8 @@ class WindowTest : public QObject {
             QWidget* now = QApplication::focusWidget();
             if (!body->isAncestorOf(now))
                 break;
-            QVERIFY2(!walk.contains(now), qPrintable(QStringLiteral("the focus stays in %1")
-                                                        .arg(now->objectName())));
+            QVERIFY2(!walk.contains(now),
+                     qPrintable(QStringLiteral("the focus stays in %1").arg(now->objectName())));
             walk.append(now);
         }
         QVERIFY(!walk.isEmpty());
