@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,9 +17,11 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
+#include "app/comparewindow.h"
 #include "app/translations.h"
 #include "support/controls.h"
 #include "support/fixture.h"
@@ -109,9 +112,13 @@ QList<Seen> textsUnder(QWidget* root) {
             for (int i = 0; i < list->count(); ++i)
                 add(seen, list, "item", list->item(i)->text());
         if (auto* table = qobject_cast<QTableWidget*>(w)) {
+            // The comparison shows the profiles' own fields, values and commands; only its
+            // state column is the program's words.
+            const bool comparison = table->objectName() == QLatin1String("CompareTable");
             for (int r = 0; r < table->rowCount(); ++r)
                 for (int c = 0; c < table->columnCount(); ++c)
-                    if (QTableWidgetItem* item = table->item(r, c))
+                    if (QTableWidgetItem* item = table->item(r, c);
+                        item && (!comparison || c == CompareWindow::State))
                         add(seen, table, "cell", item->text());
             for (int c = 0; c < table->columnCount(); ++c)
                 if (QTableWidgetItem* item = table->horizontalHeaderItem(c))
@@ -160,6 +167,20 @@ class TestTranslations : public QObject {
         triggerAction(f.w(), "MenuHexView");
         triggerAction(f.w(), "MenuFind");
         triggerAction(f.w(), "MenuItem9");
+        // The comparison of two profiles, one field differing and one holding a secret.
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.json"));
+        const QString b = dir.filePath(QStringLiteral("b.json"));
+        const QStringList names = {QStringLiteral("Pump 1"), QStringLiteral("Pump 2")};
+        for (int i = 0; i < 2; ++i) {
+            QFile file(i == 0 ? a : b);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"formatVersion\": 1, \"settings\": {\"NAME\": \"" + names[i].toUtf8() +
+                       "\", \"PIN\": \"1111\", \"CONFIRM\": \"1\"}}");
+        }
+        f.dialogs.fileNames.enqueue(a);
+        f.dialogs.fileNames.enqueue(b);
+        triggerAction(f.w(), "MenuCompareFiles");
 
         // Every button of every page, first with the port closed (the window offers to open
         // it), then open, each input box answered.
@@ -194,6 +215,12 @@ class TestTranslations : public QObject {
         seen.append({QStringLiteral("status bar"), f.w().statusBar()->currentMessage()});
 
         // The walk did reach what it means to check.
+        QStringList windows;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                windows.append(top->objectName());
+        for (const char* name : {"FormCompare", "FormTrends", "HexDialog", "FormLicencje"})
+            QVERIFY2(windows.contains(QLatin1String(name)), qPrintable(windows.join(',')));
         QVERIFY(f.dialogs.count(QStringLiteral("question")) > 0);
         QVERIFY(f.dialogs.count(QStringLiteral("input")) > 0);
         QVERIFY(seen.size() > 500);
