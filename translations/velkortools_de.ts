@@ -1563,7 +1563,7 @@ Es wurde nichts gesendet.</translation>
     <message>
         <source>(holds a secret)</source>
         <extracomment>Shown in place of a command that would show a secret value.</extracomment>
-        <translation>(enthält einen geheimen Wert)</translation>
+        <translation>(mit geheimem Wert)</translation>
     </message>
 </context>
 <context>
