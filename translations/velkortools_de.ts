@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Qt Serial Port
@@ -18,47 +18,56 @@ License: GNU GPL (compiler), BSD 3-Clause (CMake)
 Qt Widgets, Qt GUI and Qt Core
 License: GNU LGPL</source>
         <extracomment>The libraries and tools the program is made with. Library, company and licence names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qt Serial Port
+von The Qt Company und den Mitwirkenden des Qt Project
+Lizenz: GNU LGPL
+
+Erstellt mit dem GNU-C++-Compiler und CMake
+Lizenz: GNU GPL (Compiler), BSD 3-Clause (CMake)
+
+Qt Widgets, Qt GUI und Qt Core
+Lizenz: GNU LGPL</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz</translation>
     </message>
     <message>
         <source>Tool for configuring Velkor</source>
         <extracomment>Velkor is the name of the controller the program configures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug zur Konfiguration von Velkor</translation>
     </message>
     <message>
         <source>Version: %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version: %1</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 the VelkorTools developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 die VelkorTools-Entwickler</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Written by the
 VelkorTools team</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben vom
+VelkorTools-Team</translation>
     </message>
     <message>
         <source>Contact: %1</source>
         <extracomment>%1 is an e-mail address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt: %1</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -68,215 +77,215 @@ VelkorTools team</source>
         <extracomment>The state of a field the device has but no command sets.
 ----------
 In the Command column: no command sets this field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nur lesbar</translation>
     </message>
     <message>
         <source>differs</source>
         <extracomment>The state of a field: its two values are not the same.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abweichend</translation>
     </message>
     <message>
         <source>same</source>
         <extracomment>The state of a field: its two values are the same.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gleich</translation>
     </message>
     <message>
         <source>Compare Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration vergleichen</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Only fields that differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur abweichende Felder</translation>
     </message>
     <message>
         <source>Tick All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anhaken</translation>
     </message>
     <message>
         <source>Tick None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine anhaken</translation>
     </message>
     <message>
         <source>Apply Ticked…</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehakte anwenden…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message numerus="yes">
         <source>%n settable field(s) differ.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n einstellbares Feld weicht ab.</numerusform>
+            <numerusform>%n einstellbare Felder weichen ab.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n settable field(s) differ; %1 ticked to apply.</source>
         <extracomment>%1 is how many of the differing fields are ticked.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n einstellbares Feld weicht ab; %1 zum Anwenden angehakt.</numerusform>
+            <numerusform>%n einstellbare Felder weichen ab; davon %1 zum Anwenden angehakt.</numerusform>
         </translation>
     </message>
     <message>
         <source>applied and confirmed</source>
         <extracomment>The result of one field: the read-back shows the new value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>angewendet und bestätigt</translation>
     </message>
     <message>
         <source>still different: device %1</source>
         <extracomment>The result of one field; %1 is the value the device reported back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>weiterhin abweichend: Gerät %1</translation>
     </message>
     <message>
         <source>Sent %1 of %2 command(s). Read back: %3 of %4 field(s) applied and confirmed.</source>
         <extracomment>%1 commands sent of %2 planned; %3 fields confirmed of %4 checked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Befehl(en) gesendet. Zurückgelesen: %3 von %4 Feld(ern) angewendet und bestätigt.</translation>
     </message>
     <message>
         <source>Sent %1 of %2 command(s). Read back: %3 of %4 field(s) applied and confirmed, %5 still different.</source>
         <extracomment>%1 commands sent of %2 planned; %3 fields confirmed of %4 checked, %5 not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Befehl(en) gesendet. Zurückgelesen: %3 von %4 Feld(ern) angewendet und bestätigt, %5 weiterhin abweichend.</translation>
     </message>
     <message>
         <source>Stopped: %1 Sent %2 of %3 command(s); nothing is confirmed.</source>
         <extracomment>%1 is why the apply stopped (a whole sentence); %2 commands sent of %3 planned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: %1 %2 von %3 Befehl(en) gesendet; nichts ist bestätigt.</translation>
     </message>
 </context>
 <context>
     <name>Compose</name>
     <message>
         <source>Choose at least one output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens einen Ausgang.</translation>
     </message>
     <message>
         <source>Choose the response to a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Reaktion auf einen Anruf.</translation>
     </message>
     <message>
         <source>Enter the delay on the Control Panel page.</source>
         <extracomment>&quot;Control Panel&quot; is the page of that name: use the same words as its tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Verzögerung auf der Seite „Bedienfeld“ ein.</translation>
     </message>
 </context>
 <context>
     <name>ConnectionGuard</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Velkor is not connected. Do you want to establish a connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor ist nicht verbunden. Möchten Sie eine Verbindung herstellen?</translation>
     </message>
     <message>
         <source>The device is not reading: %1 bytes are still waiting to be sent to it. This command (%2 bytes) was not sent; try again once the device has taken what is waiting.</source>
         <extracomment>%1 is the number of bytes still queued for the device, %2 the size of the refused command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät liest nicht: %1 Bytes warten noch auf die Übertragung. Dieser Befehl (%2 Bytes) wurde nicht gesendet; versuchen Sie es erneut, sobald das Gerät die wartenden Daten übernommen hat.</translation>
     </message>
     <message>
         <source>The value must be a single line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert muss einzeilig sein.</translation>
     </message>
 </context>
 <context>
     <name>ConsolePage</name>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the device to factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Gerät wirklich auf die Werkseinstellungen zurücksetzen?</translation>
     </message>
 </context>
 <context>
     <name>ControlPanelPage</name>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte</translation>
     </message>
     <message>
         <source>Sensor</source>
         <extracomment>Heading of a column of the readings table: the sensors&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Value</source>
         <extracomment>Heading of a column of the readings table: the readings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>DTH t</source>
         <extracomment>Row of the readings table: the temperature of the DHT sensor; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DHT Temp.</translation>
     </message>
     <message>
         <source>DTH w</source>
         <extracomment>Row of the readings table: the humidity of the DHT sensor; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DHT Feuchte</translation>
     </message>
     <message>
         <source>Delay t=</source>
         <extracomment>Label before the edit of the reboot delay, in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung t=</translation>
     </message>
     <message>
         <source>[s]</source>
         <extracomment>Unit of the reboot delay: seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[s]</translation>
     </message>
     <message>
         <source>Do with delay</source>
         <extracomment>Reboots the ticked outputs after the delay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verzögert ausführen</translation>
     </message>
     <message>
         <source>Remember output states after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangszustände nach Neustart beibehalten</translation>
     </message>
     <message>
         <source>Don&apos;t remember output states after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangszustände nach Neustart nicht beibehalten</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Auto Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aktualisieren</translation>
     </message>
     <message>
         <source>Trends…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trends…</translation>
     </message>
     <message>
         <source>Nothing to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu tun.</translation>
     </message>
     <message>
         <source>The readings block from the device is incomplete: it has %1 of %2 fields. Only the first %1 readings were updated.</source>
         <extracomment>%1 is the number of fields received, %2 the number a whole block has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Messwertblock vom Gerät ist unvollständig: Er enthält %1 von %2 Feldern. Nur die ersten %1 Messwerte wurden aktualisiert.</translation>
     </message>
 </context>
 <context>
@@ -284,12 +293,12 @@ In the Command column: no command sets this field.</extracomment>
     <message>
         <source>Could not record to %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung in %1 nicht möglich: %2</translation>
     </message>
     <message>
         <source>Recording to %1 stopped: %2. The lines written before are kept.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung in %1 abgebrochen: %2. Die bereits geschriebenen Zeilen bleiben erhalten.</translation>
     </message>
 </context>
 <context>
@@ -297,11 +306,11 @@ In the Command column: no command sets this field.</extracomment>
     <message>
         <source>The settings block from the device is incomplete: it has %1 of %2 fields. Only the first %1 settings were updated.</source>
         <extracomment>%1 is the number of fields the block has, %2 the number a whole block has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsblock vom Gerät ist unvollständig: Er enthält %1 von %2 Feldern. Nur die ersten %1 Einstellungen wurden aktualisiert.</translation>
     </message>
     <message>
         <source>The GPRS setting from the device has %1 of 3 parts (APN, user name, password); the GPRS fields, the URL and the delay were not all updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GPRS-Einstellung vom Gerät hat %1 von 3 Teilen (APN, Benutzername, Passwort); die GPRS-Felder, die URL und die Verzögerung wurden nicht alle aktualisiert.</translation>
     </message>
 </context>
 <context>
@@ -311,19 +320,23 @@ In the Command column: no command sets this field.</extracomment>
 
 Press OK to go on, or Cancel to end the program.</source>
         <extracomment>%1 is the error&apos;s own message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>Save console log</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsolenprotokoll speichern</translation>
     </message>
     <message numerus="yes">
         <source>%1
 (%n more times since this was shown)</source>
         <extracomment>%1 is the notice; %n counts the times it came again while shown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1
+(seit der Anzeige %n weiteres Mal)</numerusform>
+            <numerusform>%1
+(seit der Anzeige %n weitere Male)</numerusform>
         </translation>
     </message>
 </context>
@@ -331,173 +344,173 @@ Press OK to go on, or Cancel to end the program.</source>
     <name>EventsPage</name>
     <message>
         <source>Analog inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingänge</translation>
     </message>
     <message>
         <source>Analog input notification text</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungstext der Analogeingänge</translation>
     </message>
     <message>
         <source>Logic inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logikeingänge</translation>
     </message>
     <message>
         <source>Logic input notification text</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungstext der Logikeingänge</translation>
     </message>
     <message>
         <source>Set VINset</source>
         <extracomment>VINset is the device&apos;s setting of the VIN voltage threshold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VINset festlegen</translation>
     </message>
     <message>
         <source>Set VINhis</source>
         <extracomment>VINhis is the device&apos;s setting of the VIN threshold&apos;s hysteresis.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VINhis festlegen</translation>
     </message>
     <message>
         <source>desanalog- content of notification from analog inputs</source>
         <extracomment>&quot;desanalog&quot; is the device&apos;s command and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desanalog – Inhalt der Benachrichtigung von Analogeingängen</translation>
     </message>
     <message>
         <source>Content of message if: </source>
         <extracomment>Followed by the choices &quot;rises above&quot; and &quot;falls below&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt der Nachricht bei: </translation>
     </message>
     <message>
         <source>rises above</source>
         <extracomment>The voltage rises above the threshold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Überschreitung</translation>
     </message>
     <message>
         <source>falls below</source>
         <extracomment>The voltage falls below the threshold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unterschreitung</translation>
     </message>
     <message>
         <source>desinpd – content of notification from logic inputs: </source>
         <extracomment>&quot;desinpd&quot; is the device&apos;s command and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desinpd – Inhalt der Benachrichtigung von Logikeingängen: </translation>
     </message>
     <message>
         <source>Content of message if state changes: </source>
         <extracomment>Followed by the choices &quot;high&quot; and &quot;low&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt der Nachricht bei Zustandswechsel auf: </translation>
     </message>
     <message>
         <source>high</source>
         <extracomment>The input&apos;s state changes to high.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>low</source>
         <extracomment>The input&apos;s state changes to low.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>upinpd/downinpd- active by high state: </source>
         <extracomment>&quot;upinpd&quot; and &quot;downinpd&quot; are the device&apos;s commands and stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>upinpd/downinpd – aktiv bei High-Pegel: </translation>
     </message>
     <message>
         <source>Select logical inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logikeingänge auswählen</translation>
     </message>
     <message>
         <source>monitor on- logical inputs monitoring: </source>
         <extracomment>&quot;monitor on&quot; names the device&apos;s command monitoron.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>monitor on – Überwachung der Logikeingänge: </translation>
     </message>
     <message>
         <source>Turn checked</source>
         <extracomment>Switches monitoring on for the ticked inputs (and off for the others).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angehakte einschalten</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Enter value of voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungswert eingeben:</translation>
     </message>
     <message>
         <source>Enter value of hysteresis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysteresewert eingeben:</translation>
     </message>
     <message>
         <source>You have not entered the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keinen Inhalt eingegeben.</translation>
     </message>
     <message>
         <source>No text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text.</translation>
     </message>
 </context>
 <context>
     <name>FindBar</name>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen:</translation>
     </message>
     <message>
         <source>Control characters and line ends are found by their symbols, for example ␍␊ for CR LF or ␞ for the field separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerzeichen und Zeilenenden werden über ihre Symbole gefunden, zum Beispiel ␍␊ für CR LF oder ␞ für das Feldtrennzeichen.</translation>
     </message>
     <message>
         <source>Previous match (Shift+Enter, Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Treffer (Umschalt+Eingabe, Umschalt+F3)</translation>
     </message>
     <message>
         <source>Next match (Enter, F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Treffer (Eingabe, F3)</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Close (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen (Esc)</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Treffer</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Treffer</translation>
     </message>
     <message>
         <source>Close find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchleiste schließen</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>The match shown (%1) among all matches (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Treffer</translation>
     </message>
     <message numerus="yes">
         <source>%n matches so far…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bisher %n Treffer…</numerusform>
+            <numerusform>Bisher %n Treffer…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
         </translation>
     </message>
 </context>
@@ -508,302 +521,310 @@ Press OK to go on, or Cancel to end the program.</source>
 VIN, PT1000, INP1A, INP2A, INP3A, DTHT, DTHH<byte value="xd"/>
 To get the actual result of VIN voltage divide by 100, and to obtain actual value of the PT1000 and DHT divide by 10</source>
         <extracomment>Tooltip of the &quot;adcprint=1&quot; button. VIN, PT1000, INP1A ... DTHH are the names of the readings as the device prints them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt alle 2 Sekunden die Werte an von:<byte value="xd"/>
+VIN, PT1000, INP1A, INP2A, INP3A, DTHT, DTHH<byte value="xd"/>
+Für den tatsächlichen Wert der VIN-Spannung durch 100 teilen, für den tatsächlichen Wert von PT1000 und DHT durch 10 teilen</translation>
     </message>
     <message>
         <source>Displays the values of the analog inputs straight from the 12-bit converter<byte value="xd"/>
 Values range from 0 to 4096 depending on the measured value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Werte der Analogeingänge direkt vom 12-Bit-Wandler an<byte value="xd"/>
+Die Werte reichen je nach Messwert von 0 bis 4096</translation>
     </message>
     <message>
         <source>Displays the values of the DS18B20 sensors<byte value="xd"/>
 To get the actual value divide it by 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Werte der DS18B20-Sensoren an<byte value="xd"/>
+Für den tatsächlichen Wert durch 10 teilen</translation>
     </message>
     <message>
         <source>Disable automatic display of adcprint</source>
         <extracomment>&quot;adcprint&quot; is the name of a device command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Anzeige von adcprint ausschalten</translation>
     </message>
     <message>
         <source>Shows authorization code</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Autorisierungscode an</translation>
     </message>
     <message>
         <source>Shows device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Gerätenamen an</translation>
     </message>
     <message>
         <source>Uptime</source>
         <extracomment>Tooltip of the &quot;uptime&quot; button: the device tells how long it has been running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Betriebszeit</translation>
     </message>
     <message>
         <source>Sends entered url with GET request to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet die eingegebene URL als GET-Anfrage an den Server</translation>
     </message>
     <message>
         <source>Sets url as GET request to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die URL als GET-Anfrage an den Server fest</translation>
     </message>
     <message>
         <source>Shows http client settings: version 1.1 or 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Einstellungen des HTTP-Clients an: Version 1.1 oder 1.0</translation>
     </message>
     <message>
         <source>Shows the interval of the automatic httpsend</source>
         <extracomment>&quot;httpsend&quot; is the name of a device command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Intervall des automatischen httpsend an</translation>
     </message>
     <message>
         <source>Shows the hardware and software version of the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Hardware- und Softwareversion des Geräts an</translation>
     </message>
     <message>
         <source>Displays the list of commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Liste der Befehle an</translation>
     </message>
     <message>
         <source>Reads temperature of DHT sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die Temperatur des DHT-Sensors</translation>
     </message>
     <message>
         <source>Reads humidity of DHT sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die Luftfeuchte des DHT-Sensors</translation>
     </message>
     <message>
         <source>Reads the value of the PT1000 sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest den Wert des PT1000-Sensors</translation>
     </message>
     <message>
         <source>Reads the values of the eight DS18B20 sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die Werte der acht DS18B20-Sensoren</translation>
     </message>
     <message>
         <source>Displays configuration settings of the GPRS connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Konfiguration der GPRS-Verbindung an</translation>
     </message>
     <message>
         <source>Displays signal strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Signalstärke an</translation>
     </message>
     <message>
         <source>Shows PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die PIN an</translation>
     </message>
     <message>
         <source>Shows whether pulse counting on INP4D is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt an, ob die Impulszählung an INP4D aktiviert ist</translation>
     </message>
     <message>
         <source>Reads the pulses counted on INP4D</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die an INP4D gezählten Impulse</translation>
     </message>
     <message>
         <source>Displays settings of SMS confirmation after commands:<byte value="xd"/>
 reboot, on, off</source>
         <extracomment>reboot, on and off are the names of device commands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Einstellungen der SMS-Bestätigung nach den Befehlen an:<byte value="xd"/>
+reboot, on, off</translation>
     </message>
     <message>
         <source>Displays the number of phone numbers that receive SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Anzahl der Rufnummern an, die SMS erhalten</translation>
     </message>
     <message>
         <source>Reads VIN voltage value</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest den Wert der VIN-Spannung</translation>
     </message>
     <message>
         <source>Shows the VIN voltage above or below which an SMS is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die VIN-Spannung an, bei deren Über- oder Unterschreitung eine SMS gesendet wird</translation>
     </message>
     <message>
         <source>Displays hysteresis value for VIN message settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Hysteresewert für die VIN-Meldungen an</translation>
     </message>
     <message>
         <source>1 resets the settings to default after a reboot; 0 keeps the current settings</source>
         <extracomment>Tooltip of the &quot;settingsreset&quot; button: 1 and 0 are the values the command takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 setzt die Einstellungen nach einem Neustart auf die Werkseinstellungen zurück; 0 behält die aktuellen Einstellungen</translation>
     </message>
     <message>
         <source>Reboot device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät neu starten</translation>
     </message>
     <message>
         <source>Reads value of INP1A</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest den Wert von INP1A</translation>
     </message>
     <message>
         <source>Reads value of INP2A</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest den Wert von INP2A</translation>
     </message>
     <message>
         <source>Reads value of INP3A</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest den Wert von INP3A</translation>
     </message>
     <message>
         <source>Checks which inputs are enabled for monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft, welche Eingänge für die Überwachung aktiviert sind</translation>
     </message>
     <message>
         <source>Shows which INPD inputs are active high</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt an, welche INPD-Eingänge High-aktiv sind</translation>
     </message>
     <message>
         <source>Reads INPD inputs states</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die Zustände der INPD-Eingänge</translation>
     </message>
     <message>
         <source>Reads the current state of the outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest den aktuellen Zustand der Ausgänge</translation>
     </message>
     <message>
         <source>Reads the delay of the reboot command</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die Verzögerung des reboot-Befehls</translation>
     </message>
     <message>
         <source>Start counting pulses on INP4D</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulszählung an INP4D starten</translation>
     </message>
     <message>
         <source>Reset INP4D counter</source>
-        <translation type="unfinished"></translation>
+        <translation>INP4D-Zähler zurücksetzen</translation>
     </message>
     <message>
         <source>Start monitoring VIN</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN-Überwachung starten</translation>
     </message>
     <message>
         <source>Stop monitoring VIN</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN-Überwachung beenden</translation>
     </message>
     <message>
         <source>Set HTTP protocol in version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Protokoll auf Version 1.0 einstellen</translation>
     </message>
     <message>
         <source>Set HTTP protocol in version 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Protokoll auf Version 1.1 einstellen</translation>
     </message>
     <message>
         <source>RESET to default after reboot counter</source>
         <extracomment>Button that sends &quot;settingsreset=1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach Neustart auf Werkseinstellungen ZURÜCKSETZEN</translation>
     </message>
     <message>
         <source>Don&apos;t RESET to default after reboot counter</source>
         <extracomment>Button that sends &quot;settingsreset=0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach Neustart NICHT auf Werkseinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Enable confirmation SMS after commands: reboot, on, off</source>
         <extracomment>reboot, on and off are the names of device commands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigungs-SMS nach Befehlen aktivieren: reboot, on, off</translation>
     </message>
     <message>
         <source>Disable confirmation SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigungs-SMS deaktivieren</translation>
     </message>
     <message>
         <source>GPRS start</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS starten</translation>
     </message>
     <message>
         <source>Starts GPRS connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet die GPRS-Verbindung</translation>
     </message>
     <message>
         <source>GPRS stop</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS beenden</translation>
     </message>
     <message>
         <source>Stops GPRS connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet die GPRS-Verbindung</translation>
     </message>
 </context>
 <context>
     <name>GeneralPage</name>
     <message>
         <source>Change authorization code</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisierungscode ändern</translation>
     </message>
     <message>
         <source>Change device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätenamen ändern</translation>
     </message>
     <message>
         <source>HttpUrl:</source>
         <extracomment>Label of the edit of the URL the device&apos;s HTTP client sends to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-URL:</translation>
     </message>
     <message>
         <source>Set URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL festlegen</translation>
     </message>
     <message>
         <source>Switch to UPGRADE mode – necessary Velkor3_upgrade.exe software</source>
         <extracomment>&quot;UPGRADE&quot; is the device&apos;s mode; Velkor3_upgrade.exe is the name of a program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In den UPGRADE-Modus wechseln – Software Velkor3_upgrade.exe erforderlich</translation>
     </message>
     <message>
         <source>Enter new code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Code eingeben:</translation>
     </message>
     <message>
         <source>Enter new code again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Code erneut eingeben:</translation>
     </message>
     <message>
         <source>Change failed<byte value="xd"/>
 Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung fehlgeschlagen<byte value="xd"/>
+Bitte versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>The new code was sent to the device.<byte value="xd"/>
 Its answer is shown in the console log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Code wurde an das Gerät gesendet.<byte value="xd"/>
+Seine Antwort wird im Konsolenprotokoll angezeigt.</translation>
     </message>
     <message>
         <source>Enter new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Namen eingeben:</translation>
     </message>
     <message>
         <source>Enter time interval at which data will be sent.<byte value="xd"/>
 Number 0 cancels automatic sending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Zeitintervall ein, in dem Daten gesendet werden.<byte value="xd"/>
+Die Zahl 0 schaltet das automatische Senden ab:</translation>
     </message>
 </context>
 <context>
     <name>GsmPage</name>
     <message>
         <source>Set SIM card PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN der SIM-Karte festlegen</translation>
     </message>
     <message>
         <source>GPRS connecting configuration: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration der GPRS-Verbindung: </translation>
     </message>
     <message>
         <source>APN:</source>
         <extracomment>The access point name of the GPRS connection.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>APN:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>UserName:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Set GPRS parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Parameter festlegen</translation>
     </message>
     <message>
         <source>Enter PIN number:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN eingeben:</translation>
     </message>
 </context>
 <context>
@@ -812,341 +833,346 @@ Number 0 cancels automatic sending:</source>
         <source>Unable to create file &quot;%1&quot;
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei „%1“ kann nicht erstellt werden
+%2</translation>
     </message>
     <message>
         <source>Unable to write file &quot;%1&quot;
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei „%1“ kann nicht geschrieben werden
+%2</translation>
     </message>
     <message>
         <source>No space left on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Speicherplatz mehr auf dem Datenträger</translation>
     </message>
     <message>
         <source>No program is reading from this pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm liest aus dieser Pipe.</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>Memo menu: empties the console log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Memo menu: saves the console log to a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen…</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärts suchen</translation>
     </message>
     <message>
         <source>Show Timestamps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel anzeigen</translation>
     </message>
     <message>
         <source>Save with Timestamps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Zeitstempeln speichern…</translation>
     </message>
     <message>
         <source>Hex View…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex-Ansicht…</translation>
     </message>
     <message>
         <source>Log in Theme Colours</source>
         <extracomment>Shows the console log in the desktop theme&apos;s colours instead of green on black.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll in Designfarben</translation>
     </message>
     <message>
         <source>Record to File…</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei aufzeichnen…</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung beenden</translation>
     </message>
     <message>
         <source>Recording to &quot;%1&quot; stopped: %2
 The console log in the window is complete and can still be saved with Memo &gt; Save.</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason. &quot;Memo &gt; Save&quot; is the Save entry of the Memo menu and should read as those are translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung in „%1“ abgebrochen: %2
+Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protokoll &gt; Speichern gespeichert werden.</translation>
     </message>
     <message>
         <source>Hex view: bytes %1 to %2 of the log</source>
         <extracomment>%1 and %2 are the offsets of the first and the last byte shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hex-Ansicht: Bytes %1 bis %2 des Protokolls</translation>
     </message>
     <message>
         <source>Hex view: the whole log</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex-Ansicht: das gesamte Protokoll</translation>
     </message>
     <message>
         <source>Unable to record to file &quot;%1&quot;
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung in Datei „%1“ nicht möglich
+%2</translation>
     </message>
     <message>
         <source>● Recording to %1</source>
         <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>● Aufzeichnung in %1</translation>
     </message>
 </context>
 <context>
     <name>LogView</name>
     <message>
         <source>▼ New data below</source>
-        <translation type="unfinished"></translation>
+        <translation>▼ Neue Daten unten</translation>
     </message>
     <message>
         <source>Show the end of the log and follow it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ende des Protokolls springen und ihm folgen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Configures and watches a Velkor GSM input/output controller over its USB serial line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguriert und überwacht einen Velkor-GSM-Ein-/Ausgangscontroller über seine serielle USB-Schnittstelle.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
         <source>unknown option or argument %1 (see --help)</source>
         <extracomment>%1 is the option or argument as it was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option oder unbekanntes Argument %1 (siehe --help)</translation>
     </message>
     <message>
         <source>no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); start it in a desktop session or over ssh -X</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are environment variables, &quot;ssh -X&quot; a command: they stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Anzeige, auf der das Fenster geöffnet werden kann (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie das Programm in einer Desktop-Sitzung oder über ssh -X</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>COM port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port</translation>
     </message>
     <message>
         <source>Console log</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsolenprotokoll</translation>
     </message>
     <message>
         <source>Everything the device sent, as it arrived</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles, was das Gerät gesendet hat, so wie es ankam</translation>
     </message>
     <message>
         <source>Command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlszeile</translation>
     </message>
     <message numerus="yes">
         <source>The device is not reading; %n bytes waiting.</source>
         <extracomment>%n is the number of bytes queued for the device.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Gerät liest nicht; %n Byte wartet.</numerusform>
+            <numerusform>Das Gerät liest nicht; %n Bytes warten.</numerusform>
         </translation>
     </message>
     <message>
         <source>Enter COM port number:</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port-Nummer eingeben:</translation>
     </message>
     <message>
         <source>OPEN/CLOSE COM port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port ÖFFNEN/SCHLIESSEN</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Sends authorization code to device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet den Autorisierungscode an das Gerät</translation>
     </message>
     <message>
         <source>Operator codes</source>
         <extracomment>Sends an operator (USSD) code through the device&apos;s modem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Betreibercodes</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienfeld</translation>
     </message>
     <message>
         <source>Events Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>GSM Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Einstellungen</translation>
     </message>
     <message>
         <source>Number Settings</source>
         <extracomment>The page of the phone numbers the device knows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummern</translation>
     </message>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsole</translation>
     </message>
     <message>
         <source>SEND</source>
         <extracomment>Sends the command line to the device.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SENDEN</translation>
     </message>
     <message>
         <source>CLEAR MEMO</source>
         <extracomment>Empties the console log (&quot;memo&quot;) under the pages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PROTOKOLL LEEREN</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Memo</source>
         <extracomment>The menu of the console log (&quot;memo&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Trends…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trends…</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message numerus="yes">
         <source>Closed with %n bytes the device had not read; they were not sent.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Geschlossen mit %n Byte, das das Gerät nicht gelesen hatte; es wurde nicht gesendet.</numerusform>
+            <numerusform>Geschlossen mit %n Bytes, die das Gerät nicht gelesen hatte; sie wurden nicht gesendet.</numerusform>
         </translation>
     </message>
     <message>
         <source>Status: connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: verbunden</translation>
     </message>
     <message>
         <source>Status: disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: getrennt</translation>
     </message>
     <message>
         <source>The connection to %1 was lost. %2 Auto Refresh was switched off.</source>
         <extracomment>%1 is the serial port, %2 the reason (a whole sentence). Auto Refresh is the check box of the Control Panel page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 wurde unterbrochen. %2 „Automatisch aktualisieren“ wurde ausgeschaltet.</translation>
     </message>
     <message>
         <source>The connection to %1 was lost. %2</source>
         <extracomment>%1 is the serial port, %2 the reason (a whole sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 wurde unterbrochen. %2</translation>
     </message>
     <message>
         <source>The device did not accept the code.<byte value="xd"/>
 Enter code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat den Code nicht akzeptiert.<byte value="xd"/>
+Code eingeben:</translation>
     </message>
     <message>
         <source>Enter code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code eingeben:</translation>
     </message>
     <message>
         <source>Enter SMS text:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Text eingeben:</translation>
     </message>
 </context>
 <context>
     <name>NumberText</name>
     <message>
         <source>&quot;%1&quot; is not a number the device can read. Write it with a point before the decimals and no thousands separator, as in 1250.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zahl, die das Gerät lesen kann. Schreiben Sie sie mit einem Punkt vor den Nachkommastellen und ohne Tausendertrennzeichen, z. B. 1250.5.</translation>
     </message>
 </context>
 <context>
     <name>NumbersPage</name>
     <message>
         <source>Telephone numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummern</translation>
     </message>
     <message>
         <source>Telephone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer</translation>
     </message>
     <message>
         <source>Telephone numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummern:</translation>
     </message>
     <message>
         <source>Serial number from list to edit</source>
         <extracomment>Copies the number chosen in the list into the edit beside, to be changed there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nummer aus der Liste bearbeiten</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Set how many numbers from the list receive SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen, wie viele Nummern der Liste SMS erhalten</translation>
     </message>
     <message>
         <source>Set response to incoming call: </source>
-        <translation type="unfinished"></translation>
+        <translation>Reaktion auf eingehenden Anruf festlegen: </translation>
     </message>
     <message>
         <source>Set</source>
         <extracomment>Sends the chosen response to an incoming call.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen</translation>
     </message>
     <message>
         <source>The number list from the device has %1 slots; only the first %2 are shown.</source>
         <extracomment>%1 is the number of slots the device reported, %2 the number the list shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Nummernliste vom Gerät hat %1 Plätze; nur die ersten %2 werden angezeigt.</translation>
     </message>
     <message>
         <source>You have not entered the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keinen Inhalt eingegeben.</translation>
     </message>
     <message>
         <source>Enter the number of phone numbers (1 to 4):</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Rufnummern eingeben (1 bis 4):</translation>
     </message>
 </context>
 <context>
@@ -1154,295 +1180,302 @@ Enter code:</source>
     <message>
         <source>1 byte</source>
         <extracomment>A size, put in for %2 and %3 of &quot;%1: %2, over the field&apos;s capacity of %3.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <extracomment>A size, put in for %2 and %3 of &quot;%1: %2, over the field&apos;s capacity of %3.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>%1: the value must be a single line.</source>
         <extracomment>%1 names the value: a settings field (&quot;NAME&quot;), a part of one (&quot;GPRSAPN.apn&quot;) or a slot of the number list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Wert muss einzeilig sein.</translation>
     </message>
     <message>
         <source>%1: the value holds the field separator (code 30), which the device&apos;s answer would not bring back intact.</source>
         <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list. Code 30 is the character&apos;s number in ASCII.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Wert enthält das Feldtrennzeichen (Code 30), das die Antwort des Geräts nicht unverändert zurückgeben würde.</translation>
     </message>
     <message>
         <source>%1: the value holds %2, which the device&apos;s answer would not bring back intact.</source>
         <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list; %2 is the character in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Wert enthält das Zeichen %2, das die Antwort des Geräts nicht unverändert zurückgeben würde.</translation>
     </message>
     <message>
         <source>%1: unknown field.</source>
         <extracomment>%1 is the field&apos;s place in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: unbekanntes Feld.</translation>
     </message>
     <message>
         <source>%1: %2 is not an ISO 8601 time.</source>
         <extracomment>%1 is the place in the file, %2 the text found there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ist keine Zeitangabe nach ISO 8601.</translation>
     </message>
     <message>
         <source>%1: expected a list of {&quot;slot&quot;, &quot;number&quot;}.</source>
         <extracomment>%1 is the place in the file. Keep {&quot;slot&quot;, &quot;number&quot;}: it is the form of the items in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Liste von {&quot;slot&quot;, &quot;number&quot;} erwartet.</translation>
     </message>
     <message>
         <source>%1: expected {&quot;slot&quot;, &quot;number&quot;}.</source>
         <extracomment>%1 is the place in the file. Keep {&quot;slot&quot;, &quot;number&quot;}: it is the form of an item in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: {&quot;slot&quot;, &quot;number&quot;} erwartet.</translation>
     </message>
     <message>
         <source>%1: slot %2 is listed twice.</source>
         <extracomment>%1 is the place in the file, %2 the slot&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Platz %2 ist doppelt aufgeführt.</translation>
     </message>
     <message>
         <source>%1: expected a JSON object.</source>
         <extracomment>%1 is the place in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: JSON-Objekt erwartet.</translation>
     </message>
     <message>
         <source>%1: expected a text in double quotes.</source>
         <extracomment>%1 is the place in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Text in doppelten Anführungszeichen erwartet.</translation>
     </message>
     <message>
         <source>%1 is missing.</source>
         <extracomment>%1 is the place in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt.</translation>
     </message>
     <message>
         <source>%1: expected a whole number.</source>
         <extracomment>%1 is the place in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ganze Zahl erwartet.</translation>
     </message>
     <message>
         <source>%1: %2 is out of range (1 to %3).</source>
         <extracomment>%1 is the place in the file, %2 the number found there, %3 the highest slot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 liegt außerhalb des Bereichs (1 bis %3).</translation>
     </message>
     <message>
         <source>%1: expected {&quot;apn&quot;, &quot;user&quot;, &quot;password&quot;}.</source>
         <extracomment>%1 is the place in the file. Keep {&quot;apn&quot;, &quot;user&quot;, &quot;password&quot;}: it is the form of the setting in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: {&quot;apn&quot;, &quot;user&quot;, &quot;password&quot;} erwartet.</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text; it was left out of the profile.</source>
         <extracomment>%1 is the name of a settings field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein UTF-8-Text; es wurde nicht in das Profil übernommen.</translation>
     </message>
     <message>
         <source>%1 has %2 parts instead of 3 (APN, user name, password); it was left out of the profile.</source>
         <extracomment>%1 is the name of the settings field, %2 the number of parts it has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2 Teile statt 3 (APN, Benutzername, Passwort); es wurde nicht in das Profil übernommen.</translation>
     </message>
     <message>
         <source>The number in slot %1 is not UTF-8 text; it was left out of the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nummer auf Platz %1 ist kein UTF-8-Text; sie wurde nicht in das Profil übernommen.</translation>
     </message>
     <message>
         <source>%1: %2, over the field&apos;s capacity of %3.</source>
         <extracomment>%1 is the name of a settings field, %2 the size of its value (&quot;33 bytes&quot;), %3 the most it holds (&quot;32 bytes&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, mehr als die Feldkapazität von %3.</translation>
     </message>
     <message>
         <source>%1: APN, user name and password take %2 bytes as the device stores them, over the field&apos;s capacity of %3 bytes.</source>
         <extracomment>%1 is the name of the settings field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: APN, Benutzername und Passwort belegen so, wie das Gerät sie speichert, %2 Bytes, mehr als die Feldkapazität von %3 Bytes.</translation>
     </message>
     <message>
         <source>numbers, slot %1</source>
         <extracomment>A place in a profile: slot %1 of its number list, which the file calls &quot;numbers&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>numbers, Platz %1</translation>
     </message>
     <message>
         <source>%1: out of range (1 to %2).</source>
         <extracomment>%1 is a slot of the number list (&quot;numbers, slot 0&quot;), %2 the highest slot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: außerhalb des Bereichs (1 bis %2).</translation>
     </message>
     <message>
         <source>The profile %1 cannot be used:
 - %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the problems, one a line, each after &quot;- &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 kann nicht verwendet werden:
+- %2</translation>
     </message>
     <message>
         <source>not JSON: %1 at line %2, column %3.</source>
         <extracomment>%1 says what is wrong with the text, %2 and %3 where.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein JSON: %1 in Zeile %2, Spalte %3.</translation>
     </message>
     <message>
         <source>not a profile: expected a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Profil: JSON-Objekt erwartet.</translation>
     </message>
     <message>
         <source>not a profile: %1 is missing.</source>
         <extracomment>%1 is the name of the field in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Profil: %1 fehlt.</translation>
     </message>
     <message>
         <source>%1: expected a number.</source>
         <extracomment>%1 is the place in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zahl erwartet.</translation>
     </message>
     <message>
         <source>%1 %2 is not supported; this tool reads version %3.</source>
         <extracomment>%1 is the name of the field in the file, %2 the version the file has, %3 the one this program reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 wird nicht unterstützt; dieses Programm liest Version %3.</translation>
     </message>
     <message>
         <source>cannot be read: %1.</source>
         <extracomment>Follows &quot;The profile FILE cannot be used:&quot;; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>cannot make the file readable by its owner only: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lesezugriff kann nicht auf den Eigentümer der Datei beschränkt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>ProfileActions</name>
     <message>
         <source>Profiles (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile (*.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The device asks for its authorization code. Log in with Login, then try again.</source>
         <extracomment>&quot;Login&quot; is the button of the top bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät fragt nach seinem Autorisierungscode. Melden Sie sich mit „Anmelden“ an und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save Device Configuration…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätekonfiguration speichern…</translation>
     </message>
     <message>
         <source>Compare and Apply Profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil vergleichen und anwenden…</translation>
     </message>
     <message>
         <source>Compare Two Profiles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Profile vergleichen…</translation>
     </message>
     <message>
         <source>The configuration could not be read. %1</source>
         <extracomment>%1 is the reason (a whole sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration konnte nicht gelesen werden. %1</translation>
     </message>
     <message>
         <source>Save Device Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätekonfiguration speichern</translation>
     </message>
     <message>
         <source>Save the authorization code, the SIM PIN and the GPRS password in the file as well?<byte value="xd"/>
 A file holding them is made readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisierungscode, SIM-PIN und GPRS-Passwort ebenfalls in der Datei speichern?<byte value="xd"/>
+Eine Datei, die sie enthält, ist nur für Sie lesbar.</translation>
     </message>
     <message>
         <source>Unable to write file &quot;%1&quot;<byte value="xd"/>
 %2<byte value="xd"/>
 Nothing was saved.</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei „%1“ kann nicht geschrieben werden<byte value="xd"/>
+%2<byte value="xd"/>
+Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Saved the configuration to &quot;%1&quot; with the code, the PIN and the GPRS password. The file is readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration in „%1“ mit Code, PIN und GPRS-Passwort gespeichert. Die Datei ist nur für Sie lesbar.</translation>
     </message>
     <message>
         <source>Saved the configuration to &quot;%1&quot; (without the code, the PIN and the GPRS password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration in „%1“ gespeichert (ohne Code, PIN und GPRS-Passwort).</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 Left out: %2</source>
         <extracomment>%1 is the message of the save, %2 the fields the device did not report, &quot;; &quot; between.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+Ausgelassen: %2</translation>
     </message>
     <message>
         <source>Compare and Apply Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil vergleichen und anwenden</translation>
     </message>
     <message>
         <source>The device on %1 (%2, read %3) against the profile &quot;%4&quot;.</source>
         <extracomment>%1 is the serial port, %2 the device&apos;s firmware version, %3 the time it was read, %4 the profile file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät an %1 (%2, gelesen %3) im Vergleich zum Profil „%4“.</translation>
     </message>
     <message>
         <source>Device</source>
         <extracomment>The heading of the column of the device&apos;s values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Profile: %1</source>
         <extracomment>The heading of the column of the profile&apos;s values; %1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Profil: %1</translation>
     </message>
     <message>
         <source>Compare Two Profiles: the first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Profile vergleichen: das erste</translation>
     </message>
     <message>
         <source>Compare Two Profiles: the second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Profile vergleichen: das zweite</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; against the profile &quot;%2&quot;.</source>
         <extracomment>%1 and %2 are the paths of the two profile files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil „%1“ im Vergleich zum Profil „%2“.</translation>
     </message>
     <message>
         <source>First: %1</source>
         <extracomment>The heading of the column of the first profile&apos;s values; %1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erstes: %1</translation>
     </message>
     <message>
         <source>Second: %1</source>
         <extracomment>The heading of the column of the second profile&apos;s values; %1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zweites: %1</translation>
     </message>
     <message>
         <source>Tick the fields to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haken Sie die anzuwendenden Felder an.</translation>
     </message>
     <message>
         <source>These fields cannot be applied:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was sent.</source>
         <extracomment>%1 is the list of the fields and why, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Felder können nicht angewendet werden:<byte value="xd"/>
+%1<byte value="xd"/>
+Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Apply Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil anwenden</translation>
     </message>
     <message numerus="yes">
         <source>Send %n command(s) to the device on %1 to change %2 field(s)?</source>
         <extracomment>%n is the number of commands, %1 the serial port, %2 the number of fields.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Befehl an das Gerät an %1 senden, um %2 Feld(er) zu ändern?</numerusform>
+            <numerusform>%n Befehle an das Gerät an %1 senden, um %2 Feld(er) zu ändern?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Applying the profile stopped after %1 of %n command(s).</source>
         <extracomment>%1 is the number of commands sent, %n the number planned.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Anwenden des Profils wurde nach %1 von %n Befehl abgebrochen.</numerusform>
+            <numerusform>Das Anwenden des Profils wurde nach %1 von %n Befehlen abgebrochen.</numerusform>
         </translation>
     </message>
 </context>
@@ -1451,86 +1484,86 @@ Nothing was sent.</source>
     <message>
         <source>its value is not known</source>
         <extracomment>Why a field cannot be applied; follows &quot;FIELD: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sein Wert ist unbekannt</translation>
     </message>
     <message>
         <source>read only</source>
         <extracomment>A field that no command of the tool sets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nur lesbar</translation>
     </message>
     <message>
         <source>no command of the tool sets %1 (it sends %2)</source>
         <extracomment>%1 is the value in quotes, %2 the commands the tool sends for the field (&quot;confirm=0 / confirm=1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl des Programms setzt %1 (es sendet %2)</translation>
     </message>
     <message>
         <source>%1 is not an incoming-call response the tool composes (reboot=LIST,tSECONDS, on=LIST or off=LIST)</source>
         <extracomment>%1 is the value in quotes. reboot=, on= and off= are written as the device stores them; LIST stands for the outputs and SECONDS for the delay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Reaktion auf eingehende Anrufe, die das Programm erstellt (reboot=LISTE,tSEKUNDEN, on=LISTE oder off=LISTE)</translation>
     </message>
     <message>
         <source>%1 is not one 0 or 1 for each of the four inputs</source>
         <extracomment>%1 is the value in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht je eine 0 oder 1 für jeden der vier Eingänge</translation>
     </message>
     <message>
         <source>the level of INP%1D, sent with it, is not known</source>
         <extracomment>INP%1D is the name of a logic input (INP1D to INP4D).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Pegel von INP%1D, der mitgesendet wird, ist unbekannt</translation>
     </message>
     <message>
         <source>the levels of the four inputs, sent together, are not each 0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Pegel der vier Eingänge, die zusammen gesendet werden, sind nicht alle 0 oder 1</translation>
     </message>
     <message>
         <source>applied by its parts</source>
         <extracomment>The GPRS setting: its APN, user name and password are applied instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wird über seine Teile angewendet</translation>
     </message>
     <message>
         <source>the GPRS APN, sent with it, is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>der GPRS-APN, der mitgesendet wird, ist unbekannt</translation>
     </message>
     <message>
         <source>the GPRS user name, sent with it, is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>der GPRS-Benutzername, der mitgesendet wird, ist unbekannt</translation>
     </message>
     <message>
         <source>the GPRS password, sent with it, is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>das GPRS-Passwort, das mitgesendet wird, ist unbekannt</translation>
     </message>
     <message>
         <source>APN, user name and password together are over the field&apos;s capacity of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>APN, Benutzername und Passwort überschreiten zusammen die Feldkapazität von %1 Bytes</translation>
     </message>
     <message>
         <source>%1: not in the profile.</source>
         <extracomment>%1 names a field of the profile (&quot;NAME&quot;, &quot;GPRSAPN user&quot;, &quot;number 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht im Profil.</translation>
     </message>
     <message>
         <source>%1: read only.</source>
         <extracomment>%1 names a field of the profile (&quot;NAME&quot;, &quot;GPRSAPN user&quot;, &quot;number 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nur lesbar.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 names a field of the profile (&quot;NAME&quot;, &quot;GPRSAPN user&quot;, &quot;number 3&quot;), %2 says why it cannot be applied.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>not in the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht im Profil</translation>
     </message>
     <message>
         <source>(secret)</source>
         <extracomment>Shown in place of a secret value (the code, the PIN, the GPRS password).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(geheim)</translation>
     </message>
     <message>
         <source>(holds a secret)</source>
         <extracomment>Shown in place of a command that would show a secret value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(mit geheimem Wert)</translation>
     </message>
 </context>
 <context>
@@ -1538,307 +1571,309 @@ Nothing was sent.</source>
     <message>
         <source>The device asks for its authorization code; give it with --code CODE.</source>
         <extracomment>CODE is the value name of --code in --help, and should read as it is translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät fragt nach seinem Autorisierungscode; geben Sie ihn mit --code CODE an.</translation>
     </message>
     <message>
         <source>give one of --read-config, --compare, --apply-config</source>
         <extracomment>The option names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie eine der Optionen --read-config, --compare, --apply-config an</translation>
     </message>
     <message>
         <source>--port PATH names the device&apos;s serial line</source>
         <extracomment>PATH is the value name of --port in --help, and should read as it is translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--port PFAD gibt die serielle Schnittstelle des Geräts an</translation>
     </message>
     <message>
         <source>--dry-run and --yes go with --apply-config</source>
         <extracomment>The option names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--dry-run und --yes gehören zu --apply-config</translation>
     </message>
     <message>
         <source>--include-secrets goes with --read-config</source>
         <extracomment>The option names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--include-secrets gehört zu --read-config</translation>
     </message>
     <message>
         <source>The code must be a single line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code muss einzeilig sein.</translation>
     </message>
     <message>
         <source>read only</source>
         <extracomment>The state of a field the device has but no command sets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nur lesbar</translation>
     </message>
     <message>
         <source>differs</source>
         <extracomment>The state of a field: its two values are not the same.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abweichend</translation>
     </message>
     <message>
         <source>same</source>
         <extracomment>The state of a field: its two values are the same.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gleich</translation>
     </message>
     <message>
         <source>%1 (see --help)</source>
         <extracomment>%1 is what is wrong with the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (siehe --help)</translation>
     </message>
     <message>
         <source>opening %1</source>
         <extracomment>Progress on the terminal; %1 is the serial port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geöffnet</translation>
     </message>
     <message>
         <source>could not save %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>saved %1 with its secrets; it is readable by its owner only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit den geheimen Werten gespeichert; die Datei ist nur für ihren Eigentümer lesbar</translation>
     </message>
     <message>
         <source>saved %1 (without the code, the PIN and the GPRS password)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert (ohne Code, PIN und GPRS-Passwort)</translation>
     </message>
     <message>
         <source>%1  %2  device %3  profile %4%5</source>
         <extracomment>One line of the comparison: %1 is the field, %2 its state, %3 the device&apos;s value, %4 the profile&apos;s, %5 the command that would set it (or nothing).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  Gerät %3  Profil %4%5</translation>
     </message>
     <message numerus="yes">
         <source>%n settable field(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n einstellbares Feld weicht ab</numerusform>
+            <numerusform>%n einstellbare Felder weichen ab</numerusform>
         </translation>
     </message>
     <message>
         <source>not changing the device without a confirmation: standard input is not a terminal; pass --yes to apply without asking</source>
         <extracomment>The option name stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät wird ohne Bestätigung nicht geändert: die Standardeingabe ist kein Terminal; geben Sie --yes an, um ohne Rückfrage anzuwenden</translation>
     </message>
     <message numerus="yes">
         <source>Send %n command(s) to %1?</source>
         <extracomment>Asked on the terminal, followed by &quot;[y/N]&quot;; %1 is the serial port.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Befehl an %1 senden?</numerusform>
+            <numerusform>%n Befehle an %1 senden?</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot apply: %1</source>
         <extracomment>%1 is the field and why it cannot be applied.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht angewendet werden: %1</translation>
     </message>
     <message>
         <source>nothing to change</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts zu ändern</translation>
     </message>
     <message numerus="yes">
         <source>dry run: %n command(s) not sent</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Probelauf: %n Befehl nicht gesendet</numerusform>
+            <numerusform>Probelauf: %n Befehle nicht gesendet</numerusform>
         </translation>
     </message>
     <message>
         <source>reading back</source>
         <extracomment>Progress on the terminal: the device&apos;s configuration is read again to confirm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wird zurückgelesen</translation>
     </message>
     <message numerus="yes">
         <source>%1 Sent %2 of %n command(s); nothing is confirmed.</source>
         <extracomment>%1 is why it stopped (a whole sentence), %2 the number of commands sent, %n the number planned.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %2 von %n Befehl gesendet; nichts ist bestätigt.</numerusform>
+            <numerusform>%1 %2 von %n Befehlen gesendet; nichts ist bestätigt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>stopped: %1
 sent %2 of %n command(s), none confirmed</source>
         <extracomment>%1 is why it stopped, %2 the number of commands sent, %n the number planned.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>abgebrochen: %1
+%2 von %n Befehl gesendet, keiner bestätigt</numerusform>
+            <numerusform>abgebrochen: %1
+%2 von %n Befehlen gesendet, keiner bestätigt</numerusform>
         </translation>
     </message>
     <message>
         <source>%1  applied and confirmed</source>
         <extracomment>%1 is the field, padded with spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  angewendet und bestätigt</translation>
     </message>
     <message>
         <source>%1  still different: device %2, profile %3</source>
         <extracomment>%1 is the field, padded with spaces; %2 the value the device reported back, %3 the profile&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  weiterhin abweichend: Gerät %2, Profil %3</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n field(s) confirmed</source>
         <extracomment>%1 is the number of fields confirmed, %n the number applied.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Feld bestätigt</numerusform>
+            <numerusform>%1 von %n Feldern bestätigt</numerusform>
         </translation>
     </message>
     <message>
         <source>The device&apos;s serial line for the profile actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle des Geräts für die Profilaktionen.</translation>
     </message>
     <message>
         <source>PATH</source>
         <extracomment>The value of --port in --help: the serial line&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PFAD</translation>
     </message>
     <message>
         <source>Read the device&apos;s configuration into FILE.</source>
         <extracomment>FILE is the value name of the option, and should read as it is translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration des Geräts in DATEI lesen.</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>The value of --read-config, --compare and --apply-config in --help: a profile file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DATEI</translation>
     </message>
     <message>
         <source>Compare the device with the profile in FILE.</source>
         <extracomment>FILE is the value name of the option, and should read as it is translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät mit dem Profil in DATEI vergleichen.</translation>
     </message>
     <message>
         <source>Set the device to the profile in FILE and confirm it by reading back.</source>
         <extracomment>FILE is the value name of the option, and should read as it is translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät auf das Profil in DATEI einstellen und dies durch Zurücklesen bestätigen.</translation>
     </message>
     <message>
         <source>With --apply-config: show the commands, send none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --apply-config: die Befehle anzeigen, keinen senden.</translation>
     </message>
     <message>
         <source>With --apply-config: change the device without asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --apply-config: das Gerät ohne Rückfrage ändern.</translation>
     </message>
     <message>
         <source>The authorization code to answer the login prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Autorisierungscode als Antwort auf die Anmeldeaufforderung.</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>The value of --code in --help: the device&apos;s authorization code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
     <message>
         <source>Write the comparison and the report as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Vergleich und den Bericht als JSON ausgeben.</translation>
     </message>
     <message>
         <source>With --read-config: also save the code, the PIN and the GPRS password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --read-config: auch Code, PIN und GPRS-Passwort speichern.</translation>
     </message>
 </context>
 <context>
     <name>ProfileJob</name>
     <message>
         <source>The device asks for its authorization code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät fragt nach seinem Autorisierungscode.</translation>
     </message>
     <message>
         <source>the device went away</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät ist nicht mehr erreichbar</translation>
     </message>
     <message>
         <source>answering the login prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldeaufforderung wird beantwortet</translation>
     </message>
     <message>
         <source>The device did not accept the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat den Code nicht akzeptiert.</translation>
     </message>
     <message>
         <source>The device went away: %1</source>
         <extracomment>%1 says how: &quot;The device hung up.&quot;, &quot;The device is gone.&quot; and the like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist nicht mehr erreichbar: %1</translation>
     </message>
     <message>
         <source>Cancelled by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer abgebrochen.</translation>
     </message>
     <message>
         <source>reading the settings and the number list</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen und Nummernliste werden gelesen</translation>
     </message>
     <message>
         <source>The settings block could not be used: %1</source>
         <extracomment>%1 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsblock konnte nicht verwendet werden: %1</translation>
     </message>
     <message>
         <source>left out: %1</source>
         <extracomment>%1 is a sentence naming what of the device&apos;s configuration was left out of the profile, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ausgelassen: %1</translation>
     </message>
     <message>
         <source>no answer from the device, asking again</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort vom Gerät, erneute Anfrage</translation>
     </message>
     <message>
         <source>The device on %1 did not answer &quot;setread&quot; and &quot;numread=1&quot; (asked twice; it was silent for %2 s each time).</source>
         <extracomment>%1 is the port. &quot;setread&quot; and &quot;numread=1&quot; are device commands: keep them as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät an %1 hat auf „setread“ und „numread=1“ nicht geantwortet (zweimal gefragt; es blieb jedes Mal %2 s stumm).</translation>
     </message>
     <message>
         <source>sending %1 of %2</source>
         <extracomment>Sending command %1 of %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Befehl %1 von %2 wird gesendet</translation>
     </message>
     <message>
         <source>the device answered: %1</source>
         <extracomment>%1 is the device&apos;s answer as it sent it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät antwortete: %1</translation>
     </message>
 </context>
 <context>
     <name>SerialLink</name>
     <message>
         <source>This path is not a serial device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Pfad ist kein serielles Gerät.</translation>
     </message>
     <message>
         <source>There is no such device. Check the cable and the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät gibt es nicht. Prüfen Sie das Kabel und den Pfad.</translation>
     </message>
     <message>
         <source>You have no permission to use it: it belongs to the group &quot;%1&quot;. Add your user to that group (sudo usermod -aG %1 $USER), then log out and in again for the membership to take effect.</source>
         <extracomment>%1 is the name of the device&apos;s group. Keep the command in brackets as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Berechtigung, es zu verwenden: Es gehört der Gruppe „%1“. Fügen Sie Ihren Benutzer dieser Gruppe hinzu (sudo usermod -aG %1 $USER), melden Sie sich dann ab und wieder an, damit die Mitgliedschaft wirksam wird.</translation>
     </message>
     <message>
         <source>The port is busy or locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port ist belegt oder von einem anderen Programm gesperrt.</translation>
     </message>
     <message>
         <source>Could not open device %1</source>
         <extracomment>%1 is the device&apos;s path; its second line says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gerät %1 konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>The device hung up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat die Verbindung beendet.</translation>
     </message>
     <message>
         <source>The device was removed or stopped answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wurde entfernt oder antwortet nicht mehr.</translation>
     </message>
     <message>
         <source>The device is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist nicht mehr vorhanden.</translation>
     </message>
     <message>
         <source>%1 %2 bytes waiting for it were not sent.</source>
         <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Bytes, die auf das Gerät warteten, wurden nicht gesendet.</translation>
     </message>
 </context>
 <context>
@@ -1846,101 +1881,101 @@ sent %2 of %n command(s), none confirmed</source>
     <message>
         <source>Vin</source>
         <extracomment>Names of the readings, as the readout grid of the Control Panel page labels them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vin</translation>
     </message>
     <message>
         <source>PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>PT100</translation>
     </message>
     <message>
         <source>INP1A</source>
-        <translation type="unfinished"></translation>
+        <translation>INP1A</translation>
     </message>
     <message>
         <source>INP2A</source>
-        <translation type="unfinished"></translation>
+        <translation>INP2A</translation>
     </message>
     <message>
         <source>INP3A</source>
-        <translation type="unfinished"></translation>
+        <translation>INP3A</translation>
     </message>
     <message>
         <source>DTH t</source>
         <extracomment>The temperature of the DHT sensor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DHT Temp.</translation>
     </message>
     <message>
         <source>DTH w</source>
         <extracomment>The humidity of the DHT sensor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DHT Feuchte</translation>
     </message>
     <message>
         <source>DS1</source>
-        <translation type="unfinished"></translation>
+        <translation>DS1</translation>
     </message>
     <message>
         <source>DS2</source>
-        <translation type="unfinished"></translation>
+        <translation>DS2</translation>
     </message>
     <message>
         <source>DS3</source>
-        <translation type="unfinished"></translation>
+        <translation>DS3</translation>
     </message>
     <message>
         <source>DS4</source>
-        <translation type="unfinished"></translation>
+        <translation>DS4</translation>
     </message>
     <message>
         <source>DS5</source>
-        <translation type="unfinished"></translation>
+        <translation>DS5</translation>
     </message>
     <message>
         <source>DS6</source>
-        <translation type="unfinished"></translation>
+        <translation>DS6</translation>
     </message>
     <message>
         <source>DS7</source>
-        <translation type="unfinished"></translation>
+        <translation>DS7</translation>
     </message>
     <message>
         <source>DS8</source>
-        <translation type="unfinished"></translation>
+        <translation>DS8</translation>
     </message>
     <message>
         <source>INP1D</source>
-        <translation type="unfinished"></translation>
+        <translation>INP1D</translation>
     </message>
     <message>
         <source>INP2D</source>
-        <translation type="unfinished"></translation>
+        <translation>INP2D</translation>
     </message>
     <message>
         <source>INP3D</source>
-        <translation type="unfinished"></translation>
+        <translation>INP3D</translation>
     </message>
     <message>
         <source>INP4D</source>
-        <translation type="unfinished"></translation>
+        <translation>INP4D</translation>
     </message>
     <message>
         <source>OUT0</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT0</translation>
     </message>
     <message>
         <source>OUT1</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT1</translation>
     </message>
     <message>
         <source>OUT2</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT2</translation>
     </message>
     <message>
         <source>OUT3</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT3</translation>
     </message>
     <message>
         <source>OUT4</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT4</translation>
     </message>
 </context>
 <context>
@@ -1948,123 +1983,123 @@ sent %2 of %n command(s), none confirmed</source>
     <message>
         <source>gap</source>
         <extracomment>In place of a value: the device reported none for this sample.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lücke</translation>
     </message>
     <message>
         <source>Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Trends</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Save PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG speichern…</translation>
     </message>
     <message>
         <source>Record to CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>In CSV aufzeichnen…</translation>
     </message>
     <message>
         <source>Not recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aufzeichnung</translation>
     </message>
     <message>
         <source>Trends — %1</source>
         <extracomment>The window&apos;s title with the device&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trends — %1</translation>
     </message>
     <message>
         <source>V</source>
         <extracomment>The unit of voltages: volts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>%RH</source>
         <extracomment>The unit of humidity: percent relative humidity.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>% rF</translation>
     </message>
     <message>
         <source>state</source>
         <extracomment>The axis of logic inputs and outputs: 0 off, 1 on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>The span of time of a saved chart: two times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A series in the title of a saved chart: its name and its unit (&quot;Vin (V)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 — %2</source>
         <extracomment>The first line of the title of a saved chart: the device&apos;s name and the span of time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>No series shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datenreihe angezeigt</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the series listed in the title of a saved chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Save chart as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als PNG speichern</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>Could not save the chart to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm konnte nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>Record readings to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte in CSV aufzeichnen</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung beenden</translation>
     </message>
     <message>
         <source>Recording to %1: %2 lines</source>
         <extracomment>%1 is the file&apos;s path, %2 the number of lines written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung in %1: %2 Zeilen</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A value and its unit (&quot;12.05 V&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>°C</source>
         <extracomment>The unit of temperatures: degrees Celsius.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A series&apos; value under the mouse pointer: its name and its value (&quot;Vin: 12.05 V&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>
