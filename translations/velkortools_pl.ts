@@ -1514,7 +1514,7 @@ Nic nie zostało wysłane.</translation>
     <message>
         <source>%1 is not one 0 or 1 for each of the four inputs</source>
         <extracomment>%1 is the value in quotes.</extracomment>
-        <translation>%1 nie jest ciągiem 0 lub 1 dla każdego z czterech wejść</translation>
+        <translation>%1 nie składa się z czterech wartości 0 lub 1, po jednej dla każdego wejścia</translation>
     </message>
     <message>
         <source>the level of INP%1D, sent with it, is not known</source>
