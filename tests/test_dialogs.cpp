@@ -1,8 +1,12 @@
 // The program's own dialogs, driven as a user would: the real Qt boxes, found while they are open.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -73,6 +77,41 @@ class DialogsTest : public QObject {
         QCOMPARE(withDefaultSuffix("/dev/null", "json"), QStringLiteral("/dev/null"));
         QCOMPARE(withDefaultSuffix(dir.filePath("pump"), QString()), dir.filePath("pump"));
         QCOMPARE(withDefaultSuffix(QString(), "json"), QString());
+    }
+
+    // The real save dialog: a name typed without a suffix gets the file type's, but a pipe or a
+    // device typed by its name is written where it is.
+    void saveDialogSuffix_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("new name") << "fresh"
+                                  << "fresh.log";
+        QTest::newRow("own suffix") << "notes.txt"
+                                    << "notes.txt";
+        QTest::newRow("pipe") << "pipe"
+                              << "pipe";
+    }
+    void saveDialogSuffix() {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600) == 0);
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+            answered = true;
+        });
+        QtDialogs dialogs;
+        const QString path =
+            dialogs.askSaveFile(nullptr,
+                                SaveRequest{QStringLiteral("Save"), QStringLiteral("Logs (*.log)"),
+                                            QStringLiteral("log"), QString()},
+                                dir.path() + QLatin1Char('/'));
+        QVERIFY(answered);
+        QCOMPARE(QFileInfo(path).fileName(), chosen);
     }
 
     void guardQuestionAnsweredNo() {

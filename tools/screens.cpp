@@ -32,7 +32,6 @@ void settle(int ms) {
 class GivenFileDialogs : public QtDialogs {
   public:
     QString file, profile;
-    QString saveFileName(QWidget*) override { return file; }
     QString askSaveFile(QWidget*, const SaveRequest&, const QString&) override { return file; }
     QString openFileAs(QWidget*, const QString&, const QString&) override { return profile; }
     bool question(QWidget* parent, Icon icon, const QString& title, const QString& text,

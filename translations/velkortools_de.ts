@@ -324,10 +324,6 @@ Press OK to go on, or Cancel to end the program.</source>
 
 Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu beenden.</translation>
     </message>
-    <message>
-        <source>Save console log</source>
-        <translation>Konsolenprotokoll speichern</translation>
-    </message>
     <message numerus="yes">
         <source>%1
 (%n more times since this was shown)</source>
@@ -925,6 +921,22 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
         <source>● Recording to %1</source>
         <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
         <translation>● Aufzeichnung in %1</translation>
+    </message>
+    <message>
+        <source>Logs (*.log *.txt);;All files (*)</source>
+        <translation>Protokolle (*.log *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save console log</source>
+        <translation>Konsolenprotokoll speichern</translation>
+    </message>
+    <message>
+        <source>Save console log with timestamps</source>
+        <translation>Konsolenprotokoll mit Zeitstempeln speichern</translation>
+    </message>
+    <message>
+        <source>Record console log to file</source>
+        <translation>Konsolenprotokoll in Datei aufzeichnen</translation>
     </message>
 </context>
 <context>

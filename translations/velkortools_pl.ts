@@ -326,10 +326,6 @@ Press OK to go on, or Cancel to end the program.</source>
 
 Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translation>
     </message>
-    <message>
-        <source>Save console log</source>
-        <translation>Zapisz dziennik konsoli</translation>
-    </message>
     <message numerus="yes">
         <source>%1
 (%n more times since this was shown)</source>
@@ -932,6 +928,22 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
         <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
         <translation>● Rejestrowanie do %1</translation>
     </message>
+    <message>
+        <source>Logs (*.log *.txt);;All files (*)</source>
+        <translation>Dzienniki (*.log *.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Save console log</source>
+        <translation>Zapisz dziennik konsoli</translation>
+    </message>
+    <message>
+        <source>Save console log with timestamps</source>
+        <translation>Zapisz dziennik konsoli ze znacznikami czasu</translation>
+    </message>
+    <message>
+        <source>Record console log to file</source>
+        <translation>Rejestruj dziennik konsoli do pliku</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -1223,12 +1235,12 @@ Wprowadź kod:</translation>
     <message>
         <source>%1: expected a list of {&quot;slot&quot;, &quot;number&quot;}.</source>
         <extracomment>%1 is the place in the file. Keep {&quot;slot&quot;, &quot;number&quot;}: it is the form of the items in the file.</extracomment>
-        <translation>%1: oczekiwano listy {"slot", "number"}.</translation>
+        <translation>%1: oczekiwano listy {&quot;slot&quot;, &quot;number&quot;}.</translation>
     </message>
     <message>
         <source>%1: expected {&quot;slot&quot;, &quot;number&quot;}.</source>
         <extracomment>%1 is the place in the file. Keep {&quot;slot&quot;, &quot;number&quot;}: it is the form of an item in the file.</extracomment>
-        <translation>%1: oczekiwano {"slot", "number"}.</translation>
+        <translation>%1: oczekiwano {&quot;slot&quot;, &quot;number&quot;}.</translation>
     </message>
     <message>
         <source>%1: slot %2 is listed twice.</source>
@@ -1263,7 +1275,7 @@ Wprowadź kod:</translation>
     <message>
         <source>%1: expected {&quot;apn&quot;, &quot;user&quot;, &quot;password&quot;}.</source>
         <extracomment>%1 is the place in the file. Keep {&quot;apn&quot;, &quot;user&quot;, &quot;password&quot;}: it is the form of the setting in the file.</extracomment>
-        <translation>%1: oczekiwano {"apn", "user", "password"}.</translation>
+        <translation>%1: oczekiwano {&quot;apn&quot;, &quot;user&quot;, &quot;password&quot;}.</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text; it was left out of the profile.</source>

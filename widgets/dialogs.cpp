@@ -66,15 +66,6 @@ bool QtDialogs::errorReport(QWidget* parent, const QString& text) {
     return box.exec() != QMessageBox::Cancel;
 }
 
-QString QtDialogs::saveFileName(QWidget* parent) {
-    return QFileDialog::getSaveFileName(parent,
-                                        QCoreApplication::translate("Dialogs", "Save console log"));
-}
-
-QString QtDialogs::saveFileAs(QWidget* parent, const QString& title, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, QString(), filter);
-}
-
 QString QtDialogs::askSaveFile(QWidget* parent, const SaveRequest& request,
                                const QString& initialPath) {
     QFileDialog dialog(parent, request.title, initialPath, request.filter);
@@ -84,7 +75,16 @@ QString QtDialogs::askSaveFile(QWidget* parent, const SaveRequest& request,
     dialog.setDefaultSuffix(request.suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().first();
+    const QString chosen = dialog.selectedFiles().first();
+    // A pipe or a device typed without a suffix is written where it is, not beside it under a
+    // new name.
+    const QString added = QLatin1Char('.') + request.suffix;
+    if (!request.suffix.isEmpty() && chosen.endsWith(added) && !QFileInfo::exists(chosen)) {
+        const QFileInfo typed(chosen.chopped(added.size()));
+        if (typed.exists() && !typed.isFile() && !typed.isDir())
+            return typed.filePath();
+    }
+    return chosen;
 }
 
 QString QtDialogs::openFileAs(QWidget* parent, const QString& title, const QString& filter) {

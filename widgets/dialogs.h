@@ -45,14 +45,6 @@ class Dialogs {
                                          bool masked) = 0;
     // The report of an error that ended a handler: true to go on (OK), false to end (Cancel).
     virtual bool errorReport(QWidget* parent, const QString& text) = 0;
-    // The save dialog; empty when cancelled.
-    virtual QString saveFileName(QWidget* parent) = 0;
-    // The save dialog with a title and a file-type filter; empty when cancelled.
-    virtual QString saveFileAs(QWidget* parent, const QString& title, const QString& filter) {
-        Q_UNUSED(title);
-        Q_UNUSED(filter);
-        return saveFileName(parent);
-    }
     // The save dialog for `request`, opened at `initialPath`; the path chosen, empty when
     // cancelled. Use saveFile(), which adds the suffix and remembers the folder.
     virtual QString askSaveFile(QWidget* parent, const SaveRequest& request,
@@ -77,8 +69,6 @@ class QtDialogs : public Dialogs {
     std::optional<QString> input(QWidget* parent, const QString& caption, const QString& prompt,
                                  const QString& initial, bool masked) override;
     bool errorReport(QWidget* parent, const QString& text) override;
-    QString saveFileName(QWidget* parent) override;
-    QString saveFileAs(QWidget* parent, const QString& title, const QString& filter) override;
     QString askSaveFile(QWidget* parent, const SaveRequest& request,
                         const QString& initialPath) override;
     QString openFileAs(QWidget* parent, const QString& title, const QString& filter) override;

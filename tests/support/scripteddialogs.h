@@ -80,14 +80,6 @@ class ScriptedDialogs : public Dialogs {
             return true;
         return errorAnswers.dequeue();
     }
-    QString saveFileName(QWidget*) override {
-        shown.append({QStringLiteral("save"), {}, {}, {}, false});
-        if (fileNames.isEmpty()) {
-            ++unexpected;
-            return {};
-        }
-        return fileNames.dequeue();
-    }
     // Answered from fileNames as well; recorded with the title, the filter as its text and the
     // path the dialog would open at as its initial value.
     QString askSaveFile(QWidget*, const SaveRequest& request, const QString& initialPath) override {
