@@ -11,9 +11,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cerrno>
 #include <cstring>
@@ -21,6 +21,7 @@
 #include "device/consolelog.h"
 #include "device/devicesession.h"
 #include "link/error.h"
+#include "protocol/fileio.h"
 #include "widgets/closekeys.h"
 #include "widgets/dialogs.h"
 #include "widgets/findbar.h"
@@ -74,14 +75,6 @@ enum class Step { Create, Write };
     throw VelkorError(LogActions::tr("Unable to write file \"%1\"\n%2").arg(path, reason));
 }
 
-// Why a step failed. A write cut short by a full disk leaves the file reporting "Unknown error";
-// the system's error number, taken right after the step, names it.
-QString reason(int err, const QFileDevice& file) {
-    if (err == ENOSPC)
-        return LogActions::tr("No space left on the device");
-    return file.errorString();
-}
-
 // Writes all of `bytes` to the open `file` and finishes with `finish` (flush or commit).
 template <typename File, typename Finish>
 void writeAll(File& file, const QString& path, const QByteArray& bytes, Finish finish) {
@@ -94,7 +87,7 @@ void writeAll(File& file, const QString& path, const QByteArray& bytes, Finish f
         err = errno;
     }
     if (!done)
-        fail(Step::Write, path, reason(err, file));
+        fail(Step::Write, path, fileio::reason(err, file.errorString()));
 }
 
 // Opens a device or a pipe where it is, without waiting: the open of a pipe that no program reads
@@ -106,7 +99,7 @@ void openInPlace(QFile& file, const QString& path) {
         const int err = errno;
         struct stat st {};
         if (err == ENXIO && ::stat(native.constData(), &st) == 0 && S_ISFIFO(st.st_mode))
-            fail(Step::Create, path, LogActions::tr("No program is reading from this pipe."));
+            fail(Step::Create, path, fileio::reason(EPIPE));
         fail(Step::Create, path, QString::fromLocal8Bit(std::strerror(err)));
     }
     // The writes themselves may wait for a reader that reads.
@@ -163,6 +156,13 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
     stopRecordingAction_->setEnabled(false);
     view_->setMenuActions({findAction, timestampsAction_, saveTimestampsAction, hexAction});
 
+    // A recording file deleted while recording is noticed even when nothing arrives.
+    recordWatch_ = named(new QTimer(this), "RecordWatch");
+    recordWatch_->setInterval(500);
+    connect(recordWatch_, &QTimer::timeout, this, [this] {
+        if (recorder_.active() && !recorder_.check())
+            recordingFailed();
+    });
     recordState_ = named(new QLabel(statusBar), "RecordStatus");
     recordState_->hide();
     statusBar->addPermanentWidget(recordState_);
@@ -206,18 +206,21 @@ void LogActions::applyLogColours() {
 }
 
 void LogActions::received(const QByteArray& data) {
-    if (recorder_.active() && !recorder_.write(data)) {
-        // The link and the log go on; only the recording ends.
-        //: %1 is the file's path, %2 the reason. "Memo > Save" is the Save entry of the Memo
-        //: menu and should read as those are translated.
-        stopRecording(tr("Recording to \"%1\" stopped: %2\nThe console log in the window is "
-                         "complete and can still be saved with Memo > Save.")
-                          .arg(recorder_.path(), recorder_.error()));
-    }
+    if (recorder_.active() && !recorder_.write(data))
+        recordingFailed();
     findBar_->logGrew();
     if (hexView_ && hexDialog_->isVisible())
         hexView_->logChanged();
     view_->logChanged();  // the view follows the end only while the user is there
+}
+
+void LogActions::recordingFailed() {
+    // The link and the log go on; only the recording ends.
+    //: %1 is the file's path, %2 the reason. "Memo > Save" is the Save entry of the Memo
+    //: menu and should read as those are translated.
+    stopRecording(tr("Recording to \"%1\" stopped: %2\nThe console log in the window is "
+                     "complete and can still be saved with Memo > Save.")
+                      .arg(recorder_.path(), recorder_.error()));
 }
 
 void LogActions::clear() {
@@ -264,11 +267,11 @@ void LogActions::saveBytes(const QString& path, const QByteArray& bytes) {
     }
     // A file is replaced only once all the bytes are written, so a failed save leaves an existing
     // file as it was.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(Step::Create, path, file.errorString());
-    writeAll(file, path, bytes, [&] { return file.commit(); });
+    fileio::SaveOptions options;
+    options.directWriteFallback = true;
+    const fileio::Save saved = fileio::saveFile(path, bytes, options);
+    if (!saved.ok())
+        fail(saved.step == fileio::Step::Create ? Step::Create : Step::Write, path, saved.reason);
 }
 
 void LogActions::showTimestamps() {
@@ -315,10 +318,12 @@ void LogActions::startRecording() {
     recordState_->setToolTip(path);
     recordState_->show();
     stopRecordingAction_->setEnabled(true);
+    recordWatch_->start();
 }
 
 void LogActions::stopRecording(const QString& why) {
     recorder_.stop();
+    recordWatch_->stop();
     recordState_->hide();
     stopRecordingAction_->setEnabled(false);
     if (!why.isEmpty())

@@ -16,6 +16,7 @@ class QDialog;
 class QLabel;
 class QMenu;
 class QStatusBar;
+class QTimer;
 class QWidget;
 
 // The Memo menu: clearing and saving the console log, finding in it, its timestamps, the hex
@@ -44,6 +45,8 @@ class LogActions : public QObject {
     void showHexView();
     void startRecording();
     void stopRecording(const QString& why);
+    // Stops the recording and tells why (its error()).
+    void recordingFailed();
     // Writes `bytes` to `path`, replacing a file only once all are written.
     void saveBytes(const QString& path, const QByteArray& bytes);
     template <typename F>
@@ -58,6 +61,7 @@ class LogActions : public QObject {
     QAction* themeAction_;
     QAction* stopRecordingAction_;
     QLabel* recordState_;
+    QTimer* recordWatch_;  // looks for the recording file's deletion
     LogRecorder recorder_;
     QDialog* hexDialog_ = nullptr;  // made when first asked for
     HexView* hexView_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QTabBar>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 
 #include "app/mainwindow.h"
@@ -120,6 +121,9 @@ QString describeScreen() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A pipe whose reader went away is an error of the write to it (a recording stops and says
+    // why), never a signal that ends the program with the log unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("velkortools"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELKOR_VERSION));
 

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "device/profilejob.h"
 #include "link/error.h"
 #include "protocol/commandline.h"
+#include "protocol/fileio.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
 
@@ -86,6 +88,9 @@ class Run : public QObject {
                 code.contains(QLatin1Char('\n')))
                 return usage(tr("The code must be a single line."));
         }
+        if (parser_.isSet(kRead) && json_ && parser_.value(kRead) == QLatin1String("-"))
+            //: The option names stay as they are.
+            return usage(tr("--json and --read-config - both write to standard output"));
         if (parser_.isSet(kRead))
             return readConfig(parser_.value(kRead));
         const QString path = parser_.value(parser_.isSet(kCompare) ? kCompare : kApply);
@@ -151,6 +156,20 @@ class Run : public QObject {
         if (!device)
             return deviceFault();
         const bool secrets = parser_.isSet(kSecrets);
+        if (path == QLatin1String("-")) {
+            // Standard output is a stream: written where it is, never replaced.
+            const QByteArray json = protocol::profileToJson(device->profile, secrets);
+            errno = 0;
+            if (std::fwrite(json.constData(), 1, size_t(json.size()), stdout) !=
+                    size_t(json.size()) ||
+                std::fflush(stdout) != 0) {
+                progress(tr("could not save %1: %2").arg(path, fileio::reason(errno)));
+                return BadFile;
+            }
+            //: Progress on the terminal after the profile was written to standard output.
+            progress(tr("wrote the configuration to standard output"));
+            return Done;
+        }
         const protocol::ProfileSave save = protocol::saveProfile(path, device->profile, secrets);
         if (!save.ok) {
             //: %1 is the file's path, %2 the reason.

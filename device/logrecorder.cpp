@@ -1,42 +1,41 @@
 #include "device/logrecorder.h"
 
 #include <unistd.h>
-#include <cerrno>
-#include <cstring>
+#include <QCoreApplication>
+
+#include "protocol/fileio.h"
 
 bool LogRecorder::start(const QString& path) {
     stop();
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        error_ = file_.errorString();
-        return false;
-    }
-    error_.clear();
-    return true;
+    path_ = path;
+    fd_ = fileio::openRecording(path, false, &error_);
+    return fd_ >= 0;
 }
 
 void LogRecorder::stop() {
-    if (file_.isOpen())
-        file_.close();
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
 }
 
 bool LogRecorder::write(QByteArrayView bytes) {
-    if (!file_.isOpen())
+    if (fd_ < 0)
         return false;
-    // Straight to the descriptor: QFile keeps a buffer of its own for devices such as a pipe.
-    const int fd = file_.handle();
-    const char* data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
-        if (n > 0) {
-            data += n;
-            left -= n;
-        } else if (n < 0 && errno != EINTR) {
-            error_ = QString::fromLocal8Bit(std::strerror(errno));
-            file_.close();
-            return false;
-        }
-    }
-    return true;
+    // Straight to the descriptor: nothing is held back in a buffer of our own.
+    error_ = fileio::writeAll(fd_, bytes.data(), bytes.size(), false);
+    if (error_.isEmpty())
+        return true;
+    stop();
+    return false;
+}
+
+bool LogRecorder::check() {
+    if (fd_ < 0)
+        return false;
+    if (!fileio::deleted(fd_))
+        return true;
+    //: Why a recording stopped.
+    error_ = QCoreApplication::translate("Files", "the file was deleted");
+    stop();
+    return false;
 }

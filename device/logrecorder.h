@@ -1,23 +1,32 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QFile>
 #include <QString>
 
 // Records what the device sends to a file: each piece is appended as it arrives and handed to the
 // system at once (no buffer of our own), so a crash or an unplug loses nothing already received.
 class LogRecorder {
   public:
-    // Opens `path` for appending (created when missing); false with error() when it cannot.
+    LogRecorder() = default;
+    ~LogRecorder() { stop(); }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    // Opens `path` for appending (created when missing), or a pipe or a device where it is,
+    // without waiting for a reader; false with error() when it cannot.
     bool start(const QString& path);
     void stop();
-    bool active() const { return file_.isOpen(); }
-    QString path() const { return file_.fileName(); }
+    bool active() const { return fd_ >= 0; }
+    QString path() const { return path_; }
     // Appends all of `bytes`; when that fails, recording stops and error() says why.
     bool write(QByteArrayView bytes);
+    // False, with the recording stopped and error() saying why, once the file was deleted: what
+    // is written after that would reach no file anyone can open.
+    bool check();
     QString error() const { return error_; }
 
   private:
-    QFile file_;
+    int fd_ = -1;
+    QString path_;
     QString error_;
 };

@@ -1,17 +1,16 @@
 #include "protocol/profile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
+#include "protocol/fileio.h"
 #include "protocol/frames.h"
 
 namespace protocol {
@@ -487,43 +486,35 @@ ProfileLoad parseProfile(const QByteArray& json) {
 }
 
 ProfileLoad loadProfile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const fileio::Read read = fileio::readRegularFile(path, kProfileSizeLimit);
+    if (!read.bytes) {
         ProfileLoad result;
         //: Follows "The profile FILE cannot be used:"; %1 is the system's reason.
         result.errors.append(
-            QCoreApplication::translate("Profile", "cannot be read: %1.").arg(file.errorString()));
+            QCoreApplication::translate("Profile", "cannot be read: %1.").arg(read.error));
         return result;
     }
-    return parseProfile(file.readAll());
+    return parseProfile(*read.bytes);
 }
 
 ProfileSave saveProfile(const QString& path, const Profile& profile, bool includeSecrets) {
     ProfileSave result;
-    const QByteArray json = profileToJson(profile, includeSecrets);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
+    fileio::SaveOptions options;
     // The mode is set on the new file before any byte of it is written.
-    result.ownerOnly = includeSecrets && hasSecrets(profile);
-    if (result.ownerOnly &&
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        result.ownerOnly = false;
+    const bool ownerOnly = includeSecrets && hasSecrets(profile);
+    if (ownerOnly)
+        options.permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const fileio::Save save =
+        fileio::saveFile(path, profileToJson(profile, includeSecrets), options);
+    if (save.step == fileio::Step::Permissions)
         //: %1 is the system's reason.
         result.error = QCoreApplication::translate(
                            "Profile", "cannot make the file readable by its owner only: %1")
-                           .arg(file.errorString());
-        file.cancelWriting();
-        return result;
-    }
-    if (file.write(json) != json.size() || !file.commit()) {
-        result.ownerOnly = false;
-        result.error = file.errorString();
-        return result;
-    }
-    result.ok = true;
+                           .arg(save.reason);
+    else
+        result.error = save.reason;
+    result.ok = save.ok();
+    result.ownerOnly = result.ok && ownerOnly;
     return result;
 }
 

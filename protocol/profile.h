@@ -27,6 +27,9 @@
 namespace protocol {
 
 inline constexpr int kProfileFormatVersion = 1;
+// The most a profile file may hold, far above any real profile (a few kilobytes): a file beyond
+// it is refused before it is read.
+inline constexpr qint64 kProfileSizeLimit = 16 * 1024 * 1024;
 // Slots are numbered from 1; the device's own count is not fixed, this bounds what a file holds.
 inline constexpr int kMaxNumberSlots = 99;
 

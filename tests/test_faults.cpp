@@ -23,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -30,6 +31,8 @@
 #include "support/blocks.h"
 #include "support/devicereader.h"
 #include "support/fixture.h"
+#include "support/fulldisk.h"
+#include "trend/trendwindow.h"
 #include "widgets/listbox.h"
 #include "widgets/logview.h"
 
@@ -591,6 +594,191 @@ class FaultsTest : public QObject {
                  QStringList{QStringLiteral("console.log")});
         QCOMPARE(f.w().log().bytes(), log);
         QVERIFY(f.w().isVisible());
+    }
+
+  private:
+    // The two recordings: the console log (Memo > Record to File) and the readings (Trends >
+    // Record to CSV).
+    static void recordingsData() {
+        QTest::addColumn<bool>("csv");
+        QTest::newRow("console log") << false;
+        QTest::newRow("readings CSV") << true;
+    }
+    static void startRecording(WindowFixture& f, bool csv, const QString& path) {
+        f.dialogs.fileNames.enqueue(path);
+        if (!csv) {
+            control<QAction>(f.w(), "MenuRecord")->trigger();
+            return;
+        }
+        f.w().showTrends();
+        QTest::mouseClick(control<QPushButton>(f.w().trendWindow(), "TrendRecord"), Qt::LeftButton);
+    }
+    static bool recording(WindowFixture& f, bool csv) {
+        return csv ? f.w().trendWindow()->recorder().active() : f.w().recorder().active();
+    }
+    // Something the recording writes: a line of the log, or a readings block.
+    static void feed(WindowFixture& f, bool csv) {
+        if (csv)
+            f.say(frame('!', QList<QByteArray>(29, "1"), '@'));
+        else
+            f.say("outs\r\n");
+    }
+
+  private slots:
+    // A pipe that no program reads is refused at once, not waited on.
+    void recordingToAPipeWithoutReader_data() { recordingsData(); }
+    void recordingToAPipeWithoutReader() {
+        QFETCH(bool, csv);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        LateReader late(QFile::encodeName(pipe));
+        startRecording(f, csv, pipe);
+        late.stop();
+        QCOMPARE(late.came(), false);
+        QVERIFY(!recording(f, csv));
+        const auto* shown =
+            f.dialogs.last(csv ? QStringLiteral("message") : QStringLiteral("error"));
+        QVERIFY(shown);
+        QVERIFY2(shown->text.endsWith(QStringLiteral("No program is reading from this pipe.")),
+                 qPrintable(shown->text));
+    }
+
+    // A pipe whose reader went away ends the recording with the reason; the program goes on.
+    void recordingToAPipeWhoseReaderLeft_data() { recordingsData(); }
+    void recordingToAPipeWhoseReaderLeft() {
+        QFETCH(bool, csv);
+        ::signal(SIGPIPE, SIG_IGN);  // as the program does at start-up
+        WindowFixture f;
+        QVERIFY(f.connect());
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        const QByteArray native = QFile::encodeName(pipe);
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        const int reader = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        startRecording(f, csv, pipe);
+        QVERIFY(recording(f, csv));
+        feed(f, csv);
+        char buf[4096];
+        QVERIFY(::read(reader, buf, sizeof buf) > 0);
+        ::close(reader);
+        feed(f, csv);
+        QVERIFY(!recording(f, csv));
+        const auto* notice = f.dialogs.last(QStringLiteral("notice"));
+        QVERIFY(notice);
+        QVERIFY2(notice->text.contains(QStringLiteral("No program is reading from this pipe")),
+                 qPrintable(notice->text));
+        QVERIFY(f.w().session().link().isOpen());
+    }
+
+    // A recording file deleted while recording is noticed by a check each half second, without
+    // waiting for data: the recording stops and the user is told.
+    void recordingFileDeleted_data() { recordingsData(); }
+    void recordingFileDeleted() {
+        QFETCH(bool, csv);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rec.log"));
+        startRecording(f, csv, path);
+        QVERIFY(recording(f, csv));
+        auto* watch = csv ? control<QTimer>(f.w().trendWindow(), "TrendRecordWatch")
+                          : control<QTimer>(f.w(), "RecordWatch");
+        QVERIFY(watch->isActive());
+        QVERIFY(watch->interval() <= 1000);
+        QVERIFY(QMetaObject::invokeMethod(watch, "timeout"));  // the file is still there
+        QVERIFY(recording(f, csv));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QMetaObject::invokeMethod(watch, "timeout"));
+        QVERIFY(!recording(f, csv));
+        QVERIFY(!watch->isActive());
+        const auto* notice = f.dialogs.last(QStringLiteral("notice"));
+        QVERIFY(notice);
+        QVERIFY2(notice->text.contains(QStringLiteral("the file was deleted")),
+                 qPrintable(notice->text));
+        if (!csv)
+            QVERIFY(!control<QLabel>(f.w(), "RecordStatus")->isVisible());
+    }
+
+    // A small log saved onto a full disk: the save names the reason and the old file is whole
+    // (a small save fails only when Qt's buffer is written out at the commit).
+    void smallSaveOntoAFullDisk_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Save") << "MenuItem8";
+        QTest::newRow("Save with Timestamps") << "MenuSaveTimestamps";
+    }
+    void smallSaveOntoAFullDisk() {
+        QFETCH(QString, action);
+        FullDisk disk;
+        if (!disk.ok())
+            QSKIP("Mounting a small file system needs root.");
+        QVERIFY(disk.put(QStringLiteral("console.log"), "old log\n"));
+        disk.fill();
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.say(QByteArray(1000, 'h') + "\r\n");
+        const QString path = disk.path(QStringLiteral("console.log"));
+        f.dialogs.fileNames.enqueue(path);
+        control<QAction>(f.w(), action.toLatin1().constData())->trigger();
+        QCOMPARE(f.dialogs.kinds(), (QStringList{"save", "error"}));
+        QCOMPARE(
+            f.dialogs.last(QStringLiteral("error"))->text,
+            QStringLiteral("Unable to write file \"%1\"\nNo space left on the device").arg(path));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old log\n"));
+    }
+
+    // Readings recorded until the disk is full: the reason is named, and the file ends with a
+    // whole line.
+    void csvOntoAFullDisk() {
+        FullDisk disk;
+        if (!disk.ok())
+            QSKIP("Mounting a small file system needs root.");
+        disk.fill(4096);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        const QString path = disk.path(QStringLiteral("readings.csv"));
+        startRecording(f, true, path);
+        QVERIFY(recording(f, true));
+        for (int i = 0; i < 500 && recording(f, true); ++i)
+            feed(f, true);
+        QVERIFY(!recording(f, true));
+        const auto* notice = f.dialogs.last(QStringLiteral("notice"));
+        QVERIFY(notice);
+        QVERIFY2(notice->text.contains(QStringLiteral("No space left on the device")),
+                 qPrintable(notice->text));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray csv = file.readAll();
+        QVERIFY(csv.endsWith("\r\n"));
+        QCOMPARE(csv.count('\n'), f.w().trendWindow()->recorder().lines() + 1);
+    }
+
+    // A picture saved onto a full disk leaves the old picture whole and says why.
+    void pngOntoAFullDisk() {
+        FullDisk disk;
+        if (!disk.ok())
+            QSKIP("Mounting a small file system needs root.");
+        QVERIFY(disk.put(QStringLiteral("chart.png"), "old picture"));
+        disk.fill();
+        WindowFixture f;
+        f.w().showTrends();
+        const QString path = disk.path(QStringLiteral("chart.png"));
+        f.dialogs.fileNames.enqueue(path);
+        QTest::mouseClick(control<QPushButton>(f.w().trendWindow(), "TrendSavePng"),
+                          Qt::LeftButton);
+        const auto* message = f.dialogs.last(QStringLiteral("message"));
+        QVERIFY(message);
+        QCOMPARE(message->text, QStringLiteral("Could not save the chart to %1: No space left on "
+                                               "the device")
+                                    .arg(path));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old picture"));
     }
 };
 

@@ -1,15 +1,21 @@
 // Configuration profiles: the file format and its checks, secrets and the file mode, the table of
 // commands per settings field, the comparison with a device and the lines an apply would send.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 #include "devicemodel.h"
 #include "protocol/frames.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
+#include "support/fulldisk.h"
 
 using namespace protocol;
 
@@ -93,6 +99,16 @@ const CompareRow* rowNamed(const QList<CompareRow>& rows, const QString& field) 
 mode_t fileMode(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 0777) : 0;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 }  // namespace
@@ -343,6 +359,113 @@ class ProfileTest : public QObject {
         const ProfileLoad load = loadProfile(dir.filePath("missing/device.json"));
         QVERIFY(!load.profile);
         QVERIFY(load.errors.join(' ').contains("cannot be read"));
+    }
+
+    // Only a regular file of a sane size is read as a profile; nothing waits for a program at
+    // the other end of a pipe, and nothing reads on without end.
+    void profileReadOnlyFromAFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");  // in the message
+        QTest::newRow("pipe without a writer") << "pipe"
+                                               << "not a file but a pipe, a device or a socket";
+        QTest::newRow("endless device") << "/dev/zero"
+                                        << "not a file but a pipe, a device or a socket";
+        QTest::newRow("folder") << "folder" << QString::fromLocal8Bit(std::strerror(EISDIR));
+        QTest::newRow("past the limit")
+            << "large"
+            << QStringLiteral("%1 bytes, more than the %2 bytes allowed")
+                   .arg(kProfileSizeLimit + 1)
+                   .arg(kProfileSizeLimit);
+    }
+    void profileReadOnlyFromAFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString path = kind.startsWith('/') ? kind : dir.filePath(kind);
+        if (kind == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir(kind));
+        } else if (kind == "large") {
+            // Sparse: the size counts, not the blocks.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(kProfileSizeLimit + 1));
+        }
+        const ProfileLoad load = loadProfile(path);
+        QVERIFY(!load.profile);
+        QCOMPARE(load.errors, QStringList{QStringLiteral("cannot be read: %1.").arg(reason)});
+    }
+
+    // A profile is written over a regular file or a new name only: a pipe, a device or the
+    // program's own standard output is left as it is, and the save says why.
+    void saveOnlyOverAFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("pipe") << "pipe"
+                              << "not a file but a pipe, a device or a socket";
+        QTest::newRow("device") << "device"
+                                << "not a file but a pipe, a device or a socket";
+        QTest::newRow("link to standard error")
+            << "stderr"
+            << "one of the program's own standard streams, not a file";
+    }
+    void saveOnlyOverAFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(kind);
+        const QByteArray native = QFile::encodeName(path);
+        int savedStderr = -1;
+        const QString stream = dir.filePath("stream.txt");
+        if (kind == "pipe") {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (kind == "device") {
+            if (::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("Making a device node needs root.");
+        } else {
+            // Standard error goes to a file, as after "2>> stream.txt"; the name leads to it.
+            QVERIFY(writeBytes(stream, "before\n"));
+            savedStderr = ::dup(STDERR_FILENO);
+            const int fd = ::open(QFile::encodeName(stream).constData(), O_WRONLY | O_APPEND);
+            QVERIFY(fd >= 0);
+            ::dup2(fd, STDERR_FILENO);
+            ::close(fd);
+            QCOMPARE(::symlink("/proc/self/fd/2", native.constData()), 0);
+        }
+        // What the name leads to, before and after (a standard stream is restored in between).
+        const QByteArray target = kind == "stderr" ? QFile::encodeName(stream) : native;
+        struct stat before {};
+        QCOMPARE(::stat(target.constData(), &before), 0);
+        const ProfileSave saved = saveProfile(path, baseProfile(), false);
+        if (savedStderr >= 0) {
+            ::dup2(savedStderr, STDERR_FILENO);
+            ::close(savedStderr);
+        }
+        QVERIFY(!saved.ok);
+        QCOMPARE(saved.error, reason);
+        struct stat after {};
+        QCOMPARE(::stat(target.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        if (kind == "stderr")
+            QCOMPARE(readBytes(stream), QByteArray("before\n"));
+    }
+
+    // A save onto a full disk fails, names the reason, and leaves the old profile whole.
+    void saveOntoAFullDisk() {
+        FullDisk disk;
+        if (!disk.ok())
+            QSKIP("Mounting a small file system needs root.");
+        const QByteArray old = profileToJson(baseProfile(), false);
+        QVERIFY(disk.put("good.json", old));
+        disk.fill();
+        Profile changed = baseProfile();
+        changed.settings[settingsFieldIndex("NAME")] = QByteArray("Changed");
+        const ProfileSave saved = saveProfile(disk.path("good.json"), changed, false);
+        QVERIFY(!saved.ok);
+        QCOMPARE(saved.error, QStringLiteral("No space left on the device"));
+        QCOMPARE(readBytes(disk.path("good.json")), old);
     }
 
     // The command table follows the record and marks exactly the fields no command sets.

@@ -1,7 +1,9 @@
 // The profile actions of the command line, run as a user runs them (no display, the real
 // program), against the real device simulator, each in its own temporary folder.
+#include <fcntl.h>
 #include <pty.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 #include "protocol/profile.h"
@@ -53,6 +56,32 @@ Outcome tool(const QStringList& args, int timeoutMs = 60000) {
     return o;
 }
 
+// Runs velkortools as tool() does, with its standard output on `outFd` (a pipe whose reader may
+// be gone); the outcome's code is -1 when a signal ended it.
+Outcome toolWritingTo(int outFd, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    p.setProcessEnvironment(env);
+    // As from a shell: SIGPIPE at its default, whatever this test process does with it.
+    p.setChildProcessModifier([outFd] {
+        ::signal(SIGPIPE, SIG_DFL);
+        ::dup2(outFd, STDOUT_FILENO);
+    });
+    p.start(QStringLiteral(VELKORTOOLS_PATH), args);
+    p.closeWriteChannel();
+    Outcome o;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished(3000);
+        return o;
+    }
+    o.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    o.err = p.readAllStandardError();
+    return o;
+}
+
 QList<CompareRow> settableDifferences(const Profile& device, const Profile& profile) {
     QList<CompareRow> out;
     for (const CompareRow& row : compareProfiles(device, profile))
@@ -79,6 +108,93 @@ class ProfileCliTest : public QObject {
 
   private slots:
     void initTestCase() { ::umask(022); }
+
+    // Profiles are read from files only and written over files only; "-" writes to standard
+    // output as a stream. Nothing waits on a pipe, nothing reads without end, and a pipe or a
+    // device named as the file to write stays what it was.
+    void filesThatAreNotProfiles_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");  // on standard error
+        const QString notAFile = QStringLiteral("not a file but a pipe, a device or a socket");
+        QTest::newRow("compare a pipe") << "--compare"
+                                        << "pipe" << notAFile;
+        QTest::newRow("compare an endless device") << "--compare"
+                                                   << "/dev/zero" << notAFile;
+        QTest::newRow("read into a pipe") << "--read-config"
+                                          << "pipe" << notAFile;
+        QTest::newRow("read into a device") << "--read-config"
+                                            << "device" << notAFile;
+    }
+    void filesThatAreNotProfiles() {
+        QFETCH(QString, action);
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString path = kind.startsWith('/') ? kind : dir.filePath(kind);
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        if (kind == "device" && ::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("Making a device node needs root.");
+        struct stat before {};
+        QCOMPARE(::stat(native.constData(), &before), 0);
+        const Outcome o = tool({"--port", sim.link, action, path}, 20000);
+        QVERIFY2(o.code == 2, qPrintable(o.all()));
+        QVERIFY2(o.all().contains(said), qPrintable(o.all()));
+        struct stat after {};
+        QCOMPARE(::stat(native.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+    }
+
+    // "--read-config -" writes the profile to standard output, appended to what is there.
+    void readConfigToStandardOutput() {
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString path = dir.filePath("out.txt");
+        QVERIFY(writeFile(path, "kept\n"));
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
+        QVERIFY(fd >= 0);
+        const Outcome o = toolWritingTo(fd, {"--port", sim.link, "--read-config", "-"});
+        ::close(fd);
+        QVERIFY2(o.code == 0, qPrintable(o.all()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray all = file.readAll();
+        QVERIFY(all.startsWith("kept\n"));
+        const ProfileLoad load = parseProfile(all.mid(5));
+        QVERIFY2(load.profile, qPrintable(load.errors.join('\n')));
+    }
+
+    // Standard output on a pipe whose reader is gone: the writes fail, the program is not killed
+    // by a signal and finishes with its own status.
+    void standardOutputWithoutReader_data() {
+        QTest::addColumn<QStringList>("args");  // after --port
+        QTest::addColumn<int>("code");
+        QTest::newRow("compare") << QStringList{"--compare", "changed.json"} << 3;
+        QTest::newRow("read to -") << QStringList{"--read-config", "-"} << 2;
+    }
+    void standardOutputWithoutReader() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        QVERIFY(writeFile(dir.filePath("changed.json"), changedProfile()));
+        for (QString& arg : args)
+            if (arg.endsWith(".json"))
+                arg = dir.filePath(arg);
+        int ends[2];
+        QCOMPARE(::pipe(ends), 0);
+        ::close(ends[0]);
+        const Outcome o = toolWritingTo(ends[1], QStringList{"--port", sim.link} + args);
+        ::close(ends[1]);
+        QVERIFY2(o.code == code, qPrintable(QString::number(o.code) + ' ' + o.all()));
+    }
 
     // A profile read from one device and applied to a second in another state: the report
     // confirms every item, and the second device read back equals the profile in every settable

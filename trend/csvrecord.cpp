@@ -1,8 +1,10 @@
 #include "trend/csvrecord.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include "protocol/fileio.h"
 #include "protocol/readings.h"
 #include "trend/samples.h"
 
@@ -25,12 +27,14 @@ QByteArray isoTime(qint64 msSinceEpoch) {
 
 bool CsvRecorder::start(const QString& path) {
     stop();
-    file_.setFileName(path);
+    path_ = path;
     lines_ = 0;
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QString why;
+    fd_ = fileio::openRecording(path, true, &why);
+    if (fd_ < 0) {
         //: %1 is the file's path, %2 the system's reason.
-        error_ = QCoreApplication::translate("CsvRecorder", "Could not record to %1: %2")
-                     .arg(path, file_.errorString());
+        error_ =
+            QCoreApplication::translate("CsvRecorder", "Could not record to %1: %2").arg(path, why);
         return false;
     }
     QByteArray header = "time";
@@ -40,7 +44,7 @@ bool CsvRecorder::start(const QString& path) {
 }
 
 bool CsvRecorder::write(qint64 msSinceEpoch, const QList<QByteArray>& fields) {
-    if (!file_.isOpen())
+    if (fd_ < 0)
         return false;
     QByteArray line = isoTime(msSinceEpoch);
     for (int f = 0; f < protocol::kReadingsFieldCount; ++f)
@@ -52,19 +56,38 @@ bool CsvRecorder::write(qint64 msSinceEpoch, const QList<QByteArray>& fields) {
 }
 
 void CsvRecorder::stop() {
-    if (file_.isOpen())
-        file_.close();
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+bool CsvRecorder::check() {
+    if (fd_ < 0)
+        return false;
+    if (!fileio::deleted(fd_))
+        return true;
+    //: %1 is the file's path.
+    error_ = QCoreApplication::translate("CsvRecorder",
+                                         "Recording to %1 stopped: the file was "
+                                         "deleted.")
+                 .arg(path_);
+    stop();
+    return false;
 }
 
 bool CsvRecorder::put(const QByteArray& line) {
     const QByteArray bytes = line + "\r\n";
-    if (file_.write(bytes) != bytes.size() || !file_.flush()) {
+    // The line in one piece, or none of it: a disk that fills never leaves half a line.
+    QString why = fileio::writeAll(fd_, bytes.constData(), bytes.size(), true);
+    if (!why.isEmpty()) {
+        if (why.endsWith(QLatin1Char('.')))
+            why.chop(1);  // the message goes on after it
         //: %1 is the file's path, %2 the system's reason.
         error_ =
             QCoreApplication::translate(
                 "CsvRecorder", "Recording to %1 stopped: %2. The lines written before are kept.")
-                .arg(file_.fileName(), file_.errorString());
-        file_.close();
+                .arg(path_, why);
+        stop();
         return false;
     }
     return true;

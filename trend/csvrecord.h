@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QString>
 
@@ -16,11 +15,18 @@ QByteArray csvField(const QByteArray& text);
 QByteArray isoTime(qint64 msSinceEpoch);
 
 // A recording of readings to a CSV file: a header (time, then one column per field of the
-// readings block), then one line per sample, each flushed as it is written so that a crash or
-// an unplug loses at most the sample in flight. Lines end in CR LF.
+// readings block), then one line per sample, each handed to the system as it is written so that
+// a crash or an unplug loses at most the sample in flight. A line is in the file whole or not at
+// all. Lines end in CR LF.
 class CsvRecorder {
   public:
-    // Creates (or empties) the file and writes the header. False with error() set when the file
+    CsvRecorder() = default;
+    ~CsvRecorder() { stop(); }
+    CsvRecorder(const CsvRecorder&) = delete;
+    CsvRecorder& operator=(const CsvRecorder&) = delete;
+
+    // Creates (or empties) the file and writes the header; a pipe or a device is written where it
+    // is, and one no program reads is refused at once. False with error() set when the file
     // cannot be written.
     bool start(const QString& path);
     // Appends the line of one sample: its time, then its fields as received (a missing field is
@@ -28,16 +34,19 @@ class CsvRecorder {
     // recording stopped, when the line cannot be written.
     bool write(qint64 msSinceEpoch, const QList<QByteArray>& fields);
     void stop();
+    // False, with the recording stopped and error() saying why, once the file was deleted.
+    bool check();
 
-    bool active() const { return file_.isOpen(); }
-    QString path() const { return file_.fileName(); }
+    bool active() const { return fd_ >= 0; }
+    QString path() const { return path_; }
     qint64 lines() const { return lines_; }
     QString error() const { return error_; }
 
   private:
     bool put(const QByteArray& line);
 
-    QFile file_;
+    int fd_ = -1;
+    QString path_;
     qint64 lines_ = 0;
     QString error_;
 };

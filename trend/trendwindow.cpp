@@ -1,5 +1,6 @@
 #include "trend/trendwindow.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <limits>
 
+#include "protocol/fileio.h"
 #include "trend/decimate.h"
 #include "trend/ticks.h"
 #include "widgets/contrast.h"
@@ -240,6 +242,15 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
     row->addWidget(seriesList_);
     row->addLayout(right, 1);
 
+    // A recording file deleted while recording is noticed even when no readings arrive.
+    recordWatch_ = named(new QTimer(this), "TrendRecordWatch");
+    recordWatch_->setInterval(500);
+    connect(recordWatch_, &QTimer::timeout, this, [this] {
+        if (recorder_.active() && !recorder_.check()) {
+            showRecordState();
+            dialogs_->notice(this, recorder_.error());
+        }
+    });
     frame_ = new QTimer(this);
     frame_->setSingleShot(true);
     frame_->setInterval(16);
@@ -759,9 +770,20 @@ void TrendWindow::savePng() {
                           suggestedFileName(deviceName_, QDate::currentDate(), suffix)});
     if (path.isEmpty())
         return;
-    if (!picture().save(path, "PNG"))
+    // Made whole in memory first: the file is replaced only by a complete picture.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture().save(&buffer, "PNG")) {
         dialogs_->message(
             this, tr("Could not save the chart to %1.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    const fileio::Save saved = fileio::saveFile(path, png);
+    if (!saved.ok())
+        //: %1 is the file's path, %2 the reason.
+        dialogs_->message(this, tr("Could not save the chart to %1: %2")
+                                    .arg(QDir::toNativeSeparators(path), saved.reason));
 }
 
 void TrendWindow::recordClick() {
@@ -782,6 +804,12 @@ void TrendWindow::recordClick() {
 }
 
 void TrendWindow::showRecordState() {
+    if (recorder_.active() != recordWatch_->isActive()) {
+        if (recorder_.active())
+            recordWatch_->start();
+        else
+            recordWatch_->stop();
+    }
     recordButton_->setText(recorder_.active() ? tr("Stop recording") : tr("Record to CSV\u2026"));
     if (recorder_.active()) {
         //: %1 is the file's path, %2 the number of lines written.

@@ -126,6 +126,7 @@ class TrendWindow : public QWidget {
     std::vector<Drawn> drawn_;
     Lines* lines_;  // draws drawn_ over the chart's plot area
     QTimer* frame_;
+    QTimer* recordWatch_;  // looks for the CSV file's deletion while recording
     qint64 end_ = 0;
     qint64 span_ = 5 * 60 * 1000;
     bool live_ = true;
