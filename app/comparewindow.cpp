@@ -249,11 +249,16 @@ void CompareWindow::showResults(const QList<protocol::ApplyCheck>& checks, int s
                 .arg(different));
 }
 
-void CompareWindow::showStopped(const QString& why, int sent, int planned) {
-    summaryLabel_->setText(
-        //: %1 is why the apply stopped (a whole sentence); %2 commands sent of %3 planned.
-        tr("Stopped: %1 Sent %2 of %3 command(s); nothing is confirmed.")
-            .arg(why)
-            .arg(sent)
-            .arg(planned));
+void CompareWindow::showStopped(const QString& why, int sent, int planned,
+                                const QStringList& answered) {
+    //: %1 is why the apply stopped (a whole sentence); %2 commands sent of %3 planned.
+    QString text = tr("Stopped: %1 Sent %2 of %3 command(s); nothing is confirmed.")
+                       .arg(why)
+                       .arg(sent)
+                       .arg(planned);
+    if (!answered.isEmpty())
+        //: %1 lists the commands the device answered before the apply stopped, " ; " between.
+        text += QLatin1Char(' ') +
+                tr("The device answered: %1").arg(answered.join(QStringLiteral(" ; ")));
+    summaryLabel_->setText(text);
 }

@@ -27,8 +27,9 @@ class CompareWindow : public QWidget {
                         const QList<protocol::CompareRow>& rows, bool canApply);
     // The verdict of the read-back after an apply, in the Result column and the summary.
     void showResults(const QList<protocol::ApplyCheck>& checks, int sent, int planned);
-    // An apply that ended before the read-back: nothing is confirmed.
-    void showStopped(const QString& why, int sent, int planned);
+    // An apply that ended before the read-back: nothing is confirmed by it; `answered` lists the
+    // commands the device answered, as shown (shownCommand).
+    void showStopped(const QString& why, int sent, int planned, const QStringList& answered);
 
     const QList<protocol::CompareRow>& rows() const { return rows_; }
     // The rows ticked to apply, in table order.

@@ -300,15 +300,18 @@ void ProfileActions::applyTicked() {
     int sent = 0;
     std::optional<protocol::DeviceProfile> after;
     QString why;
+    QStringList answered;
     {
         JobScope scope(*this, tr("Apply Profile"));
         sent = scope.job().sendLines(plan.lines);
+        for (const QByteArray& line : scope.job().answered())
+            answered.append(protocol::shownCommand(line));
         if (!scope.job().ended())
             after = scope.job().readDevice(toolVersion());
         why = scope.job().why();
     }
     if (!after) {
-        compareWindow_->showStopped(why, sent, int(plan.lines.size()));
+        compareWindow_->showStopped(why, sent, int(plan.lines.size()), answered);
         //: %1 is the number of commands sent, %n the number planned.
         statusBar_->showMessage(tr("Applying the profile stopped after %1 of %n command(s).",
                                    nullptr, int(plan.lines.size()))

@@ -34,16 +34,28 @@ const QCommandLineOption kCode(QStringLiteral("code"));
 const QCommandLineOption kJson(QStringLiteral("json"));
 const QCommandLineOption kSecrets(QStringLiteral("include-secrets"));
 
+// Every byte of `bytes`, a NUL too.
+void write(std::FILE* stream, const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+// Text for a terminal: values from a file or a device may hold control characters, which are
+// shown escaped rather than given to the terminal as commands of its own.
+QByteArray printable(const QString& text) {
+    return protocol::escapedControls(text, true).toUtf8();
+}
+
 void progress(const QString& text) {
-    std::fprintf(stderr, "velkortools: %s\n", qPrintable(text));
+    write(stderr, "velkortools: " + printable(text) + '\n');
 }
 
 void out(const QString& text) {
-    std::fputs(text.toUtf8().constData(), stdout);
+    write(stdout, printable(text));
 }
 
+// JSON escapes what it holds itself.
 void outJson(const QJsonObject& report) {
-    out(QString::fromUtf8(QJsonDocument(report).toJson()));
+    write(stdout, QJsonDocument(report).toJson());
 }
 
 QJsonValue jsonValue(const std::optional<QByteArray>& value, bool secret) {
@@ -281,16 +293,25 @@ class Run : public QObject {
         }
         report.insert(QStringLiteral("problems"), problems);
         report.insert(QStringLiteral("planned"), plan.lines.size());
+        // The report names what cannot be applied as well as the terminal's messages do.
+        if (!json_)
+            for (const QString& problem : plan.problems)
+                out(tr("cannot apply: %1").arg(problem) + QLatin1Char('\n'));
 
         if (parser_.isSet(kDryRun) || plan.lines.isEmpty()) {
             report.insert(QStringLiteral("sent"), 0);
             report.insert(QStringLiteral("ok"), plan.problems.isEmpty());
             if (json_)
                 outJson(report);
+            else if (!plan.lines.isEmpty())
+                out(tr("dry run: %n command(s) not sent", nullptr, int(plan.lines.size())) +
+                    QLatin1Char('\n'));
+            else if (plan.problems.isEmpty())
+                out(tr("nothing to change") + QLatin1Char('\n'));
             else
-                out((plan.lines.isEmpty()
-                         ? tr("nothing to change")
-                         : tr("dry run: %n command(s) not sent", nullptr, int(plan.lines.size()))) +
+                //: The fields are listed above, each after "cannot apply: ".
+                out(tr("nothing sent: %n field(s) cannot be applied", nullptr,
+                       int(plan.problems.size())) +
                     QLatin1Char('\n'));
             return plan.problems.isEmpty() ? Done : Different;
         }
@@ -306,10 +327,18 @@ class Run : public QObject {
             progress(tr("reading back"));
             after = readDevice();
         }
+        // The commands the device answered, as they are shown (secrets masked).
+        QStringList answered;
+        for (const QByteArray& line : job_.answered())
+            answered.append(protocol::shownCommand(line));
+        report.insert(QStringLiteral("answered"), QJsonArray::fromStringList(answered));
         if (!after) {
             const QString why = job_.why();
             report.insert(QStringLiteral("ok"), false);
             report.insert(QStringLiteral("error"), why);
+            if (!answered.isEmpty())
+                //: %1 lists the commands the device answered before it stopped, " ; " between.
+                progress(tr("the device answered: %1").arg(answered.join(QStringLiteral(" ; "))));
             //: %1 is why it stopped (a whole sentence), %2 the number of commands sent, %n the
             //: number planned.
             progress(tr("%1 Sent %2 of %n command(s); nothing is confirmed.", nullptr,
@@ -324,7 +353,11 @@ class Run : public QObject {
                        int(plan.lines.size()))
                         .arg(why)
                         .arg(sent) +
-                    QLatin1Char('\n'));
+                    QLatin1Char('\n') +
+                    (answered.isEmpty()
+                         ? QString()
+                         : tr("the device answered: %1").arg(answered.join(QStringLiteral(" ; "))) +
+                               QLatin1Char('\n')));
             return DeviceFault;
         }
 

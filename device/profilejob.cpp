@@ -58,6 +58,9 @@ ProfileJob::ProfileJob(DeviceSession& session, const QString& port, QObject* par
             [this](const QByteArray& line, const QByteArray& answer) {
                 ++commandsDone_;
                 lastAnswer_ = answer;
+                if (sending_.contains(line) && !answer.isEmpty() && answer != "----" &&
+                    !answer.startsWith("ERROR"))
+                    answered_.append(line);
                 if (!codeLine_.isEmpty() && line == codeLine_) {
                     if (answer == "----")
                         failure_ = tr("The device did not accept the code.");
@@ -155,23 +158,42 @@ std::optional<protocol::DeviceProfile> ProfileJob::readDevice(const QString& too
 }
 
 int ProfileJob::sendLines(const QList<QByteArray>& lines) {
+    sending_ = lines;
+    answered_.clear();
+    // What the link wrote since the first line was handed to it; each line counts as sent once
+    // its last byte is among them.
+    const qint64 deliveredBefore = session_.link().delivered();
+    qint64 handedOver = 0;
     int sent = 0;
+    auto countWritten = [&] {
+        const qint64 written = session_.link().delivered() - deliveredBefore;
+        qint64 end = 0;
+        sent = 0;
+        for (const QByteArray& line : lines) {
+            end += line.size();
+            if (end > written || end > handedOver)
+                break;
+            ++sent;
+        }
+    };
     for (const QByteArray& line : lines) {
         if (ended())
             break;
         //: Sending command %1 of %2.
         emit progress(tr("sending %1 of %2").arg(sent + 1).arg(lines.size()));
         const int doneBefore = commandsDone_;
+        handedOver += line.size();
         session_.send(line);
         waitFor([&] { return commandsDone_ > doneBefore; }, DeviceSession::kDefaultAnswerMs * 2,
                 DeviceSession::kDefaultAnswerMs * 2);
+        countWritten();
         if (lost())
             break;
-        ++sent;
         emit sending(sent, int(lines.size()));
         if (lastAnswer_.startsWith("ERROR"))
             //: %1 is the device's answer as it sent it.
             emit progress(tr("the device answered: %1").arg(QString::fromUtf8(lastAnswer_)));
     }
+    sending_.clear();
     return sent;
 }

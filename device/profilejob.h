@@ -43,8 +43,11 @@ class ProfileJob : public QObject {
     std::optional<protocol::DeviceProfile> readDevice(const QString& toolVersion);
 
     // Sends `lines` one at a time, each once the device answered the one before (or after a
-    // timeout). Returns how many went out; fewer than all when the job ended.
+    // timeout). Returns how many went out: a line counts once the link wrote it whole, answered
+    // or not; fewer than all when the job ended.
     int sendLines(const QList<QByteArray>& lines);
+    // The lines of the last sendLines() the device answered, other than with an error, in order.
+    const QList<QByteArray>& answered() const { return answered_; }
 
     // Ends the wait in progress and any later call at once.
     void cancel();
@@ -79,6 +82,7 @@ class ProfileJob : public QObject {
     QList<QByteArray> numbers_;
     int settingsBlocks_ = 0, numberBlocks_ = 0, commandsDone_ = 0;
     QByteArray lastAnswer_;
+    QList<QByteArray> sending_, answered_;  // of sendLines() in progress
     QString lost_, failure_;
 
     QEventLoop* loop_ = nullptr;

@@ -76,6 +76,19 @@ void checkValue(const QString& what, const QByteArray& value, const QByteArray& 
                                .arg(what, quoted(QString(QLatin1Char(c)))));
         }
     }
+    // No field holds a control character (the field separator is named above): on the device
+    // it would reach terminals and displays as a command of theirs.
+    for (const QChar c : QString::fromUtf8(value)) {
+        if (c.category() != QChar::Other_Control || c == QLatin1Char(kFieldSeparator))
+            continue;
+        //: %1 names the value: a settings field, a part of one or a slot of the number list;
+        //: %2 is the character's number in Unicode, in decimal.
+        errors->append(QCoreApplication::translate(
+                           "Profile", "%1: the value holds a control character (code %2).")
+                           .arg(what)
+                           .arg(int(c.unicode())));
+        return;
+    }
 }
 
 const QByteArray kSettingsForbidden = QByteArray("*") + kFieldSeparator;

@@ -86,8 +86,13 @@ std::optional<QByteArray> callLine(const QByteArray& value) {
     return commandLine(*composed);
 }
 
+QString secretText() {
+    //: Shown in place of a secret value (the code, the PIN, the GPRS password).
+    return QCoreApplication::translate("ProfileApply", "(secret)");
+}
+
 QString shown(const QByteArray& value) {
-    return QLatin1Char('"') + QString::fromUtf8(value) + QLatin1Char('"');
+    return QLatin1Char('"') + escapedControls(QString::fromUtf8(value), false) + QLatin1Char('"');
 }
 
 // The values the device is to have: its own, with the chosen items taken from the profile.
@@ -452,14 +457,46 @@ QList<CompareRow> compareProfiles(const Profile& device, const Profile& profile)
 QString shownValue(const std::optional<QByteArray>& value, bool secret) {
     if (!value)
         return QStringLiteral("-");
-    if (secret) {
-        //: Shown in place of a secret value (the code, the PIN, the GPRS password).
-        return QCoreApplication::translate("ProfileApply", "(secret)");
-    }
+    if (secret)
+        return secretText();
     QString text = QString::fromUtf8(*value);
     text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
         .replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return QLatin1Char('"') + escapedControls(text, false) + QLatin1Char('"');
+}
+
+QString escapedControls(const QString& text, bool keepLineBreaks) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control ||
+            (keepLineBreaks && (c == QLatin1Char('\n') || c == QLatin1Char('\t')))) {
+            shown += c;
+            continue;
+        }
+        shown += QStringLiteral("\\x%1").arg(uint(c.unicode()), 2, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
+QString shownCommand(const QByteArray& line) {
+    const QByteArray command = line.trimmed();
+    const qsizetype eq = command.indexOf('=');
+    const QByteArray word = command.left(std::max<qsizetype>(eq, 0));
+    auto shown = [](const QByteArray& bytes) {
+        return escapedControls(QString::fromUtf8(bytes), false);
+    };
+    if (eq > 0 && (word == kFieldApply[kCodeField].word || word == kFieldApply[kPinField].word))
+        return shown(command.left(eq + 1)) + secretText();
+    if (eq > 0 && word == "gprsapn") {
+        const QList<QByteArray> parts = splitGprs(command.mid(eq + 1));
+        if (parts.size() != 3)
+            return shown(command.left(eq + 1)) + secretText();
+        if (!parts[2].isEmpty())
+            return shown(command.left(eq + 1) + '"' + parts[0] + "\",\"" + parts[1] + "\",") +
+                   secretText();
+    }
+    return shown(command);
 }
 
 qsizetype countToApply(const QList<CompareRow>& rows) {
@@ -474,7 +511,7 @@ QString commandText(const CompareRow& row) {
     }
     QStringList lines;
     for (const QByteArray& line : row.commands)
-        lines.append(QString::fromUtf8(line.trimmed()));
+        lines.append(shownCommand(line));
     return lines.join(QStringLiteral(" ; "));
 }
 

@@ -82,14 +82,24 @@ struct ApplyPlan {
 // four input levels, the GPRS parts) take the values of items not chosen from the device.
 ApplyPlan planApply(const Profile& device, const Profile& profile, const QList<ProfileItem>& items);
 
-// A value as tables and reports show it: quoted with \ and " escaped, "-" when not known,
-// "(secret)" for a secret.
+// A value as tables and reports show it: quoted with \ and " escaped, control characters as
+// \xHH, "-" when not known, "(secret)" for a secret.
 QString shownValue(const std::optional<QByteArray>& value, bool secret);
+
+// Text safe to print on a terminal or show in a cell: every control character (C0, DEL, C1) as
+// \xHH, except line feeds and tabs when `keepLineBreaks` is set.
+QString escapedControls(const QString& text, bool keepLineBreaks);
+
+// A command line as tables and reports show it: without its line end, control characters
+// escaped, and the secret it carries masked as "(secret)": the value of code= and pin=, the
+// password of gprsapn= (when it has one). Only the device is sent the line itself.
+QString shownCommand(const QByteArray& line);
 
 // How many rows are fields to change (CompareRow::toApply).
 qsizetype countToApply(const QList<CompareRow>& rows);
 
-// The row's commands as one text ("a ; b"); "(holds a secret)" instead of a secret's command.
+// The row's commands as one text ("a ; b"), each as shownCommand() shows it; "(holds a secret)"
+// instead of the command of a secret's own row.
 QString commandText(const CompareRow& row);
 
 // What the read-back says of one applied row.

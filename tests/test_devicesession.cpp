@@ -1,10 +1,13 @@
 // The device conversation without widgets, on a pseudo-terminal standing in for the device:
 // commands go out one at a time, each after the answer to the one before or a timeout; framed
 // answers, the login prompt and a hang-up come out as signals.
+#include <unistd.h>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTest>
 
 #include "device/devicesession.h"
+#include "device/profilejob.h"
 #include "protocol/commandline.h"
 #include "support/ptypair.h"
 
@@ -143,6 +146,62 @@ class DeviceSessionTest : public QObject {
         QCOMPARE(done.size(), 1);
         QCOMPARE(done[0][1].toByteArray(), QByteArray());
         QCOMPARE(session.pending(), 0);
+    }
+
+    // A device that hangs up in the middle of a list of commands: every line the link wrote
+    // counts as sent, the one it took without answering too; only the lines it answered, and not
+    // with an error, count as answered.
+    void sendLinesCountsWhatWasWritten_data() {
+        QTest::addColumn<QByteArrayList>("answers");  // to each line in turn; "" hangs up
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QByteArrayList>("answered");
+        QTest::newRow("hangs up on the first") << QByteArrayList{""} << 1 << QByteArrayList{};
+        QTest::newRow("hangs up on the second")
+            << QByteArrayList{"OK name=Pump7", ""} << 2 << QByteArrayList{"name=Pump7\r\n"};
+        QTest::newRow("an error, then hangs up on the fourth")
+            << QByteArrayList{"OK name=Pump7", "ERROR", "OK httpver11", ""} << 4
+            << QByteArrayList{"name=Pump7\r\n", "httpver11\r\n"};
+        QTest::newRow("answers all")
+            << QByteArrayList{"OK", "OK", "OK", "OK", "OK"} << 5
+            << QByteArrayList{"name=Pump7\r\n", "pin=9999\r\n", "httpver11\r\n", "acnumber=3\r\n",
+                              "vinset=12\r\n"};
+    }
+    void sendLinesCountsWhatWasWritten() {
+        QFETCH(QByteArrayList, answers);
+        QFETCH(int, sent);
+        QFETCH(QByteArrayList, answered);
+        const QByteArrayList lines{"name=Pump7\r\n", "pin=9999\r\n", "httpver11\r\n",
+                                   "acnumber=3\r\n", "vinset=12\r\n"};
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        DeviceSession session;
+        session.open(pty.slavePath());
+        ProfileJob job(session, pty.slavePath());
+        // The device answers each whole line it reads, as the table says, while the job waits.
+        QByteArray heard;
+        qsizetype lineCount = 0;
+        QSocketNotifier notifier(pty.masterFd(), QSocketNotifier::Read);
+        connect(&notifier, &QSocketNotifier::activated, this, [&] {
+            char buf[256];
+            const ssize_t n = ::read(pty.masterFd(), buf, sizeof buf);
+            if (n <= 0)
+                return;
+            heard.append(buf, n);
+            while (heard.contains('\n') && lineCount < answers.size()) {
+                heard.remove(0, heard.indexOf('\n') + 1);
+                const QByteArray answer = answers[lineCount++];
+                if (answer.isEmpty()) {
+                    notifier.setEnabled(false);
+                    pty.closeMaster();
+                    return;
+                }
+                pty.write(answer + "\r\n");
+            }
+        });
+        QCOMPARE(job.sendLines(lines), sent);
+        QCOMPARE(lineCount, answers.size());
+        QCOMPARE(job.answered(), answered);
+        QCOMPARE(job.lost(), answers.last().isEmpty());
     }
 };
 

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "devicemodel.h"
+#include "protocol/compose.h"
 #include "protocol/frames.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
@@ -232,6 +233,23 @@ class ProfileTest : public QObject {
         QTest::newRow("field separator")
             << setting("NAME", "\"a\\u001eb\"")
             << QStringList{"NAME: the value holds the field separator"};
+        // A control character would reach the terminal or display that shows the value.
+        QTest::newRow("NUL") << setting("NAME", "\"A\\u0000B\"")
+                             << QStringList{"NAME: the value holds a control character (code 0)."};
+        QTest::newRow("terminal title sequence")
+            << setting("NAME", "\"\\u001b]0;pwned\\u0007\"")
+            << QStringList{"NAME: the value holds a control character (code 27)."};
+        QTest::newRow("tab") << setting("HTTPURL", "\"http://x/\\ty\"")
+                             << QStringList{
+                                    "HTTPURL: the value holds a control character (code 9)."};
+        QTest::newRow("DEL") << setting("INPD1DES_H", "\"Door\\u007f\"")
+                             << QStringList{"INPD1DES_H: the value holds a control character"};
+        QTest::newRow("C1 in the GPRS password")
+            << setting("GPRSAPN", "{\"apn\": \"a\", \"user\": \"\", \"password\": \"p\\u009b\"}")
+            << QStringList{"GPRSAPN.password: the value holds a control character (code 155)."};
+        QTest::newRow("escape in a number")
+            << number("{\"slot\": 2, \"number\": \"+1\\u001b\"}")
+            << QStringList{"numbers, slot 2: the value holds a control character (code 27)."};
         QTest::newRow("setting not text")
             << setting("NAME", "5") << QStringList{"NAME: expected a text in double quotes"};
         QTest::newRow("settings not an object")
@@ -290,6 +308,77 @@ class ProfileTest : public QObject {
         QVERIFY(message.contains("bench/pump.json"));
         for (const QString& part : expected)
             QVERIFY2(message.contains(part), qPrintable(message));
+    }
+
+    // What tables and reports show of a value or a command: never a secret, never a raw control
+    // character.
+    void shownTexts_data() {
+        QTest::addColumn<QString>("kind");  // "value", "secret value" or "command"
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("value") << "value" << QByteArray("Pump \"7\" \\")
+                               << "\"Pump \\\"7\\\" \\\\\"";
+        QTest::newRow("value with escape and bell")
+            << "value" << QByteArray("\x1b]0;pwned\x07") << "\"\\x1b]0;pwned\\x07\"";
+        QTest::newRow("value with NUL and line feed")
+            << "value" << QByteArray("A\0B\nC", 5) << "\"A\\x00B\\x0aC\"";
+        QTest::newRow("value with C1") << "value" << QByteArray("a\xc2\x9b") << "\"a\\x9b\"";
+        QTest::newRow("secret value") << "secret value" << QByteArray("1234") << "(secret)";
+        QTest::newRow("name=") << "command" << QByteArray("name=Pump7\r\n") << "name=Pump7";
+        QTest::newRow("name= with escape")
+            << "command" << QByteArray("name=\x1b[2J\r\n") << "name=\\x1b[2J";
+        QTest::newRow("pin=") << "command" << QByteArray("pin=9999\r\n") << "pin=(secret)";
+        QTest::newRow("code=") << "command" << QByteArray("code=1111\r\n") << "code=(secret)";
+        QTest::newRow("gprsapn= with a password")
+            << "command" << QByteArray("gprsapn=\"other.apn\",\"\",\"Hunter2pw\"\r\n")
+            << "gprsapn=\"other.apn\",\"\",(secret)";
+        QTest::newRow("gprsapn= without a password")
+            << "command" << QByteArray("gprsapn=\"web\",\"bob\",\"\"\r\n")
+            << "gprsapn=\"web\",\"bob\",\"\"";
+        QTest::newRow("gprsapn= not in three parts")
+            << "command" << QByteArray("gprsapn=\"web\",\"Hunter2pw\"\r\n") << "gprsapn=(secret)";
+        QTest::newRow("pinned= is no PIN") << "command" << QByteArray("pinned=1\r\n") << "pinned=1";
+    }
+
+    void shownTexts() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QCOMPARE(
+            kind == "command" ? shownCommand(bytes) : shownValue(bytes, kind == "secret value"),
+            shown);
+    }
+
+    // A row's command shows the secret of another field it sends along masked: the APN and the
+    // user name go out with the device's GPRS password. The line sent keeps it.
+    void commandTextMasksSecrets() {
+        Profile device = baseProfile();
+        device.gprs->user = "dev";
+        Profile profile = device;
+        setItem(profile, "GPRSAPN apn", QByteArray("other.apn"));
+        setItem(profile, "GPRSAPN user", QByteArray());
+        setItem(profile, "PIN", QByteArray("9999"));
+        const QByteArray apnLine = gprsapnCommand("other.apn", "dev", "pw");
+        const QByteArray userLine = gprsapnCommand(device.gprs->apn, "", "pw");
+        const QList<CompareRow> rows = compareProfiles(device, profile);
+        const struct {
+            const char* field;
+            const char* shown;
+            QByteArray sent;
+        } cases[] = {
+            {"GPRSAPN apn", "gprsapn=\"other.apn\",\"dev\",(secret)", apnLine},
+            {"GPRSAPN user", nullptr, userLine},
+            {"PIN", "(holds a secret)", "pin=9999\r\n"},
+        };
+        for (const auto& c : cases) {
+            const CompareRow* row = rowNamed(rows, c.field);
+            QVERIFY(row);
+            const QString shown = c.shown ? QString::fromUtf8(c.shown)
+                                          : QStringLiteral("gprsapn=\"%1\",\"\",(secret)")
+                                                .arg(QString::fromUtf8(device.gprs->apn));
+            QCOMPARE(commandText(*row), shown);
+            QCOMPARE(row->commands, QByteArrayList{c.sent});
+        }
     }
 
     // A hand-written profile may hold only some fields; values exactly at capacity are fine.

@@ -362,10 +362,13 @@ class ProfileCliTest : public QObject {
         QVERIFY2(!report.contains("fields"), o.out.constData());  // nothing claimed as applied
         const int sent = report.value("sent").toInt(-1);
         QVERIFY2(sent > 0 && sent < kChangedCommands, o.out.constData());
-        // The device had every command counted as sent (the one in flight may have reached it).
+        // Every command the link wrote counts as sent, the one in flight too (which the device
+        // may have gone before reading); the device answered each of those before it.
         const qsizetype received = sim.settingCommands().size();
-        QVERIFY2(received == sent || received == sent + 1,
+        QVERIFY2(received == sent || received == sent - 1,
                  qPrintable(QStringLiteral("sent %1, received %2").arg(sent).arg(received)));
+        const qsizetype answered = report.value("answered").toArray().size();
+        QVERIFY2(answered >= sent - 1 && answered <= received, o.out.constData());
     }
 
     // The exit status tells a script what happened.
@@ -452,6 +455,89 @@ class ProfileCliTest : public QObject {
         }
         QVERIFY2(o.code == code, qPrintable(QStringLiteral("exit %1: ").arg(o.code) + o.all()));
         QVERIFY2(o.all().contains(said), qPrintable(o.all()));
+    }
+
+    // What the reports print: a secret another field's command carries is masked, a field that
+    // cannot be applied is named on standard output, and no control character from a file
+    // reaches the terminal raw. `setup`, when given, is applied to the device first.
+    void printedReports_data() {
+        QTest::addColumn<QByteArray>("setup");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("args");  // after --port PORT; FILE is replaced
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("onStdout");
+        QTest::addColumn<QStringList>("nowhere");  // in neither stream
+        auto settings = [](const QByteArray& body) {
+            return "{\"formatVersion\": 1, \"settings\": {" + body + "}}";
+        };
+        const QByteArray password = settings(
+            "\"GPRSAPN\": {\"apn\": \"internet\", \"user\": \"\", \"password\": \"Hunter2pw\"}");
+        const QByteArray otherApn =
+            settings("\"GPRSAPN\": {\"apn\": \"other.apn\", \"user\": \"\"}");
+        const QByteArray badCall = settings("\"CALL_FUNCTION\": \"reboot=9,t3\"");
+        const QString masked = "gprsapn=\"other.apn\",\"\",(secret)";
+        QTest::newRow("compare: the APN's command")
+            << password << otherApn << QStringList{"--compare", "FILE"} << 3 << QStringList{masked}
+            << QStringList{"Hunter2pw"};
+        QTest::newRow("dry run: the APN's command")
+            << password << otherApn << QStringList{"--apply-config", "FILE", "--dry-run"} << 0
+            << QStringList{masked, "dry run: 1 command(s) not sent"} << QStringList{"Hunter2pw"};
+        QTest::newRow("dry run, JSON: the APN's command")
+            << password << otherApn << QStringList{"--apply-config", "FILE", "--dry-run", "--json"}
+            << 0 << QStringList{"gprsapn=\\\"other.apn\\\",\\\"\\\",(secret)"}
+            << QStringList{"Hunter2pw"};
+        QTest::newRow("dry run: a call response no command sets")
+            << QByteArray() << badCall << QStringList{"--apply-config", "FILE", "--dry-run"} << 3
+            << QStringList{"cannot apply: CALL_FUNCTION: \"reboot=9,t3\" is not an incoming-call",
+                           "nothing sent: 1 field(s) cannot be applied"}
+            << QStringList{"nothing to change"};
+        QTest::newRow("apply: a call response no command sets")
+            << QByteArray() << badCall << QStringList{"--apply-config", "FILE", "--yes"} << 3
+            << QStringList{"cannot apply: CALL_FUNCTION", "nothing sent: 1 field(s)"}
+            << QStringList{"nothing to change"};
+        QTest::newRow("NUL in a value")
+            << QByteArray() << settings("\"NAME\": \"A\\u0000B\"")
+            << QStringList{"--compare", "FILE"} << 2 << QStringList{} << QStringList{};
+        QTest::newRow("terminal title in a value")
+            << QByteArray() << settings("\"NAME\": \"\\u001b]0;pwned\\u0007\"")
+            << QStringList{"--apply-config", "FILE", "--yes"} << 2 << QStringList{}
+            << QStringList{"\x1b", "\x07"};
+        QTest::newRow("terminal title in a field's name")
+            << QByteArray() << settings("\"\\u001b]0;pwned\\u0007\": \"x\"")
+            << QStringList{"--compare", "FILE"} << 2 << QStringList{}
+            << QStringList{"\x1b", "\x07"};
+    }
+    void printedReports() {
+        QFETCH(QByteArray, setup);
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QStringList, onStdout);
+        QFETCH(QStringList, nowhere);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString path = dir.filePath("p.json");
+        if (!setup.isEmpty()) {
+            QVERIFY(writeFile(path, setup));
+            const Outcome o = tool({"--port", sim.link, "--apply-config", path, "--yes"});
+            QVERIFY2(o.code == 0, qPrintable(o.all()));
+        }
+        const qsizetype sentBefore = sim.settingCommands().size();
+        QVERIFY(writeFile(path, file));
+        for (QString& a : args)
+            a.replace("FILE", path);
+        const Outcome o = tool(QStringList{"--port", sim.link} + args);
+        QVERIFY2(o.code == code, qPrintable(QStringLiteral("exit %1: ").arg(o.code) + o.all()));
+        for (const QString& part : onStdout)
+            QVERIFY2(QString::fromUtf8(o.out).contains(part), qPrintable(o.all()));
+        for (const QString& part : nowhere)
+            QVERIFY2(!o.all().contains(part), qPrintable(o.all()));
+        if (code != 0 || args.contains("--dry-run") || args.contains("--compare"))
+            QCOMPARE(sim.settingCommands().size(), sentBefore);
+        if (code == 2)  // a file refused: the message names the field, escaped
+            QVERIFY2(o.err.contains("a control character") || o.err.contains("unknown field"),
+                     o.err.constData());
     }
 };
 

@@ -255,16 +255,17 @@ class ProfileWindowTest : public QObject {
         clickAt(rig.apply());
         const QString summary = rig.summary()->text();
         QVERIFY2(summary.startsWith("Stopped: The device went away") &&
-                     summary.endsWith("nothing is confirmed."),
+                     summary.contains("nothing is confirmed. The device answered: "),
                  qPrintable(summary));
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("Sent (\\d+) of 41 command")).match(summary);
         QVERIFY2(m.hasMatch(), qPrintable(summary));
         const int sent = m.captured(1).toInt();
         QVERIFY2(sent > 0 && sent < kChangedCommands, qPrintable(summary));
-        // The device had every command counted as sent (the one in flight may have reached it).
+        // Every command the link wrote counts as sent, the one in flight too (which the device
+        // may have gone before reading).
         const qsizetype received = sim.settingCommands().size();
-        QVERIFY2(received == sent || received == sent + 1,
+        QVERIFY2(received == sent || received == sent - 1,
                  qPrintable(QStringLiteral("sent %1, received %2").arg(sent).arg(received)));
         QVERIFY(!rig.w().session().link().isOpen());
         QCOMPARE(control<QLabel>(rig.w(), "Status")->text(),
