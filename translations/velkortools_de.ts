@@ -169,6 +169,11 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>%1 is why the apply stopped (a whole sentence); %2 commands sent of %3 planned.</extracomment>
         <translation>Abgebrochen: %1 %2 von %3 Befehl(en) gesendet; nichts ist bestätigt.</translation>
     </message>
+    <message>
+        <source>The device answered: %1</source>
+        <extracomment>%1 lists the commands the device answered before the apply stopped, &quot; ; &quot; between.</extracomment>
+        <translation>Das Gerät hat geantwortet: %1</translation>
+    </message>
 </context>
 <context>
     <name>Compose</name>
@@ -299,6 +304,11 @@ In the Command column: no command sets this field.</extracomment>
         <source>Recording to %1 stopped: %2. The lines written before are kept.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Aufzeichnung in %1 abgebrochen: %2. Die bereits geschriebenen Zeilen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Recording to %1 stopped: the file was deleted.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Die Aufzeichnung in %1 wurde beendet: Die Datei wurde gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -442,6 +452,37 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
     <message>
         <source>No text.</source>
         <translation>Kein Text.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>No program is reading from this pipe.</source>
+        <translation>Kein Programm liest aus dieser Pipe.</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe, a device or a socket</source>
+        <extracomment>Why a path is refused; follows &quot;cannot be read:&quot; or a file&apos;s path.</extracomment>
+        <translation>keine Datei, sondern eine Pipe, ein Gerät oder ein Socket</translation>
+    </message>
+    <message>
+        <source>No space left on the device</source>
+        <translation>Kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than the %2 bytes allowed</source>
+        <extracomment>%1 is the file&apos;s size, %2 the most that is read, both in bytes.</extracomment>
+        <translation>%1 Byte, mehr als die erlaubten %2 Byte</translation>
+    </message>
+    <message>
+        <source>one of the program&apos;s own standard streams, not a file</source>
+        <extracomment>Why a path such as /dev/stdout is not written as a file.</extracomment>
+        <translation>einer der Standardkanäle des Programms, keine Datei</translation>
+    </message>
+    <message>
+        <source>the file was deleted</source>
+        <extracomment>Why a recording stopped.</extracomment>
+        <translation>die Datei wurde gelöscht</translation>
     </message>
 </context>
 <context>
@@ -838,14 +879,6 @@ Die Zahl 0 schaltet das automatische Senden ab:</translation>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Datei „%1“ kann nicht geschrieben werden
 %2</translation>
-    </message>
-    <message>
-        <source>No space left on the device</source>
-        <translation>Kein Speicherplatz mehr auf dem Datenträger</translation>
-    </message>
-    <message>
-        <source>No program is reading from this pipe.</source>
-        <translation>Kein Programm liest aus dieser Pipe.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1344,6 +1377,11 @@ Code eingeben:</translation>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Lesezugriff kann nicht auf den Eigentümer der Datei beschränkt werden: %1</translation>
     </message>
+    <message>
+        <source>%1: the value holds a control character (code %2).</source>
+        <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list; %2 is the character&apos;s number in Unicode, in decimal.</extracomment>
+        <translation>%1: Der Wert enthält ein Steuerzeichen (Code %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProfileActions</name>
@@ -1784,6 +1822,29 @@ sent %2 of %n command(s), none confirmed</source>
         <source>With --read-config: also save the code, the PIN and the GPRS password.</source>
         <translation>Mit --read-config: auch Code, PIN und GPRS-Passwort speichern.</translation>
     </message>
+    <message>
+        <source>--json and --read-config - both write to standard output</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--json und --read-config - schreiben beide auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>wrote the configuration to standard output</source>
+        <extracomment>Progress on the terminal after the profile was written to standard output.</extracomment>
+        <translation>Konfiguration auf die Standardausgabe geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing sent: %n field(s) cannot be applied</source>
+        <extracomment>The fields are listed above, each after &quot;cannot apply: &quot;.</extracomment>
+        <translation>
+            <numerusform>nichts gesendet: %n Feld kann nicht angewendet werden</numerusform>
+            <numerusform>nichts gesendet: %n Felder können nicht angewendet werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the device answered: %1</source>
+        <extracomment>%1 lists the commands the device answered before it stopped, &quot; ; &quot; between.</extracomment>
+        <translation>das Gerät hat geantwortet: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProfileJob</name>
@@ -2112,6 +2173,11 @@ sent %2 of %n command(s), none confirmed</source>
         <source>%1: %2</source>
         <extracomment>A series&apos; value under the mouse pointer: its name and its value (&quot;Vin: 12.05 V&quot;).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the chart to %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Das Diagramm konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,11 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>%1 is why the apply stopped (a whole sentence); %2 commands sent of %3 planned.</extracomment>
         <translation>Zatrzymano: %1 Wysłano polecenia: %2 z %3; niczego nie potwierdzono.</translation>
     </message>
+    <message>
+        <source>The device answered: %1</source>
+        <extracomment>%1 lists the commands the device answered before the apply stopped, &quot; ; &quot; between.</extracomment>
+        <translation>Urządzenie odpowiedziało: %1</translation>
+    </message>
 </context>
 <context>
     <name>Compose</name>
@@ -301,6 +306,11 @@ In the Command column: no command sets this field.</extracomment>
         <source>Recording to %1 stopped: %2. The lines written before are kept.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Rejestrowanie do %1 zatrzymane: %2. Zapisane wcześniej wiersze zostały zachowane.</translation>
+    </message>
+    <message>
+        <source>Recording to %1 stopped: the file was deleted.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Rejestrowanie do %1 zatrzymane: plik został usunięty.</translation>
     </message>
 </context>
 <context>
@@ -446,6 +456,37 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
     <message>
         <source>No text.</source>
         <translation>Brak tekstu.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>No program is reading from this pipe.</source>
+        <translation>Żaden program nie czyta z tego potoku.</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe, a device or a socket</source>
+        <extracomment>Why a path is refused; follows &quot;cannot be read:&quot; or a file&apos;s path.</extracomment>
+        <translation>nie plik, lecz potok, urządzenie lub gniazdo</translation>
+    </message>
+    <message>
+        <source>No space left on the device</source>
+        <translation>Brak miejsca na nośniku</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than the %2 bytes allowed</source>
+        <extracomment>%1 is the file&apos;s size, %2 the most that is read, both in bytes.</extracomment>
+        <translation>%1 B, więcej niż dozwolone %2 B</translation>
+    </message>
+    <message>
+        <source>one of the program&apos;s own standard streams, not a file</source>
+        <extracomment>Why a path such as /dev/stdout is not written as a file.</extracomment>
+        <translation>jeden ze standardowych strumieni programu, nie plik</translation>
+    </message>
+    <message>
+        <source>the file was deleted</source>
+        <extracomment>Why a recording stopped.</extracomment>
+        <translation>plik został usunięty</translation>
     </message>
 </context>
 <context>
@@ -844,14 +885,6 @@ Wartość 0 wyłącza automatyczne wysyłanie:</translation>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Nie można zapisać pliku „%1”
 %2</translation>
-    </message>
-    <message>
-        <source>No space left on the device</source>
-        <translation>Brak wolnego miejsca na nośniku</translation>
-    </message>
-    <message>
-        <source>No program is reading from this pipe.</source>
-        <translation>Żaden program nie odczytuje danych z tego potoku.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1352,6 +1385,11 @@ Wprowadź kod:</translation>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>nie można ograniczyć odczytu pliku do jego właściciela: %1</translation>
     </message>
+    <message>
+        <source>%1: the value holds a control character (code %2).</source>
+        <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list; %2 is the character&apos;s number in Unicode, in decimal.</extracomment>
+        <translation>%1: wartość zawiera znak sterujący (kod %2).</translation>
+    </message>
 </context>
 <context>
     <name>ProfileActions</name>
@@ -1801,6 +1839,30 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <source>With --read-config: also save the code, the PIN and the GPRS password.</source>
         <translation>Z --read-config: zapisuje także kod, PIN i hasło GPRS.</translation>
     </message>
+    <message>
+        <source>--json and --read-config - both write to standard output</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--json i --read-config - oba piszą na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>wrote the configuration to standard output</source>
+        <extracomment>Progress on the terminal after the profile was written to standard output.</extracomment>
+        <translation>zapisano konfigurację na standardowe wyjście</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing sent: %n field(s) cannot be applied</source>
+        <extracomment>The fields are listed above, each after &quot;cannot apply: &quot;.</extracomment>
+        <translation>
+            <numerusform>nic nie wysłano: %n pola nie można zastosować</numerusform>
+            <numerusform>nic nie wysłano: %n pól nie można zastosować</numerusform>
+            <numerusform>nic nie wysłano: %n pól nie można zastosować</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the device answered: %1</source>
+        <extracomment>%1 lists the commands the device answered before it stopped, &quot; ; &quot; between.</extracomment>
+        <translation>urządzenie odpowiedziało: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProfileJob</name>
@@ -2129,6 +2191,11 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <source>%1: %2</source>
         <extracomment>A series&apos; value under the mouse pointer: its name and its value (&quot;Vin: 12.05 V&quot;).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the chart to %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Nie można zapisać wykresu do %1: %2</translation>
     </message>
 </context>
 </TS>
