@@ -619,20 +619,29 @@ class TestTrendWindow : public QObject {
     // cover every value drawn, however large or small, with one series ticked or many.
     void axesCoverEveryValueDrawn_data() {
         QTest::addColumn<QStringList>("series");
-        QTest::newRow("PT100") << QStringList{QStringLiteral("PT100")};
-        QTest::newRow("seven series") << QStringList{
-            QStringLiteral("Vin"),   QStringLiteral("PT100"), QStringLiteral("INP1A"),
-            QStringLiteral("INP2A"), QStringLiteral("INP3A"), QStringLiteral("DS1"),
-            QStringLiteral("OUT0")};
+        // PT100 and the analogue inputs read these, one block every 0.3 s; Vin and DS1 are
+        // steady, OUT0 switches.
+        QTest::addColumn<QList<QByteArray>>("readings");
+        QTest::addColumn<QList<int>>("gapAt");  // readings between two runs of PT100's line
+        const QStringList seven = {QStringLiteral("Vin"),   QStringLiteral("PT100"),
+                                   QStringLiteral("INP1A"), QStringLiteral("INP2A"),
+                                   QStringLiteral("INP3A"), QStringLiteral("DS1"),
+                                   QStringLiteral("OUT0")};
+        const QList<QByteArray> probe = {"12.1",   "1e999", "nan",   "-inf",   "1e308",
+                                         "-1e308", "12,5V", "\"q\"", "12.2",   "abc",
+                                         "",       "12.3",  "0x1A",  "1e-320", "12.4"};
+        const QList<int> probeGaps = {1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("PT100") << QStringList{QStringLiteral("PT100")} << probe << probeGaps;
+        QTest::newRow("seven series") << seven << probe << probeGaps;
+        // The largest and smallest a float holds.
+        const QList<QByteArray> extremes = {"12.1", "3.4e38", "12.2", "nan",  "-3.4e38",
+                                            "12.3", "1e-40",  "12.4", "1e-45"};
+        QTest::newRow("a float's extremes") << seven << extremes << QList<int>{3};
     }
     void axesCoverEveryValueDrawn() {
         QFETCH(QStringList, series);
-        // PT100 and the analogue inputs read these, one block every 0.3 s; Vin and DS1 are
-        // steady, OUT0 switches.
-        const QList<QByteArray> readings = {"12.1",   "1e999", "nan",   "-inf",   "1e308",
-                                            "-1e308", "12,5V", "\"q\"", "12.2",   "abc",
-                                            "",       "12.3",  "0x1A",  "1e-320", "12.4"};
-        const QList<int> gapAt = {1, 2, 3, 4, 5, 6, 7};  // between 12.1 and 12.2
+        QFETCH(QList<QByteArray>, readings);
+        QFETCH(QList<int>, gapAt);
         LoneWindow w;
         const qint64 t0 = QDateTime::currentMSecsSinceEpoch() - 5000;
         for (qsizetype i = 0; i < readings.size(); ++i) {
