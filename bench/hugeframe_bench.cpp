@@ -42,8 +42,10 @@ void deviceWrite(int fd, const QByteArray& bytes, std::atomic<bool>& done) {
     while (at < bytes.size()) {
         pollfd p{fd, POLLOUT | POLLIN, 0};
         ::poll(&p, 1, 10);
-        if (p.revents & POLLIN)
-            (void)::read(fd, sink, sizeof sink);
+        if (p.revents & POLLIN) {
+            // What the tool sends back is not looked at, only drained.
+            [[maybe_unused]] const ssize_t drained = ::read(fd, sink, sizeof sink);
+        }
         if (p.revents & POLLOUT) {
             const ssize_t n = ::write(fd, bytes.constData() + at, bytes.size() - at);
             if (n > 0)

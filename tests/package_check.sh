@@ -30,8 +30,18 @@ file "$build/velkortools" | grep -q 'not stripped' ||
 size=$(dpkg-deb -f "$deb" Installed-Size)
 echo "installed size: $size KiB"
 [ "$size" -lt 2048 ] || { echo "installed size $size KiB is not under 2 MiB"; exit 1; }
-# Debian's own checks: any error or warning fails; informational tags are shown only.
+# Debian's own checks: any error or warning fails; informational tags are shown.
 root=()
 [ "$(id -u)" -eq 0 ] && root=(--allow-root)
-lintian "${root[@]}" --info --fail-on error,warning "$deb" || { echo "lintian failed"; exit 1; }
+report=$(lintian "${root[@]}" --display-info --fail-on error,warning "$deb") ||
+    { echo "$report"; echo "lintian failed"; exit 1; }
+[ -z "$report" ] || echo "$report"
+# Nor any tag of the hardening or of a section the programs should not carry, informational or
+# not. Fortified calls need an optimizing build: a Debug build is let off that one only.
+hardening=$(grep -E ': (hardening-[a-z-]+|binary-has-unneeded-section)' <<<"$report" || true)
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [ "$build_type" = Debug ]; then
+    hardening=$(grep -v ': hardening-no-fortify-functions' <<<"$hardening" || true)
+fi
+[ -z "$hardening" ] || { echo "the programs are not hardened:"; echo "$hardening"; exit 1; }
 echo "package ok"

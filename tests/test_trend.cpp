@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "protocol/frames.h"
@@ -60,6 +61,25 @@ class TestTrend : public QObject {
         QTest::newRow("nan is a gap") << body({{7, "nan"}}) << 7 << gap;
         QTest::newRow("inf is a gap") << body({{7, "inf"}}) << 7 << gap;
         QTest::newRow("hex is a gap") << body({{7, "0x10"}}) << 7 << gap;
+        // Whatever is no finite number is a gap, never 0 and never an infinity.
+        QTest::newRow("1e999 is a gap") << body({{6, "1e999"}}) << 6 << gap;
+        QTest::newRow("-1e999 is a gap") << body({{6, "-1e999"}}) << 6 << gap;
+        QTest::newRow("-inf is a gap") << body({{6, "-inf"}}) << 6 << gap;
+        QTest::newRow("NaN is a gap") << body({{6, "NaN"}}) << 6 << gap;
+        QTest::newRow("decimal comma and unit is a gap") << body({{6, "12,5V"}}) << 6 << gap;
+        QTest::newRow("quoted text is a gap") << body({{6, "\"q\""}}) << 6 << gap;
+        QTest::newRow("abc is a gap") << body({{6, "abc"}}) << 6 << gap;
+        QTest::newRow("blank is a gap") << body({{6, "   "}}) << 6 << gap;
+        QTest::newRow("0x1A is a gap") << body({{6, "0x1A"}}) << 6 << gap;
+        // Beyond a float's range: as a float it would be infinite.
+        QTest::newRow("1e308 is a gap") << body({{6, "1e308"}}) << 6 << gap;
+        QTest::newRow("-1e308 is a gap") << body({{6, "-1e308"}}) << 6 << gap;
+        QTest::newRow("4e38 is a gap") << body({{5, "4e38"}}) << 5 << gap;
+        QTest::newRow("3e38 fits a float") << body({{5, "3e38"}}) << 5 << 3e38;
+        QTest::newRow("-3e38 fits a float") << body({{5, "-3e38"}}) << 5 << -3e38;
+        // Too small for a float: as good as 0.
+        QTest::newRow("1e-320 is 0") << body({{6, "1e-320"}}) << 6 << 0.0;
+        QTest::newRow("1e-40 is a float's own") << body({{6, "1e-40"}}) << 6 << 1e-40;
         QTest::newRow("input high") << body({{20, "1"}}) << 20 << 1.0;
         QTest::newRow("input low") << body({{23, "0"}}) << 23 << 0.0;
         QTest::newRow("output on") << body({{24, "1"}}) << 24 << 1.0;
@@ -197,6 +217,10 @@ class TestTrend : public QObject {
         QTest::newRow("a pause of two minutes")
             << QList<qint64>{0, 1000, 121000, 122000} << QList<float>{1, 2, 3, 4} << 2;
         QTest::newRow("all gaps") << QList<qint64>{0, 1000} << QList<float>{gap, gap} << 0;
+        const float inf = std::numeric_limits<float>::infinity();
+        QTest::newRow("infinities are gaps")
+            << QList<qint64>{0, 1000, 2000, 3000, 4000} << QList<float>{1, inf, 3, -inf, 5} << 3;
+        QTest::newRow("only infinities") << QList<qint64>{0, 1000} << QList<float>{inf, -inf} << 0;
     }
     void decimationBreaksLines() {
         QFETCH(QList<qint64>, times);
@@ -207,6 +231,16 @@ class TestTrend : public QObject {
         // 1000 columns: every sample has a column of its own.
         QCOMPARE(trend::decimate(t, v, 0, 122000, 1000, 60000).size(), runs);
         QCOMPARE(trend::decimate(t, v, 0, 122000, 1000, 60000, true).size(), runs);
+        // Two columns: the samples are summarized per column. Only finite values are drawn.
+        std::vector<trend::Summary> summaries;
+        trend::summarize(summaries, v);
+        for (const trend::Runs& drawn :
+             {trend::decimate(t, v, 0, 122000, 1000, 60000),
+              trend::decimate(t, v, 0, 122000, 1, 60000),
+              trend::decimate(t, v, 0, 122000, 1, 60000, false, &summaries)})
+            for (const QList<QPointF>& run : drawn)
+                for (const QPointF& p : run)
+                    QVERIFY2(std::isfinite(p.y()), qPrintable(QString::number(p.y())));
     }
 
     // Decimated: a stretch of gaps or a pause that spans columns breaks the line; a gap inside a
@@ -292,6 +326,12 @@ class TestTrend : public QObject {
         QTest::newRow("tiny 0..1e-9") << 0.0 << 1e-9 << 5 << 0.0 << 1e-9 << 2e-10;
         QTest::newRow("tiny 1.03e-7..1.31e-7")
             << 1.03e-7 << 1.31e-7 << 5 << 1.0e-7 << 1.4e-7 << 1e-8;
+        QTest::newRow("a float's whole span")
+            << -3.4028235e38 << 3.4028235e38 << 5 << -4e38 << 4e38 << 2e38;
+        QTest::newRow("12.4 and a float's largest")
+            << 12.4 << 3.4028235e38 << 5 << 0.0 << 4e38 << 1e38;
+        QTest::newRow("denormal float 0..1.4e-45")
+            << 0.0 << 1.4e-45 << 5 << 0.0 << 1.5e-45 << 5e-46;
         QTest::newRow("not a number") << std::nan("") << 5.0 << 5 << 0.0 << 1.0 << 0.2;
         QTest::newRow("infinite") << 0.0 << HUGE_VAL << 5 << 0.0 << 1.0 << 0.2;
     }

@@ -615,6 +615,90 @@ class TestTrendWindow : public QObject {
                      texts[0].section(QLatin1Char('.'), 1).size());
     }
 
+    // Readings that are no finite number are gaps, whatever they look like; the value axes
+    // cover every value drawn, however large or small, with one series ticked or many.
+    void axesCoverEveryValueDrawn_data() {
+        QTest::addColumn<QStringList>("series");
+        // PT100 and the analogue inputs read these, one block every 0.3 s; Vin and DS1 are
+        // steady, OUT0 switches.
+        QTest::addColumn<QList<QByteArray>>("readings");
+        QTest::addColumn<QList<int>>("gapAt");  // readings between two runs of PT100's line
+        const QStringList seven = {QStringLiteral("Vin"),   QStringLiteral("PT100"),
+                                   QStringLiteral("INP1A"), QStringLiteral("INP2A"),
+                                   QStringLiteral("INP3A"), QStringLiteral("DS1"),
+                                   QStringLiteral("OUT0")};
+        const QList<QByteArray> probe = {"12.1",   "1e999", "nan",   "-inf",   "1e308",
+                                         "-1e308", "12,5V", "\"q\"", "12.2",   "abc",
+                                         "",       "12.3",  "0x1A",  "1e-320", "12.4"};
+        const QList<int> probeGaps = {1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("PT100") << QStringList{QStringLiteral("PT100")} << probe << probeGaps;
+        QTest::newRow("seven series") << seven << probe << probeGaps;
+        // The largest and smallest a float holds.
+        const QList<QByteArray> extremes = {"12.1", "3.4e38", "12.2", "nan",  "-3.4e38",
+                                            "12.3", "1e-40",  "12.4", "1e-45"};
+        QTest::newRow("a float's extremes") << seven << extremes << QList<int>{3};
+    }
+    void axesCoverEveryValueDrawn() {
+        QFETCH(QStringList, series);
+        QFETCH(QList<QByteArray>, readings);
+        QFETCH(QList<int>, gapAt);
+        LoneWindow w;
+        const qint64 t0 = QDateTime::currentMSecsSinceEpoch() - 5000;
+        for (qsizetype i = 0; i < readings.size(); ++i) {
+            QList<QByteArray> f = readingsFields("24.5", "-5.5");
+            for (int field : {6, 7, 8, 9})
+                f[field] = readings[i];
+            f[24] = i % 2 ? "1" : "0";
+            w.samples.addFields(f, t0 + i * 300);
+        }
+        TrendWindow* t = w.t();
+        t->showTrends();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        pick(t, series);
+        t->setView(w.samples.time(w.samples.size() - 1) + 1000, 10 * 1000);
+        t->setEveryPoint(true);
+        QApplication::processEvents();
+        QChart* chart = control<QChartView>(t, "TrendChart")->chart();
+        for (const QString& name : series) {
+            const int index = seriesIndex(qPrintable(name));
+            const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(index)];
+            QValueAxis* axis = nullptr;
+            for (QAbstractSeries* s : chart->series())
+                if (s->name() == name)
+                    for (QAbstractAxis* a : s->attachedAxes())
+                        if (a->orientation() == Qt::Vertical)
+                            axis = qobject_cast<QValueAxis*>(a);
+            QVERIFY2(axis, qPrintable(name));
+            const QString range =
+                QStringLiteral("%1: %2 to %3").arg(name).arg(axis->min()).arg(axis->max());
+            qsizetype finite = 0;
+            for (qsizetype i = 0; i < w.samples.size(); ++i) {
+                const float v = w.samples.value(info.field, i);
+                QVERIFY2(std::isnan(v) || std::isfinite(v), qPrintable(range));
+                if (std::isnan(v))
+                    continue;
+                ++finite;
+                // Within a float's precision: the values are floats.
+                const double hair = std::fabs(static_cast<double>(v)) * 1.2e-7;
+                QVERIFY2(axis->min() <= v + hair && v - hair <= axis->max(),
+                         qPrintable(QString::number(static_cast<double>(v)) + " off " + range));
+            }
+            // Each of them is drawn, and nothing else (a state also at the corner of each step).
+            if (info.unit != trend::Unit::State)
+                QCOMPARE(t->pointsOf(index), finite);
+            const bool fromReadings = info.field >= 6 && info.field <= 9;
+            QVERIFY2(finite >= (fromReadings ? 4 : readings.size()), qPrintable(range));
+        }
+        // Where PT100 read no number, its line is broken: no point drawn as 0 or off the plot.
+        const QColor colour = control<QListWidget>(t, "TrendSeries")
+                                  ->item(seriesIndex("PT100"))
+                                  ->foreground()
+                                  .color();
+        const QImage shown = control<QChartView>(t, "TrendChart")->viewport()->grab().toImage();
+        for (int i : gapAt)
+            QVERIFY2(!columnHas(t, shown, t0 + i * 300, colour), qPrintable(readings[i]));
+    }
+
     // Escape and Ctrl+W close the window wherever the focus is in it.
     void keysCloseTheWindow_data() {
         QTest::addColumn<QString>("focus");

@@ -11,7 +11,7 @@ namespace {
 void addRange(Summary& s, const std::vector<float>& values, qint64 a, qint64 b) {
     for (qint64 i = a; i < b; ++i) {
         const float v = values[static_cast<std::size_t>(i)];
-        if (std::isnan(v))
+        if (!std::isfinite(v))
             continue;
         if (s.firstI < 0) {
             s = Summary{v, v, i, i, i, i};
@@ -107,7 +107,7 @@ Runs decimate(const std::vector<qint64>& times, const std::vector<float>& values
                 times[static_cast<std::size_t>(i)] - times[static_cast<std::size_t>(i - 1)] >
                     maxPauseMs)
                 pendingBreak = true;
-            if (std::isnan(v)) {
+            if (!std::isfinite(v)) {
                 pendingBreak = true;
                 continue;
             }

@@ -27,9 +27,9 @@ void summarize(std::vector<Summary>& summaries, const std::vector<float>& values
 // is handed at most two points per column however many samples the range holds. The nearest
 // sample on each side of the range is added, so a line runs to the edges of the view.
 //
-// A run ends at a gap value (NaN) and at a pause of more than `maxPauseMs` between two
-// samples, where the gap falls between two columns; inside one column it is narrower than a
-// pixel and the column shows the values it has.
+// A run ends at a gap value (NaN, or an infinity: never a point) and at a pause of more than
+// `maxPauseMs` between two samples, where the gap falls between two columns; inside one column it
+// is narrower than a pixel and the column shows the values it has.
 //
 // With `everyPoint` every sample of the range is handed over instead, for comparison.
 // `summaries` (of summarize(), or null) only make it faster.

@@ -69,7 +69,13 @@ float fieldValue(int field, QByteArrayView text) {
         return gap;
     if (isLogicField(field) && v != 0.0 && v != 1.0)
         return gap;
-    return static_cast<float>(v);
+    // Samples are floats. A number beyond a float's range (1e308) is no measurement the device
+    // can make, and as a float it would be infinite: a gap. One too small for a float (1e-320)
+    // is 0.
+    const float value = static_cast<float>(v);
+    if (!std::isfinite(value))
+        return gap;
+    return value;
 }
 
 Samples::Samples(QObject* parent) : QObject(parent) {}

@@ -37,8 +37,9 @@ extern const std::array<const char*, protocol::kReadingsFieldCount> kFieldNames;
 // True for the logic inputs and outputs, whose values are 0 or 1.
 bool isLogicField(int field);
 
-// The value a field of the readings block stands for: a number, or NaN (a gap) for a text such
-// as "n/c" or "--", an empty field, or a logic state that is not 0 or 1.
+// The value a field of the readings block stands for: a finite number, or NaN (a gap) for a
+// text such as "n/c", "--", "nan", "inf" or "0x1A", an empty field, a number beyond a float's
+// range, or a logic state that is not 0 or 1.
 float fieldValue(int field, QByteArrayView text);
 
 // Every readings block received, as a timestamped sample: one value per field, NaN for a gap.
