@@ -108,8 +108,12 @@ QByteArray askOnTerminal(const QString& question) {
     struct sigaction action {};
     action.sa_handler = restoreTerminalAndRaise;
     sigemptyset(&action.sa_mask);
-    for (size_t i = 0; i < std::size(kPromptSignals); ++i)
+    for (size_t i = 0; i < std::size(kPromptSignals); ++i) {
         ::sigaction(kPromptSignals[i], &action, &promptOldActions[i]);
+        // A signal the program ignores (started in the background) stays ignored.
+        if (promptOldActions[i].sa_handler == SIG_IGN)
+            ::sigaction(kPromptSignals[i], &promptOldActions[i], nullptr);
+    }
     termios quiet = promptSaved;
     quiet.c_lflag &= ~tcflag_t(ECHO | ECHONL);
     ::tcsetattr(fd, TCSAFLUSH, &quiet);
@@ -216,9 +220,14 @@ class Run : public QObject {
                     tr("other users may read or change it; make it its owner's only (chmod 600)")));
                 return Usage;
             }
-            code = QString::fromUtf8(read.bytes->left(read.bytes->indexOf('\n')));
+            const qsizetype end = read.bytes->indexOf('\n');
+            code = QString::fromUtf8(end < 0 ? *read.bytes : read.bytes->left(end));
             if (code.endsWith(QLatin1Char('\r')))
                 code.chop(1);
+            if (code.isEmpty()) {
+                progress(cannot.arg(path, tr("The code is empty.")));
+                return Usage;
+            }
         } else if (parser_.isSet(kCode)) {
             code = parser_.value(kCode);
         } else if (qEnvironmentVariableIsSet(kCodeVariable)) {
@@ -226,7 +235,9 @@ class Run : public QObject {
         } else {
             return Done;
         }
-        if (code.isEmpty() || code.contains(QLatin1Char('\r')) || code.contains(QLatin1Char('\n')))
+        if (code.isEmpty())
+            return usage(tr("The code is empty."));
+        if (code.contains(QLatin1Char('\r')) || code.contains(QLatin1Char('\n')))
             return usage(tr("The code must be a single line."));
         job_.setCodeLine(protocol::commandLine(code.toUtf8()));
         return Done;

@@ -413,7 +413,7 @@ class ProfileCliTest : public QObject {
         QTest::addColumn<QString>("said");
         const QString none;
         const QString taken = "answering the login prompt", refused = "did not accept the code",
-                      owner = "chmod 600", empty = "The code must be a single line.";
+                      owner = "chmod 600", empty = "The code is empty.";
         QTest::newRow("file") << "file" << QByteArray("7391\n") << 0600 << "" << none << 0 << taken;
         QTest::newRow("file: CRLF, a second line")
             << "file" << QByteArray("7391\r\nmore\n") << 0600 << "" << none << 0 << taken;
