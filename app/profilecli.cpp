@@ -1,13 +1,19 @@
 #include "app/profilecli.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 #include "device/devicesession.h"
@@ -31,6 +37,7 @@ const QCommandLineOption kApply(QStringLiteral("apply-config"));
 const QCommandLineOption kDryRun(QStringLiteral("dry-run"));
 const QCommandLineOption kYes(QStringLiteral("yes"));
 const QCommandLineOption kCode(QStringLiteral("code"));
+const QCommandLineOption kCodeFile(QStringLiteral("code-file"));
 const QCommandLineOption kJson(QStringLiteral("json"));
 const QCommandLineOption kSecrets(QStringLiteral("include-secrets"));
 
@@ -64,6 +71,79 @@ QJsonValue jsonValue(const std::optional<QByteArray>& value, bool secret) {
     return secret ? QStringLiteral("(secret)") : QString::fromUtf8(*value);
 }
 
+// The environment variable that may hold the login code.
+constexpr char kCodeVariable[] = "VELKOR_CODE";
+
+// The longest code file read: the code is its first line.
+constexpr qint64 kCodeFileLimit = 4096;
+
+// The terminal while a code is typed without echo: its settings before, put back by the signals
+// that end the program as well as on return.
+int promptFd = -1;
+termios promptSaved{};
+const int kPromptSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+struct sigaction promptOldActions[std::size(kPromptSignals)];
+
+extern "C" void restoreTerminalAndRaise(int signal) {
+    ::tcsetattr(promptFd, TCSAFLUSH, &promptSaved);
+    for (size_t i = 0; i < std::size(kPromptSignals); ++i)
+        if (kPromptSignals[i] == signal)
+            ::sigaction(signal, &promptOldActions[i], nullptr);
+    ::raise(signal);
+}
+
+// Asks for the code on the controlling terminal with its echo off; empty when standard input is
+// not a terminal, there is no terminal, or nothing was typed.
+QByteArray askOnTerminal(const QString& question) {
+    if (!::isatty(STDIN_FILENO))
+        return {};
+    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    if (::tcgetattr(fd, &promptSaved) != 0) {
+        ::close(fd);
+        return {};
+    }
+    promptFd = fd;
+    struct sigaction action {};
+    action.sa_handler = restoreTerminalAndRaise;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < std::size(kPromptSignals); ++i) {
+        ::sigaction(kPromptSignals[i], &action, &promptOldActions[i]);
+        // A signal the program ignores (started in the background) stays ignored.
+        if (promptOldActions[i].sa_handler == SIG_IGN)
+            ::sigaction(kPromptSignals[i], &promptOldActions[i], nullptr);
+    }
+    termios quiet = promptSaved;
+    quiet.c_lflag &= ~tcflag_t(ECHO | ECHONL);
+    ::tcsetattr(fd, TCSAFLUSH, &quiet);
+
+    const QByteArray prompt = printable(question).append(' ');
+    (void)!::write(fd, prompt.constData(), size_t(prompt.size()));
+    QByteArray line;
+    char c = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || c == '\n')
+            break;
+        if (line.size() < kCodeFileLimit)
+            line.append(c);
+    }
+    // The line end the user typed was not echoed.
+    (void)!::write(fd, "\n", 1);
+
+    ::tcsetattr(fd, TCSAFLUSH, &promptSaved);
+    for (size_t i = 0; i < std::size(kPromptSignals); ++i)
+        ::sigaction(kPromptSignals[i], &promptOldActions[i], nullptr);
+    promptFd = -1;
+    ::close(fd);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
 class Run : public QObject {
     Q_DECLARE_TR_FUNCTIONS(ProfileCli)
 
@@ -71,11 +151,16 @@ class Run : public QObject {
     explicit Run(const QCommandLineParser& parser)
         : parser_(parser), port_(parser.value(kPort)), job_(session_, port_) {
         json_ = parser.isSet(kJson);
-        if (parser.isSet(kCode))
-            job_.setCodeLine(protocol::commandLine(parser.value(kCode).toUtf8()));
-        //: CODE is the value name of --code in --help, and should read as it is translated.
+        //: FILE is the value name of --code-file in --help, and should read as it is
+        //: translated; VELKOR_CODE is an environment variable and stays as it is.
         job_.setLoginHint(
-            tr("The device asks for its authorization code; give it with --code CODE."));
+            tr("The device asks for its authorization code; give it with "
+               "--code-file FILE or VELKOR_CODE, or run on a terminal to type it."));
+        job_.setCodeSource([this] {
+            //: Asked on the terminal, which does not show what is typed; %1 is the serial port.
+            const QByteArray code = askOnTerminal(tr("Authorization code for %1:").arg(port_));
+            return code.isEmpty() ? code : protocol::commandLine(code);
+        });
         connect(&job_, &ProfileJob::progress, this, &progress);
     }
 
@@ -94,12 +179,8 @@ class Run : public QObject {
         if (parser_.isSet(kSecrets) && !parser_.isSet(kRead))
             //: The option names stay as they are.
             return usage(tr("--include-secrets goes with --read-config"));
-        if (parser_.isSet(kCode)) {
-            const QString code = parser_.value(kCode);
-            if (code.isEmpty() || code.contains(QLatin1Char('\r')) ||
-                code.contains(QLatin1Char('\n')))
-                return usage(tr("The code must be a single line."));
-        }
+        if (const int status = takeCode(); status != Done)
+            return status;
         if (parser_.isSet(kRead) && json_ && parser_.value(kRead) == QLatin1String("-"))
             //: The option names stay as they are.
             return usage(tr("--json and --read-config - both write to standard output"));
@@ -116,6 +197,52 @@ class Run : public QObject {
     }
 
   private:
+    // The login code from the first of --code-file, --code and VELKOR_CODE given; without any,
+    // the terminal is asked when the device wants it. Done, or the status of a code refused.
+    int takeCode() {
+        QString code;
+        if (parser_.isSet(kCodeFile)) {
+            const QString path = parser_.value(kCodeFile);
+            const fileio::Read read = fileio::readRegularFile(path, kCodeFileLimit);
+            //: %1 is the code file's path, %2 the reason.
+            const QString cannot = tr("cannot take the code from %1: %2");
+            if (!read.bytes) {
+                progress(cannot.arg(path, read.error));
+                return Usage;
+            }
+            // As for a private key: a code others may read is no longer the owner's secret.
+            struct stat st {};
+            if (::stat(QFile::encodeName(path).constData(), &st) == 0 &&
+                (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+                progress(cannot.arg(
+                    path,
+                    //: "chmod 600" is a command and stays as it is.
+                    tr("other users may read or change it; make it its owner's only (chmod 600)")));
+                return Usage;
+            }
+            const qsizetype end = read.bytes->indexOf('\n');
+            code = QString::fromUtf8(end < 0 ? *read.bytes : read.bytes->left(end));
+            if (code.endsWith(QLatin1Char('\r')))
+                code.chop(1);
+            if (code.isEmpty()) {
+                progress(cannot.arg(path, tr("The code is empty.")));
+                return Usage;
+            }
+        } else if (parser_.isSet(kCode)) {
+            code = parser_.value(kCode);
+        } else if (qEnvironmentVariableIsSet(kCodeVariable)) {
+            code = qEnvironmentVariable(kCodeVariable);
+        } else {
+            return Done;
+        }
+        if (code.isEmpty())
+            return usage(tr("The code is empty."));
+        if (code.contains(QLatin1Char('\r')) || code.contains(QLatin1Char('\n')))
+            return usage(tr("The code must be a single line."));
+        job_.setCodeLine(protocol::commandLine(code.toUtf8()));
+        return Done;
+    }
+
     // The state of a row as the text shows it.
     static QString shownState(const protocol::CompareRow& row) {
         if (row.readOnly)
@@ -445,8 +572,19 @@ void addOptions(QCommandLineParser& parser) {
         {kYes,
          QT_TRANSLATE_NOOP("ProfileCli", "With --apply-config: change the device without asking."),
          nullptr},
+        //: FILE is the value name of the option, and should read as it is translated; the
+        //: option names and VELKOR_CODE (an environment variable) stay as they are.
+        {kCodeFile,
+         QT_TRANSLATE_NOOP("ProfileCli",
+                           "Answer the login prompt with the first line of FILE, which must be "
+                           "readable by its owner only. Taken before --code, which is taken "
+                           "before VELKOR_CODE; without any, the code is asked for on the "
+                           "terminal."),
+         QT_TRANSLATE_NOOP("ProfileCli", "FILE")},
         {kCode,
-         QT_TRANSLATE_NOOP("ProfileCli", "The authorization code to answer the login prompt."),
+         QT_TRANSLATE_NOOP("ProfileCli",
+                           "The authorization code to answer the login prompt (every user of "
+                           "the computer can see it in the process list)."),
          //: The value of --code in --help: the device's authorization code.
          QT_TRANSLATE_NOOP("ProfileCli", "CODE")},
         {kJson, QT_TRANSLATE_NOOP("ProfileCli", "Write the comparison and the report as JSON."),
@@ -467,8 +605,8 @@ void addOptions(QCommandLineParser& parser) {
 }
 
 bool requested(const QCommandLineParser& parser) {
-    for (const QCommandLineOption* option :
-         {&kPort, &kRead, &kCompare, &kApply, &kDryRun, &kYes, &kCode, &kJson, &kSecrets})
+    for (const QCommandLineOption* option : {&kPort, &kRead, &kCompare, &kApply, &kDryRun, &kYes,
+                                             &kCode, &kCodeFile, &kJson, &kSecrets})
         if (parser.isSet(*option))
             return true;
     return false;

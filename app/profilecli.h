@@ -10,7 +10,7 @@ namespace profilecli {
 // Exit statuses.
 enum Status {
     Done = 0,     // everything asked for is done and confirmed
-    Usage = 1,    // bad options, or the change was not confirmed
+    Usage = 1,    // bad options, a code refused, or the change was not confirmed
     BadFile = 2,  // the profile file cannot be read, is not valid, or cannot be written
     Different =
         3,  // the device differs from the profile (compare), or not every field was confirmed

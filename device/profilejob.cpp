@@ -31,6 +31,13 @@ ProfileJob::ProfileJob(DeviceSession& session, const QString& port, QObject* par
     connect(&session_, &DeviceSession::loginPrompt, this, [this] {
         if (!loop_)
             return;  // a prompt between the job's calls is not the job's
+        if (codeLine_.isEmpty() && askCode_ && failure_.isEmpty()) {
+            codeLine_ = askCode_();
+            askCode_ = nullptr;  // asked once: a refused code is not asked for again
+            // The time the user took is not the device's silence.
+            if (waitAgain_)
+                waitAgain_();
+        }
         if (codeLine_.isEmpty()) {
             loginAsked_ = failure_.isEmpty();
             if (loginAsked_)
@@ -102,6 +109,10 @@ bool ProfileJob::waitFor(const std::function<bool()>& done, int quietMs, int lim
     const QMetaObject::Connection talking =
         connect(&session_, &DeviceSession::dataReceived, &quiet, [&] { quiet.start(quietMs); });
     waitDone_ = [&] { return done() || ended() || resend_; };
+    waitAgain_ = [&] {
+        quiet.start(quietMs);
+        limit.start(limitMs);
+    };
     loop_ = &loop;
     if (!waitDone_()) {
         quiet.start(quietMs);
@@ -111,6 +122,7 @@ bool ProfileJob::waitFor(const std::function<bool()>& done, int quietMs, int lim
     disconnect(talking);
     loop_ = nullptr;
     waitDone_ = nullptr;
+    waitAgain_ = nullptr;
     return done();
 }
 

@@ -37,6 +37,9 @@ class ProfileJob : public QObject {
     // `loginHint` as its reason.
     void setCodeLine(const QByteArray& line) { codeLine_ = line; }
     void setLoginHint(const QString& hint) { loginHint_ = hint; }
+    // Asked for the line at the first prompt when none was set (it may wait for the user); an
+    // empty answer ends the job as without it.
+    void setCodeSource(const std::function<QByteArray()>& ask) { askCode_ = ask; }
 
     // Asks for the settings and the number list and waits for both, with one more try when the
     // device says nothing. The device's profile, or nothing when the job ended (see why()).
@@ -72,6 +75,7 @@ class ProfileJob : public QObject {
     QString port_;
     QByteArray codeLine_;
     QString loginHint_;
+    std::function<QByteArray()> askCode_;
     bool codeQueued_ = false;
     bool cancelled_ = false, loginAsked_ = false;
     bool resend_ = false;
@@ -87,4 +91,5 @@ class ProfileJob : public QObject {
 
     QEventLoop* loop_ = nullptr;
     std::function<bool()> waitDone_;
+    std::function<void()> waitAgain_;  // starts the patience of the wait in progress afresh
 };

@@ -1,18 +1,24 @@
 // The profile actions of the command line, run as a user runs them (no display, the real
 // program), against the real device simulator, each in its own temporary folder.
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <termios.h>
 #include <unistd.h>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <csignal>
 #include <memory>
 
@@ -34,13 +40,21 @@ struct Outcome {
     QString all() const { return QString::fromUtf8(out + err); }
 };
 
-// Runs velkortools with no display and standard input that is not a terminal.
-Outcome tool(const QStringList& args, int timeoutMs = 60000) {
-    QProcess p;
+// This environment without a display and without a login code, with `set` added.
+QProcessEnvironment toolEnvironment(const QMap<QString, QString>& set = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "VELKOR_CODE"})
         env.remove(QLatin1String(name));
-    p.setProcessEnvironment(env);
+    for (auto it = set.begin(); it != set.end(); ++it)
+        env.insert(it.key(), it.value());
+    return env;
+}
+
+// Runs velkortools with no display and standard input that is not a terminal.
+Outcome tool(const QStringList& args, int timeoutMs = 60000,
+             const QMap<QString, QString>& env = {}) {
+    QProcess p;
+    p.setProcessEnvironment(toolEnvironment(env));
     p.start(QStringLiteral(VELKORTOOLS_PATH), args);
     p.closeWriteChannel();
     Outcome o;
@@ -60,10 +74,7 @@ Outcome tool(const QStringList& args, int timeoutMs = 60000) {
 // be gone); the outcome's code is -1 when a signal ended it.
 Outcome toolWritingTo(int outFd, const QStringList& args) {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(toolEnvironment());
     // As from a shell: SIGPIPE at its default, whatever this test process does with it.
     p.setChildProcessModifier([outFd] {
         ::signal(SIGPIPE, SIG_DFL);
@@ -95,6 +106,24 @@ QStringList names(const QList<CompareRow>& rows) {
     for (const CompareRow& row : rows)
         out.append(row.field);
     return out;
+}
+
+// Whatever the pseudo-terminal's master `fd` has to read now.
+QByteArray drain(int fd) {
+    QByteArray out;
+    char buffer[512];
+    while (::poll(std::array<pollfd, 1>{{{fd, POLLIN, 0}}}.data(), 1, 0) == 1) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        out.append(buffer, n);
+    }
+    return out;
+}
+
+bool echoes(int fd) {
+    termios t{};
+    return ::tcgetattr(fd, &t) == 0 && (t.c_lflag & ECHO) != 0;
 }
 
 QStringList codeArgs(const QString& code) {
@@ -369,6 +398,169 @@ class ProfileCliTest : public QObject {
                  qPrintable(QStringLiteral("sent %1, received %2").arg(sent).arg(received)));
         const qsizetype answered = report.value("answered").toArray().size();
         QVERIFY2(answered >= sent - 1 && answered <= received, o.out.constData());
+    }
+
+    // The ways to give the login code without the process list showing it: the first of
+    // --code-file, --code and VELKOR_CODE is taken. A code file others may read or change, one
+    // that is not a file, and an empty code are refused before the port is opened.
+    void codeSources_data() {
+        QTest::addColumn<QString>("kind");  // of --code-file: "" none, file, absent, pipe, folder
+        QTest::addColumn<QByteArray>("file");   // the file's content
+        QTest::addColumn<int>("mode");          // the file's permissions
+        QTest::addColumn<QString>("option");    // --code's value; empty: none
+        QTest::addColumn<QString>("variable");  // VELKOR_CODE; null: not set
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+        const QString none;
+        const QString taken = "answering the login prompt", refused = "did not accept the code",
+                      owner = "chmod 600", empty = "The code is empty.";
+        QTest::newRow("file") << "file" << QByteArray("7391\n") << 0600 << "" << none << 0 << taken;
+        QTest::newRow("file: CRLF, a second line")
+            << "file" << QByteArray("7391\r\nmore\n") << 0600 << "" << none << 0 << taken;
+        QTest::newRow("file: no line end, read-only")
+            << "file" << QByteArray("7391") << 0400 << "" << none << 0 << taken;
+        QTest::newRow("environment") << "" << QByteArray() << 0 << ""
+                                     << "7391" << 0 << taken;
+        QTest::newRow("file before --code")
+            << "file" << QByteArray("7391\n") << 0600 << "1111" << none << 0 << taken;
+        QTest::newRow("file before environment") << "file" << QByteArray("7391\n") << 0600 << ""
+                                                 << "1111" << 0 << taken;
+        QTest::newRow("--code before environment") << "" << QByteArray() << 0 << "7391"
+                                                   << "1111" << 0 << taken;
+        QTest::newRow("wrong file, right --code and environment")
+            << "file" << QByteArray("1111\n") << 0600 << "7391"
+            << "7391" << 4 << refused;
+        QTest::newRow("wrong --code, right environment") << "" << QByteArray() << 0 << "1111"
+                                                         << "7391" << 4 << refused;
+        QTest::newRow("file readable by the group")
+            << "file" << QByteArray("7391\n") << 0640 << "" << none << 1 << owner;
+        QTest::newRow("file readable by others")
+            << "file" << QByteArray("7391\n") << 0604 << "" << none << 1 << owner;
+        QTest::newRow("file writable by the group")
+            << "file" << QByteArray("7391\n") << 0620 << "" << none << 1 << owner;
+        QTest::newRow("empty file") << "file" << QByteArray() << 0600 << "" << none << 1 << empty;
+        QTest::newRow("empty first line")
+            << "file" << QByteArray("\n7391\n") << 0600 << "" << none << 1 << empty;
+        QTest::newRow("missing file")
+            << "absent" << QByteArray() << 0 << "7391" << none << 1 << "cannot take the code from";
+        QTest::newRow("pipe") << "pipe" << QByteArray() << 0 << "" << none << 1
+                              << "not a file but a pipe";
+        QTest::newRow("folder") << "folder" << QByteArray() << 0 << "" << none << 1
+                                << "cannot take the code from";
+        QTest::newRow("empty environment") << "" << QByteArray() << 0 << ""
+                                           << "" << 1 << empty;
+    }
+    void codeSources() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, file);
+        QFETCH(int, mode);
+        QFETCH(QString, option);
+        QFETCH(QString, variable);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {"--code", "7391"}), qPrintable(sim.failure));
+        const QString path = dir.filePath("code.txt");
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == "file") {
+            QVERIFY(writeFile(path, file));
+            QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+        } else if (kind == "pipe") {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir("code.txt"));
+        }
+        QStringList args{"--port", sim.link, "--read-config", dir.filePath("p.json")};
+        if (!kind.isEmpty())
+            args << "--code-file" << path;
+        args << codeArgs(option);
+        QMap<QString, QString> env;
+        if (!variable.isNull())
+            env.insert("VELKOR_CODE", variable);
+        const Outcome o = tool(args, 60000, env);
+        QVERIFY2(o.code == code, qPrintable(QStringLiteral("exit %1: ").arg(o.code) + o.all()));
+        QVERIFY2(o.all().contains(said), qPrintable(o.all()));
+        QCOMPARE(sim.opened(), code != 1);
+        // What every user sees of the run: the code given by file or environment is in neither
+        // its arguments nor what it printed.
+        if (option.isEmpty()) {
+            QVERIFY(!args.join(' ').contains("7391"));
+            QVERIFY2(!o.all().contains("7391"), qPrintable(o.all()));
+        }
+    }
+
+    // No code given, standard input a terminal: the code is typed there and the terminal does not
+    // show it. Its echo is back on however the question ends, Ctrl+C included.
+    void codeOnTerminal_data() {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<int>("code");  // -1: ended by a signal
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the code") << QByteArray("7391\n") << 0 << "answering the login prompt";
+        QTest::newRow("a wrong code") << QByteArray("1111\n") << 4 << "did not accept the code";
+        QTest::newRow("end of input (Ctrl+D)") << QByteArray("\x04") << 4 << "--code-file";
+        QTest::newRow("Ctrl+C") << QByteArray("\x03") << -1 << "";
+    }
+    void codeOnTerminal() {
+        QFETCH(QByteArray, typed);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {"--code", "7391"}), qPrintable(sim.failure));
+        int master = -1, slave = -1;
+        QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        const auto closeBoth = qScopeGuard([&] {
+            ::close(master);
+            ::close(slave);
+        });
+        ::fcntl(master, F_SETFD, FD_CLOEXEC);
+        QVERIFY(echoes(slave));
+
+        QProcess p;
+        p.setProcessEnvironment(toolEnvironment());
+        // The terminal is the program's controlling terminal and its standard input.
+        p.setChildProcessModifier([slave] {
+            ::setsid();
+            ::ioctl(slave, TIOCSCTTY, 0);
+            ::dup2(slave, STDIN_FILENO);
+        });
+        p.start(QStringLiteral(VELKORTOOLS_PATH),
+                {"--port", sim.link, "--read-config", dir.filePath("p.json")});
+        QVERIFY(p.waitForStarted());
+        const auto stop = qScopeGuard([&] {
+            if (p.state() != QProcess::NotRunning) {
+                p.kill();
+                p.waitForFinished(3000);
+            }
+        });
+
+        // The question, then what the user types.
+        QByteArray received;
+        const QDeadlineTimer deadline(30000);
+        while (!received.contains("Authorization code for") && !deadline.hasExpired()) {
+            pollfd in{master, POLLIN, 0};
+            if (::poll(&in, 1, 200) == 1)
+                received += drain(master);
+        }
+        QVERIFY2(received.contains("Authorization code for " + sim.link.toUtf8()),
+                 received.constData());
+        QVERIFY(!echoes(slave));
+        QCOMPARE(::write(master, typed.constData(), size_t(typed.size())), ssize_t(typed.size()));
+
+        QVERIFY(p.waitForFinished(60000));
+        received += drain(master);
+        const QString all = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        if (code < 0) {
+            QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        } else {
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(p.exitCode() == code,
+                     qPrintable(QStringLiteral("exit %1: ").arg(p.exitCode()) + all));
+        }
+        QVERIFY2(all.contains(said), qPrintable(all));
+        QVERIFY2(!received.contains(typed.left(4)), received.constData());
+        QVERIFY(echoes(slave));
     }
 
     // The exit status tells a script what happened.

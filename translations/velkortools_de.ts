@@ -1619,11 +1619,6 @@ Es wurde nichts gesendet.</translation>
 <context>
     <name>ProfileCli</name>
     <message>
-        <source>The device asks for its authorization code; give it with --code CODE.</source>
-        <extracomment>CODE is the value name of --code in --help, and should read as it is translated.</extracomment>
-        <translation>Das Gerät fragt nach seinem Autorisierungscode; geben Sie ihn mit --code CODE an.</translation>
-    </message>
-    <message>
         <source>give one of --read-config, --compare, --apply-config</source>
         <extracomment>The option names stay as they are.</extracomment>
         <translation>geben Sie eine der Optionen --read-config, --compare, --apply-config an</translation>
@@ -1806,10 +1801,6 @@ sent %2 of %n command(s), none confirmed</source>
         <translation>Mit --apply-config: das Gerät ohne Rückfrage ändern.</translation>
     </message>
     <message>
-        <source>The authorization code to answer the login prompt.</source>
-        <translation>Der Autorisierungscode als Antwort auf die Anmeldeaufforderung.</translation>
-    </message>
-    <message>
         <source>CODE</source>
         <extracomment>The value of --code in --help: the device&apos;s authorization code.</extracomment>
         <translation>CODE</translation>
@@ -1844,6 +1835,39 @@ sent %2 of %n command(s), none confirmed</source>
         <source>the device answered: %1</source>
         <extracomment>%1 lists the commands the device answered before it stopped, &quot; ; &quot; between.</extracomment>
         <translation>das Gerät hat geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>The device asks for its authorization code; give it with --code-file FILE or VELKOR_CODE, or run on a terminal to type it.</source>
+        <extracomment>FILE is the value name of --code-file in --help, and should read as it is translated; VELKOR_CODE is an environment variable and stays as it is.</extracomment>
+        <translation>Das Gerät fragt nach seinem Autorisierungscode; geben Sie ihn mit --code-file DATEI oder VELKOR_CODE an, oder starten Sie das Programm an einem Terminal, um ihn einzutippen.</translation>
+    </message>
+    <message>
+        <source>Authorization code for %1:</source>
+        <extracomment>Asked on the terminal, which does not show what is typed; %1 is the serial port.</extracomment>
+        <translation>Autorisierungscode für %1:</translation>
+    </message>
+    <message>
+        <source>cannot take the code from %1: %2</source>
+        <extracomment>%1 is the code file&apos;s path, %2 the reason.</extracomment>
+        <translation>der Code kann nicht aus %1 gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>other users may read or change it; make it its owner&apos;s only (chmod 600)</source>
+        <extracomment>&quot;chmod 600&quot; is a command and stays as it is.</extracomment>
+        <translation>andere Benutzer können sie lesen oder ändern; machen Sie sie nur für ihren Besitzer zugänglich (chmod 600)</translation>
+    </message>
+    <message>
+        <source>The code is empty.</source>
+        <translation>Der Code ist leer.</translation>
+    </message>
+    <message>
+        <source>Answer the login prompt with the first line of FILE, which must be readable by its owner only. Taken before --code, which is taken before VELKOR_CODE; without any, the code is asked for on the terminal.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated; the option names and VELKOR_CODE (an environment variable) stay as they are.</extracomment>
+        <translation>Die Anmeldeaufforderung mit der ersten Zeile von DATEI beantworten, die nur für ihren Besitzer lesbar sein darf. Hat Vorrang vor --code, das Vorrang vor VELKOR_CODE hat; ohne alle drei wird der Code am Terminal abgefragt.</translation>
+    </message>
+    <message>
+        <source>The authorization code to answer the login prompt (every user of the computer can see it in the process list).</source>
+        <translation>Der Autorisierungscode als Antwort auf die Anmeldeaufforderung (jeder Benutzer des Computers kann ihn in der Prozessliste sehen).</translation>
     </message>
 </context>
 <context>

@@ -1629,11 +1629,6 @@ Nic nie zostało wysłane.</translation>
 <context>
     <name>ProfileCli</name>
     <message>
-        <source>The device asks for its authorization code; give it with --code CODE.</source>
-        <extracomment>CODE is the value name of --code in --help, and should read as it is translated.</extracomment>
-        <translation>Urządzenie wymaga kodu autoryzacji; podaj go opcją --code KOD.</translation>
-    </message>
-    <message>
         <source>give one of --read-config, --compare, --apply-config</source>
         <extracomment>The option names stay as they are.</extracomment>
         <translation>podaj jedną z opcji --read-config, --compare, --apply-config</translation>
@@ -1823,10 +1818,6 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <translation>Z --apply-config: zmienia urządzenie bez pytania.</translation>
     </message>
     <message>
-        <source>The authorization code to answer the login prompt.</source>
-        <translation>Kod autoryzacji podawany w odpowiedzi na monit logowania.</translation>
-    </message>
-    <message>
         <source>CODE</source>
         <extracomment>The value of --code in --help: the device&apos;s authorization code.</extracomment>
         <translation>KOD</translation>
@@ -1862,6 +1853,39 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <source>the device answered: %1</source>
         <extracomment>%1 lists the commands the device answered before it stopped, &quot; ; &quot; between.</extracomment>
         <translation>urządzenie odpowiedziało: %1</translation>
+    </message>
+    <message>
+        <source>The device asks for its authorization code; give it with --code-file FILE or VELKOR_CODE, or run on a terminal to type it.</source>
+        <extracomment>FILE is the value name of --code-file in --help, and should read as it is translated; VELKOR_CODE is an environment variable and stays as it is.</extracomment>
+        <translation>Urządzenie wymaga kodu autoryzacji; podaj go opcją --code-file PLIK lub zmienną VELKOR_CODE albo uruchom program w terminalu, aby go wpisać.</translation>
+    </message>
+    <message>
+        <source>Authorization code for %1:</source>
+        <extracomment>Asked on the terminal, which does not show what is typed; %1 is the serial port.</extracomment>
+        <translation>Kod autoryzacji dla %1:</translation>
+    </message>
+    <message>
+        <source>cannot take the code from %1: %2</source>
+        <extracomment>%1 is the code file&apos;s path, %2 the reason.</extracomment>
+        <translation>nie można odczytać kodu z %1: %2</translation>
+    </message>
+    <message>
+        <source>other users may read or change it; make it its owner&apos;s only (chmod 600)</source>
+        <extracomment>&quot;chmod 600&quot; is a command and stays as it is.</extracomment>
+        <translation>inni użytkownicy mogą go czytać lub zmieniać; udostępnij go tylko właścicielowi (chmod 600)</translation>
+    </message>
+    <message>
+        <source>The code is empty.</source>
+        <translation>Kod jest pusty.</translation>
+    </message>
+    <message>
+        <source>Answer the login prompt with the first line of FILE, which must be readable by its owner only. Taken before --code, which is taken before VELKOR_CODE; without any, the code is asked for on the terminal.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated; the option names and VELKOR_CODE (an environment variable) stay as they are.</extracomment>
+        <translation>Odpowiedz na monit logowania pierwszym wierszem PLIKU, który może być czytelny tylko dla właściciela. Ma pierwszeństwo przed --code, a ta przed VELKOR_CODE; bez żadnej z nich kod jest pobierany z terminala.</translation>
+    </message>
+    <message>
+        <source>The authorization code to answer the login prompt (every user of the computer can see it in the process list).</source>
+        <translation>Kod autoryzacji podawany w odpowiedzi na monit logowania (każdy użytkownik komputera widzi go na liście procesów).</translation>
     </message>
 </context>
 <context>
