@@ -191,6 +191,30 @@ void CompareWindow::tickAll(bool on) {
     updateSummary();
 }
 
+void CompareWindow::setTicked(const QList<protocol::ProfileItem>& items) {
+    filling_ = true;
+    for (int r = 0; r < rows_.size() && r < table_->rowCount(); ++r) {
+        QTableWidgetItem* field = table_->item(r, Field);
+        if (field && (field->flags() & Qt::ItemIsUserCheckable))
+            field->setCheckState(items.contains(rows_[r].item) ? Qt::Checked : Qt::Unchecked);
+    }
+    filling_ = false;
+    updateSummary();
+}
+
+void CompareWindow::showChanged(const QList<protocol::ProfileItem>& items) {
+    for (int r = 0; r < rows_.size() && r < table_->rowCount(); ++r) {
+        if (!items.contains(rows_[r].item))
+            continue;
+        QTableWidgetItem* result = table_->item(r, Result);
+        //: The result of one field: the device's value is not the one the comparison before
+        //: showed (it was changed meanwhile).
+        result->setText(tr("changed on the device"));
+        result->setToolTip(result->text());
+        result->setForeground(QColor(Qt::red));
+    }
+}
+
 void CompareWindow::filterRows() {
     for (int r = 0; r < rows_.size() && r < table_->rowCount(); ++r)
         table_->setRowHidden(r, diffOnlyBox_->isChecked() && !rows_[r].differs);

@@ -31,6 +31,13 @@ class CompareWindow : public QWidget {
     // commands the device answered, as shown (shownCommand).
     void showStopped(const QString& why, int sent, int planned, const QStringList& answered);
 
+    // Ticks exactly the rows of `items` that can be ticked (fields still to change) and unticks
+    // the others: the user's choice carried over to a comparison made again.
+    void setTicked(const QList<protocol::ProfileItem>& items);
+    // Marks the rows of `items` in the Result column as changed on the device since the
+    // comparison before.
+    void showChanged(const QList<protocol::ProfileItem>& items);
+
     const QList<protocol::CompareRow>& rows() const { return rows_; }
     // The rows ticked to apply, in table order.
     QList<protocol::CompareRow> tickedRows() const;

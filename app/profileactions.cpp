@@ -38,6 +38,16 @@ QString fileName(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
+// The items whose value on the device is not the same in the two reads of it.
+QList<protocol::ProfileItem> changedItems(const protocol::Profile& before,
+                                          const protocol::Profile& now) {
+    QList<protocol::ProfileItem> out;
+    for (const protocol::ProfileItem& item : protocol::profileItems(before, now))
+        if (protocol::itemValue(before, item) != protocol::itemValue(now, item))
+            out.append(item);
+    return out;
+}
+
 }  // namespace
 
 // A job on the session for the time of one handler: the progress box (its Cancel stops the job),
@@ -280,15 +290,41 @@ void ProfileActions::applyTicked() {
     QList<protocol::ProfileItem> items;
     for (const protocol::CompareRow& row : rows)
         items.append(row.item);
-    const protocol::ApplyPlan plan = protocol::planApply(compareDevice_, compareProfile_, items);
-    if (!plan.problems.isEmpty()) {
+    // What the profile itself cannot give is refused before the device is asked.
+    if (const QStringList problems =
+            protocol::planApply(compareDevice_, compareProfile_, items).problems;
+        !problems.isEmpty()) {
         //: %1 is the list of the fields and why, one a line.
         dialogs_.message(window_, tr("These fields cannot be applied:\r\n%1\r\nNothing was sent.")
-                                      .arg(plan.problems.join(QStringLiteral("\r\n"))));
+                                      .arg(problems.join(QStringLiteral("\r\n"))));
         return;
     }
     if (!guard_.ensureOpen())
         return;
+    // The device may have been changed since the comparison (the command line, a text message):
+    // the commands are made from what it holds now, and a change is shown before anything goes.
+    const std::optional<protocol::DeviceProfile> now = readDeviceProfile(tr("Apply Profile"));
+    if (!now)
+        return;
+    const QList<protocol::ProfileItem> changed = changedItems(compareDevice_, now->profile);
+    compareDevice_ = now->profile;
+    if (!changed.isEmpty()) {
+        showDeviceComparison();
+        compareWindow_->setTicked(items);
+        compareWindow_->showChanged(changed);
+        QStringList names;
+        for (const protocol::ProfileItem& item : changed)
+            names.append(protocol::itemName(item));
+        //: %1 lists the fields that changed, ", " between.
+        dialogs_.message(
+            window_, tr("The device changed since the comparison: %1.\r\nThe comparison now shows "
+                        "what the device holds. Nothing was sent; check the ticked fields and "
+                        "apply again.")
+                         .arg(names.join(QStringLiteral(", "))));
+        return;
+    }
+    // The device holds what the comparison showed: the plan is the one checked above.
+    const protocol::ApplyPlan plan = protocol::planApply(compareDevice_, compareProfile_, items);
     if (!dialogs_.question(window_, Dialogs::Icon::Question, tr("Apply Profile"),
                            //: %n is the number of commands, %1 the serial port, %2 the number
                            //: of fields.

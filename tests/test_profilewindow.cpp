@@ -1,5 +1,6 @@
 // Configuration profiles from the window: saving a device's configuration, comparing it with a
 // profile and applying the ticked fields, against the real device simulator.
+#include <signal.h>
 #include <sys/stat.h>
 #include <QCheckBox>
 #include <QDate>
@@ -22,6 +23,36 @@
 using namespace protocol;
 
 namespace {
+
+// Every line the device received, in order, whichever its end: the command line at the bottom
+// of the window ends its lines with CR alone, the tool's own commands with CR LF.
+QStringList received(const Sim& sim) {
+    QFile trace(sim.trace);
+    if (!trace.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no trace)")};
+    // The trace shows each read of the device after "<< ", line ends escaped.
+    QByteArray bytes;
+    for (const QByteArray& line : trace.readAll().split('\n'))
+        if (line.startsWith("<< "))
+            bytes += line.mid(3);
+    // Each line ends in "\r" (shown as two characters), perhaps followed by "\n".
+    return QString::fromUtf8(bytes.replace("\\r\\n", "\\r"))
+        .split(QStringLiteral("\\r"), Qt::SkipEmptyParts);
+}
+
+// How many times the device was asked for its settings.
+qsizetype settingsReads(const Sim& sim) {
+    return received(sim).count(QStringLiteral("setread"));
+}
+
+// What the device received that sets something (not the reads), in order.
+QStringList changes(const Sim& sim) {
+    QStringList out;
+    for (const QString& line : received(sim))
+        if (line.contains(QLatin1Char('=')) && line != QStringLiteral("numread=1"))
+            out.append(line);
+    return out;
+}
 
 // The real window with scripted dialogs, on one simulator after another (or on the fixture's
 // pseudo-terminal).
@@ -47,11 +78,27 @@ struct ProfileRig : WindowFixture {
                 return r;
         return -1;
     }
+    // Sends `line` from the command line at the bottom of the window, and waits until the device
+    // received it and answered.
+    bool sendFromConsole(Sim& sim, const QString& line) {
+        control<QComboBox>(*window, "ComboBox")->setEditText(line);
+        control<QPushButton>(*window, "SendBtn")->click();
+        return waitFor(
+            [&] { return received(sim).contains(line) && window->session().pending() == 0; });
+    }
+
     QString cell(const QString& field, int column) {
         const int r = rowOf(field);
         return r < 0 ? QStringLiteral("(no row %1)").arg(field) : table()->item(r, column)->text();
     }
 };
+
+// A profile that changes only the APN of a device holding the password "Hunter2pw".
+QByteArray apnProfile() {
+    return R"({"formatVersion": 1, "settings": {"GPRSAPN": {"apn": "new.apn", "user": "",
+              "password": "Hunter2pw"}}})";
+}
+const QString kHunterApn = QStringLiteral(R"(gprsapn="internet","","Hunter2pw")");
 
 QStringList fieldsOf(const QList<CompareRow>& rows) {
     QStringList out;
@@ -236,13 +283,125 @@ class ProfileWindowTest : public QObject {
         QCOMPARE(trace.readAll().contains("setread"), readsDevice);
     }
 
+    // The device is read again when Apply is clicked: the commands are made from what it holds
+    // then. A change since the comparison (here typed on the command line in between) sends
+    // nothing: the comparison is shown again with the ticks kept, the changed rows marked and
+    // named, and only the next Apply sends, keeping the device's new values of the fields not
+    // ticked.
+    void applyReadsTheDeviceFirst_data() {
+        QTest::addColumn<QString>("between");      // typed on the command line before Apply
+        QTest::addColumn<QStringList>("changed");  // the rows changed since the comparison
+        QTest::addColumn<QString>("shown");        // the device's value of the first of them then
+        QTest::addColumn<QString>("sent");         // the command the apply sends in the end
+        QTest::newRow("nothing changed")
+            << QString() << QStringList() << QString() << R"(gprsapn="new.apn","","Hunter2pw")";
+        QTest::newRow("GPRS user and password changed")
+            << R"(gprsapn="internet","newuser","NEWPW99")"
+            << QStringList{"GPRSAPN user", "GPRSAPN password"} << "\"newuser\""
+            << R"(gprsapn="new.apn","newuser","NEWPW99")";
+        QTest::newRow("a field not ticked changed")
+            << "name=Other" << QStringList{"NAME"} << "\"Other\""
+            << R"(gprsapn="new.apn","","Hunter2pw")";
+        QTest::newRow("the ticked APN changed")
+            << R"(gprsapn="apn.now","","Hunter2pw")" << QStringList{"GPRSAPN apn"} << "\"apn.now\""
+            << R"(gprsapn="new.apn","","Hunter2pw")";
+    }
+    void applyReadsTheDeviceFirst() {
+        QFETCH(QString, between);
+        QFETCH(QStringList, changed);
+        QFETCH(QString, shown);
+        QFETCH(QString, sent);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString path = dir.filePath("p.json");
+        QVERIFY(writeFile(path, apnProfile()));
+        ProfileRig rig;
+        QVERIFY(rig.connectTo(sim.link));
+        QVERIFY(rig.sendFromConsole(sim, kHunterApn));
+        rig.dialogs.fileNames.enqueue(path);
+        control<QAction>(rig.w(), "MenuCompareProfile")->trigger();
+        QVERIFY(rig.compare() && rig.compare()->isVisible());
+        QCOMPARE(fieldsOf(rig.compare()->tickedRows()), QStringList{"GPRSAPN apn"});
+        if (!between.isEmpty())
+            QVERIFY(rig.sendFromConsole(sim, between));
+        const qsizetype before = changes(sim).size();
+        rig.dialogs.answers.enqueue(true);
+        clickAt(rig.apply());
+        if (!changed.isEmpty()) {
+            // Read again, nothing sent, nothing asked; the user is told which rows changed.
+            QCOMPARE(settingsReads(sim), 2);
+            QCOMPARE(rig.dialogs.count("question"), 0);
+            QCOMPARE(changes(sim).mid(before), QStringList());
+            QVERIFY2(
+                rig.dialogs.last("message") &&
+                    rig.dialogs.last("message")->text.startsWith(
+                        "The device changed since the comparison: " + changed.join(", ") + ".\r\n"),
+                qPrintable(rig.dialogs.kinds().join(',')));
+            for (const CompareRow& row : rig.compare()->rows())
+                QCOMPARE(rig.cell(row.field, CompareWindow::Result),
+                         changed.contains(row.field) ? QStringLiteral("changed on the device")
+                                                     : QString());
+            // The comparison is the device's now; only what the user ticked is ticked.
+            QCOMPARE(rig.cell(changed.first(), CompareWindow::Left), shown);
+            QCOMPARE(fieldsOf(rig.compare()->tickedRows()), QStringList{"GPRSAPN apn"});
+            clickAt(rig.apply());
+        }
+        QCOMPARE(rig.dialogs.count("question"), 1);
+        QCOMPARE(rig.dialogs.last("question")->text,
+                 QStringLiteral("Send 1 command(s) to the device on %1 to change 1 field(s)?")
+                     .arg(sim.link));
+        QCOMPARE(changes(sim).mid(before), QStringList{sent});
+        QCOMPARE(rig.summary()->text(),
+                 QStringLiteral("Sent 1 of 1 command(s). Read back: 1 of 1 field(s) applied and "
+                                "confirmed."));
+        // The comparison, a read before each Apply, the read-back.
+        QCOMPARE(settingsReads(sim), changed.isEmpty() ? 3 : 4);
+        QCOMPARE(rig.dialogs.unexpected, 0);
+    }
+
+    // A device that does not answer the read before the apply: nothing is sent, and the window
+    // says the configuration could not be read.
+    void silentBeforeApply() {
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString path = dir.filePath("p.json");
+        QVERIFY(writeFile(path, apnProfile()));
+        ProfileRig rig;
+        QVERIFY(rig.connectTo(sim.link));
+        QVERIFY(rig.sendFromConsole(sim, kHunterApn));
+        rig.dialogs.fileNames.enqueue(path);
+        control<QAction>(rig.w(), "MenuCompareProfile")->trigger();
+        QVERIFY(rig.compare() && rig.compare()->isVisible());
+        const qsizetype before = changes(sim).size();
+        QCOMPARE(::kill(pid_t(sim.process.processId()), SIGSTOP), 0);
+        rig.dialogs.answers.enqueue(true);
+        clickAt(rig.apply());
+        QCOMPARE(::kill(pid_t(sim.process.processId()), SIGCONT), 0);
+        QVERIFY2(rig.dialogs.last("message") &&
+                     rig.dialogs.last("message")->text.startsWith(
+                         "The configuration could not be read. The device on ") &&
+                     rig.dialogs.last("message")->text.contains("did not answer"),
+                 qPrintable(rig.dialogs.kinds().join(',')));
+        QCOMPARE(rig.dialogs.count("question"), 0);
+        rig.dialogs.answers.clear();
+        // What the window wrote while the device was stopped reaches it now: the reads only.
+        QVERIFY(waitFor([&] { return settingsReads(sim) == 3; }));
+        QTest::qWait(200);
+        QCOMPARE(changes(sim).mid(before), QStringList());
+        for (const CompareRow& row : rig.compare()->rows())
+            QCOMPARE(rig.cell(row.field, CompareWindow::Result), QString());
+    }
+
     // A device that goes away while the commands go out: the window says how far it got and
     // confirms nothing; the link shows as lost. The simulator's line is slow (1200 baud) and it
-    // vanishes 7 s after opening, half-way through the commands.
+    // vanishes 11 s after opening, after the comparison and the read before the apply (about 4 s
+    // each), half-way through the commands.
     void deviceGoesAwayMidApply() {
         QTemporaryDir dir;
         Sim sim;
-        QVERIFY2(sim.start(dir.path(), "dev", {"--baud", "1200", "--vanish-after", "7"}),
+        QVERIFY2(sim.start(dir.path(), "dev", {"--baud", "1200", "--vanish-after", "11"}),
                  qPrintable(sim.failure));
         const QString path = dir.filePath("p.json");
         QVERIFY(writeFile(path, changedProfile()));

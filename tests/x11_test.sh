@@ -248,7 +248,8 @@ waitfor eval '[ "$(reads)" -ge $((before + 1)) ]' || fail "Auto Refresh stopped 
 click AutoRefresh 8
 
 # File > Compare and Apply Profile, by mouse and keyboard: the file typed into the file dialog,
-# the device read, the one differing field applied after Yes, and confirmed by the read-back.
+# the device read, read again before the question, the one differing field applied after Yes,
+# and confirmed by the read-back.
 printf '{"formatVersion": 1, "settings": {"NAME": "Pump 9", "CONFIRM": "0"}}\n' >"$tmp/pump.json"
 take_news
 click ComBox 20
@@ -271,7 +272,7 @@ key alt+y
 waitfor text_is CompareSummary \
     "Sent 1 of 1 command(s). Read back: 1 of 1 field(s) applied and confirmed." ||
     fail "after Apply the comparison says '$(field CompareSummary 7)'"
-expect_news 'name=Pump 9\r\nsetread\r\nnumread=1\r\n'
+expect_news 'setread\r\nnumread=1\r\nname=Pump 9\r\nsetread\r\nnumread=1\r\n'
 shot applied
 key Escape
 waitfor eval '! shows FormCompare' || fail "Escape left the comparison open"

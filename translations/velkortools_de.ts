@@ -174,6 +174,11 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>%1 lists the commands the device answered before the apply stopped, &quot; ; &quot; between.</extracomment>
         <translation>Das Gerät hat geantwortet: %1</translation>
     </message>
+    <message>
+        <source>changed on the device</source>
+        <extracomment>The result of one field: the device&apos;s value is not the one the comparison before showed (it was changed meanwhile).</extracomment>
+        <translation>auf dem Gerät geändert</translation>
+    </message>
 </context>
 <context>
     <name>Compose</name>
@@ -1527,6 +1532,13 @@ Es wurde nichts gesendet.</translation>
             <numerusform>Das Anwenden des Profils wurde nach %1 von %n Befehl abgebrochen.</numerusform>
             <numerusform>Das Anwenden des Profils wurde nach %1 von %n Befehlen abgebrochen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The device changed since the comparison: %1.<byte value="xd"/>
+The comparison now shows what the device holds. Nothing was sent; check the ticked fields and apply again.</source>
+        <extracomment>%1 lists the fields that changed, &quot;, &quot; between.</extracomment>
+        <translation>Das Gerät wurde seit dem Vergleich geändert: %1.<byte value="xd"/>
+Der Vergleich zeigt jetzt, was das Gerät enthält. Es wurde nichts gesendet; prüfen Sie die angehakten Felder und wenden Sie sie erneut an.</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,11 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>%1 lists the commands the device answered before the apply stopped, &quot; ; &quot; between.</extracomment>
         <translation>Urządzenie odpowiedziało: %1</translation>
     </message>
+    <message>
+        <source>changed on the device</source>
+        <extracomment>The result of one field: the device&apos;s value is not the one the comparison before showed (it was changed meanwhile).</extracomment>
+        <translation>zmienione w urządzeniu</translation>
+    </message>
 </context>
 <context>
     <name>Compose</name>
@@ -1537,6 +1542,13 @@ Nic nie zostało wysłane.</translation>
             <numerusform>Stosowanie profilu zatrzymano po %1 z %n poleceń.</numerusform>
             <numerusform>Stosowanie profilu zatrzymano po %1 z %n poleceń.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The device changed since the comparison: %1.<byte value="xd"/>
+The comparison now shows what the device holds. Nothing was sent; check the ticked fields and apply again.</source>
+        <extracomment>%1 lists the fields that changed, &quot;, &quot; between.</extracomment>
+        <translation>Urządzenie zmieniło się od porównania: %1.<byte value="xd"/>
+Porównanie pokazuje teraz to, co zawiera urządzenie. Nic nie wysłano; sprawdź zaznaczone pola i zastosuj ponownie.</translation>
     </message>
 </context>
 <context>
