@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "device/consolelog.h"
+#include "widgets/utf8.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr int kFrameMs = 16;
 constexpr std::size_t kMaxFormatRanges = 256;
 
 bool isContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    return isUtf8Continuation(static_cast<unsigned char>(c));
 }
 
 QString normalizeLineEnds(QString text) {
@@ -75,25 +76,8 @@ QString decodeForDisplay(const char* bytes, qsizetype size, std::vector<int>* of
             ++i;
             continue;
         }
-        int len = 0;
-        char32_t cp = 0, min = 0;
-        if ((c & 0xE0) == 0xC0) {
-            len = 2, cp = c & 0x1F, min = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3, cp = c & 0x0F, min = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4, cp = c & 0x07, min = 0x10000;
-        }
-        bool valid = len > 0 && i + len <= size;
-        for (int k = 1; valid && k < len; ++k) {
-            if ((b[i + k] & 0xC0) != 0x80)
-                valid = false;
-            else
-                cp = (cp << 6) | (b[i + k] & 0x3F);
-        }
-        if (valid && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
-            valid = false;
-        if (!valid) {
+        const Utf8Char ch = utf8CharAt(b, i, size);
+        if (!ch.valid) {
             if (symbols)
                 putSymbol(i, {kHex[c >> 4], kHex[c & 0xF]});
             else
@@ -101,13 +85,13 @@ QString decodeForDisplay(const char* bytes, qsizetype size, std::vector<int>* of
             ++i;
             continue;
         }
-        if (cp >= 0x10000) {
-            put(i, QChar::highSurrogate(cp));
-            put(i, QChar::lowSurrogate(cp));
+        if (ch.codePoint >= 0x10000) {
+            put(i, QChar::highSurrogate(ch.codePoint));
+            put(i, QChar::lowSurrogate(ch.codePoint));
         } else {
-            put(i, char16_t(cp));
+            put(i, char16_t(ch.codePoint));
         }
-        i += len;
+        i += ch.length;
     }
     if (offsets)
         offsets->push_back(static_cast<int>(size));

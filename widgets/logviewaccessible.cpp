@@ -8,6 +8,7 @@
 #include "device/consolelog.h"
 #include "widgets/logview.h"
 #include "widgets/tabbaraccessible.h"
+#include "widgets/utf8.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ constexpr qsizetype kLinePartBytes = 64 * 1024;
 constexpr qsizetype kAnnounceBytes = 256 * 1024;
 constexpr qsizetype kAnnounceUnits = 256 * 1024;
 
-bool isContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
 // One character of the text at b[at], at < size, read as decodeForDisplay() reads it: the bytes
 // it takes and the UTF-16 units it shows as, a line end counted as the plain text has it (the
 // "\n" of "\r\n" adds nothing). `whole` is false for a sequence cut off by the end of the bytes,
@@ -35,35 +32,17 @@ struct Step {
 };
 
 Step stepAt(const unsigned char* b, qsizetype at, qsizetype size) {
-    const unsigned char c = b[at];
-    if (c < 0x80)
-        return {1, (c == '\n' && at > 0 && b[at - 1] == '\r') ? 0 : 1, true};
-    int len = 0;
-    char32_t cp = 0, min = 0;
-    if ((c & 0xE0) == 0xC0) {
-        len = 2, cp = c & 0x1F, min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-        len = 3, cp = c & 0x0F, min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-        len = 4, cp = c & 0x07, min = 0x10000;
-    } else {
-        return {1, 1, true};
-    }
-    for (int k = 1; k < len; ++k) {
-        if (at + k >= size)
-            return {1, 1, false};
-        if (!isContinuation(b[at + k]))
-            return {1, 1, true};
-        cp = (cp << 6) | (b[at + k] & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return {1, 1, true};
-    return {len, cp >= 0x10000 ? 2 : 1, true};
+    if (b[at] == '\n' && at > 0 && b[at - 1] == '\r')
+        return {1, 0, true};
+    const Utf8Char ch = utf8CharAt(b, at, size);
+    if (!ch.valid)
+        return {1, 1, !ch.cutShort};
+    return {ch.length, ch.codePoint >= 0x10000 ? 2 : 1, true};
 }
 
 // A byte position at or after `at` where a character begins (the view's way of cutting a line).
 qsizetype characterStart(const unsigned char* b, qsizetype at, qsizetype end) {
-    for (int k = 0; k < 3 && at < end && isContinuation(b[at]); ++k)
+    for (int k = 0; k < 3 && at < end && isUtf8Continuation(b[at]); ++k)
         ++at;
     return at;
 }
