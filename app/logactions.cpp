@@ -234,11 +234,9 @@ void LogActions::clear() {
 }
 
 QString LogActions::askLogFile(const QString& title) {
-    const QString suffix = QStringLiteral("log");
     return dialogs_.saveFile(
-        window_, SaveRequest{title, tr("Logs (*.log *.txt);;All files (*)"), suffix,
-                             suggestedFileName(QString::fromUtf8(session_.settings().NAME),
-                                               QDate::currentDate(), suffix)});
+        window_, SaveRequest{title, tr("Logs (*.log *.txt);;All files (*)"), QStringLiteral("log"),
+                             QString::fromUtf8(session_.settings().NAME)});
 }
 
 void LogActions::save() {

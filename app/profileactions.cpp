@@ -164,10 +164,8 @@ void ProfileActions::saveDeviceConfiguration() {
         Dialogs::Default::No);
     // A file named after the device and the day, given ".json" when the name typed has none.
     const QString path = dialogs_.saveFile(
-        window_,
-        SaveRequest{tr("Save Device Configuration"), profileFilter(), QStringLiteral("json"),
-                    suggestedFileName(QString::fromUtf8(session_.settings().NAME),
-                                      QDate::currentDate(), QStringLiteral("json"))});
+        window_, SaveRequest{tr("Save Device Configuration"), profileFilter(),
+                             QStringLiteral("json"), QString::fromUtf8(session_.settings().NAME)});
     if (path.isEmpty())
         return;
     const std::optional<protocol::DeviceProfile> device =

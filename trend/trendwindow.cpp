@@ -764,10 +764,9 @@ QImage TrendWindow::picture() {
 }
 
 void TrendWindow::savePng() {
-    const QString suffix = QStringLiteral("png");
-    const QString path = dialogs_->saveFile(
-        this, SaveRequest{tr("Save chart as PNG"), tr("PNG images (*.png)"), suffix,
-                          suggestedFileName(deviceName_, QDate::currentDate(), suffix)});
+    const QString path =
+        dialogs_->saveFile(this, SaveRequest{tr("Save chart as PNG"), tr("PNG images (*.png)"),
+                                             QStringLiteral("png"), deviceName_});
     if (path.isEmpty())
         return;
     // Made whole in memory first: the file is replaced only by a complete picture.
@@ -792,10 +791,9 @@ void TrendWindow::recordClick() {
         showRecordState();
         return;
     }
-    const QString suffix = QStringLiteral("csv");
-    const QString path = dialogs_->saveFile(
-        this, SaveRequest{tr("Record readings to CSV"), tr("CSV files (*.csv)"), suffix,
-                          suggestedFileName(deviceName_, QDate::currentDate(), suffix)});
+    const QString path =
+        dialogs_->saveFile(this, SaveRequest{tr("Record readings to CSV"), tr("CSV files (*.csv)"),
+                                             QStringLiteral("csv"), deviceName_});
     if (path.isEmpty())
         return;
     if (!recorder_.start(path))

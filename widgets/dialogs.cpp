@@ -160,8 +160,8 @@ QString Dialogs::saveFile(QWidget* parent, const SaveRequest& request) {
     QString folder = settings.value(kSaveFolderKey).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    const QString initial =
-        request.suggestedName.isEmpty() ? folder : QDir(folder).filePath(request.suggestedName);
+    const QString initial = QDir(folder).filePath(
+        suggestedFileName(request.deviceName, QDate::currentDate(), request.suffix));
     const QString path = withDefaultSuffix(askSaveFile(parent, request, initial), request.suffix);
     if (!path.isEmpty())
         settings.setValue(kSaveFolderKey, QFileInfo(path).absolutePath());

@@ -15,8 +15,9 @@ struct SaveRequest {
     QString filter;  // "Profiles (*.json);;All files (*)"
     // Added to a new file's name that has no suffix of its own ("json"); empty: nothing added.
     QString suffix;
-    // The name offered, in the folder a file was last saved to ("Tank-A1_2026-12-16.json").
-    QString suggestedName;
+    // The device the file comes from: the name offered, in the folder a file was last saved to,
+    // is its name and the day ("Tank-A1_2026-12-16.json").
+    QString deviceName;
 };
 
 // The name offered for a saved file: the device's name (characters a file name should not hold
