@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDate>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
