@@ -27,16 +27,11 @@ namespace {
 // Every line the device received, in order, whichever its end: the command line at the bottom
 // of the window ends its lines with CR alone, the tool's own commands with CR LF.
 QStringList received(const Sim& sim) {
-    QFile trace(sim.trace);
-    if (!trace.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> bytes = sim.receivedEscaped();
+    if (!bytes)
         return {QStringLiteral("(no trace)")};
-    // The trace shows each read of the device after "<< ", line ends escaped.
-    QByteArray bytes;
-    for (const QByteArray& line : trace.readAll().split('\n'))
-        if (line.startsWith("<< "))
-            bytes += line.mid(3);
     // Each line ends in "\r" (shown as two characters), perhaps followed by "\n".
-    return QString::fromUtf8(bytes.replace("\\r\\n", "\\r"))
+    return QString::fromUtf8(bytes->replace("\\r\\n", "\\r"))
         .split(QStringLiteral("\\r"), Qt::SkipEmptyParts);
 }
 

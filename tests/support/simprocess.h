@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
+#include <optional>
 
 #ifndef VELKOR_SIM_PATH
 #error "VELKOR_SIM_PATH must name the velkor-sim executable"
@@ -101,22 +102,31 @@ class Sim {
         }
     }
 
-    // The setting commands the device received (the reads and the login code are none), in order.
-    QStringList settingCommands() const {
+    // Every byte the device read, in order, as its trace shows them: line ends escaped ("\r" as
+    // two characters); nothing when there is no trace.
+    std::optional<QByteArray> receivedEscaped() const {
         QFile f(trace);
-        QStringList out;
         if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("(no trace)")};
-        // The trace shows each read of the device as it came ("<< " and the bytes, line ends
-        // escaped); a command may be cut over two reads.
+            return std::nullopt;
+        // The trace shows each read of the device as it came, after "<< "; a command may be cut
+        // over two reads.
         QByteArray received;
         for (const QByteArray& line : f.readAll().split('\n'))
             if (line.startsWith("<< "))
                 received += line.mid(3);
+        return received;
+    }
+
+    // The setting commands the device received (the reads and the login code are none), in order.
+    QStringList settingCommands() const {
+        const std::optional<QByteArray> received = receivedEscaped();
+        if (!received)
+            return {QStringLiteral("(no trace)")};
+        QStringList out;
         const QByteArray end = "\\r\\n";
         qsizetype from = 0;
-        for (qsizetype at; (at = received.indexOf(end, from)) >= 0; from = at + end.size()) {
-            const QByteArray command = received.mid(from, at - from);
+        for (qsizetype at; (at = received->indexOf(end, from)) >= 0; from = at + end.size()) {
+            const QByteArray command = received->mid(from, at - from);
             if (command.contains('=') && command != "numread=1")
                 out.append(QString::fromUtf8(command));
         }
