@@ -32,6 +32,7 @@ void DeviceSession::clearLog() {
     log_.clear();
     scanner_.reset();
     scanned_ = 0;
+    linesChecked_ = 0;
     sentAt_ = 0;  // an answer still awaited can only be in what comes next
 }
 
@@ -124,4 +125,17 @@ void DeviceSession::onReceived() {
     }
     if (prompt)
         emit loginPrompt();
+    reportErrorLines();
+}
+
+void DeviceSession::reportErrorLines() {
+    // The last line is not whole yet; each whole one is looked at once.
+    // A receiver may empty the log, which starts the count again.
+    for (; linesChecked_ < log_.lineCount() - 1; ++linesChecked_) {
+        const qsizetype start = log_.lineStart(linesChecked_);
+        const QByteArrayView text(log_.bytes().constData() + start,
+                                  log_.lineEnd(linesChecked_) - start);
+        if (text.startsWith("ERROR"))
+            emit errorReceived(text.toByteArray());
+    }
 }

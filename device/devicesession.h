@@ -62,6 +62,8 @@ class DeviceSession : public QObject {
     void numbersReceived(const QList<QByteArray>& slotItems, qsizetype slotCount);
     // The device asks for its authorization code: the prompt ends the log.
     void loginPrompt();
+    // A whole line from the device that begins with "ERROR" (its text, without the line end).
+    void errorReceived(const QByteArray& line);
     // The device went away; the link is closed and unsent commands are dropped.
     void linkLost(const QString& reason);
     // A command went out and was answered by `answer` (its first line), or `answer` is empty when
@@ -74,11 +76,13 @@ class DeviceSession : public QObject {
     void onReceived();
     void sendNext();
     void finishCommand(const QByteArray& answer);
+    void reportErrorLines();
 
     SerialLink link_;
     ConsoleLog log_;
     protocol::ReplyScanner scanner_;
-    qsizetype scanned_ = 0;  // the log up to here has been through the scanner
+    qsizetype scanned_ = 0;       // the log up to here has been through the scanner
+    qsizetype linesChecked_ = 0;  // whole lines looked at for an error
     protocol::DeviceSettings settings_;
 
     QList<QByteArray> queue_;

@@ -25,7 +25,8 @@ SerialLink::SerialLink(QObject* parent) : QObject(parent) {
 }
 
 SerialLink::~SerialLink() {
-    close();
+    // No signal from here: the receivers may be part-way through their own destruction.
+    closeQuietly();
 }
 
 QString notSerialReason(const QString& path) {
@@ -112,9 +113,17 @@ void SerialLink::open() {
     writable_->setEnabled(false);
     connect(writable_, &QSocketNotifier::activated, this, &SerialLink::writeQueued);
     watch_.start();
+    emit opened();
 }
 
 void SerialLink::close() {
+    const bool wasOpen = port_.isOpen();
+    closeQuietly();
+    if (wasOpen)
+        emit closed();
+}
+
+void SerialLink::closeQuietly() {
     watch_.stop();
     if (writable_) {
         // close() may run from the notifier's own signal (a hang-up found while writing).
@@ -134,6 +143,8 @@ qint64 SerialLink::write(const QByteArray& data) {
         return -1;
     const bool idle = waiting() == 0;
     queue_.append(data);
+    // Announced before it goes out: writing may find the device gone, and that comes after.
+    emit written(data);
     if (idle) {
         lastMove_.start();
         writeQueued();  // a short line is usually gone before the handler returns
@@ -253,7 +264,7 @@ void SerialLink::checkStillThere() {
 
 void SerialLink::lose(const QString& reason) {
     const qint64 unsent = waiting();
-    close();
+    closeQuietly();
     //: %1 says how the device went away ("The device hung up."), %2 is a number of bytes.
     emit vanished(
         unsent == 0

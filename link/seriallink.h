@@ -50,6 +50,12 @@ class SerialLink : public QObject {
     QByteArray readAll();
 
   signals:
+    // open() succeeded.
+    void opened();
+    // close() closed an open link (a device that went away raises vanished() instead).
+    void closed();
+    // write() took `data` for the device (it may still be waiting to go out).
+    void written(const QByteArray& data);
     void dataReady();
     // The device went away while open (unplugged, hung up); the link is already closed.
     void vanished(const QString& reason);
@@ -64,6 +70,8 @@ class SerialLink : public QObject {
     void onReadyRead();
     void checkStillThere();
     void lose(const QString& reason);
+    // Closes without raising closed().
+    void closeQuietly();
     void writeQueued();
     void checkStall();
 

@@ -79,7 +79,9 @@ class DeviceSessionTest : public QObject {
     }
 
     // Frames of every kind in one piece, with chatter between them and one frame cut in pieces:
-    // each is decoded once, in order; the prompt at the end is reported.
+    // each is decoded once, in order; the prompt at the end is reported. Whole lines that begin
+    // with ERROR are reported once each, one cut in pieces when its end arrives; an ERROR later
+    // in a line is not.
     void decodes() {
         PtyPair pty;
         QVERIFY(pty.ok());
@@ -100,6 +102,7 @@ class DeviceSessionTest : public QObject {
         connect(&session, &DeviceSession::numbersReceived, this,
                 [&](const QList<QByteArray>& f) { order << "numbers", numbers = f; });
         QSignalSpy prompt(&session, &DeviceSession::loginPrompt);
+        QSignalSpy errors(&session, &DeviceSession::errorReceived);
 
         QByteArrayList fields;
         for (int i = 0; i < protocol::kSettingsFieldCount; ++i)
@@ -108,12 +111,15 @@ class DeviceSessionTest : public QObject {
         fields[19] = "\"apn\",\"user\",\"pw\"";
         const QByteArray settings = "*" + fields.join('\x1e') + "####\r\n";
         pty.write(
-            "chatter\r\n!1\x1e"
+            "chatter\r\nERROR 3: bad value\r\nnot an ERROR\r\n!1\x1e"
             "2\x1e"
-            "3@@@@\r\nnoise ^+4930\x1e\x1e+44&&&&\r\n" +
+            "3@@@@\r\nnoise ^+4930\x1e\x1e+44&&&&\r\nERR" +
             settings.left(30));
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, kWaitMs);
-        pty.write(settings.mid(30) + "----");
+        QCOMPARE(errors.size(), 1);
+        pty.write(settings.mid(30) + "ERROR");
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, kWaitMs);
+        pty.write("\nERROR 7\r----");
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, kWaitMs);
         QCOMPARE(order, (QStringList{"readings", "numbers", "settings"}));
         QCOMPARE(readings, (QList<QByteArray>{"1", "2", "3"}));
@@ -122,23 +128,37 @@ class DeviceSessionTest : public QObject {
         QVERIFY(complete);
         QTRY_COMPARE_WITH_TIMEOUT(prompt.size(), 1, kWaitMs);
         QCOMPARE(session.received().bytes().right(4), QByteArray("----"));
+        QCOMPARE(errors.size(), 3);
+        QCOMPARE(errors[0][0].toByteArray(), QByteArray("ERROR 3: bad value"));
+        QCOMPARE(errors[1][0].toByteArray(), QByteArray("ERROR"));
+        QCOMPARE(errors[2][0].toByteArray(), QByteArray("ERROR 7"));
     }
 
     // A device that hangs up: linkLost, the commands not yet sent are dropped, and a later send
-    // goes nowhere but is still reported done.
+    // goes nowhere but is still reported done. The link tells of its opening, of each write it
+    // took, and of a close by its user, but not of the loss as a close.
     void linkLost() {
         PtyPair pty;
         QVERIFY(pty.ok());
         DeviceSession session;
+        QSignalSpy opened(&session.link(), &SerialLink::opened);
+        QSignalSpy closed(&session.link(), &SerialLink::closed);
+        QSignalSpy written(&session.link(), &SerialLink::written);
         session.open(pty.slavePath());
+        QCOMPARE(opened.size(), 1);
         QSignalSpy lost(&session, &DeviceSession::linkLost);
         QSignalSpy done(&session, &DeviceSession::commandDone);
         session.send(protocol::commandLine("setread"));
         session.send(protocol::commandLine("numread=1"));
         QCOMPARE(pty.read(kQuietMs), QByteArray("setread\r\n"));
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written[0][0].toByteArray(), QByteArray("setread\r\n"));
         pty.closeMaster();
         QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, kWaitMs);
+        QCOMPARE(closed.size(), 0);
         QVERIFY(!session.isOpen());
+        session.close();
+        QCOMPARE(closed.size(), 0);  // it was closed already
         QCOMPARE(session.pending(), 0);
         QTest::qWait(kQuietMs);
         QCOMPARE(done.size(), 0);
@@ -146,6 +166,14 @@ class DeviceSessionTest : public QObject {
         QCOMPARE(done.size(), 1);
         QCOMPARE(done[0][1].toByteArray(), QByteArray());
         QCOMPARE(session.pending(), 0);
+        QCOMPARE(written.size(), 1);  // nothing taken while closed
+
+        PtyPair again;
+        QVERIFY(again.ok());
+        session.open(again.slavePath());
+        QCOMPARE(opened.size(), 2);
+        session.close();
+        QCOMPARE(closed.size(), 1);
     }
 
     // A device that hangs up in the middle of a list of commands: every line the link wrote
