@@ -1,4 +1,5 @@
 #include "app/comparewindow.h"
+#include "app/fieldnames.h"
 #include "widgets/closekeys.h"
 #include "widgets/named.h"
 
@@ -119,6 +120,7 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
                                    const QList<protocol::CompareRow>& rows, bool canApply) {
     rows_ = rows;
     canApply_ = canApply;
+    reported_.clear();
     sourceLabel_->setText(source);
     table_->setHorizontalHeaderItem(Left, new QTableWidgetItem(leftTitle));
     table_->setHorizontalHeaderItem(Right, new QTableWidgetItem(rightTitle));
@@ -127,7 +129,10 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
     const QColor dim = palette().color(QPalette::Disabled, QPalette::Text);
     for (int r = 0; r < rows.size(); ++r) {
         const protocol::CompareRow& row = rows[r];
-        QTableWidgetItem* field = cell(row.field);
+        // Named as the pages name it; the device's own name of the field in its tooltip.
+        QTableWidgetItem* field = cell(fieldDisplayName(row.item));
+        //: The tooltip of a field's name; %1 is the device's own name of it ("NAME").
+        field->setToolTip(tr("Device field: %1").arg(row.field));
         if (canApply && row.toApply()) {
             field->setFlags(field->flags() | Qt::ItemIsUserCheckable);
             field->setCheckState(Qt::Checked);
@@ -212,12 +217,16 @@ void CompareWindow::showChanged(const QList<protocol::ProfileItem>& items) {
         result->setText(tr("changed on the device"));
         result->setToolTip(result->text());
         result->setForeground(QColor(Qt::red));
+        reported_.append(rows_[r].item);
     }
+    filterRows();
 }
 
 void CompareWindow::filterRows() {
+    // A row with a result stays in view: the fields just applied are the ones the user looks for.
     for (int r = 0; r < rows_.size() && r < table_->rowCount(); ++r)
-        table_->setRowHidden(r, diffOnlyBox_->isChecked() && !rows_[r].differs);
+        table_->setRowHidden(r, diffOnlyBox_->isChecked() && !rows_[r].differs &&
+                                    !reported_.contains(rows_[r].item));
 }
 
 void CompareWindow::updateSummary() {
@@ -250,8 +259,10 @@ void CompareWindow::showResults(const QList<protocol::ApplyCheck>& checks, int s
                                     .arg(protocol::shownValue(check.now, check.row.secret)));
             result->setToolTip(result->text());
             result->setForeground(check.confirmed ? QColor(0, 128, 0) : QColor(Qt::red));
+            reported_.append(rows_[r].item);
         }
     }
+    filterRows();
     const qsizetype different = checks.size() - confirmed;
     if (different == 0)
         //: %1 commands sent of %2 planned; %3 fields confirmed of %4 checked.

@@ -64,6 +64,7 @@ class CompareWindow : public QWidget {
     void updateSummary();
 
     QList<protocol::CompareRow> rows_;
+    QList<protocol::ProfileItem> reported_;  // the rows with a result, shown whatever the filter
     bool canApply_ = false;
     bool filling_ = false;
 };

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +32,7 @@
 #include "app/comparewindow.h"
 #include "app/logactions.h"
 #include "app/profileactions.h"
+#include "link/error.h"
 #include "pages/connectionguard.h"
 #include "pages/consolepage.h"
 #include "pages/controlpanelpage.h"
@@ -58,6 +62,10 @@ QSettings userSettings() {
                      QStringLiteral("velkortools"));
 }
 const QString kRecentPortsKey = QStringLiteral("ports/recent");
+const QString kPortSerialsKey = QStringLiteral("ports/serials");
+const QString kReconnectKey = QStringLiteral("ports/reconnect");
+// How often a device that is awaited is looked for besides the changes of its directories.
+constexpr int kReconnectRetryMs = 1000;
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kSplitterKey = QStringLiteral("window/splitter");
 
@@ -165,9 +173,13 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { turnPage(step); });
     }
 
-    portBox_->setRecent(userSettings().value(kRecentPortsKey).toStringList());
-    portBox_->setEditText(portBox_->recent().isEmpty() ? QStringLiteral("/dev/ttyACM0")
-                                                       : portBox_->recent().first());
+    deviceWatcher_ = new QFileSystemWatcher(this);
+    connect(deviceWatcher_, &QFileSystemWatcher::directoryChanged, this,
+            [this] { guarded([&] { tryReconnect(); }); });
+    reconnectRetry_ = named(new QTimer(this), "ReconnectRetry");
+    reconnectRetry_->setInterval(kReconnectRetryMs);
+    connect(reconnectRetry_, &QTimer::timeout, this, [this] { guarded([&] { tryReconnect(); }); });
+    restorePort();
     restoreLayout();
 }
 
@@ -308,6 +320,17 @@ void MainWindow::buildMenus() {
     QMenu* file = named(menuBar->addMenu(tr("File")), "MenuItem1");
     profileActions_ =
         new ProfileActions(session_, *dialogs_, *guard_, controlPanel_, statusBar_, file, this);
+    file->addSeparator();
+    file->addSeparator();
+    //: A choice: a connection lost (unplugged) is opened again when its device comes back.
+    reconnectAction_ = named(file->addAction(tr("Reconnect Automatically")), "ReconnectAutomatically");
+    reconnectAction_->setCheckable(true);
+    reconnectAction_->setChecked(userSettings().value(kReconnectKey, false).toBool());
+    connect(reconnectAction_, &QAction::toggled, this, [this](bool on) {
+        userSettings().setValue(kReconnectKey, on);
+        if (!on)
+            stopAwaiting();
+    });
     file->addSeparator();
     QAction* exit = named(file->addAction(tr("Exit")), "MenuItem5");
     // The desktop's key to quit; Ctrl+X stays Cut wherever text can be cut.
@@ -498,6 +521,7 @@ void MainWindow::pageChanged(int index) {
 
 void MainWindow::toggleLink() {
     codeJustSent_ = false;  // a new connection starts with the plain login prompt
+    stopAwaiting();         // what the user does with the link overrides a pending reconnect
     SerialLink& link = session_.link();
     if (link.isOpen()) {
         const qint64 unsent = link.waiting();
@@ -517,13 +541,87 @@ void MainWindow::openLink() {
     SerialLink& link = session_.link();
     link.setPath(portBox_->currentText());
     link.open();  // throws when it fails; the label stays as it is
+    stopAwaiting();
     showLinkState(true);
     rememberPort(link.path());
 }
 
 void MainWindow::rememberPort(const QString& path) {
     portBox_->remember(path);
-    userSettings().setValue(kRecentPortsKey, portBox_->recent());
+    QSettings settings = userSettings();
+    settings.setValue(kRecentPortsKey, portBox_->recent());
+    QVariantMap serials;
+    for (auto it = portBox_->serials().begin(); it != portBox_->serials().end(); ++it)
+        serials.insert(it.key(), it.value());
+    settings.setValue(kPortSerialsKey, serials);
+}
+
+void MainWindow::restorePort() {
+    const QSettings settings = userSettings();
+    portBox_->setRecent(settings.value(kRecentPortsKey).toStringList());
+    QMap<QString, QString> serials;
+    const QVariantMap stored = settings.value(kPortSerialsKey).toMap();
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        serials.insert(it.key(), it.value().toString());
+    portBox_->setSerials(serials);
+    const QString last =
+        portBox_->recent().isEmpty() ? QStringLiteral("/dev/ttyACM0") : portBox_->recent().first();
+    const QString serial = portBox_->serialOf(last);
+    const QString now = serial.isEmpty() ? QString() : portBox_->locate(last);
+    if (now.isEmpty() || now == last) {
+        portBox_->setEditText(last);
+        return;
+    }
+    // The device opened last is under another node now (plugged into another socket, or
+    // enumerated in another order): the box offers where it is.
+    portBox_->setEditText(now);
+    //: %1 is a USB serial number, %2 the port the device is at now, %3 the port it was at.
+    const QString text = tr("The device with serial number %1 is now at %2 (it was at %3).")
+                             .arg(serial, now, last);
+    portBox_->setToolTip(now + QLatin1Char('\n') + text);
+    statusBar_->showMessage(text);
+}
+
+void MainWindow::awaitDevice(const QString& path) {
+    awaitedPath_ = path;
+    // New nodes appear in /dev (and their stable names under /dev/serial/by-id); a path of one's
+    // own (a link to the device) changes in its own directory.
+    QStringList directories{QStringLiteral("/dev"), QStringLiteral("/dev/serial/by-id"),
+                            QFileInfo(path).absolutePath()};
+    directories.removeDuplicates();
+    for (const QString& directory : directories)
+        if (QFileInfo(directory).isDir() && !deviceWatcher_->directories().contains(directory))
+            deviceWatcher_->addPath(directory);
+    reconnectRetry_->start();
+}
+
+void MainWindow::stopAwaiting() {
+    awaitedPath_.clear();
+    reconnectRetry_->stop();
+    if (!deviceWatcher_->directories().isEmpty())
+        deviceWatcher_->removePaths(deviceWatcher_->directories());
+}
+
+void MainWindow::tryReconnect() {
+    if (awaitedPath_.isEmpty() || session_.isOpen()) {
+        stopAwaiting();
+        return;
+    }
+    // The same path, or the node that now has the device's serial number.
+    const QString now = portBox_->locate(awaitedPath_);
+    if (now.isEmpty())
+        return;
+    portBox_->setEditText(now);
+    try {
+        openLink();
+    } catch (const VelkorError&) {
+        return;  // a node just made may not be ready to open yet: the next change or retry tries
+    }
+    const QString serial = portBox_->serialOf(now);
+    statusBar_->showMessage(serial.isEmpty()
+                                ? tr("Reconnected to %1.").arg(now)
+                                //: %1 is the port, %2 the device's USB serial number.
+                                : tr("Reconnected to %1 (serial %2).").arg(now, serial));
 }
 
 void MainWindow::showLinkState(bool connected) {
@@ -556,8 +654,14 @@ void MainWindow::linkLost(const QString& reason) {
             //: %1 is the serial port, %2 the reason (a whole sentence).
             : tr("The connection to %1 was lost. %2").arg(session_.link().path(), reason);
     // Shown in the window, never as a box of its own: a modal box open now stays usable.
-    linkState_->setToolTip(text);
-    statusBar_->showMessage(text);
+    QString shown = text;
+    if (reconnectAction_->isChecked()) {
+        awaitDevice(session_.link().path());
+        //: Reconnect Automatically is on after a lost connection.
+        shown += QLatin1Char(' ') + tr("It is opened again when the device comes back.");
+    }
+    linkState_->setToolTip(shown);
+    statusBar_->showMessage(shown);
 }
 
 void MainWindow::login(bool askedByDevice) {

@@ -18,12 +18,15 @@ class NumbersPage;
 class Page;
 class PortComboBox;
 class ProfileActions;
+class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
+class QTimer;
 class TrendWindow;
 namespace trend {
 class Samples;
@@ -77,6 +80,12 @@ class MainWindow : public QMainWindow {
     void login(bool askedByDevice);
     void sendOperatorCode();
     void rememberPort(const QString& path);
+    // The port box starts with the last port opened, or with the node its device moved to.
+    void restorePort();
+    // Reconnect Automatically: a lost link waits for its device to come back and reopens it.
+    void awaitDevice(const QString& path);
+    void tryReconnect();
+    void stopAwaiting();
     // The command bar
     void sendCommandLine();
     void pageChanged(int index);
@@ -105,6 +114,12 @@ class MainWindow : public QMainWindow {
     QPushButton* clearButton_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QListWidget* settingsList_ = nullptr;  // the last settings block, an item a field (hidden)
+    QAction* reconnectAction_ = nullptr;
+    // While a lost device is awaited: its path, the directories whose changes may bring it back,
+    // and a slow retry for a node that appears before it can be opened.
+    QString awaitedPath_;
+    QFileSystemWatcher* deviceWatcher_ = nullptr;
+    QTimer* reconnectRetry_ = nullptr;
     LogActions* logActions_ = nullptr;
     ProfileActions* profileActions_ = nullptr;
 

@@ -54,14 +54,15 @@ QList<protocol::ProfileItem> changedItems(const protocol::Profile& before,
 // waiting for the job to stop.
 class ProfileActions::JobScope {
   public:
-    JobScope(ProfileActions& actions, const QString& title)
+    // The progress box stands over `over`.
+    JobScope(ProfileActions& actions, const QString& title, QWidget* over)
         : actions_(actions), job_(actions.session_, actions.session_.link().path()) {
         //: "Login" is the button of the top bar.
         job_.setLoginHint(ProfileActions::tr(
             "The device asks for its authorization code. Log in with Login, then try again."));
         refreshing_ = actions.controlPanel_->pauseAutoRefresh();
         progress_ =
-            new QProgressDialog(QString(), ProfileActions::tr("Cancel"), 0, 0, actions.window_);
+            new QProgressDialog(QString(), ProfileActions::tr("Cancel"), 0, 0, over);
         progress_->setObjectName(QStringLiteral("ProfileProgress"));
         progress_->setWindowTitle(title);
         progress_->setWindowModality(Qt::WindowModal);
@@ -130,13 +131,16 @@ void ProfileActions::cancel() {
         job_->cancel();
 }
 
-std::optional<protocol::DeviceProfile> ProfileActions::readDeviceProfile(const QString& title) {
+std::optional<protocol::DeviceProfile> ProfileActions::readDeviceProfile(const QString& title,
+                                                                         QWidget* over) {
+    if (!over)
+        over = window_;
     std::optional<protocol::DeviceProfile> device;
     QString why;
     bool cancelled = false, loginAsked = false;
     {
         // The progress box goes before any message is shown.
-        JobScope scope(*this, title);
+        JobScope scope(*this, title, over);
         device = scope.job().readDevice(toolVersion());
         why = scope.job().why();
         cancelled = scope.job().cancelled();
@@ -149,7 +153,7 @@ std::optional<protocol::DeviceProfile> ProfileActions::readDeviceProfile(const Q
         statusBar_->showMessage(why);
     else
         //: %1 is the reason (a whole sentence).
-        dialogs_.message(window_, tr("The configuration could not be read. %1").arg(why));
+        dialogs_.message(over, tr("The configuration could not be read. %1").arg(why));
     return device;
 }
 
@@ -196,8 +200,9 @@ CompareWindow* ProfileActions::ensureCompareWindow() {
     // A window of its own, one instance: made the first time, shown again after that.
     if (!compareWindow_) {
         compareWindow_ = new CompareWindow(nullptr);
+        // An error of the apply is reported over the comparison window too.
         connect(compareWindow_, &CompareWindow::applyRequested, this,
-                [this] { guarded([&] { applyTicked(); }); });
+                [this] { ::guarded(dialogs_, compareWindow_, [&] { applyTicked(); }); });
     }
     return compareWindow_;
 }
@@ -280,8 +285,11 @@ void ProfileActions::applyTicked() {
     const QList<protocol::CompareRow> rows = compareWindow_->tickedRows();
     if (job_)
         return;
+    // Every box of the apply stands over the comparison window, which so stays in front of the
+    // main window while it asks.
+    QWidget* const over = compareWindow_;
     if (rows.isEmpty()) {
-        dialogs_.message(window_, tr("Tick the fields to apply."));
+        dialogs_.message(over, tr("Tick the fields to apply."));
         return;
     }
     QList<protocol::ProfileItem> items;
@@ -292,7 +300,7 @@ void ProfileActions::applyTicked() {
             protocol::planApply(compareDevice_, compareProfile_, items).problems;
         !problems.isEmpty()) {
         //: %1 is the list of the fields and why, one a line.
-        dialogs_.message(window_, tr("These fields cannot be applied:\r\n%1\r\nNothing was sent.")
+        dialogs_.message(over, tr("These fields cannot be applied:\r\n%1\r\nNothing was sent.")
                                       .arg(problems.join(QStringLiteral("\r\n"))));
         return;
     }
@@ -300,7 +308,7 @@ void ProfileActions::applyTicked() {
         return;
     // The device may have been changed since the comparison (the command line, a text message):
     // the commands are made from what it holds now, and a change is shown before anything goes.
-    const std::optional<protocol::DeviceProfile> now = readDeviceProfile(tr("Apply Profile"));
+    const std::optional<protocol::DeviceProfile> now = readDeviceProfile(tr("Apply Profile"), over);
     if (!now)
         return;
     const QList<protocol::ProfileItem> changed = changedItems(compareDevice_, now->profile);
@@ -322,7 +330,7 @@ void ProfileActions::applyTicked() {
     }
     // The device holds what the comparison showed: the plan is the one checked above.
     const protocol::ApplyPlan plan = protocol::planApply(compareDevice_, compareProfile_, items);
-    if (!dialogs_.question(window_, Dialogs::Icon::Question, tr("Apply Profile"),
+    if (!dialogs_.question(over, Dialogs::Icon::Question, tr("Apply Profile"),
                            //: %n is the number of commands, %1 the serial port, %2 the number
                            //: of fields.
                            tr("Send %n command(s) to the device on %1 to change %2 field(s)?",
@@ -335,7 +343,7 @@ void ProfileActions::applyTicked() {
     QString why;
     QStringList answered;
     {
-        JobScope scope(*this, tr("Apply Profile"));
+        JobScope scope(*this, tr("Apply Profile"), over);
         sent = scope.job().sendLines(plan.lines);
         for (const QByteArray& line : scope.job().answered())
             answered.append(protocol::shownCommand(line));

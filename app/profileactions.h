@@ -42,8 +42,10 @@ class ProfileActions : public QObject {
     void compareTwoFiles();
     void applyTicked();
     // Reads the device's configuration under a progress box titled `title`; says why when it
-    // cannot (nothing when the user cancelled).
-    std::optional<protocol::DeviceProfile> readDeviceProfile(const QString& title);
+    // cannot (nothing when the user cancelled). The boxes stand over `over` (the main window
+    // when null).
+    std::optional<protocol::DeviceProfile> readDeviceProfile(const QString& title,
+                                                             QWidget* over = nullptr);
     CompareWindow* ensureCompareWindow();
     void showDeviceComparison();
     template <typename F>

@@ -3,24 +3,47 @@
 #include <QAbstractItemView>
 #include <QFileInfo>
 #include <QScrollBar>
-#include <QSerialPortInfo>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace {
-QStringList systemPorts() {
-    QStringList ports;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        ports.append(info.systemLocation());
-    ports.sort();
-    return ports;
+
+// Draws an item as its whole line (path and description); the item's text stays the path.
+class PortItemDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString label = index.data(PortComboBox::LabelRole).toString();
+        if (!label.isEmpty())
+            option->text = label;
+    }
+};
+
+PortComboBox::PortSource& defaultSource() {
+    static PortComboBox::PortSource source;
+    return source;
 }
+
+QString labelOf(const QString& path, const QString& description) {
+    return description.isEmpty() ? path : path + QStringLiteral("  \u2014  ") + description;
+}
+
 }  // namespace
 
-PortComboBox::PortComboBox(QWidget* parent) : QComboBox(parent), source_(systemPorts) {
+void PortComboBox::setDefaultPortSource(PortSource source) {
+    defaultSource() = std::move(source);
+}
+
+PortComboBox::PortComboBox(QWidget* parent)
+    : QComboBox(parent), source_(defaultSource() ? defaultSource() : PortSource(systemPorts)) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);  // the path is what the user typed, never a completed one
+    setItemDelegate(new PortItemDelegate(this));
     connect(this, &QComboBox::editTextChanged, this, &QWidget::setToolTip);
 }
 
@@ -29,35 +52,72 @@ void PortComboBox::setRecent(const QStringList& paths) {
     for (const QString& path : paths)
         if (!path.isEmpty() && !recent_.contains(path) && recent_.size() < kRecentPorts)
             recent_.append(path);
+    // Serial numbers are kept for the recent paths only.
+    for (auto it = serials_.begin(); it != serials_.end();)
+        it = recent_.contains(it.key()) ? std::next(it) : serials_.erase(it);
 }
 
 void PortComboBox::remember(const QString& path) {
+    const QList<PortEntry> present = source_();
+    if (const PortEntry* port = findPort(present, path); port && !port->serial.isEmpty())
+        serials_.insert(path, port->serial);
+    else
+        serials_.remove(path);
     QStringList paths = recent_;
     paths.removeAll(path);
     paths.prepend(path);
     setRecent(paths);
 }
 
+QString PortComboBox::locate(const QString& path) const {
+    return locateDevice(source_(), path, serialOf(path));
+}
+
 void PortComboBox::refreshPorts() {
     const QString typed = currentText();
-    QStringList items = source_();
-    if (!simulatorLink_.isEmpty() && QFileInfo::exists(simulatorLink_) &&
-        !items.contains(simulatorLink_))
-        items.append(simulatorLink_);
+    QStringList paths;
+    QStringList labels;
+    const auto add = [&](const QString& path, const QString& label) {
+        if (path.isEmpty() || paths.contains(path))
+            return;
+        paths.append(path);
+        labels.append(label);
+    };
+    for (const PortEntry& port : source_()) {
+        const QString description = portDescription(port);
+        add(port.path, labelOf(port.path, description));
+        if (!port.byId.isEmpty())
+            //: Beside a port's stable name; %1 is its node ("/dev/ttyACM0").
+            add(port.byId,
+                labelOf(port.byId, tr("stable name of %1").arg(port.path) +
+                                       (description.isEmpty() ? QString()
+                                                              : QStringLiteral(", ") + description)));
+    }
+    if (!simulatorLink_.isEmpty() && QFileInfo::exists(simulatorLink_))
+        add(simulatorLink_, QString());
     for (const QString& path : recent_)
-        if (!items.contains(path))
-            items.append(path);
+        add(path, QString());
     clear();
-    addItems(items);
+    for (int i = 0; i < paths.size(); ++i) {
+        addItem(paths[i]);
+        if (!labels[i].isEmpty() && labels[i] != paths[i]) {
+            setItemData(i, labels[i], LabelRole);
+            setItemData(i, labels[i], Qt::ToolTipRole);
+            setItemData(i, labels[i], Qt::AccessibleTextRole);
+        }
+    }
     setEditText(typed);
 }
 
 void PortComboBox::showPopup() {
     refreshPorts();
-    // The drop-down is as wide as its longest path, never narrower than the box.
+    // The drop-down is as wide as its longest line, never narrower than the box.
     int widest = 0;
-    for (int i = 0; i < count(); ++i)
-        widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
+    for (int i = 0; i < count(); ++i) {
+        const QString label = itemData(i, LabelRole).toString();
+        widest = std::max(widest,
+                          fontMetrics().horizontalAdvance(label.isEmpty() ? itemText(i) : label));
+    }
     const int margins = 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
                         view()->verticalScrollBar()->sizeHint().width() + 16;
     view()->setMinimumWidth(std::max(width(), widest + margins));
