@@ -117,9 +117,9 @@ QString fieldDisplayName(const protocol::ProfileItem& item) {
             return named(PageOf::Gsm, QCoreApplication::translate("FieldNames", "GPRS password"));
         case protocol::ProfileItem::Number:
             //: %1 is the slot of the number list, from 1.
-            return named(PageOf::Numbers,
-                         QCoreApplication::translate("FieldNames", "Telephone number %1")
-                             .arg(item.index));
+            return named(
+                PageOf::Numbers,
+                QCoreApplication::translate("FieldNames", "Telephone number %1").arg(item.index));
     }
     return QString();
 }

@@ -323,7 +323,8 @@ void MainWindow::buildMenus() {
     file->addSeparator();
     file->addSeparator();
     //: A choice: a connection lost (unplugged) is opened again when its device comes back.
-    reconnectAction_ = named(file->addAction(tr("Reconnect Automatically")), "ReconnectAutomatically");
+    reconnectAction_ =
+        named(file->addAction(tr("Reconnect Automatically")), "ReconnectAutomatically");
     reconnectAction_->setCheckable(true);
     reconnectAction_->setChecked(userSettings().value(kReconnectKey, false).toBool());
     connect(reconnectAction_, &QAction::toggled, this, [this](bool on) {
@@ -576,8 +577,8 @@ void MainWindow::restorePort() {
     // enumerated in another order): the box offers where it is.
     portBox_->setEditText(now);
     //: %1 is a USB serial number, %2 the port the device is at now, %3 the port it was at.
-    const QString text = tr("The device with serial number %1 is now at %2 (it was at %3).")
-                             .arg(serial, now, last);
+    const QString text =
+        tr("The device with serial number %1 is now at %2 (it was at %3).").arg(serial, now, last);
     portBox_->setToolTip(now + QLatin1Char('\n') + text);
     statusBar_->showMessage(text);
 }

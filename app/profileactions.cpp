@@ -61,8 +61,7 @@ class ProfileActions::JobScope {
         job_.setLoginHint(ProfileActions::tr(
             "The device asks for its authorization code. Log in with Login, then try again."));
         refreshing_ = actions.controlPanel_->pauseAutoRefresh();
-        progress_ =
-            new QProgressDialog(QString(), ProfileActions::tr("Cancel"), 0, 0, over);
+        progress_ = new QProgressDialog(QString(), ProfileActions::tr("Cancel"), 0, 0, over);
         progress_->setObjectName(QStringLiteral("ProfileProgress"));
         progress_->setWindowTitle(title);
         progress_->setWindowModality(Qt::WindowModal);
@@ -301,7 +300,7 @@ void ProfileActions::applyTicked() {
         !problems.isEmpty()) {
         //: %1 is the list of the fields and why, one a line.
         dialogs_.message(over, tr("These fields cannot be applied:\r\n%1\r\nNothing was sent.")
-                                      .arg(problems.join(QStringLiteral("\r\n"))));
+                                   .arg(problems.join(QStringLiteral("\r\n"))));
         return;
     }
     if (!guard_.ensureOpen())

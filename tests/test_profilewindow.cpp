@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,20 @@ QByteArray apnProfile() {
               "password": "Hunter2pw"}}})";
 }
 const QString kHunterApn = QStringLiteral(R"(gprsapn="internet","","Hunter2pw")");
+
+// Scripted dialogs that also note the window each box was given to stand over.
+struct ParentsSeen : ScriptedDialogs {
+    QList<QWidget*> parents;
+    bool question(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                  Default answer = Default::Yes) override {
+        parents.append(parent);
+        return ScriptedDialogs::question(parent, icon, title, text, answer);
+    }
+    void message(QWidget* parent, const QString& text) override {
+        parents.append(parent);
+        ScriptedDialogs::message(parent, text);
+    }
+};
 
 QStringList fieldsOf(const QList<CompareRow>& rows) {
     QStringList out;
@@ -508,6 +523,98 @@ class ProfileWindowTest : public QObject {
         QVERIFY(rig.compare() && rig.compare()->isVisible());
         QCOMPARE(rig.compare()->tickedRows().size(), kChangedItems);
         QCOMPARE(rig.dialogs.unexpected, 0);
+    }
+
+    // The rows name the fields as the pages do, the device's name of each in its tooltip. With
+    // "Only fields that differ" ticked, the row just applied stays in view with its result while
+    // the others that are the same stay hidden; every box of the apply stands over the
+    // comparison window, so that it stays in front of the main window.
+    void appliedRowsStayInViewNamedAsThePagesNameThem() {
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "sim", {"--seed", "1"}), qPrintable(sim.failure));
+        const QString changed = dir.filePath("changed.json");
+        QVERIFY(writeFile(changed, changedProfile()));
+        ParentsSeen dialogs;
+        AppWindow w(&dialogs);
+        w.show();
+        control<PortComboBox>(w, "ComBox")->setEditText(sim.link);
+        control<QPushButton>(w, "OpenComBtn")->click();
+        QVERIFY(w.session().isOpen());
+        dialogs.fileNames.enqueue(changed);
+        control<QAction>(w, "MenuCompareProfile")->trigger();
+        CompareWindow* compare = w.compareWindow();
+        QVERIFY(compare && compare->isVisible());
+        auto* table = control<QTableWidget>(compare, "CompareTable");
+        const QList<CompareRow>& rows = compare->rows();
+        const auto rowOf = [&](const QString& field) {
+            for (int r = 0; r < rows.size(); ++r)
+                if (rows[r].field == field)
+                    return r;
+            return -1;
+        };
+
+        const QList<std::pair<QString, QString>> names{
+            {"NAME", "General Settings > Device name"},
+            {"GPRSAPN password", "GSM Settings > GPRS password"},
+            {"INPD2D_UPDOWN", "Events Config > INP2D active by high state"},
+            {"VIN_DOWN", "Events Config > Notification when VIN falls below"},
+            {"INP3ADES_UP", "Events Config > Notification when INP3A rises above"},
+            {"TIME", "Control Panel > Reboot delay"},
+            {"number 2", "Number Settings > Telephone number 2"}};
+        for (const auto& [field, shown] : names) {
+            const int r = rowOf(field);
+            QVERIFY2(r >= 0, qPrintable(field));
+            QCOMPARE(table->item(r, CompareWindow::Field)->text(), shown);
+            QCOMPARE(table->item(r, CompareWindow::Field)->toolTip(), "Device field: " + field);
+        }
+        // Every row is named once, on a page whose tab the window shows.
+        auto* pages = control<QTabWidget>(w, "PageControl");
+        QStringList tabs;
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->isTabVisible(i))
+                tabs.append(pages->tabText(i).remove(QLatin1Char('&')));
+        QStringList seen;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QString shown = table->item(r, CompareWindow::Field)->text();
+            QVERIFY2(tabs.contains(shown.section(QStringLiteral(" > "), 0, 0)), qPrintable(shown));
+            QVERIFY2(!seen.contains(shown), qPrintable(shown));
+            seen.append(shown);
+        }
+
+        // NAME alone ticked (a click on its row, Space), only the differing fields in view.
+        clickAt(control<QPushButton>(compare, "CompareTickNone"));
+        compare->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(compare));
+        const int nameRow = rowOf("NAME");
+        table->scrollToItem(table->item(nameRow, CompareWindow::State));
+        QTest::mouseClick(
+            table->viewport(), Qt::LeftButton, {},
+            table->visualItemRect(table->item(nameRow, CompareWindow::State)).center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(compare->tickedRows().size(), 1);
+        clickAt(control<QCheckBox>(compare, "CompareDiffOnly"));
+        QVERIFY(control<QCheckBox>(compare, "CompareDiffOnly")->isChecked());
+        const qsizetype boxesBefore = dialogs.parents.size();
+        dialogs.answers.enqueue(true);
+        clickAt(control<QPushButton>(compare, "BtApplyProfile"));
+        QCOMPARE(sim.settingCommands(), QStringList{"name=Pump 7"});
+
+        QCOMPARE(table->item(nameRow, CompareWindow::State)->text(), QStringLiteral("same"));
+        QCOMPARE(table->item(nameRow, CompareWindow::Result)->text(),
+                 QStringLiteral("applied and confirmed"));
+        QVERIFY(!table->isRowHidden(nameRow));
+        int hidden = 0;
+        for (int r = 0; r < rows.size(); ++r) {
+            const bool withResult = !table->item(r, CompareWindow::Result)->text().isEmpty();
+            QCOMPARE(table->isRowHidden(r), !rows[r].differs && !withResult);
+            hidden += table->isRowHidden(r) ? 1 : 0;
+        }
+        QVERIFY(hidden > 0);
+        QVERIFY(dialogs.parents.size() > boxesBefore);
+        for (qsizetype i = boxesBefore; i < dialogs.parents.size(); ++i)
+            QCOMPARE(dialogs.parents[i], static_cast<QWidget*>(compare));
+        QCOMPARE(dialogs.unexpected, 0);
     }
 
     // Two files side by side: no device needed, no Apply, secrets masked on both sides.

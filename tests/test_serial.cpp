@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +13,9 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "link/portlist.h"
 #include "support/fixture.h"
 #include "widgets/logview.h"
 
@@ -34,6 +37,29 @@ void typeText(QWidget* w, const QString& text) {
     }
 }
 const QColor kGreen(0, 128, 0);
+
+// The ports every new port box sees while it lives, in place of the machine's own.
+struct DescribedPorts {
+    QList<PortEntry> present;
+    DescribedPorts() {
+        PortComboBox::setDefaultPortSource([this] { return present; });
+    }
+    ~DescribedPorts() { PortComboBox::setDefaultPortSource({}); }
+};
+
+void clearUserSettings() {
+    QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools")).clear();
+}
+
+QString statusMessage(const AppWindow& w) {
+    return control<QStatusBar>(w, "StatusBar1")->currentMessage();
+}
+
+// Nothing is watched or retried for a lost device.
+bool notAwaiting(const AppWindow& w) {
+    return !control<QTimer>(w, "ReconnectRetry")->isActive() &&
+           w.findChild<QFileSystemWatcher*>()->directories().isEmpty();
+}
 }  // namespace
 
 class SerialTest : public QObject {
@@ -278,7 +304,7 @@ class SerialTest : public QObject {
         PortComboBox* box = control<PortComboBox>(w, "ComBox");
         QCOMPARE(box->currentText(), opened.first());
         QCOMPARE(box->recent(), opened.mid(0, PortComboBox::kRecentPorts));
-        box->setPortSource([] { return QStringList{}; });
+        box->setPortSource([] { return QList<PortEntry>{}; });
         box->setSimulatorLink(QString());
         box->showPopup();
         QStringList items;
@@ -286,6 +312,206 @@ class SerialTest : public QObject {
             items.append(box->itemText(i));
         box->hidePopup();
         QCOMPARE(items, opened.mid(0, PortComboBox::kRecentPorts));
+    }
+
+    // Where a device with a known serial number is now.
+    void locateDevice_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QStringList>("ports");  // "path serial [byId]" each
+        QTest::addColumn<QString>("found");
+        const QString acm0 = "/dev/ttyACM0", acm1 = "/dev/ttyACM1";
+        const QString byId = "/dev/serial/by-id/usb-Velkor-X1";
+        QTest::newRow("still there") << acm0 << "X1" << QStringList{"/dev/ttyACM0 X1"} << acm0;
+        QTest::newRow("moved to another node")
+            << acm0 << "X1" << QStringList{"/dev/ttyACM0 Y2", "/dev/ttyACM1 X1"} << acm1;
+        QTest::newRow("its node gone, the serial elsewhere")
+            << acm0 << "X1" << QStringList{"/dev/ttyACM1 X1"} << acm1;
+        QTest::newRow("remembered by its stable name")
+            << byId << "X1" << QStringList{"/dev/ttyACM1 X1 " + byId} << byId;
+        QTest::newRow("another device at the node, ours nowhere")
+            << acm0 << "X1" << QStringList{"/dev/ttyACM0 Y2"} << QString();
+        QTest::newRow("nothing present") << acm0 << "X1" << QStringList{} << QString();
+        QTest::newRow("no serial known, node listed")
+            << acm0 << QString() << QStringList{"/dev/ttyACM0 Y2"} << acm0;
+        QTest::newRow("no serial known, node gone") << "/dev/velkor-no-such-node" << QString()
+                                                    << QStringList{"/dev/ttyACM0 Y2"} << QString();
+        QTest::newRow("a node that is not listed but exists")
+            << "/dev/null"
+            << "X1" << QStringList{"/dev/ttyACM0 Y2"} << "/dev/null";
+        QTest::newRow("a node without a serial of its own")
+            << acm0 << "X1" << QStringList{"/dev/ttyACM0 -"} << acm0;
+    }
+    void locateDevice() {
+        QFETCH(QString, path);
+        QFETCH(QString, serial);
+        QFETCH(QStringList, ports);
+        QFETCH(QString, found);
+        QList<PortEntry> present;
+        for (const QString& port : ports) {
+            const QStringList parts = port.split(' ');
+            present.append({parts[0], parts.value(2), "Velkor", "GSM IO",
+                            parts[1] == "-" ? QString() : parts[1]});
+        }
+        QCOMPARE(::locateDevice(present, path, serial), found);
+    }
+
+    void portDescription_data() {
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("all three") << "Velkor"
+                                   << "GSM IO"
+                                   << "V1"
+                                   << "Velkor GSM IO, serial V1";
+        QTest::newRow("product names the maker") << "Velkor"
+                                                 << "velkor GSM IO"
+                                                 << "V1"
+                                                 << "velkor GSM IO, serial V1";
+        QTest::newRow("maker only") << "FTDI" << QString() << QString() << "FTDI";
+        QTest::newRow("serial only") << QString() << QString() << "V1"
+                                     << "serial V1";
+        QTest::newRow("nothing") << QString() << QString() << QString() << QString();
+    }
+    void portDescription() {
+        QFETCH(QString, maker);
+        QFETCH(QString, product);
+        QFETCH(QString, serial);
+        QFETCH(QString, shown);
+        QCOMPARE(::portDescription({"/dev/ttyACM0", {}, maker, product, serial}), shown);
+    }
+
+    // The port opened last is offered at start-up; when its device (known by its USB serial
+    // number) is now under another node, that node is offered and the status bar says so.
+    void portFoundAgainBySerialNumber_data() {
+        QTest::addColumn<QString>("nowAt");  // "first", "second" or "nowhere"
+        QTest::newRow("same node") << "first";
+        QTest::newRow("another node") << "second";
+        QTest::newRow("not present") << "nowhere";
+    }
+    void portFoundAgainBySerialNumber() {
+        QFETCH(QString, nowAt);
+        clearUserSettings();
+        ScriptedDialogs dialogs;
+        PtyPair first, second;
+        DescribedPorts ports;
+        ports.present = {{first.slavePath(), {}, "Velkor", "GSM IO", "V77"}};
+        {
+            AppWindow w(&dialogs);
+            control<PortComboBox>(w, "ComBox")->setEditText(first.slavePath());
+            control<QPushButton>(w, "OpenComBtn")->click();
+            QVERIFY(w.session().isOpen());
+        }
+        if (nowAt == "second")
+            ports.present = {{first.slavePath(), {}, "Other", "Modem", "Q1"},
+                             {second.slavePath(), {}, "Velkor", "GSM IO", "V77"}};
+        else if (nowAt == "nowhere")
+            ports.present = {{first.slavePath(), {}, "Other", "Modem", "Q1"}};
+        AppWindow w(&dialogs);
+        auto* box = control<PortComboBox>(w, "ComBox");
+        if (nowAt == "second") {
+            QCOMPARE(box->currentText(), second.slavePath());
+            const QString said =
+                QStringLiteral("The device with serial number V77 is now at %1 (it was at %2).")
+                    .arg(second.slavePath(), first.slavePath());
+            QCOMPARE(statusMessage(w), said);
+            QVERIFY(box->toolTip().contains(said));
+            control<QPushButton>(w, "OpenComBtn")->click();
+            QCOMPARE(w.session().link().path(), second.slavePath());
+        } else {
+            QCOMPARE(box->currentText(), first.slavePath());
+            QCOMPARE(statusMessage(w), QString());
+        }
+        QCOMPARE(dialogs.unexpected, 0);
+    }
+
+    // With Reconnect Automatically, a device that went away is opened again when its node comes
+    // back (a link re-pointed to a new pseudo-terminal, as udev re-makes a node); a close by the
+    // user, or the choice off, leaves the link closed and watches nothing.
+    void reconnectsAtTheSamePath() {
+        clearUserSettings();
+        ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        const QString link = dir.filePath(QStringLiteral("velkor"));
+        auto device = std::make_unique<PtyPair>();
+        QVERIFY(QFile::link(device->slavePath(), link));
+        auto w = std::make_unique<AppWindow>(&dialogs);
+        auto* choice = control<QAction>(*w, "ReconnectAutomatically");
+        QVERIFY(choice->isCheckable());
+        QVERIFY(!choice->isChecked());  // off until chosen
+        choice->trigger();
+        w = std::make_unique<AppWindow>(&dialogs);  // remembered
+        QVERIFY(control<QAction>(*w, "ReconnectAutomatically")->isChecked());
+        control<PortComboBox>(*w, "ComBox")->setEditText(link);
+        control<QPushButton>(*w, "OpenComBtn")->click();
+        QVERIFY(w->session().isOpen());
+        QVERIFY(notAwaiting(*w));
+
+        // Unplugged: its node goes; then a new one at the same path.
+        device->closeMaster();
+        QVERIFY(waitFor([&] { return !w->session().isOpen(); }));
+        QFile::remove(link);
+        QVERIFY2(statusMessage(*w).endsWith("It is opened again when the device comes back."),
+                 qPrintable(statusMessage(*w)));
+        device = std::make_unique<PtyPair>();
+        QVERIFY(QFile::link(device->slavePath(), link));
+        QVERIFY(waitFor([&] { return w->session().isOpen(); }, 5000));
+        QCOMPARE(statusMessage(*w), QStringLiteral("Reconnected to %1.").arg(link));
+        QVERIFY(statusIs(*w, "Status: connected", kGreen));
+        QVERIFY(notAwaiting(*w));
+        control<QComboBox>(*w, "ComboBox")->setEditText(QStringLiteral("outs"));
+        control<QPushButton>(*w, "SendBtn")->click();
+        QCOMPARE(device->read(), QByteArray("outs\r"));
+
+        // Closed by the user: not awaited.
+        control<QPushButton>(*w, "OpenComBtn")->click();
+        QVERIFY(!w->session().isOpen());
+        QVERIFY(notAwaiting(*w));
+
+        // Lost with the choice off: not awaited either.
+        control<QPushButton>(*w, "OpenComBtn")->click();
+        QVERIFY(w->session().isOpen());
+        control<QAction>(*w, "ReconnectAutomatically")->trigger();
+        device->closeMaster();
+        QVERIFY(waitFor([&] { return !w->session().isOpen(); }));
+        QVERIFY(notAwaiting(*w));
+        QVERIFY(!statusMessage(*w).contains("opened again"));
+        QCOMPARE(dialogs.unexpected, 0);
+    }
+
+    // The device comes back under another node: found by its USB serial number.
+    void reconnectsBySerialNumber() {
+        clearUserSettings();
+        QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools"))
+            .setValue(QStringLiteral("ports/reconnect"), true);
+        ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("ttyACM0"));
+        const QString second = dir.filePath(QStringLiteral("ttyACM1"));
+        DescribedPorts ports;
+        ports.present = {{first, {}, "Velkor", "GSM IO", "V77"}};
+        auto device = std::make_unique<PtyPair>();
+        QVERIFY(QFile::link(device->slavePath(), first));
+        AppWindow w(&dialogs);
+        control<PortComboBox>(w, "ComBox")->setEditText(first);
+        control<QPushButton>(w, "OpenComBtn")->click();
+        QVERIFY(w.session().isOpen());
+
+        device->closeMaster();
+        QVERIFY(waitFor([&] { return !w.session().isOpen(); }));
+        QFile::remove(first);
+        device = std::make_unique<PtyPair>();
+        ports.present = {{second, {}, "Velkor", "GSM IO", "V77"}};
+        QVERIFY(QFile::link(device->slavePath(), second));
+        QVERIFY(waitFor([&] { return w.session().isOpen(); }, 5000));
+        QCOMPARE(w.session().link().path(), second);
+        QCOMPARE(control<PortComboBox>(w, "ComBox")->currentText(), second);
+        QCOMPARE(statusMessage(w), QStringLiteral("Reconnected to %1 (serial V77).").arg(second));
+        control<QComboBox>(w, "ComboBox")->setEditText(QStringLiteral("outs"));
+        control<QPushButton>(w, "SendBtn")->click();
+        QCOMPARE(device->read(), QByteArray("outs\r"));
+        QCOMPARE(dialogs.unexpected, 0);
     }
 
     void longPastedLineGoesOutWhole() {

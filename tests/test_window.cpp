@@ -524,7 +524,12 @@ class WindowTest : public QObject {
         recent.replaceInStrings(QStringLiteral("SIM"), link);
         items.replaceInStrings(QStringLiteral("SIM"), link);
         PortComboBox* box = control<PortComboBox>(*w, "ComBox");
-        box->setPortSource([&] { return present; });
+        box->setPortSource([&] {
+            QList<PortEntry> ports;
+            for (const QString& path : present)
+                ports.append({path});
+            return ports;
+        });
         box->setSimulatorLink(link);
         box->setRecent(recent);
         const QString typed = QStringLiteral("/dev/serial/by-id/usb-Velkor_GSM_IO_0123456789-if00");
@@ -544,6 +549,43 @@ class WindowTest : public QObject {
         QFile::remove(link);
         box->showPopup();
         QCOMPARE(box->count(), static_cast<int>(recent.size()));
+        box->hidePopup();
+    }
+
+    // A USB port shows what its device says of itself beside its path and is offered under its
+    // stable name too; an item picked puts its path, only, into the edit.
+    void portDropDownDescribesUsbDevices() {
+        const QString acm = QStringLiteral("/dev/ttyACM0");
+        const QString byId = QStringLiteral("/dev/serial/by-id/usb-Velkor_GSM_IO_V1234-if00");
+        PortComboBox* box = control<PortComboBox>(*w, "ComBox");
+        box->setPortSource([&] {
+            return QList<PortEntry>{{acm, byId, "Velkor", "GSM IO", "V1234"},
+                                    {"/dev/ttyS0", {}, {}, {}, {}}};
+        });
+        box->setSimulatorLink(QString());
+        box->setRecent({});
+        box->setEditText(QStringLiteral("/dev/ttyUSB9"));
+        box->showPopup();
+        QStringList paths, labels;
+        for (int i = 0; i < box->count(); ++i) {
+            paths.append(box->itemText(i));
+            labels.append(box->itemData(i, PortComboBox::LabelRole).toString());
+        }
+        QCOMPARE(paths, (QStringList{acm, byId, "/dev/ttyS0"}));
+        QCOMPARE(labels,
+                 (QStringList{acm + "  —  Velkor GSM IO, serial V1234",
+                              byId + "  —  stable name of " + acm + ", Velkor GSM IO, serial V1234",
+                              QString()}));
+        // The line drawn is the whole label, and the drop-down is wide enough for it.
+        QAbstractItemView* view = box->view();
+        for (int i = 0; i < 2; ++i) {
+            const int wide = box->fontMetrics().horizontalAdvance(labels[i]);
+            QVERIFY(view->sizeHintForIndex(box->model()->index(i, 0)).width() >= wide);
+            QVERIFY(view->viewport()->width() >= wide);
+        }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(box->model()->index(1, 0)).center());
+        QCOMPARE(box->currentText(), byId);
         box->hidePopup();
     }
 

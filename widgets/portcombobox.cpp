@@ -88,10 +88,10 @@ void PortComboBox::refreshPorts() {
         add(port.path, labelOf(port.path, description));
         if (!port.byId.isEmpty())
             //: Beside a port's stable name; %1 is its node ("/dev/ttyACM0").
-            add(port.byId,
-                labelOf(port.byId, tr("stable name of %1").arg(port.path) +
-                                       (description.isEmpty() ? QString()
-                                                              : QStringLiteral(", ") + description)));
+            add(port.byId, labelOf(port.byId, tr("stable name of %1").arg(port.path) +
+                                                  (description.isEmpty()
+                                                       ? QString()
+                                                       : QStringLiteral(", ") + description)));
     }
     if (!simulatorLink_.isEmpty() && QFileInfo::exists(simulatorLink_))
         add(simulatorLink_, QString());
