@@ -527,7 +527,7 @@ class WindowTest : public QObject {
         box->setPortSource([&] {
             QList<PortEntry> ports;
             for (const QString& path : present)
-                ports.append({path});
+                ports.append({path, {}, {}, {}, {}});
             return ports;
         });
         box->setSimulatorLink(link);
