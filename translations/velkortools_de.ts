@@ -179,6 +179,11 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>The result of one field: the device&apos;s value is not the one the comparison before showed (it was changed meanwhile).</extracomment>
         <translation>auf dem Gerät geändert</translation>
     </message>
+    <message>
+        <source>Device field: %1</source>
+        <extracomment>The tooltip of a field&apos;s name; %1 is the device&apos;s own name of it (&quot;NAME&quot;).</extracomment>
+        <translation>Gerätefeld: %1</translation>
+    </message>
 </context>
 <context>
     <name>Compose</name>
@@ -457,6 +462,131 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
     <message>
         <source>No text.</source>
         <translation>Kein Text.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldNames</name>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Authorization code</source>
+        <translation>Autorisierungscode</translation>
+    </message>
+    <message>
+        <source>SIM card PIN</source>
+        <translation>PIN der SIM-Karte</translation>
+    </message>
+    <message>
+        <source>Reboot delay</source>
+        <translation>Neustartverzögerung</translation>
+    </message>
+    <message>
+        <source>Remember output states after reboot</source>
+        <translation>Ausgangszustände nach Neustart beibehalten</translation>
+    </message>
+    <message>
+        <source>Numbers that receive SMS</source>
+        <translation>Nummern, die SMS erhalten</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Response to incoming call</source>
+        <translation>Reaktion auf eingehenden Anruf</translation>
+    </message>
+    <message>
+        <source>Logical inputs monitoring</source>
+        <translation>Überwachung der Logikeingänge</translation>
+    </message>
+    <message>
+        <source>SMS confirmation</source>
+        <translation>SMS-Bestätigung</translation>
+    </message>
+    <message>
+        <source>Automatic display of analog values</source>
+        <translation>Automatische Anzeige der Analogwerte</translation>
+    </message>
+    <message>
+        <source>Pulse counting on INP4D</source>
+        <translation>Impulszählung an INP4D</translation>
+    </message>
+    <message>
+        <source>%1 active by high state</source>
+        <translation>%1 aktiv bei High-Pegel</translation>
+    </message>
+    <message>
+        <source>VIN monitoring</source>
+        <translation>VIN-Überwachung</translation>
+    </message>
+    <message>
+        <source>VIN threshold</source>
+        <translation>VIN-Schwelle</translation>
+    </message>
+    <message>
+        <source>VIN hysteresis</source>
+        <translation>VIN-Hysterese</translation>
+    </message>
+    <message>
+        <source>GPRS parameters</source>
+        <translation>GPRS-Parameter</translation>
+    </message>
+    <message>
+        <source>Automatic sending interval</source>
+        <translation>Intervall des automatischen Sendens</translation>
+    </message>
+    <message>
+        <source>HTTP version</source>
+        <translation>HTTP-Version</translation>
+    </message>
+    <message>
+        <source>Modem debugging</source>
+        <translation>Modem-Diagnose</translation>
+    </message>
+    <message>
+        <source>Notification when %1 goes high</source>
+        <translation>Benachrichtigung, wenn %1 auf High geht</translation>
+    </message>
+    <message>
+        <source>Notification when %1 goes low</source>
+        <translation>Benachrichtigung, wenn %1 auf Low geht</translation>
+    </message>
+    <message>
+        <source>Notification when %1 rises above</source>
+        <translation>Benachrichtigung, wenn %1 die Schwelle überschreitet</translation>
+    </message>
+    <message>
+        <source>Notification when %1 falls below</source>
+        <translation>Benachrichtigung, wenn %1 die Schwelle unterschreitet</translation>
+    </message>
+    <message>
+        <source>HTTP URL</source>
+        <translation>HTTP-URL</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2</source>
+        <extracomment>A field of the configuration: %1 is the page (as its tab reads), %2 the setting.</extracomment>
+        <translation>%1 &gt; %2</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>GPRS user name</source>
+        <translation>GPRS-Benutzername</translation>
+    </message>
+    <message>
+        <source>GPRS password</source>
+        <translation>GPRS-Passwort</translation>
+    </message>
+    <message>
+        <source>Telephone number %1</source>
+        <extracomment>%1 is the slot of the number list, from 1.</extracomment>
+        <translation>Rufnummer %1</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1297,29 @@ Code eingeben:</translation>
         <source>Enter SMS text:</source>
         <translation>SMS-Text eingeben:</translation>
     </message>
+    <message>
+        <source>Reconnect Automatically</source>
+        <extracomment>A choice: a connection lost (unplugged) is opened again when its device comes back.</extracomment>
+        <translation>Automatisch wieder verbinden</translation>
+    </message>
+    <message>
+        <source>The device with serial number %1 is now at %2 (it was at %3).</source>
+        <extracomment>%1 is a USB serial number, %2 the port the device is at now, %3 the port it was at.</extracomment>
+        <translation>Das Gerät mit der Seriennummer %1 ist jetzt an %2 (es war an %3).</translation>
+    </message>
+    <message>
+        <source>Reconnected to %1.</source>
+        <translation>Wieder verbunden mit %1.</translation>
+    </message>
+    <message>
+        <source>Reconnected to %1 (serial %2).</source>
+        <translation>Wieder verbunden mit %1 (Seriennummer %2).</translation>
+    </message>
+    <message>
+        <source>It is opened again when the device comes back.</source>
+        <extracomment>Reconnect Automatically is on after a lost connection.</extracomment>
+        <translation>Sie wird wieder geöffnet, wenn das Gerät zurückkommt.</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>
@@ -1223,6 +1376,22 @@ Code eingeben:</translation>
     <message>
         <source>Enter the number of phone numbers (1 to 4):</source>
         <translation>Anzahl der Rufnummern eingeben (1 bis 4):</translation>
+    </message>
+</context>
+<context>
+    <name>PortComboBox</name>
+    <message>
+        <source>stable name of %1</source>
+        <extracomment>Beside a port&apos;s stable name; %1 is its node (&quot;/dev/ttyACM0&quot;).</extracomment>
+        <translation>fester Name von %1</translation>
+    </message>
+</context>
+<context>
+    <name>PortList</name>
+    <message>
+        <source>serial %1</source>
+        <extracomment>%1 is a USB serial number.</extracomment>
+        <translation>Seriennummer %1</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,11 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>The result of one field: the device&apos;s value is not the one the comparison before showed (it was changed meanwhile).</extracomment>
         <translation>zmienione w urządzeniu</translation>
     </message>
+    <message>
+        <source>Device field: %1</source>
+        <extracomment>The tooltip of a field&apos;s name; %1 is the device&apos;s own name of it (&quot;NAME&quot;).</extracomment>
+        <translation>Pole urządzenia: %1</translation>
+    </message>
 </context>
 <context>
     <name>Compose</name>
@@ -461,6 +466,131 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
     <message>
         <source>No text.</source>
         <translation>Brak tekstu.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldNames</name>
+    <message>
+        <source>Firmware version</source>
+        <translation>Wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Authorization code</source>
+        <translation>Kod autoryzacji</translation>
+    </message>
+    <message>
+        <source>SIM card PIN</source>
+        <translation>PIN karty SIM</translation>
+    </message>
+    <message>
+        <source>Reboot delay</source>
+        <translation>Opóźnienie restartu</translation>
+    </message>
+    <message>
+        <source>Remember output states after reboot</source>
+        <translation>Pamiętaj stany wyjść po restarcie</translation>
+    </message>
+    <message>
+        <source>Numbers that receive SMS</source>
+        <translation>Numery otrzymujące SMS-y</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>Response to incoming call</source>
+        <translation>Reakcja na połączenie przychodzące</translation>
+    </message>
+    <message>
+        <source>Logical inputs monitoring</source>
+        <translation>Monitorowanie wejść logicznych</translation>
+    </message>
+    <message>
+        <source>SMS confirmation</source>
+        <translation>Potwierdzenie SMS</translation>
+    </message>
+    <message>
+        <source>Automatic display of analog values</source>
+        <translation>Automatyczne wyświetlanie wartości analogowych</translation>
+    </message>
+    <message>
+        <source>Pulse counting on INP4D</source>
+        <translation>Zliczanie impulsów na INP4D</translation>
+    </message>
+    <message>
+        <source>%1 active by high state</source>
+        <translation>%1 aktywne stanem wysokim</translation>
+    </message>
+    <message>
+        <source>VIN monitoring</source>
+        <translation>Monitorowanie VIN</translation>
+    </message>
+    <message>
+        <source>VIN threshold</source>
+        <translation>Próg VIN</translation>
+    </message>
+    <message>
+        <source>VIN hysteresis</source>
+        <translation>Histereza VIN</translation>
+    </message>
+    <message>
+        <source>GPRS parameters</source>
+        <translation>Parametry GPRS</translation>
+    </message>
+    <message>
+        <source>Automatic sending interval</source>
+        <translation>Interwał automatycznego wysyłania</translation>
+    </message>
+    <message>
+        <source>HTTP version</source>
+        <translation>Wersja HTTP</translation>
+    </message>
+    <message>
+        <source>Modem debugging</source>
+        <translation>Diagnostyka modemu</translation>
+    </message>
+    <message>
+        <source>Notification when %1 goes high</source>
+        <translation>Powiadomienie, gdy %1 przejdzie w stan wysoki</translation>
+    </message>
+    <message>
+        <source>Notification when %1 goes low</source>
+        <translation>Powiadomienie, gdy %1 przejdzie w stan niski</translation>
+    </message>
+    <message>
+        <source>Notification when %1 rises above</source>
+        <translation>Powiadomienie, gdy %1 wzrośnie powyżej progu</translation>
+    </message>
+    <message>
+        <source>Notification when %1 falls below</source>
+        <translation>Powiadomienie, gdy %1 spadnie poniżej progu</translation>
+    </message>
+    <message>
+        <source>HTTP URL</source>
+        <translation>Adres URL HTTP</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2</source>
+        <extracomment>A field of the configuration: %1 is the page (as its tab reads), %2 the setting.</extracomment>
+        <translation>%1 &gt; %2</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>GPRS user name</source>
+        <translation>Nazwa użytkownika GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS password</source>
+        <translation>Hasło GPRS</translation>
+    </message>
+    <message>
+        <source>Telephone number %1</source>
+        <extracomment>%1 is the slot of the number list, from 1.</extracomment>
+        <translation>Numer telefonu %1</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1305,29 @@ Wprowadź kod:</translation>
         <source>Enter SMS text:</source>
         <translation>Wprowadź treść SMS-a:</translation>
     </message>
+    <message>
+        <source>Reconnect Automatically</source>
+        <extracomment>A choice: a connection lost (unplugged) is opened again when its device comes back.</extracomment>
+        <translation>Łącz ponownie automatycznie</translation>
+    </message>
+    <message>
+        <source>The device with serial number %1 is now at %2 (it was at %3).</source>
+        <extracomment>%1 is a USB serial number, %2 the port the device is at now, %3 the port it was at.</extracomment>
+        <translation>Urządzenie o numerze seryjnym %1 jest teraz pod %2 (było pod %3).</translation>
+    </message>
+    <message>
+        <source>Reconnected to %1.</source>
+        <translation>Ponownie połączono z %1.</translation>
+    </message>
+    <message>
+        <source>Reconnected to %1 (serial %2).</source>
+        <translation>Ponownie połączono z %1 (numer seryjny %2).</translation>
+    </message>
+    <message>
+        <source>It is opened again when the device comes back.</source>
+        <extracomment>Reconnect Automatically is on after a lost connection.</extracomment>
+        <translation>Zostanie otwarte ponownie, gdy urządzenie wróci.</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>
@@ -1231,6 +1384,22 @@ Wprowadź kod:</translation>
     <message>
         <source>Enter the number of phone numbers (1 to 4):</source>
         <translation>Podaj liczbę numerów telefonów (od 1 do 4):</translation>
+    </message>
+</context>
+<context>
+    <name>PortComboBox</name>
+    <message>
+        <source>stable name of %1</source>
+        <extracomment>Beside a port&apos;s stable name; %1 is its node (&quot;/dev/ttyACM0&quot;).</extracomment>
+        <translation>stała nazwa %1</translation>
+    </message>
+</context>
+<context>
+    <name>PortList</name>
+    <message>
+        <source>serial %1</source>
+        <extracomment>%1 is a USB serial number.</extracomment>
+        <translation>numer seryjny %1</translation>
     </message>
 </context>
 <context>
