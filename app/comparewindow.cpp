@@ -131,8 +131,9 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
         const protocol::CompareRow& row = rows[r];
         // Named as the pages name it; the device's own name of the field in its tooltip.
         QTableWidgetItem* field = cell(fieldDisplayName(row.item));
-        //: The tooltip of a field's name; %1 is the device's own name of it ("NAME").
-        field->setToolTip(tr("Device field: %1").arg(row.field));
+        //: Under a field's name in its tooltip; %1 is the device's own name of it ("NAME").
+        field->setToolTip(field->text() + QLatin1Char('\n') +
+                          tr("Device field: %1").arg(row.field));
         if (canApply && row.toApply()) {
             field->setFlags(field->flags() | Qt::ItemIsUserCheckable);
             field->setCheckState(Qt::Checked);
@@ -163,10 +164,11 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
         table_->setRowHidden(r, false);
     table_->resizeColumnsToContents();
     // Long values and commands are cut (their whole text is the cell's tooltip), so that the
-    // Result column stays in view.
+    // Result column stays in view. The field's name (page and setting) may take more.
     const int widest = fontMetrics().averageCharWidth() * 30;
     for (int c = Field; c < Result; ++c)
-        table_->setColumnWidth(c, std::min(table_->columnWidth(c), widest));
+        table_->setColumnWidth(
+            c, std::min(table_->columnWidth(c), c == Field ? widest * 3 / 2 : widest));
     tickAllButton_->setVisible(canApply);
     tickNoneButton_->setVisible(canApply);
     applyButton_->setVisible(canApply);

@@ -566,7 +566,8 @@ class ProfileWindowTest : public QObject {
             const int r = rowOf(field);
             QVERIFY2(r >= 0, qPrintable(field));
             QCOMPARE(table->item(r, CompareWindow::Field)->text(), shown);
-            QCOMPARE(table->item(r, CompareWindow::Field)->toolTip(), "Device field: " + field);
+            QCOMPARE(table->item(r, CompareWindow::Field)->toolTip(),
+                     shown + "\nDevice field: " + field);
         }
         // Every row is named once, on a page whose tab the window shows.
         auto* pages = control<QTabWidget>(w, "PageControl");

@@ -183,7 +183,7 @@ In the Command column: no command sets this field.</extracomment>
     </message>
     <message>
         <source>Device field: %1</source>
-        <extracomment>The tooltip of a field&apos;s name; %1 is the device&apos;s own name of it (&quot;NAME&quot;).</extracomment>
+        <extracomment>Under a field&apos;s name in its tooltip; %1 is the device&apos;s own name of it (&quot;NAME&quot;).</extracomment>
         <translation>Pole urządzenia: %1</translation>
     </message>
 </context>
