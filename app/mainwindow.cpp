@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
@@ -320,7 +319,6 @@ void MainWindow::buildMenus() {
     QMenu* file = named(menuBar->addMenu(tr("File")), "MenuItem1");
     profileActions_ =
         new ProfileActions(session_, *dialogs_, *guard_, controlPanel_, statusBar_, file, this);
-    file->addSeparator();
     file->addSeparator();
     //: A choice: a connection lost (unplugged) is opened again when its device comes back.
     reconnectAction_ =
@@ -648,21 +646,20 @@ void MainWindow::linkLost(const QString& reason) {
     const bool refreshStopped = controlPanel_->switchOffAutoRefresh();
     //: %1 is the serial port, %2 the reason (a whole sentence). Auto Refresh is the check box
     //: of the Control Panel page.
-    const QString text =
+    QString text =
         refreshStopped
             ? tr("The connection to %1 was lost. %2 Auto Refresh was switched off.")
                   .arg(session_.link().path(), reason)
             //: %1 is the serial port, %2 the reason (a whole sentence).
             : tr("The connection to %1 was lost. %2").arg(session_.link().path(), reason);
     // Shown in the window, never as a box of its own: a modal box open now stays usable.
-    QString shown = text;
     if (reconnectAction_->isChecked()) {
         awaitDevice(session_.link().path());
         //: Reconnect Automatically is on after a lost connection.
-        shown += QLatin1Char(' ') + tr("It is opened again when the device comes back.");
+        text += QLatin1Char(' ') + tr("It is opened again when the device comes back.");
     }
-    linkState_->setToolTip(shown);
-    statusBar_->showMessage(shown);
+    linkState_->setToolTip(text);
+    statusBar_->showMessage(text);
 }
 
 void MainWindow::login(bool askedByDevice) {
