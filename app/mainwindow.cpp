@@ -571,6 +571,7 @@ void MainWindow::login(bool askedByDevice) {
         QString(), true);
     if (!code || !guard_->singleLine({*code}))
         return;  // Cancel, or a code with a line break, sends nothing
+    session_.transcript().markLoginAnswer();  // shown as dots in the log
     codeJustSent_ = guard_->send(protocol::commandLine(code->toUtf8()));
 }
 
