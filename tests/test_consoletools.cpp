@@ -202,10 +202,13 @@ class ConsoleToolsTest : public QObject {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("MARK"));
         QCOMPARE(control<FindBar>(f.w(), "FindBar1")->currentMatch(), 600000);
         QTest::qWait(50);  // a frame: the view lays out what it shows
-        // What the view shows of the line starts shortly before the match, not at its start.
-        QWidget* port = control<LogView>(f.w(), "Memo")->viewport();
-        QTest::mouseClick(port, Qt::LeftButton, {}, QPoint(4, 6));
-        const qsizetype top = control<LogView>(f.w(), "Memo")->caretPosition();
+        // What the view shows of the line starts shortly before the match, not at its start: a
+        // click at the left of the match's row (the connection's marker may stand above it).
+        auto* view = control<LogView>(f.w(), "Memo");
+        const QRect match = view->characterRect(600000);
+        QVERIFY(!match.isEmpty());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(4, match.top() + 2));
+        const qsizetype top = view->caretPosition();
         QVERIFY2(top > 600000 - 1024 && top <= 600000, qPrintable(QString::number(top)));
     }
 
