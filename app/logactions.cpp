@@ -20,6 +20,7 @@
 
 #include "device/consolelog.h"
 #include "device/devicesession.h"
+#include "device/transcript.h"
 #include "link/error.h"
 #include "protocol/fileio.h"
 #include "widgets/closekeys.h"
@@ -36,32 +37,6 @@ const QString kFollowThemeKey = QStringLiteral("console/themeColours");
 
 QSettings viewSettings() {
     return QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools"));
-}
-
-// Each line as received, line end included, after the local time its first byte arrived.
-QByteArray withTimestamps(const ConsoleLog& log) {
-    QByteArray out;
-    out.reserve(log.size() + log.lineCount() * 26);
-    qint64 second = -1;
-    QByteArray prefix;
-    for (qsizetype line = 0; line < log.lineCount(); ++line) {
-        const qint64 ms = log.lineTime(line);
-        if (ms < 0)
-            continue;  // the empty line after the last line end
-        if (ms / 1000 != second) {
-            second = ms / 1000;
-            prefix = QDateTime::fromMSecsSinceEpoch(second * 1000)
-                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                         .toLatin1();
-        }
-        out += prefix;
-        out += '.';
-        out += QByteArray::number(ms % 1000).rightJustified(3, '0');
-        out += "  ";
-        const qsizetype end = line + 1 < log.lineCount() ? log.lineStart(line + 1) : log.size();
-        out += QByteArrayView(log.bytes()).sliced(log.lineStart(line), end - log.lineStart(line));
-    }
-    return out;
 }
 
 // The step of a save that failed.
@@ -143,6 +118,13 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
     view_->setTimestampsShown(timestampsAction_->isChecked());
     auto* saveTimestampsAction =
         named(menu->addAction(tr("Save with Timestamps\u2026")), "MenuSaveTimestamps");
+    //: Memo menu: saves what was received and sent, and the connection's opens and closes,
+    //: each line with its time and direction.
+    auto* saveTranscriptAction =
+        named(menu->addAction(tr("Save Transcript\u2026")), "SaveTranscript");
+    //: Memo menu: shows the code, the PIN and the GPRS password in the log instead of dots.
+    showSecretsAction_ = named(menu->addAction(tr("Show Secrets")), "ShowSecrets");
+    showSecretsAction_->setCheckable(true);  // off at each start, never remembered
     auto* hexAction = named(menu->addAction(tr("Hex View\u2026")), "MenuHexView");
     // The log is green on black, as a terminal; or in the colours of the desktop's theme.
     //: Shows the console log in the desktop theme's colours instead of green on black.
@@ -154,7 +136,9 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
     auto* recordAction = named(menu->addAction(tr("Record to File\u2026")), "MenuRecord");
     stopRecordingAction_ = named(menu->addAction(tr("Stop Recording")), "MenuStopRecording");
     stopRecordingAction_->setEnabled(false);
-    view_->setMenuActions({findAction, timestampsAction_, saveTimestampsAction, hexAction});
+    view_->setMenuActions({findAction, timestampsAction_, saveTimestampsAction,
+                           saveTranscriptAction, showSecretsAction_, hexAction});
+    view_->setTranscript(&session_.transcript());
 
     // A recording file deleted while recording is noticed even when nothing arrives.
     recordWatch_ = named(new QTimer(this), "RecordWatch");
@@ -184,6 +168,8 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
     });
     wire(timestampsAction_, &LogActions::showTimestamps);
     wire(saveTimestampsAction, &LogActions::saveWithTimestamps);
+    wire(saveTranscriptAction, &LogActions::saveTranscript);
+    connect(showSecretsAction_, &QAction::toggled, view_, &LogView::setSecretsShown);
     wire(hexAction, &LogActions::showHexView);
     connect(themeAction_, &QAction::triggered, this, [this] {
         applyLogColours();
@@ -193,6 +179,10 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
     connect(stopRecordingAction_, &QAction::triggered, this, [this] { stopRecording(QString()); });
     connect(&session_, &DeviceSession::dataReceived, this,
             [this](const QByteArray& data) { guarded([&] { received(data); }); });
+    // The device's error lines stand out in the log (its colour) and are told in the status bar.
+    connect(
+        &session_, &DeviceSession::errorReceived, statusBar,
+        [statusBar](const QByteArray& line) { statusBar->showMessage(QString::fromUtf8(line)); });
 }
 
 void LogActions::applyLogColours() {
@@ -224,7 +214,7 @@ void LogActions::recordingFailed() {
 }
 
 void LogActions::clear() {
-    if (session_.received().isEmpty())
+    if (session_.received().isEmpty() && session_.transcript().count() == 0)
         return;  // emptying an empty log is no change
     session_.clearLog();
     findBar_->logCleared();
@@ -250,7 +240,13 @@ void LogActions::save() {
 void LogActions::saveWithTimestamps() {
     const QString path = askLogFile(tr("Save console log with timestamps"));
     if (!path.isEmpty())
-        saveBytes(path, withTimestamps(session_.received()));
+        saveBytes(path, session_.transcript().save(false));
+}
+
+void LogActions::saveTranscript() {
+    const QString path = askLogFile(tr("Save transcript"));
+    if (!path.isEmpty())
+        saveBytes(path, session_.transcript().save(true));
 }
 
 void LogActions::saveBytes(const QString& path, const QByteArray& bytes) {

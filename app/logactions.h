@@ -20,8 +20,9 @@ class QTimer;
 class QWidget;
 
 // The Memo menu: clearing and saving the console log, finding in it, its timestamps, the hex
-// view, and recording everything received to a file. None of them changes what was received
-// except Clear.
+// view, showing its secrets, and recording everything received to a file. None of them changes
+// what was received except Clear. Save and Record to File write the received bytes alone; Save
+// with Timestamps and Save Transcript write the commands sent beside them.
 class LogActions : public QObject {
     Q_OBJECT
   public:
@@ -40,7 +41,9 @@ class LogActions : public QObject {
     QString askLogFile(const QString& title);
     void received(const QByteArray& data);
     void save();
+    // Both directions with their times: without and with the connection markers.
     void saveWithTimestamps();
+    void saveTranscript();
     void showTimestamps();
     void showHexView();
     void startRecording();
@@ -59,6 +62,7 @@ class LogActions : public QObject {
     QWidget* window_;
     QAction* timestampsAction_;
     QAction* themeAction_;
+    QAction* showSecretsAction_;
     QAction* stopRecordingAction_;
     QLabel* recordState_;
     QTimer* recordWatch_;  // looks for the recording file's deletion

@@ -673,6 +673,8 @@ void MainWindow::login(bool askedByDevice) {
         QString(), true);
     if (!code || !guard_->singleLine({*code}))
         return;  // Cancel, or a code with a line break, sends nothing
+    // The code shows as dots in the log.
+    session_.transcript().markLoginAnswer();
     codeJustSent_ = guard_->send(protocol::commandLine(code->toUtf8()));
 }
 

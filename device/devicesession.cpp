@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-DeviceSession::DeviceSession(QObject* parent) : QObject(parent), link_(this) {
+DeviceSession::DeviceSession(QObject* parent)
+    : QObject(parent), link_(this), transcript_(log_, link_) {
     answerTimer_.setSingleShot(true);
     answerTimer_.setTimerType(Qt::PreciseTimer);  // a coarse one may end the wait early
     answerTimer_.setInterval(kDefaultAnswerMs);
@@ -30,6 +31,7 @@ void DeviceSession::close() {
 
 void DeviceSession::clearLog() {
     log_.clear();
+    transcript_.clear();
     scanner_.reset();
     scanned_ = 0;
     linesChecked_ = 0;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "device/consolelog.h"
+#include "device/transcript.h"
 #include "link/seriallink.h"
 #include "protocol/frames.h"
 #include "protocol/settings.h"
@@ -39,13 +40,16 @@ class DeviceSession : public QObject {
 
     void setAnswerTimeoutMs(int ms) { answerTimer_.setInterval(ms); }
     const ConsoleLog& received() const { return log_; }
+    // The commands sent and the link's opens and closes, placed in what was received.
+    Transcript& transcript() { return transcript_; }
+    const Transcript& transcript() const { return transcript_; }
     SerialLink& link() { return link_; }
     // The settings as the last settings blocks left them. They belong to the session's user as
     // well: a window keeps its working copy here, so what it changes is what the next block
     // decodes onto.
     protocol::DeviceSettings& settings() { return settings_; }
 
-    // Empties the log; a frame begun before it is forgotten.
+    // Empties the log and the transcript; a frame begun before it is forgotten.
     void clearLog();
 
   signals:
@@ -80,6 +84,7 @@ class DeviceSession : public QObject {
 
     SerialLink link_;
     ConsoleLog log_;
+    Transcript transcript_;
     protocol::ReplyScanner scanner_;
     qsizetype scanned_ = 0;       // the log up to here has been through the scanner
     qsizetype linesChecked_ = 0;  // whole lines looked at for an error

@@ -75,6 +75,11 @@ void LogSearch::setNeedle(const QByteArray& needle, bool caseSensitive) {
     restart();
 }
 
+void LogSearch::setHidden(std::function<bool(qsizetype, qsizetype)> hidden) {
+    hidden_ = std::move(hidden);
+    restart();
+}
+
 void LogSearch::restart() {
     counted_ = 0;
     count_ = 0;
@@ -83,8 +88,12 @@ void LogSearch::restart() {
 }
 
 qsizetype LogSearch::next(qsizetype from) const {
-    return findBytes(log_->bytes().constData(), std::max<qsizetype>(0, from), log_->size(), needle_,
-                     caseSensitive_);
+    qsizetype at = std::max<qsizetype>(0, from);
+    while ((at = findBytes(log_->bytes().constData(), at, log_->size(), needle_, caseSensitive_)) >=
+               0 &&
+           isHidden(at))
+        ++at;
+    return at;
 }
 
 qsizetype LogSearch::previous(qsizetype before) const {
@@ -99,8 +108,10 @@ qsizetype LogSearch::previous(qsizetype before) const {
         const qsizetype start = std::max<qsizetype>(0, end - window);
         qsizetype last = -1;
         for (qsizetype at = findBytes(data, start, end, needle_, caseSensitive_); at >= 0;
-             at = findBytes(data, at + 1, end, needle_, caseSensitive_))
-            last = at;
+             at = findBytes(data, at + 1, end, needle_, caseSensitive_)) {
+            if (!isHidden(at))
+                last = at;
+        }
         if (last >= 0)
             return last;
         if (start == 0)
@@ -124,12 +135,14 @@ bool LogSearch::countStep(int budgetMs) {
         const qsizetype limit = std::min(log_->size(), counted_ + kStepBytes);
         for (qsizetype at = findBytes(data, counted_, limit, needle_, caseSensitive_); at >= 0;
              at = findBytes(data, counted_, limit, needle_, caseSensitive_)) {
+            counted_ = at + 1;
+            if (isHidden(at))
+                continue;
             ++count_;
             if (placesComplete_ && places_.size() < kMaxPlaces)
                 places_.push_back(at);
             else
                 placesComplete_ = false;
-            counted_ = at + 1;
         }
         // A match that may still end past `limit` is looked for in the next step.
         counted_ = std::max(counted_, limit - n + 1);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class ConsoleLog;
@@ -25,6 +26,9 @@ class LogSearch {
     explicit LogSearch(const ConsoleLog* log) : log_(log) {}
 
     void setNeedle(const QByteArray& needle, bool caseSensitive);
+    // Matches for which `hidden(from, to)` holds are not found (text shown masked); the count
+    // starts over.
+    void setHidden(std::function<bool(qsizetype, qsizetype)> hidden);
     const QByteArray& needle() const { return needle_; }
     bool caseSensitive() const { return caseSensitive_; }
     // The log was emptied: counting starts over.
@@ -44,7 +48,10 @@ class LogSearch {
     qsizetype ordinal(qsizetype offset) const;
 
   private:
+    bool isHidden(qsizetype at) const { return hidden_ && hidden_(at, at + needle_.size()); }
+
     const ConsoleLog* log_;
+    std::function<bool(qsizetype, qsizetype)> hidden_;
     QByteArray needle_;
     bool caseSensitive_ = true;
     qsizetype counted_ = 0;  // matches starting before this are counted

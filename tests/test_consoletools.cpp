@@ -6,14 +6,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -199,10 +202,13 @@ class ConsoleToolsTest : public QObject {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("MARK"));
         QCOMPARE(control<FindBar>(f.w(), "FindBar1")->currentMatch(), 600000);
         QTest::qWait(50);  // a frame: the view lays out what it shows
-        // What the view shows of the line starts shortly before the match, not at its start.
-        QWidget* port = control<LogView>(f.w(), "Memo")->viewport();
-        QTest::mouseClick(port, Qt::LeftButton, {}, QPoint(4, 6));
-        const qsizetype top = control<LogView>(f.w(), "Memo")->caretPosition();
+        // What the view shows of the line starts shortly before the match, not at its start: a
+        // click at the left of the match's row (the connection's marker may stand above it).
+        auto* view = control<LogView>(f.w(), "Memo");
+        const QRect match = view->characterRect(600000);
+        QVERIFY(!match.isEmpty());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(4, match.top() + 2));
+        const qsizetype top = view->caretPosition();
         QVERIFY2(top > 600000 - 1024 && top <= 600000, qPrintable(QString::number(top)));
     }
 
@@ -253,19 +259,20 @@ class ConsoleToolsTest : public QObject {
             f.dialogs.fileNames.enqueue(path);
             control<QAction>(f.w(), "MenuSaveTimestamps")->trigger();
             const QByteArray saved = readFile(path);
-            // Each line after its time, then exactly its bytes with its own line end.
+            // Each line after its time and "<" (received), then exactly its bytes with its own
+            // line end.
             const QRegularExpression stamp(
-                QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3})  "));
+                QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}) < "));
             QByteArray rest;
             int lines = 0;
             for (qsizetype at = 0; at < saved.size(); ++lines) {
                 const QRegularExpressionMatch m =
-                    stamp.match(QString::fromLatin1(saved.mid(at, 25)));
+                    stamp.match(QString::fromLatin1(saved.mid(at, 26)));
                 QVERIFY2(m.hasMatch(), saved.mid(at, 40).constData());
                 const QDateTime t =
                     QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
                 QVERIFY(t.toMSecsSinceEpoch() >= before && t.toMSecsSinceEpoch() <= after);
-                at += 25;
+                at += 26;
                 qsizetype next = saved.indexOf("\n", at);
                 next = next < 0 ? saved.size() : next + 1;
                 rest += saved.mid(at, next - at);
@@ -301,6 +308,9 @@ class ConsoleToolsTest : public QObject {
         QTest::newRow("Save with Timestamps") << "MenuSaveTimestamps"
                                               << "stamped"
                                               << "stamped.log";
+        QTest::newRow("Save Transcript") << "SaveTranscript"
+                                         << "transcript"
+                                         << "transcript.log";
         QTest::newRow("Record") << "MenuRecord"
                                 << "recording"
                                 << "recording.log";
@@ -529,6 +539,69 @@ class ConsoleToolsTest : public QObject {
         QCOMPARE(f.w().log().bytes(), QByteArray("0123456789abcdef\r\nstill here"));
         QCOMPARE(readFile(path), kept);
         QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 1);
+    }
+
+    // The log view shows the whole conversation, the code as dots; Memo > Save still writes the
+    // device's bytes alone, while the transcript holds both directions and the markers, secrets
+    // as they were sent.
+    void transcriptBesideTheReceivedBytes() {
+        QTemporaryDir dir;
+        WindowFixture f;
+        auto* view = control<LogView>(f.w(), "Memo");
+        QVERIFY(f.connect());
+        f.dialogs.inputs.enqueue(QStringLiteral("4321"));  // the login box the prompt opens
+        f.say("OK ready\r\n----");
+        QCOMPARE(f.device.read(), QByteArray("4321\r\n"));
+        f.say("\r\nOK\r\n");
+        control<QComboBox>(f.w(), "ComboBox")->setEditText(QStringLiteral("outs"));
+        control<QPushButton>(f.w(), "SendBtn")->click();
+        QCOMPARE(f.device.read(), QByteArray("outs\r"));
+        f.say("ERROR bad\r\n");
+        QCOMPARE(control<QStatusBar>(f.w(), "StatusBar1")->currentMessage(),
+                 QStringLiteral("ERROR bad"));
+        const QByteArray received = "OK ready\r\n----\r\nOK\r\nERROR bad\r\n";
+        QCOMPARE(f.w().log().bytes(), received);
+
+        const QString dots(4, QChar(0x2022));
+        QString shown = view->shownText();
+        QVERIFY2(shown.endsWith("OK ready\n----\n> " + dots + "\nOK\n> outs\nERROR bad\n"),
+                 qPrintable(shown));
+        QVERIFY(!shown.contains(QStringLiteral("4321")));
+        auto* showSecrets = control<QAction>(f.w(), "ShowSecrets");
+        QVERIFY(showSecrets->isCheckable() && !showSecrets->isChecked());
+        showSecrets->trigger();
+        QVERIFY(view->shownText().contains(QStringLiteral("\n> 4321\n")));
+
+        const QString plain = dir.filePath(QStringLiteral("plain.log"));
+        f.dialogs.fileNames.enqueue(plain);
+        control<QAction>(f.w(), "MenuItem8")->trigger();
+        QCOMPARE(readFile(plain), received);
+
+        const QString transcript = dir.filePath(QStringLiteral("both.log"));
+        f.dialogs.fileNames.enqueue(transcript);
+        control<QAction>(f.w(), "SaveTranscript")->trigger();
+        QList<QByteArray> records = readFile(transcript).split('\n');
+        QCOMPARE(records.takeLast(), QByteArray());  // the last line's own end
+        const QRegularExpression time(
+            QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} $"));
+        QList<QByteArray> rest;
+        for (const QByteArray& record : records) {
+            QVERIFY2(time.match(QString::fromLatin1(record.left(24))).hasMatch(),
+                     record.constData());
+            rest.append(record.mid(24));
+        }
+        const QList<QByteArray> expected{"* Connected to " + f.device.slavePath().toUtf8(),
+                                         "< OK ready\r",
+                                         "< ----\r",
+                                         "> 4321\r",
+                                         "< OK\r",
+                                         "> outs\r",
+                                         "< ERROR bad\r"};
+        QCOMPARE(rest, expected);
+
+        // Clear empties the commands and markers too.
+        control<QAction>(f.w(), "MenuItem7")->trigger();
+        QCOMPARE(view->shownText(), QString());
     }
 };
 

@@ -1106,6 +1106,20 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
         <source>Record console log to file</source>
         <translation>Konsolenprotokoll in Datei aufzeichnen</translation>
     </message>
+    <message>
+        <source>Save Transcript…</source>
+        <extracomment>Memo menu: saves what was received and sent, and the connection&apos;s opens and closes, each line with its time and direction.</extracomment>
+        <translation>Transkript speichern…</translation>
+    </message>
+    <message>
+        <source>Show Secrets</source>
+        <extracomment>Memo menu: shows the code, the PIN and the GPRS password in the log instead of dots.</extracomment>
+        <translation>Geheimnisse anzeigen</translation>
+    </message>
+    <message>
+        <source>Save transcript</source>
+        <translation>Transkript speichern</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -2152,6 +2166,24 @@ sent %2 of %n command(s), none confirmed</source>
         <source>%1 %2 bytes waiting for it were not sent.</source>
         <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
         <translation>%1 %2 Bytes, die auf das Gerät warteten, wurden nicht gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>Transcript</name>
+    <message>
+        <source>Connected to %1</source>
+        <extracomment>A marker line in the console log; %1 is the serial port.</extracomment>
+        <translation>Verbunden mit %1</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1</source>
+        <extracomment>A marker line in the console log; %1 is the serial port.</extracomment>
+        <translation>Getrennt von %1</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost: %2</source>
+        <extracomment>A marker line in the console log; %1 is the serial port, %2 the reason.</extracomment>
+        <translation>Verbindung zu %1 verloren: %2</translation>
     </message>
 </context>
 <context>

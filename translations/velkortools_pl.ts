@@ -1112,6 +1112,20 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
         <source>Record console log to file</source>
         <translation>Rejestruj dziennik konsoli do pliku</translation>
     </message>
+    <message>
+        <source>Save Transcript…</source>
+        <extracomment>Memo menu: saves what was received and sent, and the connection&apos;s opens and closes, each line with its time and direction.</extracomment>
+        <translation>Zapisz transkrypcję…</translation>
+    </message>
+    <message>
+        <source>Show Secrets</source>
+        <extracomment>Memo menu: shows the code, the PIN and the GPRS password in the log instead of dots.</extracomment>
+        <translation>Pokaż sekrety</translation>
+    </message>
+    <message>
+        <source>Save transcript</source>
+        <translation>Zapisz transkrypcję</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -2170,6 +2184,24 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <source>%1 %2 bytes waiting for it were not sent.</source>
         <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
         <translation>%1 Nie wysłano oczekujących bajtów (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Transcript</name>
+    <message>
+        <source>Connected to %1</source>
+        <extracomment>A marker line in the console log; %1 is the serial port.</extracomment>
+        <translation>Połączono z %1</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1</source>
+        <extracomment>A marker line in the console log; %1 is the serial port.</extracomment>
+        <translation>Rozłączono z %1</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost: %2</source>
+        <extracomment>A marker line in the console log; %1 is the serial port, %2 the reason.</extracomment>
+        <translation>Utracono połączenie z %1: %2</translation>
     </message>
 </context>
 <context>

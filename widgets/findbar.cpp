@@ -66,6 +66,16 @@ FindBar::FindBar(LogView* view, const ConsoleLog* log, QWidget* parent)
     row->addWidget(closeButton_);
     setFocusProxy(edit_);
 
+    // A secret shown as dots is not found while it is masked.
+    search_.setHidden([view](qsizetype from, qsizetype to) { return view->isMasked(from, to); });
+    connect(view_, &LogView::secretsShownChanged, this, [this] {
+        if (!isHidden()) {
+            needleChanged();
+        } else {
+            search_.restart();  // counted again when the bar opens
+            current_ = -1;
+        }
+    });
     counter_.setInterval(0);
     connect(&counter_, &QTimer::timeout, this, &FindBar::countStep);
     connect(edit_, &QLineEdit::textChanged, this, &FindBar::needleChanged);
@@ -82,6 +92,8 @@ void FindBar::open() {
         // Typing searches from the caret: the newest match first when the view is at the end.
         origin_ = view_->caretPosition();
         view_->setFindMarks(search_.needle(), search_.caseSensitive());
+        if (search_.counting())
+            counter_.start();
     }
     edit_->setFocus(Qt::ShortcutFocusReason);
     edit_->selectAll();

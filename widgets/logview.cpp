@@ -14,6 +14,9 @@
 #include <cmath>
 
 #include "device/consolelog.h"
+#include "device/transcript.h"
+#include "protocol/secrets.h"
+#include "widgets/contrast.h"
 #include "widgets/utf8.h"
 
 namespace {
@@ -25,6 +28,10 @@ constexpr int kMargin = 3;
 constexpr qsizetype kMaxLayoutBytes = 8 * 1024;
 constexpr int kFrameMs = 16;
 constexpr std::size_t kMaxFormatRanges = 256;
+// Secrets are looked for in the whole of a line up to this long; in a longer one, this far around
+// the bytes asked about.
+constexpr qsizetype kWholeLineSecrets = 64 * 1024;
+constexpr qsizetype kSecretsReach = 4096;
 
 bool isContinuation(char c) {
     return isUtf8Continuation(static_cast<unsigned char>(c));
@@ -100,7 +107,9 @@ QString decodeForDisplay(const char* bytes, qsizetype size, std::vector<int>* of
 
 // One laid-out line of the log, as painted.
 struct LogView::Row {
-    qsizetype line = 0;
+    qsizetype line = 0;       // -1 for a row of the transcript
+    qsizetype entry = -1;     // the transcript's entry shown, or -1 for a line of the log
+    qint64 time = -1;         // an entry's time
     qsizetype partStart = 0;  // log offset of the first byte shown
     qsizetype partSize = 0;
     QString text;
@@ -153,6 +162,134 @@ void LogView::setLog(const ConsoleLog* log) {
     ++generation_;
     knownSize_ = 0;
     logChanged();
+}
+
+void LogView::setTranscript(const Transcript* transcript) {
+    if (transcript_)
+        disconnect(transcript_, nullptr, this, nullptr);
+    transcript_ = transcript;
+    if (transcript_)
+        connect(transcript_, &Transcript::changed, this, [this] { scheduleRepaint(); });
+    scheduleRepaint();
+}
+
+void LogView::setSecretsShown(bool shown) {
+    if (shown == secretsShown_)
+        return;
+    secretsShown_ = shown;
+    viewport()->update();
+    scheduleAccessibleUpdate();
+    emit secretsShownChanged(shown);
+}
+
+qsizetype LogView::entriesBefore(qsizetype line) const {
+    return transcript_ ? transcript_->countBefore(line) : 0;
+}
+
+qsizetype LogView::rowCount() const {
+    return (log_ ? log_->lineCount() : 1) + (transcript_ ? transcript_->count() : 0);
+}
+
+qsizetype LogView::rowOfLine(qsizetype line) const {
+    return line + entriesBefore(line);
+}
+
+LogView::RowRef LogView::rowAt(qsizetype row) const {
+    // Entry k is row lineBefore(k) + k, and those rows grow with k: the first entry at or after
+    // `row` tells whether it is an entry, and how many are above it.
+    const qsizetype count = transcript_ ? transcript_->count() : 0;
+    qsizetype lo = 0, hi = count;
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi) / 2;
+        if (transcript_->lineBefore(mid) + mid < row)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo < count && transcript_->lineBefore(lo) + lo == row)
+        return {transcript_->lineBefore(lo), lo};
+    return {row - lo, -1};
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> LogView::lineSecrets(qsizetype line, qsizetype from,
+                                                                  qsizetype to) const {
+    const qsizetype start = log_->lineStart(line);
+    const qsizetype end = log_->lineEnd(line);
+    const auto spansIn = [&](qsizetype a, qsizetype b) {
+        std::vector<std::pair<qsizetype, qsizetype>> out;
+        for (const protocol::SecretSpan& span :
+             protocol::receivedSecrets(QByteArrayView(log_->bytes().constData() + a, b - a)))
+            out.emplace_back(a + span.from, a + span.to);
+        return out;
+    };
+    if (end - start > kWholeLineSecrets) {
+        // A settings block is short: in a very long line only the bytes around the range are
+        // looked at, so a line of megabytes costs no more than a short one.
+        return spansIn(std::max(start, from - kSecretsReach), std::min(end, to + kSecretsReach));
+    }
+    if (line != secretsLine_ || end != secretsLineEnd_ || generation_ != secretsGeneration_) {
+        secretsLine_ = line;
+        secretsLineEnd_ = end;
+        secretsGeneration_ = generation_;
+        secretsOfLine_ = spansIn(start, end);
+    }
+    return secretsOfLine_;
+}
+
+bool LogView::isMasked(qsizetype from, qsizetype to) const {
+    if (secretsShown_ || !log_ || to <= from)
+        return false;
+    const qsizetype last = log_->lineAt(std::min(to, log_->size()) - 1);
+    for (qsizetype line = log_->lineAt(from); line <= last; ++line) {
+        for (const auto& [a, b] : lineSecrets(line, from, to)) {
+            if (a < to && b > from)
+                return true;
+        }
+    }
+    return false;
+}
+
+void LogView::maskUnits(qsizetype base, QString* text, const std::vector<int>& offsets) const {
+    if (secretsShown_ || !log_ || text->isEmpty() ||
+        offsets.size() != std::size_t(text->size()) + 1)
+        return;
+    const qsizetype from = base + offsets.front();
+    const qsizetype to = base + offsets.back();
+    const qsizetype last = log_->lineAt(std::max(from, to - 1));
+    const auto units = offsets.begin();
+    const auto unitsEnd = offsets.end() - 1;
+    for (qsizetype line = log_->lineAt(from); line <= last; ++line) {
+        for (const auto& [a, b] : lineSecrets(line, from, to)) {
+            if (b <= from || a >= to)
+                continue;
+            // One dot a character; the second half of a surrogate pair shows nothing.
+            auto u = std::lower_bound(units, unitsEnd, static_cast<int>(a - base));
+            const auto uEnd = std::lower_bound(units, unitsEnd, static_cast<int>(b - base));
+            for (; u != uEnd; ++u) {
+                QChar& c = (*text)[u - units];
+                c = c.isLowSurrogate() ? QChar(0x200B) : QChar(protocol::kMaskDot);
+            }
+        }
+    }
+}
+
+QColor LogView::rowColour(RowColour which) const {
+    // Each a colour of its own, made dark or light enough to read on the log's background.
+    const QColor base = palette().color(QPalette::Base);
+    colour::Rgb wanted = 0;
+    switch (which) {
+        case RowColour::Sent:
+            wanted = 0x40c0ff;  // light blue
+            break;
+        case RowColour::Marker:
+            wanted = 0x9a9a9a;  // grey
+            break;
+        case RowColour::Error:
+            wanted = 0xff5050;  // red
+            break;
+    }
+    return QColor::fromRgb(
+        colour::readableOn(wanted, base.rgb() & 0xffffffu, colour::kTextContrast));
 }
 
 void LogView::logChanged() {
@@ -212,7 +349,7 @@ void LogView::followEnd() {
 
 void LogView::updateScrollRange() {
     QScrollBar* bar = verticalScrollBar();
-    const int lines = log_ ? static_cast<int>(std::min<qsizetype>(log_->lineCount(), INT_MAX)) : 1;
+    const int lines = static_cast<int>(std::min<qsizetype>(rowCount(), INT_MAX));
     const int lineHeight = std::max(1, fontMetrics().lineSpacing());
     settingScroll_ = true;
     const int page = std::max(1, viewport()->height() / lineHeight);
@@ -259,11 +396,16 @@ std::unique_ptr<LogView::Row> LogView::layoutLine(qsizetype line, bool tail) con
     row->partStart = start;
     row->partSize = end - start;
     row->text = decodeForDisplay(data + start, end - start, &row->offsets, &row->symbols);
-    row->layout.setText(row->text);
-    row->layout.setFont(font());
+    maskUnits(start, &row->text, row->offsets);
     // Dim symbols and find marks are formats of the layout: drawn in one pass with the text (each
     // range given to draw() instead is a pass over the whole row of its own).
     QList<QTextLayout::FormatRange> formats;
+    if (QByteArrayView(data + log_->lineStart(line), log_->lineEnd(line) - log_->lineStart(line))
+            .startsWith("ERROR")) {
+        QTextCharFormat error;
+        error.setForeground(rowColour(RowColour::Error));
+        formats.append({0, static_cast<int>(row->text.size()), error});
+    }
     QTextCharFormat symbol;
     symbol.setForeground(symbolColour());
     // Each range costs the layout a run of its own: a row with very many symbols shows them in
@@ -273,6 +415,36 @@ std::unique_ptr<LogView::Row> LogView::layoutLine(qsizetype line, bool tail) con
             formats.append({from, length, symbol});
     }
     addFindMarks(row->partStart, row->partSize, row->offsets, &formats);
+    layoutText(row.get(), formats);
+    return row;
+}
+
+std::unique_ptr<LogView::Row> LogView::layoutEntry(qsizetype entry) const {
+    auto row = std::make_unique<Row>();
+    row->line = -1;
+    row->entry = entry;
+    row->time = transcript_->entry(entry).time;
+    // Where it stands in the log: a click on it puts the caret there.
+    const qsizetype before = transcript_->lineBefore(entry);
+    row->partStart = before < log_->lineCount() ? log_->lineStart(before) : log_->size();
+    row->partSize = 0;
+    row->text = transcript_->text(entry, secretsShown_);
+    row->offsets.assign(row->text.size() + 1, 0);
+    QTextCharFormat format;
+    format.setForeground(rowColour(transcript_->entry(entry).kind == Transcript::Kind::Sent
+                                       ? RowColour::Sent
+                                       : RowColour::Marker));
+    layoutText(row.get(), {{0, static_cast<int>(row->text.size()), format}});
+    return row;
+}
+
+std::unique_ptr<LogView::Row> LogView::layoutRow(RowRef ref, bool tail) const {
+    return ref.entry >= 0 ? layoutEntry(ref.entry) : layoutLine(ref.line, tail);
+}
+
+void LogView::layoutText(Row* row, const QList<QTextLayout::FormatRange>& formats) const {
+    row->layout.setText(row->text);
+    row->layout.setFont(font());
     row->layout.setFormats(formats);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -291,7 +463,6 @@ std::unique_ptr<LogView::Row> LogView::layoutLine(qsizetype line, bool tail) con
     }
     row->layout.endLayout();
     row->height = static_cast<int>(std::ceil(height));
-    return row;
 }
 
 int LogView::textLeft() const {
@@ -306,8 +477,8 @@ void LogView::paintEvent(QPaintEvent*) {
     if (following() || atEnd()) {
         // From the last line upwards; when all lines fit, they start at the top.
         int y = viewHeight - kMargin;
-        for (qsizetype line = log_->lineCount() - 1; line >= 0 && y > 0; --line) {
-            std::unique_ptr<Row> row = layoutLine(line, true);
+        for (qsizetype r = rowCount() - 1; r >= 0 && y > 0; --r) {
+            std::unique_ptr<Row> row = layoutRow(rowAt(r), true);
             y -= row->height;
             row->top = y;
             rows_.insert(rows_.begin(), std::move(row));
@@ -319,9 +490,9 @@ void LogView::paintEvent(QPaintEvent*) {
         }
     } else {
         int y = kMargin;
-        for (qsizetype line = verticalScrollBar()->value();
-             line < log_->lineCount() && y < viewHeight; ++line) {
-            std::unique_ptr<Row> row = layoutLine(line, false);
+        const qsizetype rows = rowCount();
+        for (qsizetype r = verticalScrollBar()->value(); r < rows && y < viewHeight; ++r) {
+            std::unique_ptr<Row> row = layoutRow(rowAt(r), false);
             row->top = y;
             y += row->height;
             rows_.push_back(std::move(row));
@@ -337,9 +508,9 @@ void LogView::paintEvent(QPaintEvent*) {
     selected.setForeground(palette().brush(QPalette::HighlightedText));
     for (const auto& row : rows_) {
         QList<QTextLayout::FormatRange> ranges;
-        paintGutter(painter, row->line, row->top);
+        paintGutter(painter, row->entry >= 0 ? row->time : log_->lineTime(row->line), row->top);
         const qsizetype rowEnd = row->partStart + row->partSize;
-        if (selFrom < selTo && selFrom < rowEnd && selTo > row->partStart) {
+        if (row->entry < 0 && selFrom < selTo && selFrom < rowEnd && selTo > row->partStart) {
             const auto unitAt = [&](qsizetype offset) {
                 const int rel = static_cast<int>(
                     std::clamp<qsizetype>(offset - row->partStart, 0, row->partSize));
@@ -402,7 +573,7 @@ void LogView::select(qsizetype anchor, qsizetype caret) {
 
 QRect LogView::characterRect(qsizetype offset) const {
     for (const auto& row : rows_) {
-        if (offset < row->partStart || offset > row->partStart + row->partSize ||
+        if (row->entry >= 0 || offset < row->partStart || offset > row->partStart + row->partSize ||
             (offset == row->partStart + row->partSize && offset < log_->lineEnd(row->line)))
             continue;
         const int unit = static_cast<int>(
@@ -461,10 +632,12 @@ void LogView::ensureCaretVisible() {
     });
     if (shown)
         return;
-    if (line <= bar->value())
-        bar->setValue(static_cast<int>(line));
+    const qsizetype row = rowOfLine(line);
+    if (row <= bar->value())
+        bar->setValue(static_cast<int>(std::min<qsizetype>(row, INT_MAX)));
     else
-        bar->setValue(static_cast<int>(std::max<qsizetype>(0, line - bar->pageStep() + 1)));
+        bar->setValue(
+            static_cast<int>(std::clamp<qsizetype>(row - bar->pageStep() + 1, 0, INT_MAX)));
 }
 
 void LogView::keyPressEvent(QKeyEvent* event) {
@@ -554,10 +727,54 @@ void LogView::selectAll() {
 QString LogView::selectedText() const {
     if (!log_ || !hasSelection())
         return {};
-    const qsizetype from = std::min(anchor_, caret_);
-    const qsizetype to = std::max(anchor_, caret_);
-    return normalizeLineEnds(
-        decodeForDisplay(log_->bytes().constData() + from, to - from, nullptr));
+    return shownRange(std::min(anchor_, caret_), std::max(anchor_, caret_));
+}
+
+QString LogView::shownRange(qsizetype from, qsizetype to) const {
+    QString out;
+    const char* data = log_->bytes().constData();
+    const qsizetype first = log_->lineAt(from);
+    const qsizetype last = log_->lineAt(to);
+    qsizetype entry = entriesBefore(first);
+    for (qsizetype line = first; line <= last; ++line) {
+        // The commands and markers between two lines of the range, each as a line of its own.
+        for (const qsizetype above = entriesBefore(line); line > first && entry < above; ++entry)
+            out += transcript_->text(entry, secretsShown_) + QLatin1Char('\n');
+        entry = std::max(entry, entriesBefore(line));
+        const qsizetype start = std::max(from, log_->lineStart(line));
+        const qsizetype end =
+            std::min(to, line + 1 < log_->lineCount() ? log_->lineStart(line + 1) : log_->size());
+        if (end <= start)
+            continue;
+        protocol::SecretSpans spans;
+        if (!secretsShown_) {
+            for (const auto& [a, b] : lineSecrets(line, start, end)) {
+                if (a < end && b > start)
+                    spans.append({std::max(a, start) - start, std::min(b, end) - start});
+            }
+        }
+        out += normalizeLineEnds(
+            spans.isEmpty()
+                ? decodeForDisplay(data + start, end - start, nullptr)
+                : protocol::maskedText(QByteArrayView(data + start, end - start), spans));
+    }
+    return out;
+}
+
+QString LogView::shownText() const {
+    if (!log_)
+        return {};
+    QString out;
+    // Entries before the first line, the log with those between its lines, those after it.
+    for (qsizetype entry = 0; entry < entriesBefore(0); ++entry)
+        out += transcript_->text(entry, secretsShown_) + QLatin1Char('\n');
+    out += shownRange(0, log_->size());
+    if (!out.isEmpty() && !out.endsWith(QLatin1Char('\n')))
+        out += QLatin1Char('\n');
+    for (qsizetype entry = entriesBefore(log_->lineCount() - 1);
+         transcript_ && entry < transcript_->count(); ++entry)
+        out += transcript_->text(entry, secretsShown_) + QLatin1Char('\n');
+    return out;
 }
 
 void LogView::copy() const {

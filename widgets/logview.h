@@ -8,6 +8,7 @@
 #include <vector>
 
 class ConsoleLog;
+class Transcript;
 class QAction;
 class QPainter;
 class QTextLayout;
@@ -25,6 +26,12 @@ QString decodeForDisplay(const char* bytes, qsizetype size, std::vector<int>* of
 // grow with the log. Read-only; selection by mouse and keyboard, copy, select all, a context menu,
 // and following the end. Changes of the log are painted at most once per frame.
 //
+// With a transcript, the commands sent ("> " and a colour of their own) and the link's opens and
+// closes (dim) show as rows between the received lines, where they happened; they are not part
+// of the log, so offsets, find and plainText stay those of the received bytes. A received line
+// beginning with "ERROR" shows in an error colour. The authorization code, the SIM PIN and the
+// GPRS password show as dots, in commands and in settings blocks, until setSecretsShown(true).
+//
 // The view follows the end only while it is at the end and holds no selection: scrolled up, or
 // with text selected, new data neither moves the view nor drops the selection, and a small mark
 // ("NewDataMark") says that new data is below. Scrolling back to the end, End / Ctrl+End, or a
@@ -37,6 +44,19 @@ class LogView : public QAbstractScrollArea {
     ~LogView() override;
 
     void setLog(const ConsoleLog* log);
+    // Rows to show between the log's lines; the view follows its changes.
+    void setTranscript(const Transcript* transcript);
+    void setSecretsShown(bool shown);
+    bool secretsShown() const { return secretsShown_; }
+    // Whether any of the bytes [from, to) of the log shows as dots.
+    bool isMasked(qsizetype from, qsizetype to) const;
+    // Puts the dots in `text`, decoded by decodeForDisplay() from the log's bytes at `base` with
+    // `offsets`: each unit of a masked character becomes a dot (a second surrogate half, a
+    // zero-width space), so offsets stay as they were.
+    void maskUnits(qsizetype base, QString* text, const std::vector<int>& offsets) const;
+    // Every row as shown, each followed by "\n": received lines, commands and markers, with
+    // secrets masked as they are in view (decodes everything; for tests and checks).
+    QString shownText() const;
     const ConsoleLog* log() const { return log_; }
     // Grows each time the log is replaced or emptied: offsets into it kept from before are void.
     quint64 logGeneration() const { return generation_; }
@@ -51,6 +71,8 @@ class LogView : public QAbstractScrollArea {
 
     // The whole log as text, each line end as "\n" (for copying and tests; decodes everything).
     QString plainText() const;
+    // The selection as shown: the rows of commands and markers within it included, secrets
+    // masked while they are.
     QString selectedText() const;
     bool hasSelection() const { return anchor_ != caret_; }
     qsizetype caretPosition() const { return caret_; }
@@ -81,6 +103,7 @@ class LogView : public QAbstractScrollArea {
     qsizetype offsetAt(const QPoint& pos) const { return hitTest(pos); }
 
   signals:
+    void secretsShownChanged(bool shown);
     // At most once a frame while assistive technology listens: the text grew or was emptied, or
     // the caret or the selection moved (see installAccessibleInterfaces()).
     void accessibleUpdateDue();
@@ -97,6 +120,24 @@ class LogView : public QAbstractScrollArea {
 
   private:
     struct Row;
+    // A row of the view: a line of the log, or an entry of the transcript (entry >= 0).
+    struct RowRef {
+        qsizetype line = 0;
+        qsizetype entry = -1;
+    };
+    qsizetype rowCount() const;
+    RowRef rowAt(qsizetype row) const;
+    qsizetype rowOfLine(qsizetype line) const;
+    qsizetype entriesBefore(qsizetype line) const;
+    // The log's bytes [from, to) as shown, with the commands and markers between its lines.
+    QString shownRange(qsizetype from, qsizetype to) const;
+    // The secret spans of log line `line` near the bytes [from, to), as offsets into the log
+    // (a short line's are kept for the last line asked about).
+    std::vector<std::pair<qsizetype, qsizetype>> lineSecrets(qsizetype line, qsizetype from,
+                                                             qsizetype to) const;
+    std::unique_ptr<Row> layoutRow(RowRef ref, bool tail) const;
+    enum class RowColour { Sent, Marker, Error };
+    QColor rowColour(RowColour which) const;
     void scheduleRepaint();
     // Assistive technology is told of new text, caret and selection at most once a frame, and
     // only while it listens.
@@ -110,18 +151,27 @@ class LogView : public QAbstractScrollArea {
     void ensureCaretVisible();
     qsizetype stepCharacter(qsizetype from, int direction) const;
     std::unique_ptr<Row> layoutLine(qsizetype line, bool tail) const;
+    std::unique_ptr<Row> layoutEntry(qsizetype entry) const;
     // logviewtools.cpp
     int textLeft() const;
     int gutterWidth() const;
     // Control pictures, hex of bytes that are not UTF-8, and the timestamps: dimmer than text.
     QColor symbolColour() const;
-    void paintGutter(QPainter& painter, qsizetype line, int top) const;
+    // The clock of `ms` (since the epoch; nothing when negative) beside the row at `top`.
+    void paintGutter(QPainter& painter, qint64 ms, int top) const;
     bool focusedPart(qsizetype start, qsizetype end, bool tail, qsizetype* partStart,
                      qsizetype* partEnd) const;
     void addFindMarks(qsizetype partStart, qsizetype partSize, const std::vector<int>& offsets,
                       QList<QTextLayout::FormatRange>* ranges) const;
+    void layoutText(Row* row, const QList<QTextLayout::FormatRange>& formats) const;
 
     const ConsoleLog* log_ = nullptr;
+    const Transcript* transcript_ = nullptr;
+    bool secretsShown_ = false;
+    mutable qsizetype secretsLine_ = -1;  // the line lineSecrets() last looked at
+    mutable qsizetype secretsLineEnd_ = -1;
+    mutable quint64 secretsGeneration_ = 0;
+    mutable std::vector<std::pair<qsizetype, qsizetype>> secretsOfLine_;
     QTimer repaint_;
     QTimer accessibleUpdate_;
     quint64 generation_ = 0;

@@ -217,7 +217,13 @@ QString LogViewAccessible::decoded(qsizetype from, qsizetype to) const {
     const ConsoleLog* l = log();
     if (!l || to <= from)
         return {};
-    QString text = decodeForDisplay(l->bytes().constData() + from, to - from, nullptr);
+    // Secrets read as the dots the view shows, one a unit, so offsets stay as they were.
+    std::vector<int> offsets;
+    const bool masking = !view()->secretsShown();
+    QString text =
+        decodeForDisplay(l->bytes().constData() + from, to - from, masking ? &offsets : nullptr);
+    if (masking)
+        view()->maskUnits(from, &text, offsets);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;

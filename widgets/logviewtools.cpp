@@ -35,7 +35,7 @@ void LogView::showRange(qsizetype from, qsizetype to) {
         --top;
     updateScrollRange();
     settingScroll_ = true;
-    verticalScrollBar()->setValue(static_cast<int>(std::min<qsizetype>(top, INT_MAX)));
+    verticalScrollBar()->setValue(static_cast<int>(std::min<qsizetype>(rowOfLine(top), INT_MAX)));
     settingScroll_ = false;
     viewport()->update();
     scheduleAccessibleUpdate();
@@ -90,6 +90,8 @@ void LogView::addFindMarks(qsizetype partStart, qsizetype partSize, const std::v
     for (qsizetype at = findBytes(data, std::max<qsizetype>(0, partStart - n + 1), to, findNeedle_,
                                   findCaseSensitive_);
          at >= 0; at = findBytes(data, at + n, to, findNeedle_, findCaseSensitive_)) {
+        if (isMasked(at, at + n))
+            continue;  // a secret shown as dots
         const int from = unitAt(at);
         const int end = unitAt(at + n);
         if (end > from)
@@ -108,10 +110,9 @@ int LogView::gutterWidth() const {
     return timestamps_ ? fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.000")) + 8 : 0;
 }
 
-void LogView::paintGutter(QPainter& painter, qsizetype line, int top) const {
+void LogView::paintGutter(QPainter& painter, qint64 ms, int top) const {
     if (!timestamps_)
         return;
-    const qint64 ms = log_->lineTime(line);
     if (ms < 0)
         return;
     // Lines of one second share its local time, made once.
