@@ -86,7 +86,7 @@ static_assert(ReadingFieldCount == 29, "the readings block has 29 fields");
 std::array<int, SettingFieldCount> recordCapacities();
 
 struct DeviceConfig {
-    QByteArray code;      // when not empty: the device asks for this code before it obeys
+    QByteArray code;  // when not empty: the device asks for this code before it obeys
     // Bytes each field keeps: a longer value is stored cut, never a partial UTF-8 character.
     std::array<int, SettingFieldCount> capacities = recordCapacities();
     int numberSlots = 5;  // phone-number slots of the number-list block

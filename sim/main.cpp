@@ -18,9 +18,9 @@
 
 #include "devicemodel.h"
 #include "outputshaper.h"
-#include "ptyserver.h"
 #include "protocol/profile.h"
 #include "protocol/settings.h"
+#include "ptyserver.h"
 
 namespace {
 
@@ -145,11 +145,11 @@ int main(int argc, char* argv[]) {
     long long number = 0;
     for (const QString& capacity : parser.values(capacityOption)) {
         const qsizetype eq = capacity.indexOf(QLatin1Char('='));
-        const int field =
-            eq < 0 ? -1 : protocol::settingsFieldIndex(capacity.left(eq).toLatin1());
+        const int field = eq < 0 ? -1 : protocol::settingsFieldIndex(capacity.left(eq).toLatin1());
         if (field < 0 || !parseInt(capacity.mid(eq + 1), 1, 65536, &number)) {
-            return fail(QStringLiteral("--capacity takes FIELD=N with the name of a settings "
-                                       "field and N from 1 to 65536"));
+            return fail(
+                QStringLiteral("--capacity takes FIELD=N with the name of a settings "
+                               "field and N from 1 to 65536"));
         }
         device.capacities[field] = int(number);
     }
