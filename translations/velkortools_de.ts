@@ -460,6 +460,68 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
     </message>
 </context>
 <context>
+    <name>FieldRoom</name>
+    <message>
+        <source>The code</source>
+        <translation>Der Code</translation>
+    </message>
+    <message>
+        <source>The SIM PIN</source>
+        <translation>Die PIN der SIM-Karte</translation>
+    </message>
+    <message>
+        <source>The count of SMS numbers</source>
+        <translation>Die Anzahl der SMS-Nummern</translation>
+    </message>
+    <message>
+        <source>The device name</source>
+        <translation>Der Gerätename</translation>
+    </message>
+    <message>
+        <source>The response to an incoming call</source>
+        <translation>Die Reaktion auf einen eingehenden Anruf</translation>
+    </message>
+    <message>
+        <source>The VIN threshold</source>
+        <translation>Der VIN-Schwellwert</translation>
+    </message>
+    <message>
+        <source>The VIN hysteresis</source>
+        <translation>Die VIN-Hysterese</translation>
+    </message>
+    <message>
+        <source>The automatic sending interval</source>
+        <translation>Das Intervall des automatischen Sendens</translation>
+    </message>
+    <message>
+        <source>The URL</source>
+        <translation>Die URL</translation>
+    </message>
+    <message>
+        <source>The notification text</source>
+        <translation>Der Benachrichtigungstext</translation>
+    </message>
+    <message>
+        <source>The value of %1</source>
+        <extracomment>%1 is the name of a field of the device&apos;s settings (&quot;CONFIRM&quot;).</extracomment>
+        <translation>Der Wert von %1</translation>
+    </message>
+    <message>
+        <source>The device keeps the APN, user name and password together, with their quotes and commas, in at most %1; these take %2.</source>
+        <extracomment>%1 and %2 are sizes (&quot;30 bytes&quot;). The device keeps the three parts as one text: &quot;APN&quot;,&quot;user&quot;,&quot;password&quot;.</extracomment>
+        <translation>Das Gerät hat für APN, Benutzername und Passwort zusammen, mit ihren Anführungszeichen und Kommas, höchstens %1 Platz; diese belegen %2.</translation>
+    </message>
+    <message>
+        <source>%1 may be at most %2; the value given has %3.</source>
+        <extracomment>%1 names the setting (&quot;The device name&quot;), %2 and %3 are sizes (&quot;32 bytes&quot;).</extracomment>
+        <translation>%1 darf höchstens %2 lang sein; der eingegebene Wert hat %3.</translation>
+    </message>
+    <message>
+        <source>Characters other than plain ASCII take two to four bytes each.</source>
+        <translation>Zeichen außerhalb von reinem ASCII belegen je zwei bis vier Bytes.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>No program is reading from this pipe.</source>
@@ -1229,12 +1291,12 @@ Code eingeben:</translation>
     <name>Profile</name>
     <message>
         <source>1 byte</source>
-        <extracomment>A size, put in for %2 and %3 of &quot;%1: %2, over the field&apos;s capacity of %3.&quot;</extracomment>
+        <extracomment>A size in messages about a field&apos;s capacity (&quot;NAME: 1 byte, ...&quot;, &quot;at most 1 byte&quot;).</extracomment>
         <translation>1 Byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <extracomment>A size, put in for %2 and %3 of &quot;%1: %2, over the field&apos;s capacity of %3.&quot;</extracomment>
+        <extracomment>A size in messages about a field&apos;s capacity (&quot;NAME: 33 bytes, ...&quot;, &quot;at most 32 bytes&quot;).</extracomment>
         <translation>%1 Bytes</translation>
     </message>
     <message>

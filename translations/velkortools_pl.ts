@@ -464,6 +464,68 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
     </message>
 </context>
 <context>
+    <name>FieldRoom</name>
+    <message>
+        <source>The code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>The SIM PIN</source>
+        <translation>PIN karty SIM</translation>
+    </message>
+    <message>
+        <source>The count of SMS numbers</source>
+        <translation>Liczba numerów SMS</translation>
+    </message>
+    <message>
+        <source>The device name</source>
+        <translation>Nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>The response to an incoming call</source>
+        <translation>Reakcja na połączenie przychodzące</translation>
+    </message>
+    <message>
+        <source>The VIN threshold</source>
+        <translation>Próg napięcia VIN</translation>
+    </message>
+    <message>
+        <source>The VIN hysteresis</source>
+        <translation>Histereza VIN</translation>
+    </message>
+    <message>
+        <source>The automatic sending interval</source>
+        <translation>Odstęp automatycznego wysyłania</translation>
+    </message>
+    <message>
+        <source>The URL</source>
+        <translation>Adres URL</translation>
+    </message>
+    <message>
+        <source>The notification text</source>
+        <translation>Treść powiadomienia</translation>
+    </message>
+    <message>
+        <source>The value of %1</source>
+        <extracomment>%1 is the name of a field of the device&apos;s settings (&quot;CONFIRM&quot;).</extracomment>
+        <translation>Wartość %1</translation>
+    </message>
+    <message>
+        <source>The device keeps the APN, user name and password together, with their quotes and commas, in at most %1; these take %2.</source>
+        <extracomment>%1 and %2 are sizes (&quot;30 bytes&quot;). The device keeps the three parts as one text: &quot;APN&quot;,&quot;user&quot;,&quot;password&quot;.</extracomment>
+        <translation>Urządzenie ma na APN, nazwę użytkownika i hasło razem, z cudzysłowami i przecinkami, najwyżej %1; te zajmują %2.</translation>
+    </message>
+    <message>
+        <source>%1 may be at most %2; the value given has %3.</source>
+        <extracomment>%1 names the setting (&quot;The device name&quot;), %2 and %3 are sizes (&quot;32 bytes&quot;).</extracomment>
+        <translation>%1 może mieć najwyżej %2; podana wartość ma %3.</translation>
+    </message>
+    <message>
+        <source>Characters other than plain ASCII take two to four bytes each.</source>
+        <translation>Znaki spoza zwykłego ASCII zajmują po dwa do czterech bajtów.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>No program is reading from this pipe.</source>
@@ -1237,12 +1299,12 @@ Wprowadź kod:</translation>
     <name>Profile</name>
     <message>
         <source>1 byte</source>
-        <extracomment>A size, put in for %2 and %3 of &quot;%1: %2, over the field&apos;s capacity of %3.&quot;</extracomment>
+        <extracomment>A size in messages about a field&apos;s capacity (&quot;NAME: 1 byte, ...&quot;, &quot;at most 1 byte&quot;).</extracomment>
         <translation>1 B</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <extracomment>A size, put in for %2 and %3 of &quot;%1: %2, over the field&apos;s capacity of %3.&quot;</extracomment>
+        <extracomment>A size in messages about a field&apos;s capacity (&quot;NAME: 33 bytes, ...&quot;, &quot;at most 32 bytes&quot;).</extracomment>
         <translation>%1 B</translation>
     </message>
     <message>
