@@ -4,6 +4,7 @@
 
 #include "device/devicesession.h"
 #include "link/error.h"
+#include "protocol/fieldroom.h"
 #include "widgets/dialogs.h"
 
 ConnectionGuard::ConnectionGuard(DeviceSession& session, Dialogs& dialogs, QWidget* window)
@@ -25,6 +26,13 @@ bool ConnectionGuard::ensureOpen() {
 }
 
 bool ConnectionGuard::send(const QByteArray& line) {
+    // The device would store a value its field cannot hold cut, without a word: refuse it here,
+    // before anything is written.
+    const protocol::FieldRoom room = protocol::fieldRoom(line);
+    if (!room.fits()) {
+        dialogs_.message(window_, room.message());
+        return false;
+    }
     emit sending();
     // The link was lost while the handler waited in a box of its own: ask as ensureOpen() does.
     if (!session_.isOpen() && !ensureOpen())

@@ -11,7 +11,8 @@ class Dialogs;
 class QWidget;
 
 // What every handler that talks to the device goes through: the link open (after asking the
-// user, who may decline), lines written whole, and values checked to be one line.
+// user, who may decline), lines written whole, and values checked to be one line and to fit the
+// device's field.
 class ConnectionGuard : public QObject {
     Q_OBJECT
   public:
@@ -26,8 +27,11 @@ class ConnectionGuard : public QObject {
     // open throws, ending the calling handler.
     bool ensureOpen();
     // Writes one whole line to the device; true when it was written and the link is still open.
-    // A link lost since ensureOpen() ran is asked for again. Throws when the device is not
-    // reading and the line would pass the write queue's bound.
+    // A command line whose value does not fit the device's field for it (protocol::fieldRoom) is
+    // not written: the user is told the limit and the result is false. The console's free text
+    // (ending in a lone "\r") is the user's own line and goes as typed. A link lost since
+    // ensureOpen() ran is asked for again. Throws when the device is not reading and the line
+    // would pass the write queue's bound.
     bool send(const QByteArray& line);
     // True when each value is one line. Otherwise says "The value must be a single line." and
     // gives false: a line break in a value would end its command and start another.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "protocol/commandline.h"
+#include "protocol/profile.h"
 
 namespace protocol {
 
@@ -73,7 +74,7 @@ QStringList callMissing(int response, const QByteArray& outputs, const QByteArra
 
 QByteArray gprsapnCommand(const QByteArray& apn, const QByteArray& user,
                           const QByteArray& password) {
-    return setCommand("gprsapn", '"' + apn + "\",\"" + user + "\",\"" + password + '"');
+    return setCommand("gprsapn", gprsStoredForm(apn, user, password));
 }
 
 }  // namespace protocol

@@ -38,7 +38,7 @@ std::optional<QByteArray> callCommand(int response, const QByteArray& outputs,
 // user (outputs, then the response, then the delay of a reboot); empty exactly when it composes.
 QStringList callMissing(int response, const QByteArray& outputs, const QByteArray& delay);
 
-// "gprsapn=\"" + apn + "\",\"" + user + "\",\"" + password + "\"" + "\r\n".
+// "gprsapn=" + the three parts as the device stores them (gprsStoredForm) + "\r\n".
 QByteArray gprsapnCommand(const QByteArray& apn, const QByteArray& user,
                           const QByteArray& password);
 

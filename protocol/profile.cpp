@@ -29,17 +29,6 @@ QString text(const QByteArray& bytes) {
     return QString::fromUtf8(bytes);
 }
 
-// A size for the messages; two texts rather than "%n byte(s)", which without a translation
-// would read "1 byte(s)".
-QString bytes(qsizetype n) {
-    if (n == 1) {
-        //: A size, put in for %2 and %3 of "%1: %2, over the field's capacity of %3."
-        return QCoreApplication::translate("Profile", "1 byte");
-    }
-    //: A size, put in for %2 and %3 of "%1: %2, over the field's capacity of %3."
-    return QCoreApplication::translate("Profile", "%1 bytes").arg(n);
-}
-
 QString quoted(const QString& s) {
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
@@ -281,6 +270,16 @@ class Reader {
 
 }  // namespace
 
+// Two texts rather than "%n byte(s)", which without a translation would read "1 byte(s)".
+QString byteSize(qsizetype n) {
+    if (n == 1) {
+        //: A size in messages about a field's capacity ("NAME: 1 byte, ...", "at most 1 byte").
+        return QCoreApplication::translate("Profile", "1 byte");
+    }
+    //: A size in messages about a field's capacity ("NAME: 33 bytes, ...", "at most 32 bytes").
+    return QCoreApplication::translate("Profile", "%1 bytes").arg(n);
+}
+
 int settingsFieldIndex(QByteArrayView name) {
     for (int i = 0; i < kSettingsFieldCount; ++i) {
         if (name == QByteArrayView(kSettingsFields[i].name))
@@ -373,7 +372,7 @@ QStringList validateProfile(const Profile& profile) {
             //: most it holds ("32 bytes").
             errors.append(
                 QCoreApplication::translate("Profile", "%1: %2, over the field's capacity of %3.")
-                    .arg(name, bytes(value.size()), bytes(kSettingsFields[i].capacity)));
+                    .arg(name, byteSize(value.size()), byteSize(kSettingsFields[i].capacity)));
         }
     }
     if (const std::optional<GprsSetting>& g = profile.gprs) {

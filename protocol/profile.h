@@ -61,6 +61,9 @@ struct Profile {
     }
 };
 
+// A size for the user: "1 byte", "32 bytes".
+QString byteSize(qsizetype n);
+
 // The record position of a settings field, or -1.
 int settingsFieldIndex(QByteArrayView name);
 

@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include "protocol/settings.h"
+#include "protocol/textcut.h"
+
 namespace velkorsim {
 
 namespace {
@@ -123,6 +126,17 @@ int clamp(int value, int low, int high) {
 
 }  // namespace
 
+static_assert(protocol::kSettingsFieldCount == SettingFieldCount,
+              "the simulator keeps the fields of the device's settings record");
+
+std::array<int, SettingFieldCount> recordCapacities() {
+    std::array<int, SettingFieldCount> capacities{};
+    for (int i = 0; i < SettingFieldCount; ++i) {
+        capacities[i] = protocol::kSettingsFields[i].capacity;
+    }
+    return capacities;
+}
+
 QByteArray sanitizeField(const QByteArray& value) {
     QByteArray clean = value;
     for (char& c : clean) {
@@ -191,6 +205,9 @@ void DeviceModel::restoreDefaults() {
         settings_[VinDown + 2 * i] = QByteArray(analogNames[i]) + " below threshold";
     }
     settings_[HttpUrl] = "http://example.com/velkor?id=1";
+    for (int field = 0; field < SettingFieldCount; ++field) {
+        put(field, settings_[field]);
+    }
 
     numbers_ = QList<QByteArray>(config_.numberSlots);
     numbers_[0] = "+15550100001";
@@ -199,6 +216,10 @@ void DeviceModel::restoreDefaults() {
     }
     adcMode_ = 0;
     resetOnRestart_ = false;
+}
+
+void DeviceModel::put(int field, const QByteArray& value) {
+    settings_[field] = protocol::cutToCapacity(value, config_.capacities[field]);
 }
 
 QList<QByteArray> DeviceModel::open(qint64 nowMs) {
@@ -404,7 +425,7 @@ void DeviceModel::restart(qint64 nowMs) {
     }
     restores_.clear();
     adcMode_ = 0;
-    settings_[AdcPrint] = "0";
+    put(AdcPrint, "0");
     gprsUp_ = false;
     bootMs_ = nowMs;
     if (!config_.code.isEmpty()) {
@@ -580,7 +601,7 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
                                          qint64 nowMs) {
     const QByteArray echo = keyword + "=" + arg;
     auto store = [&](int field) -> Answers {
-        settings_[field] = arg;
+        put(field, arg);
         return {ok(echo)};
     };
     auto storeFlag = [&](int field) -> Answers {
@@ -686,7 +707,7 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
         }
         const int field =
             analog ? VinUp + 2 * source + condition : Inpd1DesH + 2 * (source - 1) + condition;
-        settings_[field] = arg.mid(second + 1);
+        put(field, arg.mid(second + 1));
         return {ok(keyword + "=" + arg.left(second))};
     }
     if (keyword == "upinpd" || keyword == "downinpd") {
@@ -695,7 +716,7 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
             return {error(keyword, "expected inputs 0..3, e.g. 0,2")};
         }
         for (int i : list) {
-            settings_[Inpd1UpDown + i] = bit(keyword == "upinpd");
+            put(Inpd1UpDown + i, bit(keyword == "upinpd"));
         }
         return {ok(echo)};
     }
@@ -708,7 +729,7 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
         for (int i : list) {
             map[i] = keyword == "monitoron" ? '1' : '0';
         }
-        settings_[MonitorOnOff] = map;
+        put(MonitorOnOff, map);
         return {ok(echo)};
     }
     if (keyword == "number") {

@@ -82,8 +82,13 @@ enum ReadingField : int {
 };
 static_assert(ReadingFieldCount == 29, "the readings block has 29 fields");
 
+// The bytes each field of the settings record holds, as the device's own record has them.
+std::array<int, SettingFieldCount> recordCapacities();
+
 struct DeviceConfig {
-    QByteArray code;      // when not empty: the device asks for this code before it obeys
+    QByteArray code;  // when not empty: the device asks for this code before it obeys
+    // Bytes each field keeps: a longer value is stored cut, never a partial UTF-8 character.
+    std::array<int, SettingFieldCount> capacities = recordCapacities();
     int numberSlots = 5;  // phone-number slots of the number-list block
     quint32 seed = 1;     // drives the drift of the readings
 };
@@ -126,6 +131,8 @@ class DeviceModel {
     };
 
     void restoreDefaults();
+    // Stores `value` in `field`, cut to the field's capacity.
+    void put(int field, const QByteArray& value);
     void restart(qint64 nowMs);
     Answers handleLine(const LineSplitter::Line& line, qint64 nowMs);
     Answers handleSet(const QByteArray& keyword, const QByteArray& arg, qint64 nowMs);

@@ -18,6 +18,8 @@
 
 #include "devicemodel.h"
 #include "outputshaper.h"
+#include "protocol/profile.h"
+#include "protocol/settings.h"
 #include "ptyserver.h"
 
 namespace {
@@ -117,10 +119,15 @@ int main(int argc, char* argv[]) {
         QStringLiteral("baud"),
         QStringLiteral("Write no faster than a serial line at RATE baud carries (10 bits a byte)."),
         QStringLiteral("RATE"));
+    const QCommandLineOption capacityOption(
+        QStringLiteral("capacity"),
+        QStringLiteral("Keep at most N bytes in the settings field FIELD (NAME, GPRSAPN, ...), as "
+                       "a device with a smaller record does; may be given for several fields."),
+        QStringLiteral("FIELD=N"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Trace the traffic on stderr."));
     parser.addOptions({codeOption, slotsOption, linkOption, chunkOption, seedOption, noiseOption,
-                       vanishOption, baudOption, verboseOption});
+                       vanishOption, baudOption, capacityOption, verboseOption});
     parser.process(app);
 
     if (!parser.positionalArguments().isEmpty()) {
@@ -136,6 +143,20 @@ int main(int argc, char* argv[]) {
         }
     }
     long long number = 0;
+    for (const QString& capacity : parser.values(capacityOption)) {
+        const qsizetype eq = capacity.indexOf(QLatin1Char('='));
+        const int field = eq < 0 ? -1 : protocol::settingsFieldIndex(capacity.left(eq).toLatin1());
+        if (field < 0 || !parseInt(capacity.mid(eq + 1), 1, 65536, &number)) {
+            return fail(
+                QStringLiteral("--capacity takes FIELD=N with the name of a settings "
+                               "field and N from 1 to 65536"));
+        }
+        device.capacities[field] = int(number);
+    }
+    if (device.code.size() > device.capacities[velkorsim::Code]) {
+        return fail(QStringLiteral("--code is longer than the CODE field (%1 bytes)")
+                        .arg(device.capacities[velkorsim::Code]));
+    }
     if (!parseInt(parser.value(slotsOption), 1, 99, &number)) {
         return fail(QStringLiteral("--slots takes a number from 1 to 99"));
     }

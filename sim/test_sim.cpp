@@ -25,6 +25,7 @@ using namespace velkorsim;
 
 using Changes = QMap<int, QByteArray>;
 Q_DECLARE_METATYPE(Changes)
+using Capacities = QMap<int, int>;  // settings field -> bytes it keeps
 
 // Positions of the fields in the blocks, as the tool reads them. Written out here rather than taken
 // from the simulator, so that a field out of place in the simulator shows.
@@ -248,6 +249,8 @@ class TestSim : public QObject {
     void blockFraming();
     void setCommandShowsInNextBlock_data();
     void setCommandShowsInNextBlock();
+    void fieldsKeepTheRecordsCapacity_data();
+    void fieldsKeepTheRecordsCapacity();
     void refusedCommandChangesNothing_data();
     void refusedCommandChangesNothing();
     void queryAnswersOneLine_data();
@@ -275,6 +278,7 @@ class TestSim : public QObject {
     void programRemovesLinkOnSignal_data();
     void programRemovesLinkOnSignal();
     void programVanishes();
+    void programKeepsASmallerField();
     void programRefusesBadOptions_data();
     void programRefusesBadOptions();
 };
@@ -400,7 +404,7 @@ void TestSim::setCommandShowsInNextBlock_data() {
         {{at::Name, "a b c d e"}});
     row("code", "code=4321", {{at::Code, "4321"}});
     row("pin", "pin=5678", {{at::Pin, "5678"}});
-    row("long pin", "pin=123456", {{at::Pin, "123456"}});
+    row("long pin: the record keeps 4", "pin=123456", {{at::Pin, "1234"}});
     row("gprsapn", "gprsapn=\"apn.example\",\"user\",\"secret\"",
         {{at::GprsApn, "\"apn.example\",\"user\",\"secret\""}});
     row("httpurl", "httpurl=http://host/x?a=1&b=2", {{at::HttpUrl, "http://host/x?a=1&b=2"}});
@@ -464,6 +468,50 @@ void TestSim::setCommandShowsInNextBlock() {
     for (int i = 0; i < after.size(); ++i) {
         QCOMPARE(after.at(i), changes.value(i, before.at(i)));
     }
+}
+
+// A value longer than its field is stored cut, as the device's record keeps it, and the settings
+// block reports the cut value. The cut never leaves part of a UTF-8 character.
+void TestSim::fieldsKeepTheRecordsCapacity_data() {
+    QTest::addColumn<Capacities>("capacities");  // in place of the record's
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QByteArray>("kept");
+    const Capacities record;
+    QTest::newRow("name: 32 of 40") << record << "name=" + QByteArray(32, 'n') + "overflow"
+                                    << int(at::Name) << QByteArray(32, 'n');
+    QTest::newRow("name at capacity")
+        << record << "name=" + QByteArray(32, 'n') << int(at::Name) << QByteArray(32, 'n');
+    QTest::newRow("name: a character across the cut")
+        << record << "name=" + QByteArray(31, 'n') + "\xc5\x82" << int(at::Name)
+        << QByteArray(31, 'n');
+    QTest::newRow("gprs: the password loses its end")
+        << record << QByteArray("gprsapn=\"iot.provider\",\"pumpuser\",\"s3cret\"")
+        << int(at::GprsApn) << QByteArray("\"iot.provider\",\"pumpuser\",\"s3c");
+    QTest::newRow("vinhis: 3") << record << QByteArray("vinhis=0.55") << int(at::VinHis)
+                               << QByteArray("0.5");
+    QTest::newRow("desinpd text: 100") << record << "desinpd=2:1:" + QByteArray(150, 't')
+                                       << int(at::Inpd2DesL) << QByteArray(100, 't');
+    QTest::newRow("httpurl: 200") << record << "httpurl=http://" + QByteArray(250, 'u')
+                                  << int(at::HttpUrl) << "http://" + QByteArray(193, 'u');
+    QTest::newRow("a smaller record: name 16")
+        << Capacities{{int(at::Name), 16}} << QByteArray("name=Pump station north") << int(at::Name)
+        << QByteArray("Pump station nor");
+}
+
+void TestSim::fieldsKeepTheRecordsCapacity() {
+    QFETCH(Capacities, capacities);
+    QFETCH(QByteArray, command);
+    QFETCH(int, field);
+    QFETCH(QByteArray, kept);
+    DeviceConfig config;
+    for (auto it = capacities.cbegin(); it != capacities.cend(); ++it) {
+        config.capacities[it.key()] = it.value();
+    }
+    DeviceModel model(config);
+    QVERIFY(send(model, command).value(0).startsWith("OK"));
+    QCOMPARE(model.setting(field), kept);
+    QCOMPARE(blockFields(model, "setread").value(field), kept);
 }
 
 void TestSim::refusedCommandChangesNothing_data() {
@@ -1076,6 +1124,20 @@ void TestSim::programVanishes() {
     QVERIFY(n == 0 || (n < 0 && errno != EAGAIN));
 }
 
+// --capacity gives the program a device whose record keeps fewer bytes in a field.
+void TestSim::programKeepsASmallerField() {
+    SimProcess sim;
+    QVERIFY(sim.start({"--capacity", "NAME=16", "--capacity", "HTTPURL=10", "--verbose"}));
+    QVERIFY2(sim.openPort(), sim.path().constData());
+    QVERIFY(sim.write("name=Pump station north\r\nhttpurl=http://a.example\r\nsetread\r\n"));
+    const QByteArray got = sim.readUntil(endsWithSettingsBlock);
+    QByteArrayList fields;
+    QVERIFY2(splitBlock(got.mid(got.lastIndexOf('*')), '*', '#', &fields), got.constData());
+    QCOMPARE(fields.value(at::Name), QByteArray("Pump station nor"));
+    QCOMPARE(fields.value(at::HttpUrl), QByteArray("http://a.e"));
+    QCOMPARE(fields.value(at::Pin), QByteArray("1111"));  // the other fields as before
+}
+
 void TestSim::programRefusesBadOptions_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("chunk reversed") << QStringList{"--chunk", "5:2"};
@@ -1085,6 +1147,10 @@ void TestSim::programRefusesBadOptions_data() {
     QTest::newRow("seed negative") << QStringList{"--seed", "-1"};
     QTest::newRow("vanish zero") << QStringList{"--vanish-after", "0"};
     QTest::newRow("empty code") << QStringList{"--code", ""};
+    QTest::newRow("code longer than its field") << QStringList{"--code", "12345"};
+    QTest::newRow("capacity of no field") << QStringList{"--capacity", "COLOUR=3"};
+    QTest::newRow("capacity zero") << QStringList{"--capacity", "NAME=0"};
+    QTest::newRow("capacity without a size") << QStringList{"--capacity", "NAME"};
     QTest::newRow("unknown option") << QStringList{"--bogus"};
     QTest::newRow("positional") << QStringList{"extra"};
 }

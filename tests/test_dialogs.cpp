@@ -204,7 +204,9 @@ class DialogsTest : public QObject {
                                QStringLiteral("initial"), false));
     }
 
-    // A paste longer than a line edit's default limit of 32767 characters goes out whole.
+    // A paste longer than a line edit's default limit of 32767 characters is held whole by the
+    // real input box and measured whole: the real message box names the device's limit and
+    // nothing goes out.
     void longPasteInAnInputBox() {
         QtDialogs dialogs;
         PtyPair device;
@@ -217,18 +219,25 @@ class DialogsTest : public QObject {
         QVERIFY(w.session().link().isOpen());
         const QString name(100000, QLatin1Char('n'));
         qsizetype held = -1;
+        QString refusal;
         whenModal([&](QWidget* box) {
             // Into the box's edit, where the focus is once the box is active.
             waitFor([&] { return box->isAncestorOf(QApplication::focusWidget()); });
             paste(name);
             held = static_cast<QInputDialog*>(box)->textValue().size();
+            // The device keeps 32 bytes of a name: the next box says so.
+            whenModal([&](QWidget* message) {
+                refusal = static_cast<QMessageBox*>(message)->text();
+                press(message, QMessageBox::Ok);
+            });
             static_cast<QDialog*>(box)->accept();
         });
         control<QPushButton>(w, "ZmienNazwe")->click();
         QCOMPARE(held, name.size());
-        const QByteArray sent = device.read(200, 10000);
-        QCOMPARE(sent.size(), name.size() + 7);
-        QCOMPARE(sent, "name=" + name.toUtf8() + "\r\n");
+        QVERIFY2(
+            refusal.contains(QStringLiteral("at most 32 bytes; the value given has 100000 bytes.")),
+            qPrintable(refusal));
+        QCOMPARE(device.read(100), QByteArray());
     }
 
     void errorReportCancelEndsTheProgram() {

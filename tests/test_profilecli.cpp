@@ -350,6 +350,12 @@ class ProfileCliTest : public QObject {
                                        << QStringList{} << 2 << "NAME" << false;
         QTest::newRow("line break")
             << settings("\"NAME\": \"a\\r\\nsetread\"") << QStringList{} << 2 << "NAME" << false;
+        // The GPRS access is kept in 30 bytes, quotes and commas included: these take 34.
+        QTest::newRow("GPRS access over its field")
+            << settings(
+                   "\"GPRSAPN\": {\"apn\": \"iot.provider\", \"user\": \"pumpuser\", "
+                   "\"password\": \"s3cret\"}")
+            << QStringList{} << 2 << "GPRSAPN: APN, user name and password take 34 bytes" << false;
         QTest::newRow("slot out of range")
             << QByteArray(
                    "{\"formatVersion\": 1, \"numbers\": [{\"slot\": 100, \"number\": \"+1\"}]}")
@@ -582,6 +588,14 @@ class ProfileCliTest : public QObject {
         QTest::newRow("apply, not taken")
             << sim << QStringList{"--port", "PORT", "--apply-config", "FILE", "--yes"} << badVin
             << 3 << "still different: device \"11.5\", profile \"abc\"";
+        // A device whose record keeps 16 bytes of the name: the profile's 18 pass the checks, the
+        // device stores them cut, and the read-back says so.
+        QTest::newRow("apply, cut by the device")
+            << QStringList{"--seed", "4", "--capacity", "NAME=16"}
+            << QStringList{"--port", "PORT", "--apply-config", "FILE", "--yes"}
+            << QByteArray(
+                   "{\"formatVersion\": 1, \"settings\": {\"NAME\": \"Pump station north\"}}")
+            << 3 << "still different: device \"Pump station nor\", profile \"Pump station north\"";
         QTest::newRow("no action")
             << sim << QStringList{"--port", "PORT"} << QByteArray() << 1 << "give one of";
         QTest::newRow("two actions")
@@ -687,6 +701,18 @@ class ProfileCliTest : public QObject {
             << QByteArray() << badCall << QStringList{"--apply-config", "FILE", "--yes"} << 3
             << QStringList{"cannot apply: CALL_FUNCTION", "nothing sent: 1 field(s)"}
             << QStringList{"nothing to change"};
+        // The device's password with the profile's APN and user name would not fit the field:
+        // nothing is sent.
+        const QByteArray longPassword = settings(
+            "\"GPRSAPN\": {\"apn\": \"internet\", \"user\": \"\", \"password\": \"s3cret\"}");
+        const QByteArray longerAccess =
+            settings("\"GPRSAPN\": {\"apn\": \"iot.provider\", \"user\": \"pumpuser\"}");
+        QTest::newRow("apply: APN and user name with the device's password over the field")
+            << longPassword << longerAccess << QStringList{"--apply-config", "FILE", "--yes"} << 3
+            << QStringList{"cannot apply: GPRSAPN apn: APN, user name and password together are "
+                           "over the field's capacity of 30 bytes",
+                           "nothing sent: 2 field(s) cannot be applied"}
+            << QStringList{"s3cret", "confirmed"};
         QTest::newRow("NUL in a value")
             << QByteArray() << settings("\"NAME\": \"A\\u0000B\"")
             << QStringList{"--compare", "FILE"} << 2 << QStringList{} << QStringList{};

@@ -4,9 +4,11 @@
 
 #include "protocol/commandline.h"
 #include "protocol/compose.h"
+#include "protocol/fieldroom.h"
 #include "protocol/fixedcommands.h"
 #include "protocol/frames.h"
 #include "protocol/numbertext.h"
+#include "protocol/profile.h"
 #include "protocol/readings.h"
 #include "protocol/settings.h"
 #include "protocol/textcut.h"
@@ -483,6 +485,123 @@ class ProtocolTest : public QObject {
         QFETCH(QByteArray, line);
         QFETCH(QByteArray, expected);
         QCOMPARE(line, expected);
+    }
+
+    // Each command that stores its value in a field of the settings record: at the field's
+    // capacity it goes, one byte more is refused with the limit named. The capacities are the
+    // device's record as the settings block reports it.
+    void valuesMeasuredAgainstTheirField_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("field");  // empty: the line stores nothing in the record
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QStringList>("said");  // in the message; empty: the value fits
+        struct Stored {
+            const char* field;
+            int capacity;
+            QByteArray (*line)(const QByteArray& value);
+            const char* subject;
+        };
+        const Stored stored[] = {
+            {"NAME", 32, [](const QByteArray& v) { return setCommand("name", v); },
+             "The device name"},
+            {"CODE", 4, [](const QByteArray& v) { return setCommand("code", v); }, "The code"},
+            {"PIN", 4, [](const QByteArray& v) { return setCommand("pin", v); }, "The SIM PIN"},
+            {"ACNUMBER", 1, [](const QByteArray& v) { return setCommand("acnumber", v); },
+             "The count of SMS numbers"},
+            {"VIN_COMPARE", 100, [](const QByteArray& v) { return setCommand("vinset", v); },
+             "The VIN threshold"},
+            {"VINHIS", 3, [](const QByteArray& v) { return setCommand("vinhis", v); },
+             "The VIN hysteresis"},
+            {"HTTPAUTOSEND", 100, [](const QByteArray& v) { return setCommand("httpautosend", v); },
+             "The automatic sending interval"},
+            {"HTTPURL", 200, [](const QByteArray& v) { return setCommand("httpurl", v); },
+             "The URL"},
+            {"CALL_FUNCTION", 100, [](const QByteArray& v) { return setCommand("call", v); },
+             "The response to an incoming call"},
+            {"CONFIRM", 100, [](const QByteArray& v) { return setCommand("confirm", v); },
+             "The value of CONFIRM"},
+            {"INPD1DES_H", 100, [](const QByteArray& v) { return desinpdCommand(1, 0, v); },
+             "The notification text"},
+            {"INPD4DES_L", 100, [](const QByteArray& v) { return desinpdCommand(4, 1, v); },
+             "The notification text"},
+            {"VIN_UP", 100, [](const QByteArray& v) { return desanalogCommand(0, 0, v); },
+             "The notification text"},
+            {"INP3ADES_DOWN", 100, [](const QByteArray& v) { return desanalogCommand(4, 1, v); },
+             "The notification text"},
+        };
+        for (const Stored& s : stored) {
+            const QByteArray full(s.capacity, '7');
+            QTest::addRow("%s at capacity", s.field)
+                << s.line(full) << s.field << s.capacity << QStringList();
+            QTest::addRow("%s one over", s.field)
+                << s.line(full + '7') << s.field << s.capacity + 1
+                << QStringList{QStringLiteral("%1 may be at most %2; the value given has %3 bytes.")
+                                   .arg(QLatin1String(s.subject),
+                                        s.capacity == 1
+                                            ? QStringLiteral("1 byte")
+                                            : QStringLiteral("%1 bytes").arg(s.capacity))
+                                   .arg(s.capacity + 1)};
+        }
+        // UTF-8: the device counts bytes. "ł" is two of them.
+        QTest::newRow("name: a two-byte character ends at capacity")
+            << setCommand("name", QByteArray(30, 'n') + "\xc5\x82") << "NAME" << 32
+            << QStringList();
+        QTest::newRow("name: a two-byte character crosses the capacity")
+            << setCommand("name", QByteArray(31, 'n') + "\xc5\x82") << "NAME" << 33
+            << QStringList{"at most 32 bytes; the value given has 33 bytes.",
+                           "other than plain ASCII take two to four bytes"};
+        QTest::newRow("name: 16 Polish letters, 32 bytes")
+            << setCommand("name", QByteArray("\xc5\x82").repeated(16)) << "NAME" << 32
+            << QStringList();
+        // The GPRS access is stored as one text: the three parts, quoted, with commas.
+        QTest::newRow("gprs: the parts as the device stores them")
+            << gprsapnCommand("iot.provider", "pumpuser", "s3cret") << "GPRSAPN" << 34
+            << QStringList{"APN, user name and password together",
+                           "in at most 30 bytes; these take 34 bytes."};
+        QTest::newRow("gprs: 30 bytes with quotes and commas")
+            << gprsapnCommand("iot.provider", "pump", "s3cret") << "GPRSAPN" << 30 << QStringList();
+        QTest::newRow("gprs: one byte over")
+            << gprsapnCommand("iot.provider", "pumpx", "s3cret") << "GPRSAPN" << 31
+            << QStringList{"at most 30 bytes; these take 31 bytes."};
+        QTest::newRow("desinpd: the text after the second colon")
+            << QByteArray("desinpd=2:1:" + QByteArray(98, 'a') + ":b\r\n") << "INPD2DES_L" << 100
+            << QStringList();
+        // What stores nothing of its own in the record passes whatever its length.
+        const QByteArray longText(300, '1');
+        const QList<QByteArray> nothingStored = {
+            commandLine("setread"),
+            commandLine("outs"),
+            commandLine("1234"),  // the login code
+            setCommand("on", "0,1,2,3,4"),
+            rebootCommand("0,1,2,3,4", longText),
+            numberCommand(1, longText),
+            setCommand("monitoron", "0,1,2,3"),
+            setCommand("upinpd", "0,1,2,3"),
+            setCommand("cusd", longText),
+            setCommand("numread", "1"),
+            desinpdCommand(9, 0, longText),  // an input the device lacks: it refuses the line
+            desanalogCommand(0, -1, longText),
+            consoleLine("name=" + longText),  // the console's free text goes as typed
+        };
+        for (const QByteArray& line : nothingStored)
+            QTest::addRow("stores nothing: %s", line.left(20).constData())
+                << line << QString() << 0 << QStringList();
+    }
+    void valuesMeasuredAgainstTheirField() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, field);
+        QFETCH(int, size);
+        QFETCH(QStringList, said);
+        const FieldRoom room = fieldRoom(line);
+        QCOMPARE(room.field, settingsFieldIndex(field.toLatin1()));
+        if (room.field >= 0)
+            QCOMPARE(room.size, size);
+        QCOMPARE(room.fits(), said.isEmpty());
+        QCOMPARE(room.message().isEmpty(), said.isEmpty());
+        for (const QString& part : said)
+            QVERIFY2(room.message().contains(part), qPrintable(room.message()));
+        if (!said.isEmpty() && !line.contains("\xc5\x82"))
+            QVERIFY2(!room.message().contains("ASCII"), qPrintable(room.message()));
     }
 
     void callCompositions_data() {
