@@ -136,7 +136,7 @@ void Page::takeSettings(const protocol::DeviceSettings& settings,
 }
 
 void Page::linkGone() {
-    if (!settingsKnown())
+    if (!settingsKnown() || filled_.isEmpty())
         return;  // nothing shown came from the device
     const QString time = settingsRead_.toString(QStringLiteral("HH:mm:ss"));
     for (QWidget* control : filled_)
