@@ -150,8 +150,10 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     //: The device's setting: whether it keeps the outputs' states over a reboot.
     remembersOutputs_ = deviceValue("RemountsValue", tr("Output states kept after reboot"));
     auto* remountsRow = new QHBoxLayout;
-    remountsRow->addWidget(named(
-        new QPushButton(tr("Don't remember output states after reboot"), left), "remountsoff"), 1);
+    remountsRow->addWidget(
+        named(new QPushButton(tr("Don't remember output states after reboot"), left),
+              "remountsoff"),
+        1);
     remountsRow->addWidget(remembersOutputs_);
     leftColumn->addLayout(remountsRow);
     leftColumn->addStretch();
@@ -213,13 +215,13 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     connect(readoutFrame_, &QTimer::timeout, this, &ControlPanelPage::showReadout);
     connect(delayEdit_, &QLineEdit::textChanged, this, &ControlPanelPage::rebootDelayEdited);
     bindEdit(delayEdit_);
-    connect(&session_, &DeviceSession::settingsReceived, this,
-            [this](const protocol::DeviceSettings& settings,
-                   const protocol::SettingsDecode& result) {
-                // The delay shows the device's once the block is whole, GPRS setting included.
-                if (result.complete())
-                    showText(delayEdit_, QString::fromUtf8(settings.TIME));
-            });
+    connect(
+        &session_, &DeviceSession::settingsReceived, this,
+        [this](const protocol::DeviceSettings& settings, const protocol::SettingsDecode& result) {
+            // The delay shows the device's once the block is whole, GPRS setting included.
+            if (result.complete())
+                showText(delayEdit_, QString::fromUtf8(settings.TIME));
+        });
     connect(&session_, &DeviceSession::readingsReceived, this,
             [this](const QList<QByteArray>& fields) { guarded([&] { takeReadings(fields); }); });
     connect(&session_, &DeviceSession::linkLost, this, &ControlPanelPage::readoutGone);
@@ -276,8 +278,7 @@ void ControlPanelPage::readOnEntry() {
 void ControlPanelPage::switchOutput(int index) {
     if (!guard_.ensureOpen())
         return;
-    send(
-        protocol::setCommand(outputs_->checked(index) ? "on" : "off", QByteArray::number(index)));
+    send(protocol::setCommand(outputs_->checked(index) ? "on" : "off", QByteArray::number(index)));
     refresh();
 }
 

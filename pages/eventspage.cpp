@@ -188,9 +188,8 @@ void EventsPage::showSettings(const protocol::DeviceSettings& settings) {
 void EventsPage::askVinThreshold() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> value =
-            askNumber(tr("Enter value of voltage (V):"),
-                      QString::fromUtf8(session_.settings().VIN_COMPARE)))
+    if (const std::optional<QString> value = askNumber(
+            tr("Enter value of voltage (V):"), QString::fromUtf8(session_.settings().VIN_COMPARE)))
         send(protocol::setCommand("vinset", value->toUtf8()));
 }
 
@@ -224,7 +223,7 @@ void EventsPage::saveAnalogText() {
     if (!guard_.ensureOpen())
         return;
     send(protocol::desanalogCommand(selectedRow(analog_.inputs), analog_.level->itemIndex(),
-                                           analog_.text->toPlainText().toUtf8()));
+                                    analog_.text->toPlainText().toUtf8()));
     analog_.text->clear();
     analog_.setEditing(false);
     readSettings();
@@ -246,7 +245,7 @@ void EventsPage::saveLogicText() {
     if (!guard_.ensureOpen())
         return;
     send(protocol::desinpdCommand(selectedRow(logic_.inputs) + 1, logic_.level->itemIndex(),
-                                         logic_.text->toPlainText().toUtf8()));
+                                  logic_.text->toPlainText().toUtf8()));
     logic_.text->clear();
     logic_.setEditing(false);
     readSettings();

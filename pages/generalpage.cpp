@@ -91,13 +91,13 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
     onClick(urlButton, [this] { setUrl(); });
     onClick(intervalButton, [this] { askSendInterval(); });
     onClick(upgradeButton, [this] { startUpgradeMode(); });
-    connect(&session_, &DeviceSession::settingsReceived, this,
-            [this](const protocol::DeviceSettings& settings,
-                   const protocol::SettingsDecode& result) {
-                // The URL shows the device's once the block is whole, GPRS setting included.
-                if (result.complete())
-                    showText(urlEdit_, QString::fromUtf8(settings.HTTPURL));
-            });
+    connect(
+        &session_, &DeviceSession::settingsReceived, this,
+        [this](const protocol::DeviceSettings& settings, const protocol::SettingsDecode& result) {
+            // The URL shows the device's once the block is whole, GPRS setting included.
+            if (result.complete())
+                showText(urlEdit_, QString::fromUtf8(settings.HTTPURL));
+        });
 }
 
 void GeneralPage::showSettings(const protocol::DeviceSettings& settings) {

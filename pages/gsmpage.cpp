@@ -102,5 +102,5 @@ void GsmPage::setGprsAccess() {
         !guard_.ensureOpen())
         return;
     send(protocol::gprsapnCommand(apnEdit_->text().toUtf8(), userEdit_->text().toUtf8(),
-                                         passwordEdit_->text().toUtf8()));
+                                  passwordEdit_->text().toUtf8()));
 }

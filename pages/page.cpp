@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -69,10 +69,10 @@ Page::Page(const PageContext& context, const char* name, QWidget* parent)
     errorLine_->setAccessibleName(tr("Device error"));
     // The error in red, made dark or light enough to read on the page's background.
     QPalette p = errorLine_->palette();
-    p.setColor(QPalette::WindowText,
-               QColor::fromRgb(colour::readableOn(0xd00000,
-                                                  palette().color(QPalette::Window).rgb() & 0xffffff,
-                                                  colour::kTextContrast)));
+    p.setColor(
+        QPalette::WindowText,
+        QColor::fromRgb(colour::readableOn(
+            0xd00000, palette().color(QPalette::Window).rgb() & 0xffffff, colour::kTextContrast)));
     errorLine_->setPalette(p);
     lastReadLine_ = noteLine(this, objectName() + QLatin1String("LastRead"));
     //: Accessible name of the line that says when a page's values were read.
@@ -84,11 +84,11 @@ Page::Page(const PageContext& context, const char* name, QWidget* parent)
     column->addWidget(lastReadLine_);
     column->addWidget(scroll, 1);
 
-    connect(&session_, &DeviceSession::settingsReceived, this,
-            [this](const protocol::DeviceSettings& settings,
-                   const protocol::SettingsDecode& decode) {
-                guarded([&] { takeSettings(settings, decode); });
-            });
+    connect(
+        &session_, &DeviceSession::settingsReceived, this,
+        [this](const protocol::DeviceSettings& settings, const protocol::SettingsDecode& decode) {
+            guarded([&] { takeSettings(settings, decode); });
+        });
     connect(&session_, &DeviceSession::linkLost, this, &Page::linkGone);
     connect(&session_.link(), &SerialLink::closed, this, &Page::linkGone);
     connect(&session_, &DeviceSession::errorReceived, this, &Page::takeError);
@@ -259,9 +259,9 @@ void Page::showChecks(CheckGroup* group, const QList<bool>& states) {
 void Page::markChecks(CheckGroup* group) {
     const QString device = group->property(kDeviceValue).toString();
     for (int i = 0; i < group->count(); ++i)
-        devicemark::setUnsaved(group->item(i), i < device.size() &&
-                                                   (device[i] == QLatin1Char('1')) !=
-                                                       group->checked(i));
+        devicemark::setUnsaved(
+            group->item(i),
+            i < device.size() && (device[i] == QLatin1Char('1')) != group->checked(i));
 }
 
 void Page::bindRadio(RadioGroup* group) {
@@ -278,6 +278,6 @@ void Page::showChoice(RadioGroup* group, int index) {
 void Page::markChoice(RadioGroup* group) {
     const QVariant device = group->property(kDeviceValue);
     for (int i = 0; QRadioButton* item = group->item(i); ++i)
-        devicemark::setUnsaved(item, device.isValid() && i == group->itemIndex() &&
-                                         i != device.toInt());
+        devicemark::setUnsaved(item,
+                               device.isValid() && i == group->itemIndex() && i != device.toInt());
 }

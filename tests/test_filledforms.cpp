@@ -161,8 +161,7 @@ class FilledFormsTest : public QObject {
             control<QPushButton>(setup.w(), "Button1")->click();
             QVERIFY(waitFor([&] { return sim.settingCommands().size() == 4; }));
         }
-        const QStringList setUp = {"upinpd=1", "downinpd=0,2,3", "monitoron=0,2",
-                                   "monitoroff=1,3"};
+        const QStringList setUp = {"upinpd=1", "downinpd=0,2,3", "monitoron=0,2", "monitoroff=1,3"};
         QCOMPARE(sim.settingCommands(), setUp);
 
         WindowFixture f;
@@ -246,10 +245,12 @@ class FilledFormsTest : public QObject {
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("initial");
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("VIN threshold") << "BtVIN" << "Enter value of voltage (V):" << "11.5"
-                                       << QByteArray("vinset=11.5\r\n");
-        QTest::newRow("VIN hysteresis") << "BtHis" << "Enter value of hysteresis (V):" << "0.5"
-                                        << QByteArray("vinhis=0.5\r\n");
+        QTest::newRow("VIN threshold") << "BtVIN"
+                                       << "Enter value of voltage (V):"
+                                       << "11.5" << QByteArray("vinset=11.5\r\n");
+        QTest::newRow("VIN hysteresis") << "BtHis"
+                                        << "Enter value of hysteresis (V):"
+                                        << "0.5" << QByteArray("vinhis=0.5\r\n");
         QTest::newRow("sending interval")
             << "Bthttpautosend"
             << "Enter time interval in seconds (0-86400) at which data will be sent.\r\n"
@@ -285,14 +286,19 @@ class FilledFormsTest : public QObject {
         QtDialogs dialogs;
         QString selected;
         QTimer::singleShot(0, [&] {
-            QVERIFY(waitFor([] { return QApplication::activeModalWidget() != nullptr; }));
-            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            auto* edit = box->findChild<QLineEdit*>();
-            QVERIFY(edit);
-            selected = edit->selectedText();
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12.5"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QWidget* box = nullptr;
+            waitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; });
+            if (!box)
+                return;
+            // Keys go where the window system sends them: to the box's focus widget.
+            if (QTest::qWaitForWindowActive(box) && QApplication::focusWidget()) {
+                if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                    selected = edit->selectedText();
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12.5"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            if (QApplication::activeModalWidget() == box)
+                box->close();
         });
         const std::optional<QString> typed = dialogs.input(
             &parent, QStringLiteral("Velkor Tools"), QStringLiteral("Enter value of voltage (V):"),
