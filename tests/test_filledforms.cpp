@@ -196,7 +196,9 @@ class FilledFormsTest : public QObject {
             auto* shown = control<DeviceValue>(w, value.name);
             QVERIFY2(shown->text() == QString::fromUtf8(value.shown),
                      qPrintable(QStringLiteral("%1: %2").arg(value.name, shown->text())));
-            QVERIFY2(!shown->accessibleName().isEmpty(), value.name);
+            QVERIFY2(shown->accessibleName().endsWith(QStringLiteral(" on the device: ") +
+                                                      QString::fromUtf8(value.shown)),
+                     qPrintable(shown->accessibleName()));
         }
         QCOMPARE(control<CheckGroup>(w, "UpDownPD")->states(), bits("0100"));
         QCOMPARE(control<CheckGroup>(w, "CGmonitoron")->states(), bits("1010"));

@@ -371,11 +371,6 @@ In the Command column: no command sets this field.</extracomment>
 <context>
     <name>DeviceValue</name>
     <message>
-        <source>%1 on the device</source>
-        <extracomment>Accessible name of a read-only value; %1 names the setting (&quot;VIN threshold&quot;).</extracomment>
-        <translation>%1 im Gerät</translation>
-    </message>
-    <message>
         <source>What the device reported</source>
         <extracomment>Tooltip of a read-only value beside the control that changes it.</extracomment>
         <translation>Was das Gerät gemeldet hat</translation>
@@ -394,6 +389,15 @@ In the Command column: no command sets this field.</extracomment>
         <source>Last read %1; not connected now</source>
         <extracomment>Note on a value read from a device that is no longer connected; %1 is a time, HH:MM:SS.</extracomment>
         <translation>Zuletzt gelesen %1; jetzt nicht verbunden</translation>
+    </message>
+    <message>
+        <source>%1 on the device: %2</source>
+        <extracomment>Accessible name of a read-only value: %1 names the setting (&quot;VIN threshold&quot;), %2 is its value on the device (&quot;11.5 V&quot;).</extracomment>
+        <translation>%1 im Gerät: %2</translation>
+    </message>
+    <message>
+        <source>%1 on the device: not read yet</source>
+        <translation>%1 im Gerät: noch nicht gelesen</translation>
     </message>
 </context>
 <context>

@@ -373,11 +373,6 @@ In the Command column: no command sets this field.</extracomment>
 <context>
     <name>DeviceValue</name>
     <message>
-        <source>%1 on the device</source>
-        <extracomment>Accessible name of a read-only value; %1 names the setting (&quot;VIN threshold&quot;).</extracomment>
-        <translation>%1 w urządzeniu</translation>
-    </message>
-    <message>
         <source>What the device reported</source>
         <extracomment>Tooltip of a read-only value beside the control that changes it.</extracomment>
         <translation>Co zgłosiło urządzenie</translation>
@@ -396,6 +391,15 @@ In the Command column: no command sets this field.</extracomment>
         <source>Last read %1; not connected now</source>
         <extracomment>Note on a value read from a device that is no longer connected; %1 is a time, HH:MM:SS.</extracomment>
         <translation>Ostatnio odczytane %1; teraz brak połączenia</translation>
+    </message>
+    <message>
+        <source>%1 on the device: %2</source>
+        <extracomment>Accessible name of a read-only value: %1 names the setting (&quot;VIN threshold&quot;), %2 is its value on the device (&quot;11.5 V&quot;).</extracomment>
+        <translation>%1 w urządzeniu: %2</translation>
+    </message>
+    <message>
+        <source>%1 on the device: not read yet</source>
+        <translation>%1 w urządzeniu: jeszcze nieodczytane</translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,10 @@
 #include <QPalette>
 #include <QVariant>
 
-DeviceValue::DeviceValue(const QString& setting, QWidget* parent) : QLabel(parent) {
+DeviceValue::DeviceValue(const QString& setting, QWidget* parent)
+    : QLabel(parent), setting_(setting) {
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
-    //: Accessible name of a read-only value; %1 names the setting ("VIN threshold").
-    setAccessibleName(tr("%1 on the device").arg(setting));
     //: Tooltip of a read-only value beside the control that changes it.
     setToolTip(tr("What the device reported"));
     clearValue();
@@ -21,12 +20,24 @@ QString DeviceValue::unknownText() {
 void DeviceValue::setValue(const QString& text) {
     known_ = true;
     //: A setting the device reports as empty.
-    setText(text.isEmpty() ? tr("(empty)") : text);
+    showText(text.isEmpty() ? tr("(empty)") : text);
 }
 
 void DeviceValue::clearValue() {
     known_ = false;
-    setText(unknownText());
+    showText(unknownText());
+}
+
+void DeviceValue::showText(const QString& text) {
+    setText(text);
+    // A screen reader speaks the name: it says which setting and what it holds.
+    setAccessibleName(known_
+                          //: Accessible name of a read-only value: %1 names the setting ("VIN
+                          //: threshold"), %2 is its value on the device ("11.5 V").
+                          ? tr("%1 on the device: %2").arg(setting_, text)
+                          //: Accessible name of a value the device has not reported yet; %1
+                          //: names the setting ("VIN threshold").
+                          : tr("%1 on the device: not read yet").arg(setting_));
 }
 
 namespace devicemark {

@@ -5,7 +5,7 @@
 
 // A setting as the device last reported it, shown read-only beside the control that changes it.
 // Its text can be selected with the mouse and copied; its accessible name says which setting it
-// is. Until the device has reported the setting it shows a dash.
+// is and what it holds. Until the device has reported the setting it shows a dash.
 class DeviceValue : public QLabel {
     Q_OBJECT
   public:
@@ -21,6 +21,9 @@ class DeviceValue : public QLabel {
     static QString unknownText();
 
   private:
+    void showText(const QString& text);
+
+    QString setting_;
     bool known_ = false;
 };
 
