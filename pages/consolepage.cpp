@@ -70,5 +70,5 @@ void ConsolePage::askFactoryReset() {
                            tr("Are you sure you want to reset the device to factory settings?"),
                            Dialogs::Default::No))  // a stray Enter never resets the device
         return;
-    guard_.send(protocol::findFixedCommand("settingsreset")->line);
+    send(protocol::findFixedCommand("settingsreset")->line);
 }

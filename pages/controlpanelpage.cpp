@@ -20,6 +20,7 @@
 #include "protocol/compose.h"
 #include "protocol/settings.h"
 #include "widgets/checkgroup.h"
+#include "widgets/devicevalue.h"
 #include "widgets/named.h"
 
 namespace {
@@ -136,13 +137,25 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     leftColumn->setContentsMargins(0, 0, 0, 0);
     leftColumn->addWidget(outputs_);
     leftColumn->addLayout(delayRow);
-    for (const char* name : {"BtINP4CON", "inp4conReset"})
-        leftColumn->addWidget(fixedCommandButton(name));
+    //: The device's setting: whether it counts pulses on INP4D.
+    pulseCounting_ = deviceValue("Inp4conValue", tr("Pulse counting on INP4D"));
+    auto* countingRow = new QHBoxLayout;
+    countingRow->addWidget(fixedCommandButton("BtINP4CON"), 1);
+    countingRow->addWidget(pulseCounting_);
+    leftColumn->addLayout(countingRow);
+    leftColumn->addWidget(fixedCommandButton("inp4conReset"));
     // These two have no action.
     leftColumn->addWidget(
         named(new QPushButton(tr("Remember output states after reboot"), left), "remountson"));
-    leftColumn->addWidget(named(
-        new QPushButton(tr("Don't remember output states after reboot"), left), "remountsoff"));
+    //: The device's setting: whether it keeps the outputs' states over a reboot.
+    remembersOutputs_ = deviceValue("RemountsValue", tr("Output states kept after reboot"));
+    auto* remountsRow = new QHBoxLayout;
+    remountsRow->addWidget(
+        named(new QPushButton(tr("Don't remember output states after reboot"), left),
+              "remountsoff"),
+        1);
+    remountsRow->addWidget(remembersOutputs_);
+    leftColumn->addLayout(remountsRow);
     leftColumn->addStretch();
 
     // Right: the readout.
@@ -158,9 +171,16 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     auto* gridPanel = named(new QWidget(body()), "Panel5");
     readoutGrid_ = readoutGrid(gridPanel);
     readoutGrid_->setAccessibleName(tr("Readings"));
+    readoutRead_ = named(new QLabel(gridPanel), "ReadoutLastRead");
+    readoutRead_->setTextFormat(Qt::PlainText);
+    readoutRead_->setWordWrap(true);
+    //: Accessible name of the line that says when the readings were read.
+    readoutRead_->setAccessibleName(tr("Readings last read"));
+    readoutRead_->hide();
     auto* gridLayout = new QVBoxLayout(gridPanel);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->addWidget(readoutGrid_);
+    gridLayout->addWidget(readoutRead_);
     right->addLayout(readoutBar);
     right->addWidget(gridPanel);
     right->addStretch();
@@ -194,22 +214,62 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
             [this] { guarded([&] { autoRefreshTick(); }); });
     connect(readoutFrame_, &QTimer::timeout, this, &ControlPanelPage::showReadout);
     connect(delayEdit_, &QLineEdit::textChanged, this, &ControlPanelPage::rebootDelayEdited);
+    bindEdit(delayEdit_);
     connect(
         &session_, &DeviceSession::settingsReceived, this,
         [this](const protocol::DeviceSettings& settings, const protocol::SettingsDecode& result) {
-            // The delay shows the device's once the block is whole.
-            if (result.fieldsSet == protocol::kSettingsFieldCount && result.gprsParts.size() >= 3)
-                delayEdit_->setText(QString::fromUtf8(settings.TIME));
+            // The delay shows the device's once the block is whole, GPRS setting included.
+            if (result.complete())
+                showText(delayEdit_, QString::fromUtf8(settings.TIME));
         });
     connect(&session_, &DeviceSession::readingsReceived, this,
             [this](const QList<QByteArray>& fields) { guarded([&] { takeReadings(fields); }); });
+    connect(&session_, &DeviceSession::linkLost, this, &ControlPanelPage::readoutGone);
+    connect(&session_.link(), &SerialLink::closed, this, &ControlPanelPage::readoutGone);
+}
+
+void ControlPanelPage::showSettings(const protocol::DeviceSettings& settings) {
+    if (settings.INP4CON == "1")
+        //: The device counts pulses on INP4D.
+        pulseCounting_->setValue(tr("counting"));
+    else if (settings.INP4CON == "0")
+        //: The device does not count pulses on INP4D.
+        pulseCounting_->setValue(tr("not counting"));
+    else
+        pulseCounting_->setValue(QString::fromUtf8(settings.INP4CON));
+    if (settings.REMOUNTS == "1")
+        //: The device keeps its outputs' states over a reboot.
+        remembersOutputs_->setValue(tr("remembered"));
+    else if (settings.REMOUNTS == "0")
+        //: The device does not keep its outputs' states over a reboot.
+        remembersOutputs_->setValue(tr("not remembered"));
+    else
+        remembersOutputs_->setValue(QString::fromUtf8(settings.REMOUNTS));
+}
+
+void ControlPanelPage::readoutGone() {
+    if (!readingsAt_.isValid())
+        return;  // nothing shown was read
+    const QString time = readingsAt_.toString(QStringLiteral("HH:mm:ss"));
+    devicemark::setStale(readoutGrid_, true, time);
+    devicemark::setStale(outputs_, true, time);
+    //: %1 is the time the readings shown were read from the device, HH:MM:SS.
+    readoutRead_->setText(tr("Not connected: readings last read at %1.").arg(time));
+    readoutRead_->show();
+}
+
+void ControlPanelPage::readoutFresh() {
+    readingsAt_ = QTime::currentTime();
+    devicemark::setStale(readoutGrid_, false);
+    devicemark::setStale(outputs_, false);
+    readoutRead_->hide();
 }
 
 QString ControlPanelPage::rebootDelay() const {
     return delayEdit_->text();
 }
 
-void ControlPanelPage::entered() {
+void ControlPanelPage::readOnEntry() {
     // Each read applies the guard by itself.
     readSettings();
     refresh();
@@ -218,8 +278,7 @@ void ControlPanelPage::entered() {
 void ControlPanelPage::switchOutput(int index) {
     if (!guard_.ensureOpen())
         return;
-    guard_.send(
-        protocol::setCommand(outputs_->checked(index) ? "on" : "off", QByteArray::number(index)));
+    send(protocol::setCommand(outputs_->checked(index) ? "on" : "off", QByteArray::number(index)));
     refresh();
 }
 
@@ -231,12 +290,12 @@ void ControlPanelPage::rebootWithDelay() {
         dialogs_.message(this, tr("Nothing to do."));
         return;
     }
-    guard_.send(protocol::rebootCommand(outputs, delayEdit_->text().toUtf8()));
+    send(protocol::rebootCommand(outputs, delayEdit_->text().toUtf8()));
 }
 
 void ControlPanelPage::refresh() {
     if (guard_.ensureOpen())
-        guard_.send(protocol::commandLine("inpread"));
+        send(protocol::commandLine("inpread"));
 }
 
 void ControlPanelPage::autoRefreshToggled() {
@@ -285,6 +344,7 @@ bool ControlPanelPage::switchOffAutoRefresh() {
 }
 
 void ControlPanelPage::takeReadings(const QList<QByteArray>& fields) {
+    readoutFresh();
     QStringList lines;
     lines.reserve(fields.size());
     for (const QByteArray& f : fields)

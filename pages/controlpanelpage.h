@@ -8,6 +8,7 @@
 #include "protocol/readings.h"
 
 class CheckGroup;
+class DeviceValue;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -22,8 +23,6 @@ class ControlPanelPage : public Page {
   public:
     explicit ControlPanelPage(const PageContext& context, QWidget* parent = nullptr);
 
-    // Asks for the settings and the readings.
-    void entered() override;
     // The page is the one in front: automatic refresh asks only then.
     void setInFront(bool front) { inFront_ = front; }
 
@@ -35,6 +34,11 @@ class ControlPanelPage : public Page {
     void resumeAutoRefresh();
     // Unticks Auto Refresh; true when it was ticked.
     bool switchOffAutoRefresh();
+
+  protected:
+    // Asks for the settings and the readings.
+    void readOnEntry() override;
+    void showSettings(const protocol::DeviceSettings& settings) override;
 
   signals:
     void trendsRequested();
@@ -50,12 +54,19 @@ class ControlPanelPage : public Page {
     void showSettings();
     void takeReadings(const QList<QByteArray>& fields);
     void showReadout();
+    // The readout greys out while the link is gone, and says when it was read.
+    void readoutGone();
+    void readoutFresh();
 
     CheckGroup* outputs_;
     QLineEdit* delayEdit_;
     QPushButton* refreshButton_;
     QCheckBox* autoRefresh_;
     QTableWidget* readoutGrid_;
+    QLabel* readoutRead_;  // when the readings shown were read, while the link is gone
+    QTime readingsAt_;     // when the last readings block arrived
+    DeviceValue* pulseCounting_;
+    DeviceValue* remembersOutputs_;
     QPlainTextEdit* readingsList_;  // the last readings block, a field a line (hidden)
     QTimer* autoRefreshTimer_;
     bool inFront_ = false;

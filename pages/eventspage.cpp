@@ -13,6 +13,7 @@
 #include "protocol/compose.h"
 #include "protocol/settings.h"
 #include "widgets/checkgroup.h"
+#include "widgets/devicevalue.h"
 #include "widgets/listbox.h"
 #include "widgets/named.h"
 #include "widgets/radiogroup.h"
@@ -27,6 +28,17 @@ QByteArray protocol::DeviceSettings::*const kInputTexts[4][2] = {
     {&protocol::DeviceSettings::INPD4DES_H, &protocol::DeviceSettings::INPD4DES_L},
 };
 
+// Whether each logic input is active by high state: "1" in its field.
+QByteArray protocol::DeviceSettings::*const kActiveHigh[4] = {
+    &protocol::DeviceSettings::INPD1D_UPDOWN, &protocol::DeviceSettings::INPD2D_UPDOWN,
+    &protocol::DeviceSettings::INPD3D_UPDOWN, &protocol::DeviceSettings::INPD4D_UPDOWN};
+
+// A voltage as the device holds it, with its unit.
+QString volts(const QByteArray& value) {
+    //: A voltage; %1 is the number as the device holds it.
+    return value.isEmpty() ? QString() : EventsPage::tr("%1 V").arg(QString::fromUtf8(value));
+}
+
 }  // namespace
 
 EventsPage::EventsPage(const PageContext& context, QWidget* parent)
@@ -40,10 +52,21 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
     auto* vinButton = named(new QPushButton(tr("Set VINset"), body()), "BtVIN");
     //: VINhis is the device's setting of the VIN threshold's hysteresis.
     auto* hysteresisButton = named(new QPushButton(tr("Set VINhis"), body()), "BtHis");
+    //: The device's setting: the VIN voltage at which a notification is sent.
+    vinThreshold_ = deviceValue("VinsetValue", tr("VIN threshold"));
+    //: The device's setting: the hysteresis of the VIN threshold.
+    vinHysteresis_ = deviceValue("VinhisValue", tr("VIN hysteresis"));
+    //: The device's setting: whether it watches VIN.
+    vinMonitoring_ = deviceValue("VinmonValue", tr("VIN monitoring"));
     vinRow->addWidget(vinButton);
+    vinRow->addWidget(vinThreshold_);
+    vinRow->addSpacing(8);
     vinRow->addWidget(hysteresisButton);
+    vinRow->addWidget(vinHysteresis_);
+    vinRow->addSpacing(8);
     vinRow->addWidget(fixedCommandButton("vinmonon"));
     vinRow->addWidget(fixedCommandButton("vinmonoff"));
+    vinRow->addWidget(vinMonitoring_);
     vinRow->addStretch();
     column->addLayout(vinRow);
 
@@ -88,6 +111,8 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
               "CGmonitoron");
     //: Switches monitoring on for the ticked inputs (and off for the others).
     auto* monitoringButton = named(new QPushButton(tr("Turn checked"), body()), "Button1");
+    bindChecks(activeHigh_);
+    bindChecks(monitoring_);
     levels->addWidget(activeHigh_, 0, 0);
     levels->addWidget(monitoring_, 0, 1);
     levels->addWidget(levelsButton, 1, 0, Qt::AlignLeft);
@@ -146,18 +171,34 @@ EventsPage::Editor EventsPage::addEditor(QLayout* layout, const char* boxName, c
     return e;
 }
 
+void EventsPage::showSettings(const protocol::DeviceSettings& settings) {
+    vinThreshold_->setValue(volts(settings.VIN_COMPARE));
+    vinHysteresis_->setValue(volts(settings.VINHIS));
+    vinMonitoring_->setValue(onOff(settings.VIN_MONITOR));
+    QList<bool> high, monitored;
+    for (int i = 0; i < 4; ++i) {
+        high.append(settings.*kActiveHigh[i] == "1");
+        // One character an input, "1" where it is monitored.
+        monitored.append(settings.MONITOR_ONOFF.mid(i, 1) == "1");
+    }
+    showChecks(activeHigh_, high);
+    showChecks(monitoring_, monitored);
+}
+
 void EventsPage::askVinThreshold() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> value = askNumber(tr("Enter value of voltage:")))
-        guard_.send(protocol::setCommand("vinset", value->toUtf8()));
+    if (const std::optional<QString> value = askNumber(
+            tr("Enter value of voltage (V):"), QString::fromUtf8(session_.settings().VIN_COMPARE)))
+        send(protocol::setCommand("vinset", value->toUtf8()));
 }
 
 void EventsPage::askVinHysteresis() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> value = askNumber(tr("Enter value of hysteresis:")))
-        guard_.send(protocol::setCommand("vinhis", value->toUtf8()));
+    if (const std::optional<QString> value = askNumber(
+            tr("Enter value of hysteresis (V):"), QString::fromUtf8(session_.settings().VINHIS)))
+        send(protocol::setCommand("vinhis", value->toUtf8()));
 }
 
 void EventsPage::showAnalogText() {
@@ -181,8 +222,8 @@ void EventsPage::saveAnalogText() {
     }
     if (!guard_.ensureOpen())
         return;
-    guard_.send(protocol::desanalogCommand(selectedRow(analog_.inputs), analog_.level->itemIndex(),
-                                           analog_.text->toPlainText().toUtf8()));
+    send(protocol::desanalogCommand(selectedRow(analog_.inputs), analog_.level->itemIndex(),
+                                    analog_.text->toPlainText().toUtf8()));
     analog_.text->clear();
     analog_.setEditing(false);
     readSettings();
@@ -203,8 +244,8 @@ void EventsPage::saveLogicText() {
     }
     if (!guard_.ensureOpen())
         return;
-    guard_.send(protocol::desinpdCommand(selectedRow(logic_.inputs) + 1, logic_.level->itemIndex(),
-                                         logic_.text->toPlainText().toUtf8()));
+    send(protocol::desinpdCommand(selectedRow(logic_.inputs) + 1, logic_.level->itemIndex(),
+                                  logic_.text->toPlainText().toUtf8()));
     logic_.text->clear();
     logic_.setEditing(false);
     readSettings();
@@ -215,7 +256,7 @@ void EventsPage::setActiveLevels() {
         return;
     for (const QByteArray& line :
          protocol::checkedPairCommands(activeHigh_->states(), "upinpd", "downinpd"))
-        guard_.send(line);
+        send(line);
 }
 
 void EventsPage::setMonitoring() {
@@ -223,5 +264,5 @@ void EventsPage::setMonitoring() {
         return;
     for (const QByteArray& line :
          protocol::checkedPairCommands(monitoring_->states(), "monitoron", "monitoroff"))
-        guard_.send(line);
+        send(line);
 }

@@ -3,6 +3,7 @@
 #include "pages/page.h"
 
 class CheckGroup;
+class DeviceValue;
 class ListBox;
 class QPlainTextEdit;
 class RadioGroup;
@@ -14,8 +15,10 @@ class EventsPage : public Page {
   public:
     explicit EventsPage(const PageContext& context, QWidget* parent = nullptr);
 
+  protected:
     // Asks for the settings.
-    void entered() override { readSettings(); }
+    void readOnEntry() override { readSettings(); }
+    void showSettings(const protocol::DeviceSettings& settings) override;
 
   private:
     // One notification editor: a list of inputs, the level the text is for, the text and its
@@ -43,6 +46,9 @@ class EventsPage : public Page {
     void setMonitoring();
 
     Editor analog_, logic_;
+    DeviceValue* vinThreshold_;
+    DeviceValue* vinHysteresis_;
+    DeviceValue* vinMonitoring_;
     CheckGroup* activeHigh_;
     CheckGroup* monitoring_;
 };

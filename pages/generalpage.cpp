@@ -10,6 +10,7 @@
 #include "protocol/commandline.h"
 #include "protocol/settings.h"
 #include "widgets/contrast.h"
+#include "widgets/devicevalue.h"
 #include "widgets/named.h"
 
 namespace {
@@ -56,22 +57,34 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setVerticalSpacing(8);
     grid->setHorizontalSpacing(16);
+    // The device's values stand in a third column, beside the buttons that change them.
+    //: The device's setting: its name.
+    name_ = deviceValue("NameValue", tr("Device name"));
+    //: The device's setting: the HTTP protocol version its client uses.
+    httpVersion_ = deviceValue("HttpverValue", tr("HTTP version"));
+    //: The device's setting: how often it sends its data automatically.
+    sendInterval_ = deviceValue("HttpautosendValue", tr("Automatic sending interval"));
     grid->addWidget(codeButton, 0, 0);
     grid->addWidget(nameButton, 0, 1);
+    grid->addWidget(name_, 0, 2);
     grid->addWidget(fixedCommandButton("httpver10"), 1, 0);
     grid->addWidget(fixedCommandButton("httpver11"), 1, 1);
+    grid->addWidget(httpVersion_, 1, 2);
     auto* urlRow = new QHBoxLayout;
     urlRow->addWidget(urlLabel);
     urlRow->addWidget(urlEdit_, 1);
     grid->addLayout(urlRow, 2, 0, 1, 2);
     grid->addWidget(urlButton, 3, 0);
     grid->addWidget(intervalButton, 3, 1);
+    grid->addWidget(sendInterval_, 3, 2);
     grid->addWidget(resetOn, 4, 0);
     grid->addWidget(resetOff, 4, 1);
     grid->addWidget(upgradeButton, 5, 0, 1, 2);
     grid->setRowStretch(6, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
+
+    bindEdit(urlEdit_);
 
     onClick(codeButton, [this] { changeCode(); });
     onClick(nameButton, [this] { changeName(); });
@@ -81,10 +94,29 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
     connect(
         &session_, &DeviceSession::settingsReceived, this,
         [this](const protocol::DeviceSettings& settings, const protocol::SettingsDecode& result) {
-            // The URL shows the device's once the block is whole.
-            if (result.fieldsSet == protocol::kSettingsFieldCount && result.gprsParts.size() >= 3)
-                urlEdit_->setText(QString::fromUtf8(settings.HTTPURL));
+            // The URL shows the device's once the block is whole, GPRS setting included.
+            if (result.complete())
+                showText(urlEdit_, QString::fromUtf8(settings.HTTPURL));
         });
+}
+
+void GeneralPage::showSettings(const protocol::DeviceSettings& settings) {
+    name_->setValue(QString::fromUtf8(settings.NAME));
+    // The device holds 0 for version 1.0 and 1 for version 1.1.
+    if (settings.HTTPVER == "0")
+        httpVersion_->setValue(QStringLiteral("HTTP 1.0"));
+    else if (settings.HTTPVER == "1")
+        httpVersion_->setValue(QStringLiteral("HTTP 1.1"));
+    else
+        httpVersion_->setValue(QString::fromUtf8(settings.HTTPVER));
+    if (settings.HTTPAUTOSEND == "0")
+        //: The automatic sending interval is 0: the device does not send by itself.
+        sendInterval_->setValue(tr("0 (off)"));
+    else if (!settings.HTTPAUTOSEND.isEmpty())
+        //: An interval in seconds; %1 is the number as the device holds it.
+        sendInterval_->setValue(tr("%1 s").arg(QString::fromUtf8(settings.HTTPAUTOSEND)));
+    else
+        sendInterval_->setValue(QString());
 }
 
 void GeneralPage::changeCode() {
@@ -108,7 +140,7 @@ void GeneralPage::changeCode() {
     // The device may have gone while the boxes were open: ask again rather than say "sent".
     if (!guard_.ensureOpen())
         return;
-    if (!guard_.send(protocol::setCommand("code", code->toUtf8())))
+    if (!send(protocol::setCommand("code", code->toUtf8())))
         return;  // the user has been told of the loss
     // Whether the device took the code shows only in its answer.
     dialogs_.message(this, tr("The new code was sent to the device.\r\n"
@@ -120,25 +152,26 @@ void GeneralPage::changeName() {
         return;
     if (const std::optional<QString> name =
             askValue(tr("Enter new name:"), QString::fromUtf8(session_.settings().NAME)))
-        guard_.send(protocol::setCommand("name", name->toUtf8()));
+        send(protocol::setCommand("name", name->toUtf8()));
 }
 
 void GeneralPage::setUrl() {
     if (!guard_.singleLine({urlEdit_->text()}) || !guard_.ensureOpen())
         return;
-    guard_.send(protocol::setCommand("httpurl", urlEdit_->text().toUtf8()));
+    send(protocol::setCommand("httpurl", urlEdit_->text().toUtf8()));
 }
 
 void GeneralPage::askSendInterval() {
     if (!guard_.ensureOpen())
         return;
     if (const std::optional<QString> interval =
-            askNumber(tr("Enter time interval at which data will be sent.\r\n"
-                         "Number 0 cancels automatic sending:")))
-        guard_.send(protocol::setCommand("httpautosend", interval->toUtf8()));
+            askNumber(tr("Enter time interval in seconds (0-86400) at which data will be sent.\r\n"
+                         "Number 0 cancels automatic sending:"),
+                      QString::fromUtf8(session_.settings().HTTPAUTOSEND)))
+        send(protocol::setCommand("httpautosend", interval->toUtf8()));
 }
 
 void GeneralPage::startUpgradeMode() {
     if (guard_.ensureOpen())
-        guard_.send(protocol::commandLine("upgrade"));
+        send(protocol::commandLine("upgrade"));
 }

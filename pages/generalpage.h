@@ -2,6 +2,7 @@
 
 #include "pages/page.h"
 
+class DeviceValue;
 class QLineEdit;
 
 // General Settings: the authorization code, the device's name, the HTTP client and its URL,
@@ -11,8 +12,10 @@ class GeneralPage : public Page {
   public:
     explicit GeneralPage(const PageContext& context, QWidget* parent = nullptr);
 
+  protected:
     // Asks for the settings.
-    void entered() override { readSettings(); }
+    void readOnEntry() override { readSettings(); }
+    void showSettings(const protocol::DeviceSettings& settings) override;
 
   private:
     void changeCode();
@@ -22,4 +25,7 @@ class GeneralPage : public Page {
     void startUpgradeMode();
 
     QLineEdit* urlEdit_;
+    DeviceValue* name_;
+    DeviceValue* httpVersion_;
+    DeviceValue* sendInterval_;
 };

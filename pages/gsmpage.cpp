@@ -13,6 +13,7 @@
 #include "protocol/commandline.h"
 #include "protocol/compose.h"
 #include "protocol/settings.h"
+#include "widgets/devicevalue.h"
 #include "widgets/named.h"
 
 GsmPage::GsmPage(const PageContext& context, QWidget* parent)
@@ -46,8 +47,11 @@ GsmPage::GsmPage(const PageContext& context, QWidget* parent)
     grid->setVerticalSpacing(8);
     grid->setHorizontalSpacing(16);
     grid->addWidget(pinButton, 0, 0);
+    //: The device's setting: whether it confirms the commands reboot, on and off by SMS.
+    confirmation_ = deviceValue("ConfirmValue", tr("SMS confirmation"));
     grid->addWidget(fixedCommandButton("BtConfirm"), 1, 0);
     grid->addWidget(fixedCommandButton("confirmoff"), 1, 1);
+    grid->addWidget(confirmation_, 1, 2);
     grid->addWidget(fixedCommandButton("gprsstart"), 2, 0);
     grid->addWidget(fixedCommandButton("gprsstop"), 2, 1);
     grid->addWidget(access, 3, 0, 1, 2);
@@ -57,18 +61,23 @@ GsmPage::GsmPage(const PageContext& context, QWidget* parent)
 
     gprsParts_ = named(new QListWidget(body()), "TempListBox");
     gprsParts_->hide();
+    for (QLineEdit* edit : {apnEdit_, userEdit_, passwordEdit_})
+        bindEdit(edit);
 
     onClick(pinButton, [this] { askPin(); });
     onClick(accessButton, [this] { setGprsAccess(); });
     connect(&session_, &DeviceSession::settingsReceived, this,
             [this](const protocol::DeviceSettings&, const protocol::SettingsDecode& result) {
-                showSettings(result.gprsParts, result.fieldsSet == protocol::kSettingsFieldCount);
+                if (result.fieldsSet == protocol::kSettingsFieldCount)
+                    showGprs(result.gprsParts);
             });
 }
 
-void GsmPage::showSettings(const QList<QByteArray>& gprsParts, bool whole) {
-    if (!whole)
-        return;
+void GsmPage::showSettings(const protocol::DeviceSettings& settings) {
+    confirmation_->setValue(onOff(settings.CONFIRM));
+}
+
+void GsmPage::showGprs(const QList<QByteArray>& gprsParts) {
     gprsParts_->clear();
     QStringList texts;
     for (const QByteArray& part : gprsParts)
@@ -77,7 +86,7 @@ void GsmPage::showSettings(const QList<QByteArray>& gprsParts, bool whole) {
     // The edits are set in order as far as the GPRS setting has parts.
     QLineEdit* const edits[3] = {apnEdit_, userEdit_, passwordEdit_};
     for (int i = 0; i < 3 && i < texts.size(); ++i)
-        edits[i]->setText(texts[i]);
+        showText(edits[i], texts[i]);
 }
 
 void GsmPage::askPin() {
@@ -85,13 +94,13 @@ void GsmPage::askPin() {
         return;
     if (const std::optional<QString> pin =
             askValue(tr("Enter PIN number:"), QString::fromUtf8(session_.settings().PIN), true))
-        guard_.send(protocol::setCommand("pin", pin->toUtf8()));
+        send(protocol::setCommand("pin", pin->toUtf8()));
 }
 
 void GsmPage::setGprsAccess() {
     if (!guard_.singleLine({apnEdit_->text(), userEdit_->text(), passwordEdit_->text()}) ||
         !guard_.ensureOpen())
         return;
-    guard_.send(protocol::gprsapnCommand(apnEdit_->text().toUtf8(), userEdit_->text().toUtf8(),
-                                         passwordEdit_->text().toUtf8()));
+    send(protocol::gprsapnCommand(apnEdit_->text().toUtf8(), userEdit_->text().toUtf8(),
+                                  passwordEdit_->text().toUtf8()));
 }

@@ -2,6 +2,7 @@
 
 #include "pages/page.h"
 
+class DeviceValue;
 class QLineEdit;
 class QListWidget;
 
@@ -12,16 +13,19 @@ class GsmPage : public Page {
   public:
     explicit GsmPage(const PageContext& context, QWidget* parent = nullptr);
 
+  protected:
     // Asks for the settings.
-    void entered() override { readSettings(); }
+    void readOnEntry() override { readSettings(); }
+    void showSettings(const protocol::DeviceSettings& settings) override;
 
   private:
     void askPin();
     void setGprsAccess();
-    void showSettings(const QList<QByteArray>& gprsParts, bool whole);
+    void showGprs(const QList<QByteArray>& gprsParts);
 
     QLineEdit* apnEdit_;
     QLineEdit* passwordEdit_;
     QLineEdit* userEdit_;
-    QListWidget* gprsParts_;  // the GPRS setting's parts as last reported (hidden)
+    QListWidget* gprsParts_;
+    DeviceValue* confirmation_;  // the GPRS setting's parts as last reported (hidden)
 };

@@ -13,11 +13,77 @@
 #include "protocol/commandline.h"
 #include "protocol/compose.h"
 #include "protocol/frames.h"
+#include "protocol/readings.h"
 #include "protocol/settings.h"
 #include "widgets/checkgroup.h"
+#include "widgets/devicevalue.h"
 #include "widgets/listbox.h"
 #include "widgets/named.h"
 #include "widgets/radiogroup.h"
+
+namespace {
+
+// The device's response to an incoming call as it holds it: "reboot=0,2,t3", "on=1,3" or
+// "off=4".
+struct CallFunction {
+    int response = -1;  // protocol::CallResponse, -1 when the text is none of the three
+    QList<bool> outputs = QList<bool>(protocol::kOutputCount, false);
+    QString delay;  // seconds, for a reboot
+};
+
+CallFunction parseCallFunction(const QByteArray& text) {
+    CallFunction call;
+    const qsizetype eq = text.indexOf('=');
+    const QByteArray action = text.left(eq);
+    QByteArray list = eq < 0 ? QByteArray() : text.mid(eq + 1);
+    int response = -1;
+    if (action == "reboot") {
+        response = static_cast<int>(protocol::CallResponse::Reboot);
+        const qsizetype t = list.indexOf(",t");
+        if (t >= 0) {
+            call.delay = QString::fromUtf8(list.mid(t + 2));
+            list.truncate(t);
+        }
+    } else if (action == "on") {
+        response = static_cast<int>(protocol::CallResponse::On);
+    } else if (action == "off") {
+        response = static_cast<int>(protocol::CallResponse::Off);
+    }
+    if (response < 0 || list.isEmpty())
+        return {};
+    for (const QByteArray& item : list.split(',')) {
+        bool number = false;
+        const int output = item.toInt(&number);
+        if (!number || output < 0 || output >= protocol::kOutputCount)
+            return {};
+        call.outputs[output] = true;
+    }
+    call.response = response;
+    return call;
+}
+
+// The response for the user: "reboot OUT0, OUT2 after 3 s".
+QString describe(const CallFunction& call) {
+    QStringList outputs;
+    for (int i = 0; i < call.outputs.size(); ++i)
+        if (call.outputs[i])
+            outputs.append(QStringLiteral("OUT%1").arg(i));
+    const QString list = outputs.join(QLatin1String(", "));
+    switch (static_cast<protocol::CallResponse>(call.response)) {
+        case protocol::CallResponse::Reboot:
+            //: Response to an incoming call: %1 lists outputs ("OUT0, OUT2"), %2 is seconds.
+            return NumbersPage::tr("reboot %1 after %2 s").arg(list, call.delay);
+        case protocol::CallResponse::On:
+            //: Response to an incoming call: %1 lists outputs ("OUT0, OUT2").
+            return NumbersPage::tr("switch on %1").arg(list);
+        case protocol::CallResponse::Off:
+            //: Response to an incoming call: %1 lists outputs ("OUT0, OUT2").
+            return NumbersPage::tr("switch off %1").arg(list);
+    }
+    return QString();
+}
+
+}  // namespace
 
 NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
     : Page(context, "NumbersSettings", parent) {
@@ -56,10 +122,19 @@ NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
     responseButton_->setEnabled(false);
     responseButton_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     responseButton_->setMinimumWidth(100);
-    auto* callRow = new QHBoxLayout(callBox);
+    //: The device's setting: how many of the listed numbers receive its SMS.
+    smsCount_ = deviceValue("AcnumberValue", tr("Numbers receiving SMS"));
+    //: The device's setting: what it does when it is called.
+    callFunction_ = deviceValue("CallValue", tr("Response to incoming call"));
+    bindRadio(response_);
+    bindChecks(responseOutputs_);
+    auto* callRow = new QHBoxLayout;
     callRow->addWidget(response_);
     callRow->addWidget(responseOutputs_);
     callRow->addWidget(responseButton_);
+    auto* callColumn = new QVBoxLayout(callBox);
+    callColumn->addLayout(callRow);
+    callColumn->addWidget(callFunction_);
 
     auto* editRow = new QHBoxLayout;
     editRow->addWidget(editButton);
@@ -67,7 +142,11 @@ NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
     editRow->addWidget(saveButton_);
     auto* right = new QVBoxLayout;
     right->addLayout(editRow);
-    right->addWidget(countButton, 0, Qt::AlignLeft);
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(countButton);
+    countRow->addWidget(smsCount_);
+    countRow->addStretch();
+    right->addLayout(countRow);
     right->addWidget(callBox, 0, Qt::AlignLeft);
     right->addStretch();
     auto* left = new QVBoxLayout;
@@ -93,9 +172,22 @@ NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
     numberEdit_->installEventFilter(this);
 }
 
-void NumbersPage::entered() {
+void NumbersPage::readOnEntry() {
     if (guard_.ensureOpen())
-        guard_.send(protocol::commandLine("numread=1"));
+        send(protocol::commandLine("numread=1"));
+}
+
+void NumbersPage::showSettings(const protocol::DeviceSettings& settings) {
+    smsCount_->setValue(QString::fromUtf8(settings.ACNUMBER));
+    const CallFunction call = parseCallFunction(settings.CALL_FUNCTION);
+    if (call.response < 0) {
+        // Shown as the device holds it; the choices keep what they show.
+        callFunction_->setValue(QString::fromUtf8(settings.CALL_FUNCTION));
+        return;
+    }
+    callFunction_->setValue(describe(call));
+    showChoice(response_, call.response);
+    showChecks(responseOutputs_, call.outputs);
 }
 
 bool NumbersPage::eventFilter(QObject* watched, QEvent* event) {
@@ -148,8 +240,8 @@ void NumbersPage::saveNumber() {
     }
     if (!guard_.singleLine({numberEdit_->text()}) || !guard_.ensureOpen())
         return;
-    guard_.send(protocol::numberCommand(selectedRow(numbers_) + 1, numberEdit_->text().toUtf8()));
-    entered();  // the number list again
+    send(protocol::numberCommand(selectedRow(numbers_) + 1, numberEdit_->text().toUtf8()));
+    readOnEntry();  // the number list again
     numberEdit_->clear();
     saveButton_->setEnabled(false);
 }
@@ -160,7 +252,7 @@ void NumbersPage::askSmsCount() {
     if (const std::optional<QString> count =
             askNumber(tr("Enter the number of phone numbers (1 to 4):"),
                       QString::fromUtf8(session_.settings().ACNUMBER), QStringLiteral("Velkor")))
-        guard_.send(protocol::setCommand("acnumber", count->toUtf8()));
+        send(protocol::setCommand("acnumber", count->toUtf8()));
 }
 
 void NumbersPage::setCallResponse() {
@@ -179,5 +271,5 @@ void NumbersPage::setCallResponse() {
     if (!guard_.ensureOpen())
         return;
     callCommand_ = *protocol::callCommand(response, outputs, delay);
-    guard_.send(protocol::commandLine(callCommand_));
+    send(protocol::commandLine(callCommand_));
 }

@@ -3,6 +3,7 @@
 #include "pages/page.h"
 
 class CheckGroup;
+class DeviceValue;
 class ListBox;
 class QLineEdit;
 class RadioGroup;
@@ -14,14 +15,15 @@ class NumbersPage : public Page {
   public:
     explicit NumbersPage(const PageContext& context, QWidget* parent = nullptr);
 
-    // Asks for the number list.
-    void entered() override;
     // The delay of a "reboot" response, in seconds: the one typed for the delayed reboot.
     void setRebootDelay(const QString& seconds) { rebootDelay_ = seconds; }
     // The last incoming-call command composed.
     const QByteArray& callCommand() const { return callCommand_; }
 
   protected:
+    // Asks for the number list.
+    void readOnEntry() override;
+    void showSettings(const protocol::DeviceSettings& settings) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -37,6 +39,8 @@ class NumbersPage : public Page {
     RadioGroup* response_;
     CheckGroup* responseOutputs_;
     QPushButton* responseButton_;
+    DeviceValue* smsCount_;
+    DeviceValue* callFunction_;
     QString rebootDelay_;
     QByteArray callCommand_;
 };

@@ -780,18 +780,18 @@ class PagesTest : public QObject {
         QTest::addColumn<bool>("masked");
         QTest::addColumn<QByteArray>("sent");
 
-        const QString voltage = QStringLiteral("Enter value of voltage:");
+        const QString voltage = QStringLiteral("Enter value of voltage (V):");
         QTest::newRow("VIN 12.5") << "BtVIN" << false << false << "12.5" << kCaption << voltage
                                   << "" << false << QByteArray("vinset=12.5\r\n");
-        QTest::newRow("VIN abc, not offered from the settings")
-            << "BtVIN" << true << false << "abc" << kCaption << voltage << "" << false
+        QTest::newRow("VIN abc, the device's value offered")
+            << "BtVIN" << true << false << "abc" << kCaption << voltage << "s17" << false
             << QByteArray("vinset=abc\r\n");
         QTest::newRow("VIN empty") << "BtVIN" << false << false << "" << kCaption << voltage << ""
                                    << false << QByteArray("vinset=\r\n");
         QTest::newRow("VIN cancel")
             << "BtVIN" << false << true << "" << kCaption << voltage << "" << false << QByteArray();
 
-        const QString hysteresis = QStringLiteral("Enter value of hysteresis:");
+        const QString hysteresis = QStringLiteral("Enter value of hysteresis (V):");
         QTest::newRow("hysteresis 0.5")
             << "BtHis" << false << false << "0.5" << kCaption << hysteresis << "" << false
             << QByteArray("vinhis=0.5\r\n");
@@ -824,12 +824,12 @@ class PagesTest : public QObject {
                                      << "Garage" << false << QByteArray();
 
         const QString interval = QStringLiteral(
-            "Enter time interval at which data will be sent.\r\n"
+            "Enter time interval in seconds (0-86400) at which data will be sent.\r\n"
             "Number 0 cancels automatic sending:");
         QTest::newRow("interval 0") << "Bthttpautosend" << false << false << "0" << kCaption
                                     << interval << "" << false << QByteArray("httpautosend=0\r\n");
         QTest::newRow("interval 60")
-            << "Bthttpautosend" << true << false << "60" << kCaption << interval << "" << false
+            << "Bthttpautosend" << true << false << "60" << kCaption << interval << "s20" << false
             << QByteArray("httpautosend=60\r\n");
         QTest::newRow("interval empty")
             << "Bthttpautosend" << false << false << "" << kCaption << interval << "" << false

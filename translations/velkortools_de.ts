@@ -301,6 +301,46 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>%1 is the number of fields received, %2 the number a whole block has.</extracomment>
         <translation>Der Messwertblock vom Gerät ist unvollständig: Er enthält %1 von %2 Feldern. Nur die ersten %1 Messwerte wurden aktualisiert.</translation>
     </message>
+<message>
+        <source>Pulse counting on INP4D</source>
+        <extracomment>The device's setting: whether it counts pulses on INP4D.</extracomment>
+        <translation>Impulszählung an INP4D</translation>
+    </message>
+    <message>
+        <source>Output states kept after reboot</source>
+        <extracomment>The device's setting: whether it keeps the outputs' states over a reboot.</extracomment>
+        <translation>Ausgangszustände nach Neustart behalten</translation>
+    </message>
+    <message>
+        <source>Readings last read</source>
+        <extracomment>Accessible name of the line that says when the readings were read.</extracomment>
+        <translation>Messwerte zuletzt gelesen</translation>
+    </message>
+    <message>
+        <source>counting</source>
+        <extracomment>The device counts pulses on INP4D.</extracomment>
+        <translation>zählt</translation>
+    </message>
+    <message>
+        <source>not counting</source>
+        <extracomment>The device does not count pulses on INP4D.</extracomment>
+        <translation>zählt nicht</translation>
+    </message>
+    <message>
+        <source>remembered</source>
+        <extracomment>The device keeps its outputs' states over a reboot.</extracomment>
+        <translation>werden behalten</translation>
+    </message>
+    <message>
+        <source>not remembered</source>
+        <extracomment>The device does not keep its outputs' states over a reboot.</extracomment>
+        <translation>werden nicht behalten</translation>
+    </message>
+    <message>
+        <source>Not connected: readings last read at %1.</source>
+        <extracomment>%1 is the time the readings shown were read from the device, HH:MM:SS.</extracomment>
+        <translation>Nicht verbunden: Messwerte zuletzt gelesen um %1.</translation>
+    </message>
 </context>
 <context>
     <name>CsvRecorder</name>
@@ -461,6 +501,34 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
     <message>
         <source>No text.</source>
         <translation>Kein Text.</translation>
+    </message>
+<message>
+        <source>%1 V</source>
+        <extracomment>A voltage; %1 is the number as the device holds it.</extracomment>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>VIN threshold</source>
+        <extracomment>The device's setting: the VIN voltage at which a notification is sent.</extracomment>
+        <translation>VIN-Schwelle</translation>
+    </message>
+    <message>
+        <source>VIN hysteresis</source>
+        <extracomment>The device's setting: the hysteresis of the VIN threshold.</extracomment>
+        <translation>VIN-Hysterese</translation>
+    </message>
+    <message>
+        <source>VIN monitoring</source>
+        <extracomment>The device's setting: whether it watches VIN.</extracomment>
+        <translation>VIN-Überwachung</translation>
+    </message>
+    <message>
+        <source>Enter value of voltage (V):</source>
+        <translation>Spannungswert eingeben (V):</translation>
+    </message>
+    <message>
+        <source>Enter value of hysteresis (V):</source>
+        <translation>Hysteresewert eingeben (V):</translation>
     </message>
 </context>
 <context>
@@ -965,6 +1033,37 @@ Number 0 cancels automatic sending:</source>
         <translation>Geben Sie das Zeitintervall ein, in dem Daten gesendet werden.<byte value="xd" />
 Die Zahl 0 schaltet das automatische Senden ab:</translation>
     </message>
+<message>
+        <source>Device name</source>
+        <extracomment>The device's setting: its name.</extracomment>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>HTTP version</source>
+        <extracomment>The device's setting: the HTTP protocol version its client uses.</extracomment>
+        <translation>HTTP-Version</translation>
+    </message>
+    <message>
+        <source>Automatic sending interval</source>
+        <extracomment>The device's setting: how often it sends its data automatically.</extracomment>
+        <translation>Intervall des automatischen Sendens</translation>
+    </message>
+    <message>
+        <source>0 (off)</source>
+        <extracomment>The automatic sending interval is 0: the device does not send by itself.</extracomment>
+        <translation>0 (aus)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An interval in seconds; %1 is the number as the device holds it.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Enter time interval in seconds (0-86400) at which data will be sent.<byte value="xd" />
+Number 0 cancels automatic sending:</source>
+        <translation>Geben Sie das Zeitintervall in Sekunden (0-86400) ein, in dem Daten gesendet werden.<byte value="xd" />
+Die Zahl 0 schaltet das automatische Senden ab:</translation>
+    </message>
 </context>
 <context>
     <name>GsmPage</name>
@@ -996,6 +1095,11 @@ Die Zahl 0 schaltet das automatische Senden ab:</translation>
     <message>
         <source>Enter PIN number:</source>
         <translation>PIN eingeben:</translation>
+    </message>
+<message>
+        <source>SMS confirmation</source>
+        <extracomment>The device's setting: whether it confirms the commands reboot, on and off by SMS.</extracomment>
+        <translation>SMS-Bestätigung</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1493,31 @@ Code eingeben:</translation>
     <message>
         <source>Enter the number of phone numbers (1 to 4):</source>
         <translation>Anzahl der Rufnummern eingeben (1 bis 4):</translation>
+    </message>
+<message>
+        <source>reboot %1 after %2 s</source>
+        <extracomment>Response to an incoming call: %1 lists outputs ("OUT0, OUT2"), %2 is seconds.</extracomment>
+        <translation>%1 nach %2 s neu starten</translation>
+    </message>
+    <message>
+        <source>switch on %1</source>
+        <extracomment>Response to an incoming call: %1 lists outputs ("OUT0, OUT2").</extracomment>
+        <translation>%1 einschalten</translation>
+    </message>
+    <message>
+        <source>switch off %1</source>
+        <extracomment>Response to an incoming call: %1 lists outputs ("OUT0, OUT2").</extracomment>
+        <translation>%1 ausschalten</translation>
+    </message>
+    <message>
+        <source>Numbers receiving SMS</source>
+        <extracomment>The device's setting: how many of the listed numbers receive its SMS.</extracomment>
+        <translation>Nummern, die SMS erhalten</translation>
+    </message>
+    <message>
+        <source>Response to incoming call</source>
+        <extracomment>The device's setting: what it does when it is called.</extracomment>
+        <translation>Reaktion auf eingehenden Anruf</translation>
     </message>
 </context>
 <context>
@@ -2474,5 +2603,64 @@ sent %2 of %n command(s), none confirmed</source>
     <message>
         <source>Characters other than plain ASCII take two to four bytes each.</source>
         <translation>Zeichen außerhalb von reinem ASCII belegen je zwei bis vier Bytes.</translation>
+    </message>
+</context><context><name>DeviceValue</name><message>
+        <source>What the device reported</source>
+        <extracomment>Tooltip of a read-only value beside the control that changes it.</extracomment>
+        <translation>Was das Gerät gemeldet hat</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <extracomment>A setting the device reports as empty.</extracomment>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>Not yet on the device</source>
+        <extracomment>Note on a control the user changed: the device does not hold that value yet.</extracomment>
+        <translation>Noch nicht im Gerät</translation>
+    </message>
+    <message>
+        <source>Last read %1; not connected now</source>
+        <extracomment>Note on a value read from a device that is no longer connected; %1 is a time, HH:MM:SS.</extracomment>
+        <translation>Zuletzt gelesen %1; jetzt nicht verbunden</translation>
+    </message>
+    <message>
+        <source>%1 on the device: %2</source>
+        <extracomment>Accessible name of a read-only value: %1 names the setting ("VIN threshold"), %2 is its value on the device ("11.5 V").</extracomment>
+        <translation>%1 im Gerät: %2</translation>
+    </message>
+    <message>
+        <source>%1 on the device: not read yet</source>
+        <translation>%1 im Gerät: noch nicht gelesen</translation>
+    </message>
+</context><context><name>Page</name><message>
+        <source>Device error</source>
+        <extracomment>Accessible name of the line that shows the device's error answer on a page.</extracomment>
+        <translation>Gerätefehler</translation>
+    </message>
+    <message>
+        <source>Values last read</source>
+        <extracomment>Accessible name of the line that says when a page's values were read.</extracomment>
+        <translation>Werte zuletzt gelesen</translation>
+    </message>
+    <message>
+        <source>The device answered: %1</source>
+        <extracomment>%1 is the device's error line as it sent it.</extracomment>
+        <translation>Das Gerät hat geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>Not connected: the values shown were last read at %1.</source>
+        <extracomment>%1 is the time the page's values were read from the device, HH:MM:SS.</extracomment>
+        <translation>Nicht verbunden: die angezeigten Werte wurden zuletzt um %1 gelesen.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>A setting of the device that is switched on.</extracomment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>A setting of the device that is switched off.</extracomment>
+        <translation>aus</translation>
     </message>
 </context></TS>

@@ -303,6 +303,46 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>%1 is the number of fields received, %2 the number a whole block has.</extracomment>
         <translation>Blok odczytów z urządzenia jest niepełny: ma %1 z %2 pól. Zaktualizowano tylko odczyty od 1 do %1.</translation>
     </message>
+<message>
+        <source>Pulse counting on INP4D</source>
+        <extracomment>The device's setting: whether it counts pulses on INP4D.</extracomment>
+        <translation>Zliczanie impulsów na INP4D</translation>
+    </message>
+    <message>
+        <source>Output states kept after reboot</source>
+        <extracomment>The device's setting: whether it keeps the outputs' states over a reboot.</extracomment>
+        <translation>Stany wyjść zachowane po restarcie</translation>
+    </message>
+    <message>
+        <source>Readings last read</source>
+        <extracomment>Accessible name of the line that says when the readings were read.</extracomment>
+        <translation>Odczyty ostatnio odczytane</translation>
+    </message>
+    <message>
+        <source>counting</source>
+        <extracomment>The device counts pulses on INP4D.</extracomment>
+        <translation>zlicza</translation>
+    </message>
+    <message>
+        <source>not counting</source>
+        <extracomment>The device does not count pulses on INP4D.</extracomment>
+        <translation>nie zlicza</translation>
+    </message>
+    <message>
+        <source>remembered</source>
+        <extracomment>The device keeps its outputs' states over a reboot.</extracomment>
+        <translation>zapamiętywane</translation>
+    </message>
+    <message>
+        <source>not remembered</source>
+        <extracomment>The device does not keep its outputs' states over a reboot.</extracomment>
+        <translation>niezapamiętywane</translation>
+    </message>
+    <message>
+        <source>Not connected: readings last read at %1.</source>
+        <extracomment>%1 is the time the readings shown were read from the device, HH:MM:SS.</extracomment>
+        <translation>Brak połączenia: odczyty ostatnio odczytane o %1.</translation>
+    </message>
 </context>
 <context>
     <name>CsvRecorder</name>
@@ -465,6 +505,34 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
     <message>
         <source>No text.</source>
         <translation>Brak tekstu.</translation>
+    </message>
+<message>
+        <source>%1 V</source>
+        <extracomment>A voltage; %1 is the number as the device holds it.</extracomment>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>VIN threshold</source>
+        <extracomment>The device's setting: the VIN voltage at which a notification is sent.</extracomment>
+        <translation>Próg VIN</translation>
+    </message>
+    <message>
+        <source>VIN hysteresis</source>
+        <extracomment>The device's setting: the hysteresis of the VIN threshold.</extracomment>
+        <translation>Histereza VIN</translation>
+    </message>
+    <message>
+        <source>VIN monitoring</source>
+        <extracomment>The device's setting: whether it watches VIN.</extracomment>
+        <translation>Monitorowanie VIN</translation>
+    </message>
+    <message>
+        <source>Enter value of voltage (V):</source>
+        <translation>Podaj wartość napięcia (V):</translation>
+    </message>
+    <message>
+        <source>Enter value of hysteresis (V):</source>
+        <translation>Podaj wartość histerezy (V):</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1039,37 @@ Number 0 cancels automatic sending:</source>
         <translation>Podaj odstęp czasu, co jaki dane będą wysyłane.<byte value="xd" />
 Wartość 0 wyłącza automatyczne wysyłanie:</translation>
     </message>
+<message>
+        <source>Device name</source>
+        <extracomment>The device's setting: its name.</extracomment>
+        <translation>Nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>HTTP version</source>
+        <extracomment>The device's setting: the HTTP protocol version its client uses.</extracomment>
+        <translation>Wersja HTTP</translation>
+    </message>
+    <message>
+        <source>Automatic sending interval</source>
+        <extracomment>The device's setting: how often it sends its data automatically.</extracomment>
+        <translation>Odstęp automatycznego wysyłania</translation>
+    </message>
+    <message>
+        <source>0 (off)</source>
+        <extracomment>The automatic sending interval is 0: the device does not send by itself.</extracomment>
+        <translation>0 (wył.)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An interval in seconds; %1 is the number as the device holds it.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Enter time interval in seconds (0-86400) at which data will be sent.<byte value="xd" />
+Number 0 cancels automatic sending:</source>
+        <translation>Podaj odstęp czasu w sekundach (0-86400), co jaki dane będą wysyłane.<byte value="xd" />
+Wartość 0 wyłącza automatyczne wysyłanie:</translation>
+    </message>
 </context>
 <context>
     <name>GsmPage</name>
@@ -1002,6 +1101,11 @@ Wartość 0 wyłącza automatyczne wysyłanie:</translation>
     <message>
         <source>Enter PIN number:</source>
         <translation>Wprowadź numer PIN:</translation>
+    </message>
+<message>
+        <source>SMS confirmation</source>
+        <extracomment>The device's setting: whether it confirms the commands reboot, on and off by SMS.</extracomment>
+        <translation>Potwierdzenie SMS</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1501,31 @@ Wprowadź kod:</translation>
     <message>
         <source>Enter the number of phone numbers (1 to 4):</source>
         <translation>Podaj liczbę numerów telefonów (od 1 do 4):</translation>
+    </message>
+<message>
+        <source>reboot %1 after %2 s</source>
+        <extracomment>Response to an incoming call: %1 lists outputs ("OUT0, OUT2"), %2 is seconds.</extracomment>
+        <translation>restart %1 po %2 s</translation>
+    </message>
+    <message>
+        <source>switch on %1</source>
+        <extracomment>Response to an incoming call: %1 lists outputs ("OUT0, OUT2").</extracomment>
+        <translation>włącz %1</translation>
+    </message>
+    <message>
+        <source>switch off %1</source>
+        <extracomment>Response to an incoming call: %1 lists outputs ("OUT0, OUT2").</extracomment>
+        <translation>wyłącz %1</translation>
+    </message>
+    <message>
+        <source>Numbers receiving SMS</source>
+        <extracomment>The device's setting: how many of the listed numbers receive its SMS.</extracomment>
+        <translation>Numery otrzymujące SMS</translation>
+    </message>
+    <message>
+        <source>Response to incoming call</source>
+        <extracomment>The device's setting: what it does when it is called.</extracomment>
+        <translation>Reakcja na połączenie przychodzące</translation>
     </message>
 </context>
 <context>
@@ -2492,5 +2621,64 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     <message>
         <source>Characters other than plain ASCII take two to four bytes each.</source>
         <translation>Znaki spoza zwykłego ASCII zajmują po dwa do czterech bajtów.</translation>
+    </message>
+</context><context><name>DeviceValue</name><message>
+        <source>What the device reported</source>
+        <extracomment>Tooltip of a read-only value beside the control that changes it.</extracomment>
+        <translation>Co zgłosiło urządzenie</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <extracomment>A setting the device reports as empty.</extracomment>
+        <translation>(puste)</translation>
+    </message>
+    <message>
+        <source>Not yet on the device</source>
+        <extracomment>Note on a control the user changed: the device does not hold that value yet.</extracomment>
+        <translation>Jeszcze nie w urządzeniu</translation>
+    </message>
+    <message>
+        <source>Last read %1; not connected now</source>
+        <extracomment>Note on a value read from a device that is no longer connected; %1 is a time, HH:MM:SS.</extracomment>
+        <translation>Ostatnio odczytane %1; teraz brak połączenia</translation>
+    </message>
+    <message>
+        <source>%1 on the device: %2</source>
+        <extracomment>Accessible name of a read-only value: %1 names the setting ("VIN threshold"), %2 is its value on the device ("11.5 V").</extracomment>
+        <translation>%1 w urządzeniu: %2</translation>
+    </message>
+    <message>
+        <source>%1 on the device: not read yet</source>
+        <translation>%1 w urządzeniu: jeszcze nieodczytane</translation>
+    </message>
+</context><context><name>Page</name><message>
+        <source>Device error</source>
+        <extracomment>Accessible name of the line that shows the device's error answer on a page.</extracomment>
+        <translation>Błąd urządzenia</translation>
+    </message>
+    <message>
+        <source>Values last read</source>
+        <extracomment>Accessible name of the line that says when a page's values were read.</extracomment>
+        <translation>Wartości ostatnio odczytane</translation>
+    </message>
+    <message>
+        <source>The device answered: %1</source>
+        <extracomment>%1 is the device's error line as it sent it.</extracomment>
+        <translation>Urządzenie odpowiedziało: %1</translation>
+    </message>
+    <message>
+        <source>Not connected: the values shown were last read at %1.</source>
+        <extracomment>%1 is the time the page's values were read from the device, HH:MM:SS.</extracomment>
+        <translation>Brak połączenia: pokazane wartości odczytano ostatnio o %1.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>A setting of the device that is switched on.</extracomment>
+        <translation>wł.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>A setting of the device that is switched off.</extracomment>
+        <translation>wył.</translation>
     </message>
 </context></TS>

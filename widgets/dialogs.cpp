@@ -49,6 +49,9 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& caption,
         edit->setMaxLength(INT_MAX);
     box.setTextValue(initial);
     box.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    // The value offered is selected, so typing replaces it and the arrows keep it.
+    if (auto* edit = box.findChild<QLineEdit*>())
+        edit->selectAll();
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();

@@ -23,3 +23,17 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* 
         emit click();
     });
 }
+
+void RadioGroup::setItemIndex(int index) {
+    QRadioButton* chosen = buttons_.value(index);
+    index_ = chosen ? index : -1;  // first, so the toggle below is not taken for a click
+    if (chosen) {
+        chosen->setChecked(true);
+        return;
+    }
+    // An exclusive group never unchecks its last checked button by itself.
+    group_->setExclusive(false);
+    for (QRadioButton* button : buttons_)
+        button->setChecked(false);
+    group_->setExclusive(true);
+}

@@ -15,6 +15,8 @@ class RadioGroup : public QGroupBox {
     RadioGroup(const QString& title, const QStringList& items, QWidget* parent);
 
     int itemIndex() const { return index_; }  // -1 when nothing is chosen
+    // Chooses item `index` (-1: none) from code; raises nothing.
+    void setItemIndex(int index);
     QRadioButton* item(int index) const { return buttons_.value(index); }
 
   signals:
