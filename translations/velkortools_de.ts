@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AboutDialog</name>
@@ -38,7 +39,7 @@ Lizenz: GNU LGPL</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <extracomment>%1 is the program's version number.</extracomment>
+        <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version: %1</translation>
     </message>
     <message>
@@ -170,17 +171,17 @@ In the Command column: no command sets this field.</extracomment>
     </message>
     <message>
         <source>The device answered: %1</source>
-        <extracomment>%1 lists the commands the device answered before the apply stopped, " ; " between.</extracomment>
+        <extracomment>%1 lists the commands the device answered before the apply stopped, &quot; ; &quot; between.</extracomment>
         <translation>Das Gerät hat geantwortet: %1</translation>
     </message>
     <message>
         <source>changed on the device</source>
-        <extracomment>The result of one field: the device's value is not the one the comparison before showed (it was changed meanwhile).</extracomment>
+        <extracomment>The result of one field: the device&apos;s value is not the one the comparison before showed (it was changed meanwhile).</extracomment>
         <translation>auf dem Gerät geändert</translation>
     </message>
     <message>
         <source>Device field: %1</source>
-        <extracomment>Under a field's name in its tooltip; %1 is the device's own name of it ("NAME").</extracomment>
+        <extracomment>Under a field&apos;s name in its tooltip; %1 is the device&apos;s own name of it (&quot;NAME&quot;).</extracomment>
         <translation>Gerätefeld: %1</translation>
     </message>
 </context>
@@ -196,7 +197,7 @@ In the Command column: no command sets this field.</extracomment>
     </message>
     <message>
         <source>Enter the delay on the Control Panel page.</source>
-        <extracomment>"Control Panel" is the page of that name: use the same words as its tab.</extracomment>
+        <extracomment>&quot;Control Panel&quot; is the page of that name: use the same words as its tab.</extracomment>
         <translation>Geben Sie die Verzögerung auf der Seite „Bedienfeld“ ein.</translation>
     </message>
 </context>
@@ -239,7 +240,7 @@ In the Command column: no command sets this field.</extracomment>
     </message>
     <message>
         <source>Sensor</source>
-        <extracomment>Heading of a column of the readings table: the sensors' names.</extracomment>
+        <extracomment>Heading of a column of the readings table: the sensors&apos; names.</extracomment>
         <translation>Sensor</translation>
     </message>
     <message>
@@ -277,7 +278,7 @@ In the Command column: no command sets this field.</extracomment>
         <translation>Ausgangszustände nach Neustart beibehalten</translation>
     </message>
     <message>
-        <source>Don't remember output states after reboot</source>
+        <source>Don&apos;t remember output states after reboot</source>
         <translation>Ausgangszustände nach Neustart nicht beibehalten</translation>
     </message>
     <message>
@@ -301,14 +302,14 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>%1 is the number of fields received, %2 the number a whole block has.</extracomment>
         <translation>Der Messwertblock vom Gerät ist unvollständig: Er enthält %1 von %2 Feldern. Nur die ersten %1 Messwerte wurden aktualisiert.</translation>
     </message>
-<message>
+    <message>
         <source>Pulse counting on INP4D</source>
-        <extracomment>The device's setting: whether it counts pulses on INP4D.</extracomment>
+        <extracomment>The device&apos;s setting: whether it counts pulses on INP4D.</extracomment>
         <translation>Impulszählung an INP4D</translation>
     </message>
     <message>
         <source>Output states kept after reboot</source>
-        <extracomment>The device's setting: whether it keeps the outputs' states over a reboot.</extracomment>
+        <extracomment>The device&apos;s setting: whether it keeps the outputs&apos; states over a reboot.</extracomment>
         <translation>Ausgangszustände nach Neustart behalten</translation>
     </message>
     <message>
@@ -328,12 +329,12 @@ In the Command column: no command sets this field.</extracomment>
     </message>
     <message>
         <source>remembered</source>
-        <extracomment>The device keeps its outputs' states over a reboot.</extracomment>
+        <extracomment>The device keeps its outputs&apos; states over a reboot.</extracomment>
         <translation>werden behalten</translation>
     </message>
     <message>
         <source>not remembered</source>
-        <extracomment>The device does not keep its outputs' states over a reboot.</extracomment>
+        <extracomment>The device does not keep its outputs&apos; states over a reboot.</extracomment>
         <translation>werden nicht behalten</translation>
     </message>
     <message>
@@ -346,17 +347,17 @@ In the Command column: no command sets this field.</extracomment>
     <name>CsvRecorder</name>
     <message>
         <source>Could not record to %1: %2</source>
-        <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Aufzeichnung in %1 nicht möglich: %2</translation>
     </message>
     <message>
         <source>Recording to %1 stopped: %2. The lines written before are kept.</source>
-        <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Aufzeichnung in %1 abgebrochen: %2. Die bereits geschriebenen Zeilen bleiben erhalten.</translation>
     </message>
     <message>
         <source>Recording to %1 stopped: the file was deleted.</source>
-        <extracomment>%1 is the file's path.</extracomment>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>Die Aufzeichnung in %1 wurde beendet: Die Datei wurde gelöscht.</translation>
     </message>
 </context>
@@ -373,12 +374,44 @@ In the Command column: no command sets this field.</extracomment>
     </message>
 </context>
 <context>
+    <name>DeviceValue</name>
+    <message>
+        <source>What the device reported</source>
+        <extracomment>Tooltip of a read-only value beside the control that changes it.</extracomment>
+        <translation>Was das Gerät gemeldet hat</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <extracomment>A setting the device reports as empty.</extracomment>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>Not yet on the device</source>
+        <extracomment>Note on a control the user changed: the device does not hold that value yet.</extracomment>
+        <translation>Noch nicht im Gerät</translation>
+    </message>
+    <message>
+        <source>Last read %1; not connected now</source>
+        <extracomment>Note on a value read from a device that is no longer connected; %1 is a time, HH:MM:SS.</extracomment>
+        <translation>Zuletzt gelesen %1; jetzt nicht verbunden</translation>
+    </message>
+    <message>
+        <source>%1 on the device: %2</source>
+        <extracomment>Accessible name of a read-only value: %1 names the setting (&quot;VIN threshold&quot;), %2 is its value on the device (&quot;11.5 V&quot;).</extracomment>
+        <translation>%1 im Gerät: %2</translation>
+    </message>
+    <message>
+        <source>%1 on the device: not read yet</source>
+        <translation>%1 im Gerät: noch nicht gelesen</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>%1
 
 Press OK to go on, or Cancel to end the program.</source>
-        <extracomment>%1 is the error's own message.</extracomment>
+        <extracomment>%1 is the error&apos;s own message.</extracomment>
         <translation>%1
 
 Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu beenden.</translation>
@@ -415,22 +448,22 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
     </message>
     <message>
         <source>Set VINset</source>
-        <extracomment>VINset is the device's setting of the VIN voltage threshold.</extracomment>
+        <extracomment>VINset is the device&apos;s setting of the VIN voltage threshold.</extracomment>
         <translation>VINset festlegen</translation>
     </message>
     <message>
         <source>Set VINhis</source>
-        <extracomment>VINhis is the device's setting of the VIN threshold's hysteresis.</extracomment>
+        <extracomment>VINhis is the device&apos;s setting of the VIN threshold&apos;s hysteresis.</extracomment>
         <translation>VINhis festlegen</translation>
     </message>
     <message>
         <source>desanalog- content of notification from analog inputs</source>
-        <extracomment>"desanalog" is the device's command and stays as it is.</extracomment>
+        <extracomment>&quot;desanalog&quot; is the device&apos;s command and stays as it is.</extracomment>
         <translation>desanalog – Inhalt der Benachrichtigung von Analogeingängen</translation>
     </message>
     <message>
         <source>Content of message if: </source>
-        <extracomment>Followed by the choices "rises above" and "falls below".</extracomment>
+        <extracomment>Followed by the choices &quot;rises above&quot; and &quot;falls below&quot;.</extracomment>
         <translation>Inhalt der Nachricht bei: </translation>
     </message>
     <message>
@@ -445,27 +478,27 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
     </message>
     <message>
         <source>desinpd – content of notification from logic inputs: </source>
-        <extracomment>"desinpd" is the device's command and stays as it is.</extracomment>
+        <extracomment>&quot;desinpd&quot; is the device&apos;s command and stays as it is.</extracomment>
         <translation>desinpd – Inhalt der Benachrichtigung von Logikeingängen: </translation>
     </message>
     <message>
         <source>Content of message if state changes: </source>
-        <extracomment>Followed by the choices "high" and "low".</extracomment>
+        <extracomment>Followed by the choices &quot;high&quot; and &quot;low&quot;.</extracomment>
         <translation>Inhalt der Nachricht bei Zustandswechsel auf: </translation>
     </message>
     <message>
         <source>high</source>
-        <extracomment>The input's state changes to high.</extracomment>
+        <extracomment>The input&apos;s state changes to high.</extracomment>
         <translation>High</translation>
     </message>
     <message>
         <source>low</source>
-        <extracomment>The input's state changes to low.</extracomment>
+        <extracomment>The input&apos;s state changes to low.</extracomment>
         <translation>Low</translation>
     </message>
     <message>
         <source>upinpd/downinpd- active by high state: </source>
-        <extracomment>"upinpd" and "downinpd" are the device's commands and stay as they are.</extracomment>
+        <extracomment>&quot;upinpd&quot; and &quot;downinpd&quot; are the device&apos;s commands and stay as they are.</extracomment>
         <translation>upinpd/downinpd – aktiv bei High-Pegel: </translation>
     </message>
     <message>
@@ -474,7 +507,7 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
     </message>
     <message>
         <source>monitor on- logical inputs monitoring: </source>
-        <extracomment>"monitor on" names the device's command monitoron.</extracomment>
+        <extracomment>&quot;monitor on&quot; names the device&apos;s command monitoron.</extracomment>
         <translation>monitor on – Überwachung der Logikeingänge: </translation>
     </message>
     <message>
@@ -487,14 +520,6 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Enter value of voltage:</source>
-        <translation>Spannungswert eingeben:</translation>
-    </message>
-    <message>
-        <source>Enter value of hysteresis:</source>
-        <translation>Hysteresewert eingeben:</translation>
-    </message>
-    <message>
         <source>You have not entered the content.</source>
         <translation>Sie haben keinen Inhalt eingegeben.</translation>
     </message>
@@ -502,24 +527,24 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
         <source>No text.</source>
         <translation>Kein Text.</translation>
     </message>
-<message>
+    <message>
         <source>%1 V</source>
         <extracomment>A voltage; %1 is the number as the device holds it.</extracomment>
         <translation>%1 V</translation>
     </message>
     <message>
         <source>VIN threshold</source>
-        <extracomment>The device's setting: the VIN voltage at which a notification is sent.</extracomment>
+        <extracomment>The device&apos;s setting: the VIN voltage at which a notification is sent.</extracomment>
         <translation>VIN-Schwelle</translation>
     </message>
     <message>
         <source>VIN hysteresis</source>
-        <extracomment>The device's setting: the hysteresis of the VIN threshold.</extracomment>
+        <extracomment>The device&apos;s setting: the hysteresis of the VIN threshold.</extracomment>
         <translation>VIN-Hysterese</translation>
     </message>
     <message>
         <source>VIN monitoring</source>
-        <extracomment>The device's setting: whether it watches VIN.</extracomment>
+        <extracomment>The device&apos;s setting: whether it watches VIN.</extracomment>
         <translation>VIN-Überwachung</translation>
     </message>
     <message>
@@ -657,6 +682,68 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
     </message>
 </context>
 <context>
+    <name>FieldRoom</name>
+    <message>
+        <source>The code</source>
+        <translation>Der Code</translation>
+    </message>
+    <message>
+        <source>The SIM PIN</source>
+        <translation>Die PIN der SIM-Karte</translation>
+    </message>
+    <message>
+        <source>The count of SMS numbers</source>
+        <translation>Die Anzahl der SMS-Nummern</translation>
+    </message>
+    <message>
+        <source>The device name</source>
+        <translation>Der Gerätename</translation>
+    </message>
+    <message>
+        <source>The response to an incoming call</source>
+        <translation>Die Reaktion auf einen eingehenden Anruf</translation>
+    </message>
+    <message>
+        <source>The VIN threshold</source>
+        <translation>Der VIN-Schwellwert</translation>
+    </message>
+    <message>
+        <source>The VIN hysteresis</source>
+        <translation>Die VIN-Hysterese</translation>
+    </message>
+    <message>
+        <source>The automatic sending interval</source>
+        <translation>Das Intervall des automatischen Sendens</translation>
+    </message>
+    <message>
+        <source>The URL</source>
+        <translation>Die URL</translation>
+    </message>
+    <message>
+        <source>The notification text</source>
+        <translation>Der Benachrichtigungstext</translation>
+    </message>
+    <message>
+        <source>The value of %1</source>
+        <extracomment>%1 is the name of a field of the device&apos;s settings (&quot;CONFIRM&quot;).</extracomment>
+        <translation>Der Wert von %1</translation>
+    </message>
+    <message>
+        <source>The device keeps the APN, user name and password together, with their quotes and commas, in at most %1; these take %2.</source>
+        <extracomment>%1 and %2 are sizes (&quot;30 bytes&quot;). The device keeps the three parts as one text: &quot;APN&quot;,&quot;user&quot;,&quot;password&quot;.</extracomment>
+        <translation>Das Gerät hat für APN, Benutzername und Passwort zusammen, mit ihren Anführungszeichen und Kommas, höchstens %1 Platz; diese belegen %2.</translation>
+    </message>
+    <message>
+        <source>%1 may be at most %2; the value given has %3.</source>
+        <extracomment>%1 names the setting (&quot;The device name&quot;), %2 and %3 are sizes (&quot;32 bytes&quot;).</extracomment>
+        <translation>%1 darf höchstens %2 lang sein; der eingegebene Wert hat %3.</translation>
+    </message>
+    <message>
+        <source>Characters other than plain ASCII take two to four bytes each.</source>
+        <translation>Zeichen außerhalb von reinem ASCII belegen je zwei bis vier Bytes.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>No program is reading from this pipe.</source>
@@ -664,7 +751,7 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
     </message>
     <message>
         <source>not a file but a pipe, a device or a socket</source>
-        <extracomment>Why a path is refused; follows "cannot be read:" or a file's path.</extracomment>
+        <extracomment>Why a path is refused; follows &quot;cannot be read:&quot; or a file&apos;s path.</extracomment>
         <translation>keine Datei, sondern eine Pipe, ein Gerät oder ein Socket</translation>
     </message>
     <message>
@@ -673,11 +760,11 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
     </message>
     <message>
         <source>%1 bytes, more than the %2 bytes allowed</source>
-        <extracomment>%1 is the file's size, %2 the most that is read, both in bytes.</extracomment>
+        <extracomment>%1 is the file&apos;s size, %2 the most that is read, both in bytes.</extracomment>
         <translation>%1 Byte, mehr als die erlaubten %2 Byte</translation>
     </message>
     <message>
-        <source>one of the program's own standard streams, not a file</source>
+        <source>one of the program&apos;s own standard streams, not a file</source>
         <extracomment>Why a path such as /dev/stdout is not written as a file.</extracomment>
         <translation>einer der Standardkanäle des Programms, keine Datei</translation>
     </message>
@@ -756,29 +843,29 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
 <context>
     <name>FixedCommands</name>
     <message>
-        <source>Displays every 2 seconds the values of:<byte value="xd" />
-VIN, PT1000, INP1A, INP2A, INP3A, DTHT, DTHH<byte value="xd" />
+        <source>Displays every 2 seconds the values of:<byte value="xd"/>
+VIN, PT1000, INP1A, INP2A, INP3A, DTHT, DTHH<byte value="xd"/>
 To get the actual result of VIN voltage divide by 100, and to obtain actual value of the PT1000 and DHT divide by 10</source>
-        <extracomment>Tooltip of the "adcprint=1" button. VIN, PT1000, INP1A ... DTHH are the names of the readings as the device prints them.</extracomment>
-        <translation>Zeigt alle 2 Sekunden die Werte an von:<byte value="xd" />
-VIN, PT1000, INP1A, INP2A, INP3A, DTHT, DTHH<byte value="xd" />
+        <extracomment>Tooltip of the &quot;adcprint=1&quot; button. VIN, PT1000, INP1A ... DTHH are the names of the readings as the device prints them.</extracomment>
+        <translation>Zeigt alle 2 Sekunden die Werte an von:<byte value="xd"/>
+VIN, PT1000, INP1A, INP2A, INP3A, DTHT, DTHH<byte value="xd"/>
 Für den tatsächlichen Wert der VIN-Spannung durch 100 teilen, für den tatsächlichen Wert von PT1000 und DHT durch 10 teilen</translation>
     </message>
     <message>
-        <source>Displays the values of the analog inputs straight from the 12-bit converter<byte value="xd" />
+        <source>Displays the values of the analog inputs straight from the 12-bit converter<byte value="xd"/>
 Values range from 0 to 4096 depending on the measured value</source>
-        <translation>Zeigt die Werte der Analogeingänge direkt vom 12-Bit-Wandler an<byte value="xd" />
+        <translation>Zeigt die Werte der Analogeingänge direkt vom 12-Bit-Wandler an<byte value="xd"/>
 Die Werte reichen je nach Messwert von 0 bis 4096</translation>
     </message>
     <message>
-        <source>Displays the values of the DS18B20 sensors<byte value="xd" />
+        <source>Displays the values of the DS18B20 sensors<byte value="xd"/>
 To get the actual value divide it by 10</source>
-        <translation>Zeigt die Werte der DS18B20-Sensoren an<byte value="xd" />
+        <translation>Zeigt die Werte der DS18B20-Sensoren an<byte value="xd"/>
 Für den tatsächlichen Wert durch 10 teilen</translation>
     </message>
     <message>
         <source>Disable automatic display of adcprint</source>
-        <extracomment>"adcprint" is the name of a device command.</extracomment>
+        <extracomment>&quot;adcprint&quot; is the name of a device command.</extracomment>
         <translation>Automatische Anzeige von adcprint ausschalten</translation>
     </message>
     <message>
@@ -791,7 +878,7 @@ Für den tatsächlichen Wert durch 10 teilen</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <extracomment>Tooltip of the "uptime" button: the device tells how long it has been running.</extracomment>
+        <extracomment>Tooltip of the &quot;uptime&quot; button: the device tells how long it has been running.</extracomment>
         <translation>Betriebszeit</translation>
     </message>
     <message>
@@ -808,7 +895,7 @@ Für den tatsächlichen Wert durch 10 teilen</translation>
     </message>
     <message>
         <source>Shows the interval of the automatic httpsend</source>
-        <extracomment>"httpsend" is the name of a device command.</extracomment>
+        <extracomment>&quot;httpsend&quot; is the name of a device command.</extracomment>
         <translation>Zeigt das Intervall des automatischen httpsend an</translation>
     </message>
     <message>
@@ -856,10 +943,10 @@ Für den tatsächlichen Wert durch 10 teilen</translation>
         <translation>Liest die an INP4D gezählten Impulse</translation>
     </message>
     <message>
-        <source>Displays settings of SMS confirmation after commands:<byte value="xd" />
+        <source>Displays settings of SMS confirmation after commands:<byte value="xd"/>
 reboot, on, off</source>
         <extracomment>reboot, on and off are the names of device commands.</extracomment>
-        <translation>Zeigt die Einstellungen der SMS-Bestätigung nach den Befehlen an:<byte value="xd" />
+        <translation>Zeigt die Einstellungen der SMS-Bestätigung nach den Befehlen an:<byte value="xd"/>
 reboot, on, off</translation>
     </message>
     <message>
@@ -880,7 +967,7 @@ reboot, on, off</translation>
     </message>
     <message>
         <source>1 resets the settings to default after a reboot; 0 keeps the current settings</source>
-        <extracomment>Tooltip of the "settingsreset" button: 1 and 0 are the values the command takes.</extracomment>
+        <extracomment>Tooltip of the &quot;settingsreset&quot; button: 1 and 0 are the values the command takes.</extracomment>
         <translation>1 setzt die Einstellungen nach einem Neustart auf die Werkseinstellungen zurück; 0 behält die aktuellen Einstellungen</translation>
     </message>
     <message>
@@ -945,12 +1032,12 @@ reboot, on, off</translation>
     </message>
     <message>
         <source>RESET to default after reboot counter</source>
-        <extracomment>Button that sends "settingsreset=1".</extracomment>
+        <extracomment>Button that sends &quot;settingsreset=1&quot;.</extracomment>
         <translation>Nach Neustart auf Werkseinstellungen ZURÜCKSETZEN</translation>
     </message>
     <message>
-        <source>Don't RESET to default after reboot counter</source>
-        <extracomment>Button that sends "settingsreset=0".</extracomment>
+        <source>Don&apos;t RESET to default after reboot counter</source>
+        <extracomment>Button that sends &quot;settingsreset=0&quot;.</extracomment>
         <translation>Nach Neustart NICHT auf Werkseinstellungen zurücksetzen</translation>
     </message>
     <message>
@@ -991,7 +1078,7 @@ reboot, on, off</translation>
     </message>
     <message>
         <source>HttpUrl:</source>
-        <extracomment>Label of the edit of the URL the device's HTTP client sends to.</extracomment>
+        <extracomment>Label of the edit of the URL the device&apos;s HTTP client sends to.</extracomment>
         <translation>HTTP-URL:</translation>
     </message>
     <message>
@@ -1000,7 +1087,7 @@ reboot, on, off</translation>
     </message>
     <message>
         <source>Switch to UPGRADE mode – necessary Velkor3_upgrade.exe software</source>
-        <extracomment>"UPGRADE" is the device's mode; Velkor3_upgrade.exe is the name of a program.</extracomment>
+        <extracomment>&quot;UPGRADE&quot; is the device&apos;s mode; Velkor3_upgrade.exe is the name of a program.</extracomment>
         <translation>In den UPGRADE-Modus wechseln – Software Velkor3_upgrade.exe erforderlich</translation>
     </message>
     <message>
@@ -1012,15 +1099,15 @@ reboot, on, off</translation>
         <translation>Neuen Code erneut eingeben:</translation>
     </message>
     <message>
-        <source>Change failed<byte value="xd" />
+        <source>Change failed<byte value="xd"/>
 Please try again</source>
-        <translation>Änderung fehlgeschlagen<byte value="xd" />
+        <translation>Änderung fehlgeschlagen<byte value="xd"/>
 Bitte versuchen Sie es erneut</translation>
     </message>
     <message>
-        <source>The new code was sent to the device.<byte value="xd" />
+        <source>The new code was sent to the device.<byte value="xd"/>
 Its answer is shown in the console log.</source>
-        <translation>Der neue Code wurde an das Gerät gesendet.<byte value="xd" />
+        <translation>Der neue Code wurde an das Gerät gesendet.<byte value="xd"/>
 Seine Antwort wird im Konsolenprotokoll angezeigt.</translation>
     </message>
     <message>
@@ -1028,24 +1115,18 @@ Seine Antwort wird im Konsolenprotokoll angezeigt.</translation>
         <translation>Neuen Namen eingeben:</translation>
     </message>
     <message>
-        <source>Enter time interval at which data will be sent.<byte value="xd" />
-Number 0 cancels automatic sending:</source>
-        <translation>Geben Sie das Zeitintervall ein, in dem Daten gesendet werden.<byte value="xd" />
-Die Zahl 0 schaltet das automatische Senden ab:</translation>
-    </message>
-<message>
         <source>Device name</source>
-        <extracomment>The device's setting: its name.</extracomment>
+        <extracomment>The device&apos;s setting: its name.</extracomment>
         <translation>Gerätename</translation>
     </message>
     <message>
         <source>HTTP version</source>
-        <extracomment>The device's setting: the HTTP protocol version its client uses.</extracomment>
+        <extracomment>The device&apos;s setting: the HTTP protocol version its client uses.</extracomment>
         <translation>HTTP-Version</translation>
     </message>
     <message>
         <source>Automatic sending interval</source>
-        <extracomment>The device's setting: how often it sends its data automatically.</extracomment>
+        <extracomment>The device&apos;s setting: how often it sends its data automatically.</extracomment>
         <translation>Intervall des automatischen Sendens</translation>
     </message>
     <message>
@@ -1059,9 +1140,9 @@ Die Zahl 0 schaltet das automatische Senden ab:</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Enter time interval in seconds (0-86400) at which data will be sent.<byte value="xd" />
+        <source>Enter time interval in seconds (0-86400) at which data will be sent.<byte value="xd"/>
 Number 0 cancels automatic sending:</source>
-        <translation>Geben Sie das Zeitintervall in Sekunden (0-86400) ein, in dem Daten gesendet werden.<byte value="xd" />
+        <translation>Geben Sie das Zeitintervall in Sekunden (0-86400) ein, in dem Daten gesendet werden.<byte value="xd"/>
 Die Zahl 0 schaltet das automatische Senden ab:</translation>
     </message>
 </context>
@@ -1096,25 +1177,25 @@ Die Zahl 0 schaltet das automatische Senden ab:</translation>
         <source>Enter PIN number:</source>
         <translation>PIN eingeben:</translation>
     </message>
-<message>
+    <message>
         <source>SMS confirmation</source>
-        <extracomment>The device's setting: whether it confirms the commands reboot, on and off by SMS.</extracomment>
+        <extracomment>The device&apos;s setting: whether it confirms the commands reboot, on and off by SMS.</extracomment>
         <translation>SMS-Bestätigung</translation>
     </message>
 </context>
 <context>
     <name>LogActions</name>
     <message>
-        <source>Unable to create file "%1"
+        <source>Unable to create file &quot;%1&quot;
 %2</source>
-        <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Datei „%1“ kann nicht erstellt werden
 %2</translation>
     </message>
     <message>
-        <source>Unable to write file "%1"
+        <source>Unable to write file &quot;%1&quot;
 %2</source>
-        <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Datei „%1“ kann nicht geschrieben werden
 %2</translation>
     </message>
@@ -1154,7 +1235,7 @@ Die Zahl 0 schaltet das automatische Senden ab:</translation>
     </message>
     <message>
         <source>Log in Theme Colours</source>
-        <extracomment>Shows the console log in the desktop theme's colours instead of green on black.</extracomment>
+        <extracomment>Shows the console log in the desktop theme&apos;s colours instead of green on black.</extracomment>
         <translation>Protokoll in Designfarben</translation>
     </message>
     <message>
@@ -1166,9 +1247,9 @@ Die Zahl 0 schaltet das automatische Senden ab:</translation>
         <translation>Aufzeichnung beenden</translation>
     </message>
     <message>
-        <source>Recording to "%1" stopped: %2
+        <source>Recording to &quot;%1&quot; stopped: %2
 The console log in the window is complete and can still be saved with Memo &gt; Save.</source>
-        <extracomment>%1 is the file's path, %2 the reason. "Memo &gt; Save" is the Save entry of the Memo menu and should read as those are translated.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason. &quot;Memo &gt; Save&quot; is the Save entry of the Memo menu and should read as those are translated.</extracomment>
         <translation>Aufzeichnung in „%1“ abgebrochen: %2
 Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protokoll &gt; Speichern gespeichert werden.</translation>
     </message>
@@ -1182,15 +1263,15 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
         <translation>Hex-Ansicht: das gesamte Protokoll</translation>
     </message>
     <message>
-        <source>Unable to record to file "%1"
+        <source>Unable to record to file &quot;%1&quot;
 %2</source>
-        <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Aufzeichnung in Datei „%1“ nicht möglich
 %2</translation>
     </message>
     <message>
         <source>● Recording to %1</source>
-        <extracomment>In the status bar while recording; %1 is the file's path.</extracomment>
+        <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
         <translation>● Aufzeichnung in %1</translation>
     </message>
     <message>
@@ -1211,7 +1292,7 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
     </message>
     <message>
         <source>Save Transcript…</source>
-        <extracomment>Memo menu: saves what was received and sent, and the connection's opens and closes, each line with its time and direction.</extracomment>
+        <extracomment>Memo menu: saves what was received and sent, and the connection&apos;s opens and closes, each line with its time and direction.</extracomment>
         <translation>Transkript speichern…</translation>
     </message>
     <message>
@@ -1264,7 +1345,7 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
     </message>
     <message>
         <source>no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); start it in a desktop session or over ssh -X</source>
-        <extracomment>DISPLAY and WAYLAND_DISPLAY are environment variables, "ssh -X" a command: they stay as they are.</extracomment>
+        <extracomment>DISPLAY and WAYLAND_DISPLAY are environment variables, &quot;ssh -X&quot; a command: they stay as they are.</extracomment>
         <translation>keine Anzeige, auf der das Fenster geöffnet werden kann (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie das Programm in einer Desktop-Sitzung oder über ssh -X</translation>
     </message>
 </context>
@@ -1312,7 +1393,7 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
     </message>
     <message>
         <source>Operator codes</source>
-        <extracomment>Sends an operator (USSD) code through the device's modem.</extracomment>
+        <extracomment>Sends an operator (USSD) code through the device&apos;s modem.</extracomment>
         <translation>Betreibercodes</translation>
     </message>
     <message>
@@ -1355,7 +1436,7 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
     </message>
     <message>
         <source>CLEAR MEMO</source>
-        <extracomment>Empties the console log ("memo") under the pages.</extracomment>
+        <extracomment>Empties the console log (&quot;memo&quot;) under the pages.</extracomment>
         <translation>PROTOKOLL LEEREN</translation>
     </message>
     <message>
@@ -1364,7 +1445,7 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
     </message>
     <message>
         <source>Memo</source>
-        <extracomment>The menu of the console log ("memo").</extracomment>
+        <extracomment>The menu of the console log (&quot;memo&quot;).</extracomment>
         <translation>Protokoll</translation>
     </message>
     <message>
@@ -1401,9 +1482,9 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
         <translation>Die Verbindung zu %1 wurde unterbrochen. %2</translation>
     </message>
     <message>
-        <source>The device did not accept the code.<byte value="xd" />
+        <source>The device did not accept the code.<byte value="xd"/>
 Enter code:</source>
-        <translation>Das Gerät hat den Code nicht akzeptiert.<byte value="xd" />
+        <translation>Das Gerät hat den Code nicht akzeptiert.<byte value="xd"/>
 Code eingeben:</translation>
     </message>
     <message>
@@ -1441,7 +1522,7 @@ Code eingeben:</translation>
 <context>
     <name>NumberText</name>
     <message>
-        <source>"%1" is not a number the device can read. Write it with a point before the decimals and no thousands separator, as in 1250.5.</source>
+        <source>&quot;%1&quot; is not a number the device can read. Write it with a point before the decimals and no thousands separator, as in 1250.5.</source>
         <translation>„%1“ ist keine Zahl, die das Gerät lesen kann. Schreiben Sie sie mit einem Punkt vor den Nachkommastellen und ohne Tausendertrennzeichen, z. B. 1250.5.</translation>
     </message>
 </context>
@@ -1494,37 +1575,70 @@ Code eingeben:</translation>
         <source>Enter the number of phone numbers (1 to 4):</source>
         <translation>Anzahl der Rufnummern eingeben (1 bis 4):</translation>
     </message>
-<message>
+    <message>
         <source>reboot %1 after %2 s</source>
-        <extracomment>Response to an incoming call: %1 lists outputs ("OUT0, OUT2"), %2 is seconds.</extracomment>
+        <extracomment>Response to an incoming call: %1 lists outputs (&quot;OUT0, OUT2&quot;), %2 is seconds.</extracomment>
         <translation>%1 nach %2 s neu starten</translation>
     </message>
     <message>
         <source>switch on %1</source>
-        <extracomment>Response to an incoming call: %1 lists outputs ("OUT0, OUT2").</extracomment>
+        <extracomment>Response to an incoming call: %1 lists outputs (&quot;OUT0, OUT2&quot;).</extracomment>
         <translation>%1 einschalten</translation>
     </message>
     <message>
         <source>switch off %1</source>
-        <extracomment>Response to an incoming call: %1 lists outputs ("OUT0, OUT2").</extracomment>
+        <extracomment>Response to an incoming call: %1 lists outputs (&quot;OUT0, OUT2&quot;).</extracomment>
         <translation>%1 ausschalten</translation>
     </message>
     <message>
         <source>Numbers receiving SMS</source>
-        <extracomment>The device's setting: how many of the listed numbers receive its SMS.</extracomment>
+        <extracomment>The device&apos;s setting: how many of the listed numbers receive its SMS.</extracomment>
         <translation>Nummern, die SMS erhalten</translation>
     </message>
     <message>
         <source>Response to incoming call</source>
-        <extracomment>The device's setting: what it does when it is called.</extracomment>
+        <extracomment>The device&apos;s setting: what it does when it is called.</extracomment>
         <translation>Reaktion auf eingehenden Anruf</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Device error</source>
+        <extracomment>Accessible name of the line that shows the device&apos;s error answer on a page.</extracomment>
+        <translation>Gerätefehler</translation>
+    </message>
+    <message>
+        <source>Values last read</source>
+        <extracomment>Accessible name of the line that says when a page&apos;s values were read.</extracomment>
+        <translation>Werte zuletzt gelesen</translation>
+    </message>
+    <message>
+        <source>The device answered: %1</source>
+        <extracomment>%1 is the device&apos;s error line as it sent it.</extracomment>
+        <translation>Das Gerät hat geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>Not connected: the values shown were last read at %1.</source>
+        <extracomment>%1 is the time the page&apos;s values were read from the device, HH:MM:SS.</extracomment>
+        <translation>Nicht verbunden: die angezeigten Werte wurden zuletzt um %1 gelesen.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>A setting of the device that is switched on.</extracomment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>A setting of the device that is switched off.</extracomment>
+        <translation>aus</translation>
     </message>
 </context>
 <context>
     <name>PortComboBox</name>
     <message>
         <source>stable name of %1</source>
-        <extracomment>Beside a port's stable name; %1 is its node ("/dev/ttyACM0").</extracomment>
+        <extracomment>Beside a port&apos;s stable name; %1 is its node (&quot;/dev/ttyACM0&quot;).</extracomment>
         <translation>fester Name von %1</translation>
     </message>
 </context>
@@ -1540,32 +1654,32 @@ Code eingeben:</translation>
     <name>Profile</name>
     <message>
         <source>1 byte</source>
-        <extracomment>A size, put in for %2 and %3 of "%1: %2, over the field's capacity of %3."</extracomment>
+        <extracomment>A size in messages about a field&apos;s capacity (&quot;NAME: 1 byte, ...&quot;, &quot;at most 1 byte&quot;).</extracomment>
         <translation>1 Byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <extracomment>A size, put in for %2 and %3 of "%1: %2, over the field's capacity of %3."</extracomment>
+        <extracomment>A size in messages about a field&apos;s capacity (&quot;NAME: 33 bytes, ...&quot;, &quot;at most 32 bytes&quot;).</extracomment>
         <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>%1: the value must be a single line.</source>
-        <extracomment>%1 names the value: a settings field ("NAME"), a part of one ("GPRSAPN.apn") or a slot of the number list.</extracomment>
+        <extracomment>%1 names the value: a settings field (&quot;NAME&quot;), a part of one (&quot;GPRSAPN.apn&quot;) or a slot of the number list.</extracomment>
         <translation>%1: Der Wert muss einzeilig sein.</translation>
     </message>
     <message>
-        <source>%1: the value holds the field separator (code 30), which the device's answer would not bring back intact.</source>
-        <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list. Code 30 is the character's number in ASCII.</extracomment>
+        <source>%1: the value holds the field separator (code 30), which the device&apos;s answer would not bring back intact.</source>
+        <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list. Code 30 is the character&apos;s number in ASCII.</extracomment>
         <translation>%1: Der Wert enthält das Feldtrennzeichen (Code 30), das die Antwort des Geräts nicht unverändert zurückgeben würde.</translation>
     </message>
     <message>
-        <source>%1: the value holds %2, which the device's answer would not bring back intact.</source>
+        <source>%1: the value holds %2, which the device&apos;s answer would not bring back intact.</source>
         <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list; %2 is the character in quotes.</extracomment>
         <translation>%1: Der Wert enthält das Zeichen %2, das die Antwort des Geräts nicht unverändert zurückgeben würde.</translation>
     </message>
     <message>
         <source>%1: unknown field.</source>
-        <extracomment>%1 is the field's place in the file.</extracomment>
+        <extracomment>%1 is the field&apos;s place in the file.</extracomment>
         <translation>%1: unbekanntes Feld.</translation>
     </message>
     <message>
@@ -1574,18 +1688,18 @@ Code eingeben:</translation>
         <translation>%1: %2 ist keine Zeitangabe nach ISO 8601.</translation>
     </message>
     <message>
-        <source>%1: expected a list of {"slot", "number"}.</source>
-        <extracomment>%1 is the place in the file. Keep {"slot", "number"}: it is the form of the items in the file.</extracomment>
-        <translation>%1: Liste von {"slot", "number"} erwartet.</translation>
+        <source>%1: expected a list of {&quot;slot&quot;, &quot;number&quot;}.</source>
+        <extracomment>%1 is the place in the file. Keep {&quot;slot&quot;, &quot;number&quot;}: it is the form of the items in the file.</extracomment>
+        <translation>%1: Liste von {&quot;slot&quot;, &quot;number&quot;} erwartet.</translation>
     </message>
     <message>
-        <source>%1: expected {"slot", "number"}.</source>
-        <extracomment>%1 is the place in the file. Keep {"slot", "number"}: it is the form of an item in the file.</extracomment>
-        <translation>%1: {"slot", "number"} erwartet.</translation>
+        <source>%1: expected {&quot;slot&quot;, &quot;number&quot;}.</source>
+        <extracomment>%1 is the place in the file. Keep {&quot;slot&quot;, &quot;number&quot;}: it is the form of an item in the file.</extracomment>
+        <translation>%1: {&quot;slot&quot;, &quot;number&quot;} erwartet.</translation>
     </message>
     <message>
         <source>%1: slot %2 is listed twice.</source>
-        <extracomment>%1 is the place in the file, %2 the slot's number.</extracomment>
+        <extracomment>%1 is the place in the file, %2 the slot&apos;s number.</extracomment>
         <translation>%1: Platz %2 ist doppelt aufgeführt.</translation>
     </message>
     <message>
@@ -1614,9 +1728,9 @@ Code eingeben:</translation>
         <translation>%1: %2 liegt außerhalb des Bereichs (1 bis %3).</translation>
     </message>
     <message>
-        <source>%1: expected {"apn", "user", "password"}.</source>
-        <extracomment>%1 is the place in the file. Keep {"apn", "user", "password"}: it is the form of the setting in the file.</extracomment>
-        <translation>%1: {"apn", "user", "password"} erwartet.</translation>
+        <source>%1: expected {&quot;apn&quot;, &quot;user&quot;, &quot;password&quot;}.</source>
+        <extracomment>%1 is the place in the file. Keep {&quot;apn&quot;, &quot;user&quot;, &quot;password&quot;}: it is the form of the setting in the file.</extracomment>
+        <translation>%1: {&quot;apn&quot;, &quot;user&quot;, &quot;password&quot;} erwartet.</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text; it was left out of the profile.</source>
@@ -1633,29 +1747,29 @@ Code eingeben:</translation>
         <translation>Die Nummer auf Platz %1 ist kein UTF-8-Text; sie wurde nicht in das Profil übernommen.</translation>
     </message>
     <message>
-        <source>%1: %2, over the field's capacity of %3.</source>
-        <extracomment>%1 is the name of a settings field, %2 the size of its value ("33 bytes"), %3 the most it holds ("32 bytes").</extracomment>
+        <source>%1: %2, over the field&apos;s capacity of %3.</source>
+        <extracomment>%1 is the name of a settings field, %2 the size of its value (&quot;33 bytes&quot;), %3 the most it holds (&quot;32 bytes&quot;).</extracomment>
         <translation>%1: %2, mehr als die Feldkapazität von %3.</translation>
     </message>
     <message>
-        <source>%1: APN, user name and password take %2 bytes as the device stores them, over the field's capacity of %3 bytes.</source>
+        <source>%1: APN, user name and password take %2 bytes as the device stores them, over the field&apos;s capacity of %3 bytes.</source>
         <extracomment>%1 is the name of the settings field.</extracomment>
         <translation>%1: APN, Benutzername und Passwort belegen so, wie das Gerät sie speichert, %2 Bytes, mehr als die Feldkapazität von %3 Bytes.</translation>
     </message>
     <message>
         <source>numbers, slot %1</source>
-        <extracomment>A place in a profile: slot %1 of its number list, which the file calls "numbers".</extracomment>
+        <extracomment>A place in a profile: slot %1 of its number list, which the file calls &quot;numbers&quot;.</extracomment>
         <translation>numbers, Platz %1</translation>
     </message>
     <message>
         <source>%1: out of range (1 to %2).</source>
-        <extracomment>%1 is a slot of the number list ("numbers, slot 0"), %2 the highest slot.</extracomment>
+        <extracomment>%1 is a slot of the number list (&quot;numbers, slot 0&quot;), %2 the highest slot.</extracomment>
         <translation>%1: außerhalb des Bereichs (1 bis %2).</translation>
     </message>
     <message>
         <source>The profile %1 cannot be used:
 - %2</source>
-        <extracomment>%1 is the file's path, %2 the problems, one a line, each after "- ".</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the problems, one a line, each after &quot;- &quot;.</extracomment>
         <translation>Das Profil %1 kann nicht verwendet werden:
 - %2</translation>
     </message>
@@ -1685,17 +1799,17 @@ Code eingeben:</translation>
     </message>
     <message>
         <source>cannot be read: %1.</source>
-        <extracomment>Follows "The profile FILE cannot be used:"; %1 is the system's reason.</extracomment>
+        <extracomment>Follows &quot;The profile FILE cannot be used:&quot;; %1 is the system&apos;s reason.</extracomment>
         <translation>kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>cannot make the file readable by its owner only: %1</source>
-        <extracomment>%1 is the system's reason.</extracomment>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>Lesezugriff kann nicht auf den Eigentümer der Datei beschränkt werden: %1</translation>
     </message>
     <message>
         <source>%1: the value holds a control character (code %2).</source>
-        <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list; %2 is the character's number in Unicode, in decimal.</extracomment>
+        <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list; %2 is the character&apos;s number in Unicode, in decimal.</extracomment>
         <translation>%1: Der Wert enthält ein Steuerzeichen (Code %2).</translation>
     </message>
 </context>
@@ -1711,7 +1825,7 @@ Code eingeben:</translation>
     </message>
     <message>
         <source>The device asks for its authorization code. Log in with Login, then try again.</source>
-        <extracomment>"Login" is the button of the top bar.</extracomment>
+        <extracomment>&quot;Login&quot; is the button of the top bar.</extracomment>
         <translation>Das Gerät fragt nach seinem Autorisierungscode. Melden Sie sich mit „Anmelden“ an und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
@@ -1740,33 +1854,33 @@ Code eingeben:</translation>
         <translation>Gerätekonfiguration speichern</translation>
     </message>
     <message>
-        <source>Save the authorization code, the SIM PIN and the GPRS password in the file as well?<byte value="xd" />
+        <source>Save the authorization code, the SIM PIN and the GPRS password in the file as well?<byte value="xd"/>
 A file holding them is made readable by you only.</source>
-        <translation>Autorisierungscode, SIM-PIN und GPRS-Passwort ebenfalls in der Datei speichern?<byte value="xd" />
+        <translation>Autorisierungscode, SIM-PIN und GPRS-Passwort ebenfalls in der Datei speichern?<byte value="xd"/>
 Eine Datei, die sie enthält, ist nur für Sie lesbar.</translation>
     </message>
     <message>
-        <source>Unable to write file "%1"<byte value="xd" />
-%2<byte value="xd" />
+        <source>Unable to write file &quot;%1&quot;<byte value="xd"/>
+%2<byte value="xd"/>
 Nothing was saved.</source>
-        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
-        <translation>Datei „%1“ kann nicht geschrieben werden<byte value="xd" />
-%2<byte value="xd" />
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Datei „%1“ kann nicht geschrieben werden<byte value="xd"/>
+%2<byte value="xd"/>
 Es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <source>Saved the configuration to "%1" with the code, the PIN and the GPRS password. The file is readable by you only.</source>
+        <source>Saved the configuration to &quot;%1&quot; with the code, the PIN and the GPRS password. The file is readable by you only.</source>
         <translation>Konfiguration in „%1“ mit Code, PIN und GPRS-Passwort gespeichert. Die Datei ist nur für Sie lesbar.</translation>
     </message>
     <message>
-        <source>Saved the configuration to "%1" (without the code, the PIN and the GPRS password).</source>
+        <source>Saved the configuration to &quot;%1&quot; (without the code, the PIN and the GPRS password).</source>
         <translation>Konfiguration in „%1“ gespeichert (ohne Code, PIN und GPRS-Passwort).</translation>
     </message>
     <message>
-        <source>%1<byte value="xd" />
+        <source>%1<byte value="xd"/>
 Left out: %2</source>
-        <extracomment>%1 is the message of the save, %2 the fields the device did not report, "; " between.</extracomment>
-        <translation>%1<byte value="xd" />
+        <extracomment>%1 is the message of the save, %2 the fields the device did not report, &quot;; &quot; between.</extracomment>
+        <translation>%1<byte value="xd"/>
 Ausgelassen: %2</translation>
     </message>
     <message>
@@ -1774,18 +1888,18 @@ Ausgelassen: %2</translation>
         <translation>Profil vergleichen und anwenden</translation>
     </message>
     <message>
-        <source>The device on %1 (%2, read %3) against the profile "%4".</source>
-        <extracomment>%1 is the serial port, %2 the device's firmware version, %3 the time it was read, %4 the profile file's path.</extracomment>
+        <source>The device on %1 (%2, read %3) against the profile &quot;%4&quot;.</source>
+        <extracomment>%1 is the serial port, %2 the device&apos;s firmware version, %3 the time it was read, %4 the profile file&apos;s path.</extracomment>
         <translation>Das Gerät an %1 (%2, gelesen %3) im Vergleich zum Profil „%4“.</translation>
     </message>
     <message>
         <source>Device</source>
-        <extracomment>The heading of the column of the device's values.</extracomment>
+        <extracomment>The heading of the column of the device&apos;s values.</extracomment>
         <translation>Gerät</translation>
     </message>
     <message>
         <source>Profile: %1</source>
-        <extracomment>The heading of the column of the profile's values; %1 is the file's name.</extracomment>
+        <extracomment>The heading of the column of the profile&apos;s values; %1 is the file&apos;s name.</extracomment>
         <translation>Profil: %1</translation>
     </message>
     <message>
@@ -1797,18 +1911,18 @@ Ausgelassen: %2</translation>
         <translation>Zwei Profile vergleichen: das zweite</translation>
     </message>
     <message>
-        <source>The profile "%1" against the profile "%2".</source>
+        <source>The profile &quot;%1&quot; against the profile &quot;%2&quot;.</source>
         <extracomment>%1 and %2 are the paths of the two profile files.</extracomment>
         <translation>Das Profil „%1“ im Vergleich zum Profil „%2“.</translation>
     </message>
     <message>
         <source>First: %1</source>
-        <extracomment>The heading of the column of the first profile's values; %1 is the file's name.</extracomment>
+        <extracomment>The heading of the column of the first profile&apos;s values; %1 is the file&apos;s name.</extracomment>
         <translation>Erstes: %1</translation>
     </message>
     <message>
         <source>Second: %1</source>
-        <extracomment>The heading of the column of the second profile's values; %1 is the file's name.</extracomment>
+        <extracomment>The heading of the column of the second profile&apos;s values; %1 is the file&apos;s name.</extracomment>
         <translation>Zweites: %1</translation>
     </message>
     <message>
@@ -1816,12 +1930,12 @@ Ausgelassen: %2</translation>
         <translation>Haken Sie die anzuwendenden Felder an.</translation>
     </message>
     <message>
-        <source>These fields cannot be applied:<byte value="xd" />
-%1<byte value="xd" />
+        <source>These fields cannot be applied:<byte value="xd"/>
+%1<byte value="xd"/>
 Nothing was sent.</source>
         <extracomment>%1 is the list of the fields and why, one a line.</extracomment>
-        <translation>Diese Felder können nicht angewendet werden:<byte value="xd" />
-%1<byte value="xd" />
+        <translation>Diese Felder können nicht angewendet werden:<byte value="xd"/>
+%1<byte value="xd"/>
 Es wurde nichts gesendet.</translation>
     </message>
     <message>
@@ -1845,10 +1959,10 @@ Es wurde nichts gesendet.</translation>
         </translation>
     </message>
     <message>
-        <source>The device changed since the comparison: %1.<byte value="xd" />
+        <source>The device changed since the comparison: %1.<byte value="xd"/>
 The comparison now shows what the device holds. Nothing was sent; check the ticked fields and apply again.</source>
-        <extracomment>%1 lists the fields that changed, ", " between.</extracomment>
-        <translation>Das Gerät wurde seit dem Vergleich geändert: %1.<byte value="xd" />
+        <extracomment>%1 lists the fields that changed, &quot;, &quot; between.</extracomment>
+        <translation>Das Gerät wurde seit dem Vergleich geändert: %1.<byte value="xd"/>
 Der Vergleich zeigt jetzt, was das Gerät enthält. Es wurde nichts gesendet; prüfen Sie die angehakten Felder und wenden Sie sie erneut an.</translation>
     </message>
 </context>
@@ -1856,7 +1970,7 @@ Der Vergleich zeigt jetzt, was das Gerät enthält. Es wurde nichts gesendet; pr
     <name>ProfileApply</name>
     <message>
         <source>its value is not known</source>
-        <extracomment>Why a field cannot be applied; follows "FIELD: ".</extracomment>
+        <extracomment>Why a field cannot be applied; follows &quot;FIELD: &quot;.</extracomment>
         <translation>sein Wert ist unbekannt</translation>
     </message>
     <message>
@@ -1866,7 +1980,7 @@ Der Vergleich zeigt jetzt, was das Gerät enthält. Es wurde nichts gesendet; pr
     </message>
     <message>
         <source>no command of the tool sets %1 (it sends %2)</source>
-        <extracomment>%1 is the value in quotes, %2 the commands the tool sends for the field ("confirm=0 / confirm=1").</extracomment>
+        <extracomment>%1 is the value in quotes, %2 the commands the tool sends for the field (&quot;confirm=0 / confirm=1&quot;).</extracomment>
         <translation>kein Befehl des Programms setzt %1 (es sendet %2)</translation>
     </message>
     <message>
@@ -1906,22 +2020,22 @@ Der Vergleich zeigt jetzt, was das Gerät enthält. Es wurde nichts gesendet; pr
         <translation>das GPRS-Passwort, das mitgesendet wird, ist unbekannt</translation>
     </message>
     <message>
-        <source>APN, user name and password together are over the field's capacity of %1 bytes</source>
+        <source>APN, user name and password together are over the field&apos;s capacity of %1 bytes</source>
         <translation>APN, Benutzername und Passwort überschreiten zusammen die Feldkapazität von %1 Bytes</translation>
     </message>
     <message>
         <source>%1: not in the profile.</source>
-        <extracomment>%1 names a field of the profile ("NAME", "GPRSAPN user", "number 3").</extracomment>
+        <extracomment>%1 names a field of the profile (&quot;NAME&quot;, &quot;GPRSAPN user&quot;, &quot;number 3&quot;).</extracomment>
         <translation>%1: nicht im Profil.</translation>
     </message>
     <message>
         <source>%1: read only.</source>
-        <extracomment>%1 names a field of the profile ("NAME", "GPRSAPN user", "number 3").</extracomment>
+        <extracomment>%1 names a field of the profile (&quot;NAME&quot;, &quot;GPRSAPN user&quot;, &quot;number 3&quot;).</extracomment>
         <translation>%1: nur lesbar.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <extracomment>%1 names a field of the profile ("NAME", "GPRSAPN user", "number 3"), %2 says why it cannot be applied.</extracomment>
+        <extracomment>%1 names a field of the profile (&quot;NAME&quot;, &quot;GPRSAPN user&quot;, &quot;number 3&quot;), %2 says why it cannot be applied.</extracomment>
         <translation>%1: %2.</translation>
     </message>
     <message>
@@ -1947,7 +2061,7 @@ Der Vergleich zeigt jetzt, was das Gerät enthält. Es wurde nichts gesendet; pr
         <translation>geben Sie eine der Optionen --read-config, --compare, --apply-config an</translation>
     </message>
     <message>
-        <source>--port PATH names the device's serial line</source>
+        <source>--port PATH names the device&apos;s serial line</source>
         <extracomment>PATH is the value name of --port in --help, and should read as it is translated.</extracomment>
         <translation>--port PFAD gibt die serielle Schnittstelle des Geräts an</translation>
     </message>
@@ -1992,7 +2106,7 @@ Der Vergleich zeigt jetzt, was das Gerät enthält. Es wurde nichts gesendet; pr
     </message>
     <message>
         <source>could not save %1: %2</source>
-        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
         <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
@@ -2005,7 +2119,7 @@ Der Vergleich zeigt jetzt, was das Gerät enthält. Es wurde nichts gesendet; pr
     </message>
     <message>
         <source>%1  %2  device %3  profile %4%5</source>
-        <extracomment>One line of the comparison: %1 is the field, %2 its state, %3 the device's value, %4 the profile's, %5 the command that would set it (or nothing).</extracomment>
+        <extracomment>One line of the comparison: %1 is the field, %2 its state, %3 the device&apos;s value, %4 the profile&apos;s, %5 the command that would set it (or nothing).</extracomment>
         <translation>%1  %2  Gerät %3  Profil %4%5</translation>
     </message>
     <message numerus="yes">
@@ -2022,7 +2136,7 @@ Der Vergleich zeigt jetzt, was das Gerät enthält. Es wurde nichts gesendet; pr
     </message>
     <message numerus="yes">
         <source>Send %n command(s) to %1?</source>
-        <extracomment>Asked on the terminal, followed by "[y/N]"; %1 is the serial port.</extracomment>
+        <extracomment>Asked on the terminal, followed by &quot;[y/N]&quot;; %1 is the serial port.</extracomment>
         <translation>
             <numerusform>%n Befehl an %1 senden?</numerusform>
             <numerusform>%n Befehle an %1 senden?</numerusform>
@@ -2046,7 +2160,7 @@ Der Vergleich zeigt jetzt, was das Gerät enthält. Es wurde nichts gesendet; pr
     </message>
     <message>
         <source>reading back</source>
-        <extracomment>Progress on the terminal: the device's configuration is read again to confirm.</extracomment>
+        <extracomment>Progress on the terminal: the device&apos;s configuration is read again to confirm.</extracomment>
         <translation>wird zurückgelesen</translation>
     </message>
     <message numerus="yes">
@@ -2075,7 +2189,7 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message>
         <source>%1  still different: device %2, profile %3</source>
-        <extracomment>%1 is the field, padded with spaces; %2 the value the device reported back, %3 the profile's.</extracomment>
+        <extracomment>%1 is the field, padded with spaces; %2 the value the device reported back, %3 the profile&apos;s.</extracomment>
         <translation>%1  weiterhin abweichend: Gerät %2, Profil %3</translation>
     </message>
     <message numerus="yes">
@@ -2087,16 +2201,16 @@ sent %2 of %n command(s), none confirmed</source>
         </translation>
     </message>
     <message>
-        <source>The device's serial line for the profile actions.</source>
+        <source>The device&apos;s serial line for the profile actions.</source>
         <translation>Die serielle Schnittstelle des Geräts für die Profilaktionen.</translation>
     </message>
     <message>
         <source>PATH</source>
-        <extracomment>The value of --port in --help: the serial line's path.</extracomment>
+        <extracomment>The value of --port in --help: the serial line&apos;s path.</extracomment>
         <translation>PFAD</translation>
     </message>
     <message>
-        <source>Read the device's configuration into FILE.</source>
+        <source>Read the device&apos;s configuration into FILE.</source>
         <extracomment>FILE is the value name of the option, and should read as it is translated.</extracomment>
         <translation>Die Konfiguration des Geräts in DATEI lesen.</translation>
     </message>
@@ -2125,7 +2239,7 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message>
         <source>CODE</source>
-        <extracomment>The value of --code in --help: the device's authorization code.</extracomment>
+        <extracomment>The value of --code in --help: the device&apos;s authorization code.</extracomment>
         <translation>CODE</translation>
     </message>
     <message>
@@ -2148,7 +2262,7 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message numerus="yes">
         <source>nothing sent: %n field(s) cannot be applied</source>
-        <extracomment>The fields are listed above, each after "cannot apply: ".</extracomment>
+        <extracomment>The fields are listed above, each after &quot;cannot apply: &quot;.</extracomment>
         <translation>
             <numerusform>nichts gesendet: %n Feld kann nicht angewendet werden</numerusform>
             <numerusform>nichts gesendet: %n Felder können nicht angewendet werden</numerusform>
@@ -2156,7 +2270,7 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message>
         <source>the device answered: %1</source>
-        <extracomment>%1 lists the commands the device answered before it stopped, " ; " between.</extracomment>
+        <extracomment>%1 lists the commands the device answered before it stopped, &quot; ; &quot; between.</extracomment>
         <translation>das Gerät hat geantwortet: %1</translation>
     </message>
     <message>
@@ -2171,12 +2285,12 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message>
         <source>cannot take the code from %1: %2</source>
-        <extracomment>%1 is the code file's path, %2 the reason.</extracomment>
+        <extracomment>%1 is the code file&apos;s path, %2 the reason.</extracomment>
         <translation>der Code kann nicht aus %1 gelesen werden: %2</translation>
     </message>
     <message>
-        <source>other users may read or change it; make it its owner's only (chmod 600)</source>
-        <extracomment>"chmod 600" is a command and stays as it is.</extracomment>
+        <source>other users may read or change it; make it its owner&apos;s only (chmod 600)</source>
+        <extracomment>&quot;chmod 600&quot; is a command and stays as it is.</extracomment>
         <translation>andere Benutzer können sie lesen oder ändern; machen Sie sie nur für ihren Besitzer zugänglich (chmod 600)</translation>
     </message>
     <message>
@@ -2213,7 +2327,7 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message>
         <source>The device went away: %1</source>
-        <extracomment>%1 says how: "The device hung up.", "The device is gone." and the like.</extracomment>
+        <extracomment>%1 says how: &quot;The device hung up.&quot;, &quot;The device is gone.&quot; and the like.</extracomment>
         <translation>Das Gerät ist nicht mehr erreichbar: %1</translation>
     </message>
     <message>
@@ -2231,7 +2345,7 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message>
         <source>left out: %1</source>
-        <extracomment>%1 is a sentence naming what of the device's configuration was left out of the profile, and why.</extracomment>
+        <extracomment>%1 is a sentence naming what of the device&apos;s configuration was left out of the profile, and why.</extracomment>
         <translation>ausgelassen: %1</translation>
     </message>
     <message>
@@ -2239,8 +2353,8 @@ sent %2 of %n command(s), none confirmed</source>
         <translation>keine Antwort vom Gerät, erneute Anfrage</translation>
     </message>
     <message>
-        <source>The device on %1 did not answer "setread" and "numread=1" (asked twice; it was silent for %2 s each time).</source>
-        <extracomment>%1 is the port. "setread" and "numread=1" are device commands: keep them as they are.</extracomment>
+        <source>The device on %1 did not answer &quot;setread&quot; and &quot;numread=1&quot; (asked twice; it was silent for %2 s each time).</source>
+        <extracomment>%1 is the port. &quot;setread&quot; and &quot;numread=1&quot; are device commands: keep them as they are.</extracomment>
         <translation>Das Gerät an %1 hat auf „setread“ und „numread=1“ nicht geantwortet (zweimal gefragt; es blieb jedes Mal %2 s stumm).</translation>
     </message>
     <message>
@@ -2250,7 +2364,7 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message>
         <source>the device answered: %1</source>
-        <extracomment>%1 is the device's answer as it sent it.</extracomment>
+        <extracomment>%1 is the device&apos;s answer as it sent it.</extracomment>
         <translation>das Gerät antwortete: %1</translation>
     </message>
 </context>
@@ -2265,8 +2379,8 @@ sent %2 of %n command(s), none confirmed</source>
         <translation>Dieses Gerät gibt es nicht. Prüfen Sie das Kabel und den Pfad.</translation>
     </message>
     <message>
-        <source>You have no permission to use it: it belongs to the group "%1". Add your user to that group (sudo usermod -aG %1 $USER), then log out and in again for the membership to take effect.</source>
-        <extracomment>%1 is the name of the device's group. Keep the command in brackets as it is.</extracomment>
+        <source>You have no permission to use it: it belongs to the group &quot;%1&quot;. Add your user to that group (sudo usermod -aG %1 $USER), then log out and in again for the membership to take effect.</source>
+        <extracomment>%1 is the name of the device&apos;s group. Keep the command in brackets as it is.</extracomment>
         <translation>Sie haben keine Berechtigung, es zu verwenden: Es gehört der Gruppe „%1“. Fügen Sie Ihren Benutzer dieser Gruppe hinzu (sudo usermod -aG %1 $USER), melden Sie sich dann ab und wieder an, damit die Mitgliedschaft wirksam wird.</translation>
     </message>
     <message>
@@ -2275,7 +2389,7 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message>
         <source>Could not open device %1</source>
-        <extracomment>%1 is the device's path; its second line says why.</extracomment>
+        <extracomment>%1 is the device&apos;s path; its second line says why.</extracomment>
         <translation>Gerät %1 konnte nicht geöffnet werden</translation>
     </message>
     <message>
@@ -2292,7 +2406,7 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message>
         <source>%1 %2 bytes waiting for it were not sent.</source>
-        <extracomment>%1 says how the device went away ("The device hung up."), %2 is a number of bytes.</extracomment>
+        <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
         <translation>%1 %2 Bytes, die auf das Gerät warteten, wurden nicht gesendet.</translation>
     </message>
 </context>
@@ -2453,7 +2567,7 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message>
         <source>Trends — %1</source>
-        <extracomment>The window's title with the device's name.</extracomment>
+        <extracomment>The window&apos;s title with the device&apos;s name.</extracomment>
         <translation>Trends — %1</translation>
     </message>
     <message>
@@ -2478,12 +2592,12 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A series in the title of a saved chart: its name and its unit ("Vin (V)").</extracomment>
+        <extracomment>A series in the title of a saved chart: its name and its unit (&quot;Vin (V)&quot;).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>The first line of the title of a saved chart: the device's name and the span of time.</extracomment>
+        <extracomment>The first line of the title of a saved chart: the device&apos;s name and the span of time.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -2521,12 +2635,12 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message>
         <source>Recording to %1: %2 lines</source>
-        <extracomment>%1 is the file's path, %2 the number of lines written.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the number of lines written.</extracomment>
         <translation>Aufzeichnung in %1: %2 Zeilen</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A value and its unit ("12.05 V").</extracomment>
+        <extracomment>A value and its unit (&quot;12.05 V&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -2536,131 +2650,13 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A series' value under the mouse pointer: its name and its value ("Vin: 12.05 V").</extracomment>
+        <extracomment>A series&apos; value under the mouse pointer: its name and its value (&quot;Vin: 12.05 V&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Could not save the chart to %1: %2</source>
-        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
         <translation>Das Diagramm konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
-<context><name>FieldRoom</name><message>
-        <source>The code</source>
-        <translation>Der Code</translation>
-    </message>
-    <message>
-        <source>The SIM PIN</source>
-        <translation>Die PIN der SIM-Karte</translation>
-    </message>
-    <message>
-        <source>The count of SMS numbers</source>
-        <translation>Die Anzahl der SMS-Nummern</translation>
-    </message>
-    <message>
-        <source>The device name</source>
-        <translation>Der Gerätename</translation>
-    </message>
-    <message>
-        <source>The response to an incoming call</source>
-        <translation>Die Reaktion auf einen eingehenden Anruf</translation>
-    </message>
-    <message>
-        <source>The VIN threshold</source>
-        <translation>Der VIN-Schwellwert</translation>
-    </message>
-    <message>
-        <source>The VIN hysteresis</source>
-        <translation>Die VIN-Hysterese</translation>
-    </message>
-    <message>
-        <source>The automatic sending interval</source>
-        <translation>Das Intervall des automatischen Sendens</translation>
-    </message>
-    <message>
-        <source>The URL</source>
-        <translation>Die URL</translation>
-    </message>
-    <message>
-        <source>The notification text</source>
-        <translation>Der Benachrichtigungstext</translation>
-    </message>
-    <message>
-        <source>The value of %1</source>
-        <extracomment>%1 is the name of a field of the device's settings ("CONFIRM").</extracomment>
-        <translation>Der Wert von %1</translation>
-    </message>
-    <message>
-        <source>The device keeps the APN, user name and password together, with their quotes and commas, in at most %1; these take %2.</source>
-        <extracomment>%1 and %2 are sizes ("30 bytes"). The device keeps the three parts as one text: "APN","user","password".</extracomment>
-        <translation>Das Gerät hat für APN, Benutzername und Passwort zusammen, mit ihren Anführungszeichen und Kommas, höchstens %1 Platz; diese belegen %2.</translation>
-    </message>
-    <message>
-        <source>%1 may be at most %2; the value given has %3.</source>
-        <extracomment>%1 names the setting ("The device name"), %2 and %3 are sizes ("32 bytes").</extracomment>
-        <translation>%1 darf höchstens %2 lang sein; der eingegebene Wert hat %3.</translation>
-    </message>
-    <message>
-        <source>Characters other than plain ASCII take two to four bytes each.</source>
-        <translation>Zeichen außerhalb von reinem ASCII belegen je zwei bis vier Bytes.</translation>
-    </message>
-</context><context><name>DeviceValue</name><message>
-        <source>What the device reported</source>
-        <extracomment>Tooltip of a read-only value beside the control that changes it.</extracomment>
-        <translation>Was das Gerät gemeldet hat</translation>
-    </message>
-    <message>
-        <source>(empty)</source>
-        <extracomment>A setting the device reports as empty.</extracomment>
-        <translation>(leer)</translation>
-    </message>
-    <message>
-        <source>Not yet on the device</source>
-        <extracomment>Note on a control the user changed: the device does not hold that value yet.</extracomment>
-        <translation>Noch nicht im Gerät</translation>
-    </message>
-    <message>
-        <source>Last read %1; not connected now</source>
-        <extracomment>Note on a value read from a device that is no longer connected; %1 is a time, HH:MM:SS.</extracomment>
-        <translation>Zuletzt gelesen %1; jetzt nicht verbunden</translation>
-    </message>
-    <message>
-        <source>%1 on the device: %2</source>
-        <extracomment>Accessible name of a read-only value: %1 names the setting ("VIN threshold"), %2 is its value on the device ("11.5 V").</extracomment>
-        <translation>%1 im Gerät: %2</translation>
-    </message>
-    <message>
-        <source>%1 on the device: not read yet</source>
-        <translation>%1 im Gerät: noch nicht gelesen</translation>
-    </message>
-</context><context><name>Page</name><message>
-        <source>Device error</source>
-        <extracomment>Accessible name of the line that shows the device's error answer on a page.</extracomment>
-        <translation>Gerätefehler</translation>
-    </message>
-    <message>
-        <source>Values last read</source>
-        <extracomment>Accessible name of the line that says when a page's values were read.</extracomment>
-        <translation>Werte zuletzt gelesen</translation>
-    </message>
-    <message>
-        <source>The device answered: %1</source>
-        <extracomment>%1 is the device's error line as it sent it.</extracomment>
-        <translation>Das Gerät hat geantwortet: %1</translation>
-    </message>
-    <message>
-        <source>Not connected: the values shown were last read at %1.</source>
-        <extracomment>%1 is the time the page's values were read from the device, HH:MM:SS.</extracomment>
-        <translation>Nicht verbunden: die angezeigten Werte wurden zuletzt um %1 gelesen.</translation>
-    </message>
-    <message>
-        <source>on</source>
-        <extracomment>A setting of the device that is switched on.</extracomment>
-        <translation>ein</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <extracomment>A setting of the device that is switched off.</extracomment>
-        <translation>aus</translation>
-    </message>
-</context></TS>
+</TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
     <name>AboutDialog</name>
@@ -38,7 +39,7 @@ Licencja: GNU LGPL</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <extracomment>%1 is the program's version number.</extracomment>
+        <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Wersja: %1</translation>
     </message>
     <message>
@@ -172,17 +173,17 @@ In the Command column: no command sets this field.</extracomment>
     </message>
     <message>
         <source>The device answered: %1</source>
-        <extracomment>%1 lists the commands the device answered before the apply stopped, " ; " between.</extracomment>
+        <extracomment>%1 lists the commands the device answered before the apply stopped, &quot; ; &quot; between.</extracomment>
         <translation>Urządzenie odpowiedziało: %1</translation>
     </message>
     <message>
         <source>changed on the device</source>
-        <extracomment>The result of one field: the device's value is not the one the comparison before showed (it was changed meanwhile).</extracomment>
+        <extracomment>The result of one field: the device&apos;s value is not the one the comparison before showed (it was changed meanwhile).</extracomment>
         <translation>zmienione w urządzeniu</translation>
     </message>
     <message>
         <source>Device field: %1</source>
-        <extracomment>Under a field's name in its tooltip; %1 is the device's own name of it ("NAME").</extracomment>
+        <extracomment>Under a field&apos;s name in its tooltip; %1 is the device&apos;s own name of it (&quot;NAME&quot;).</extracomment>
         <translation>Pole urządzenia: %1</translation>
     </message>
 </context>
@@ -198,7 +199,7 @@ In the Command column: no command sets this field.</extracomment>
     </message>
     <message>
         <source>Enter the delay on the Control Panel page.</source>
-        <extracomment>"Control Panel" is the page of that name: use the same words as its tab.</extracomment>
+        <extracomment>&quot;Control Panel&quot; is the page of that name: use the same words as its tab.</extracomment>
         <translation>Wprowadź opóźnienie na stronie Panel sterowania.</translation>
     </message>
 </context>
@@ -241,7 +242,7 @@ In the Command column: no command sets this field.</extracomment>
     </message>
     <message>
         <source>Sensor</source>
-        <extracomment>Heading of a column of the readings table: the sensors' names.</extracomment>
+        <extracomment>Heading of a column of the readings table: the sensors&apos; names.</extracomment>
         <translation>Czujnik</translation>
     </message>
     <message>
@@ -279,7 +280,7 @@ In the Command column: no command sets this field.</extracomment>
         <translation>Pamiętaj stany wyjść po restarcie</translation>
     </message>
     <message>
-        <source>Don't remember output states after reboot</source>
+        <source>Don&apos;t remember output states after reboot</source>
         <translation>Nie pamiętaj stanów wyjść po restarcie</translation>
     </message>
     <message>
@@ -303,14 +304,14 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>%1 is the number of fields received, %2 the number a whole block has.</extracomment>
         <translation>Blok odczytów z urządzenia jest niepełny: ma %1 z %2 pól. Zaktualizowano tylko odczyty od 1 do %1.</translation>
     </message>
-<message>
+    <message>
         <source>Pulse counting on INP4D</source>
-        <extracomment>The device's setting: whether it counts pulses on INP4D.</extracomment>
+        <extracomment>The device&apos;s setting: whether it counts pulses on INP4D.</extracomment>
         <translation>Zliczanie impulsów na INP4D</translation>
     </message>
     <message>
         <source>Output states kept after reboot</source>
-        <extracomment>The device's setting: whether it keeps the outputs' states over a reboot.</extracomment>
+        <extracomment>The device&apos;s setting: whether it keeps the outputs&apos; states over a reboot.</extracomment>
         <translation>Stany wyjść zachowane po restarcie</translation>
     </message>
     <message>
@@ -330,12 +331,12 @@ In the Command column: no command sets this field.</extracomment>
     </message>
     <message>
         <source>remembered</source>
-        <extracomment>The device keeps its outputs' states over a reboot.</extracomment>
+        <extracomment>The device keeps its outputs&apos; states over a reboot.</extracomment>
         <translation>zapamiętywane</translation>
     </message>
     <message>
         <source>not remembered</source>
-        <extracomment>The device does not keep its outputs' states over a reboot.</extracomment>
+        <extracomment>The device does not keep its outputs&apos; states over a reboot.</extracomment>
         <translation>niezapamiętywane</translation>
     </message>
     <message>
@@ -348,17 +349,17 @@ In the Command column: no command sets this field.</extracomment>
     <name>CsvRecorder</name>
     <message>
         <source>Could not record to %1: %2</source>
-        <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Nie można rejestrować do %1: %2</translation>
     </message>
     <message>
         <source>Recording to %1 stopped: %2. The lines written before are kept.</source>
-        <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Rejestrowanie do %1 zatrzymane: %2. Zapisane wcześniej wiersze zostały zachowane.</translation>
     </message>
     <message>
         <source>Recording to %1 stopped: the file was deleted.</source>
-        <extracomment>%1 is the file's path.</extracomment>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>Rejestrowanie do %1 zatrzymane: plik został usunięty.</translation>
     </message>
 </context>
@@ -375,12 +376,44 @@ In the Command column: no command sets this field.</extracomment>
     </message>
 </context>
 <context>
+    <name>DeviceValue</name>
+    <message>
+        <source>What the device reported</source>
+        <extracomment>Tooltip of a read-only value beside the control that changes it.</extracomment>
+        <translation>Co zgłosiło urządzenie</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <extracomment>A setting the device reports as empty.</extracomment>
+        <translation>(puste)</translation>
+    </message>
+    <message>
+        <source>Not yet on the device</source>
+        <extracomment>Note on a control the user changed: the device does not hold that value yet.</extracomment>
+        <translation>Jeszcze nie w urządzeniu</translation>
+    </message>
+    <message>
+        <source>Last read %1; not connected now</source>
+        <extracomment>Note on a value read from a device that is no longer connected; %1 is a time, HH:MM:SS.</extracomment>
+        <translation>Ostatnio odczytane %1; teraz brak połączenia</translation>
+    </message>
+    <message>
+        <source>%1 on the device: %2</source>
+        <extracomment>Accessible name of a read-only value: %1 names the setting (&quot;VIN threshold&quot;), %2 is its value on the device (&quot;11.5 V&quot;).</extracomment>
+        <translation>%1 w urządzeniu: %2</translation>
+    </message>
+    <message>
+        <source>%1 on the device: not read yet</source>
+        <translation>%1 w urządzeniu: jeszcze nieodczytane</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>%1
 
 Press OK to go on, or Cancel to end the program.</source>
-        <extracomment>%1 is the error's own message.</extracomment>
+        <extracomment>%1 is the error&apos;s own message.</extracomment>
         <translation>%1
 
 Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translation>
@@ -419,22 +452,22 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
     </message>
     <message>
         <source>Set VINset</source>
-        <extracomment>VINset is the device's setting of the VIN voltage threshold.</extracomment>
+        <extracomment>VINset is the device&apos;s setting of the VIN voltage threshold.</extracomment>
         <translation>Ustaw VINset</translation>
     </message>
     <message>
         <source>Set VINhis</source>
-        <extracomment>VINhis is the device's setting of the VIN threshold's hysteresis.</extracomment>
+        <extracomment>VINhis is the device&apos;s setting of the VIN threshold&apos;s hysteresis.</extracomment>
         <translation>Ustaw VINhis</translation>
     </message>
     <message>
         <source>desanalog- content of notification from analog inputs</source>
-        <extracomment>"desanalog" is the device's command and stays as it is.</extracomment>
+        <extracomment>&quot;desanalog&quot; is the device&apos;s command and stays as it is.</extracomment>
         <translation>desanalog- treść powiadomienia z wejść analogowych</translation>
     </message>
     <message>
         <source>Content of message if: </source>
-        <extracomment>Followed by the choices "rises above" and "falls below".</extracomment>
+        <extracomment>Followed by the choices &quot;rises above&quot; and &quot;falls below&quot;.</extracomment>
         <translation>Treść wiadomości, gdy: </translation>
     </message>
     <message>
@@ -449,27 +482,27 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
     </message>
     <message>
         <source>desinpd – content of notification from logic inputs: </source>
-        <extracomment>"desinpd" is the device's command and stays as it is.</extracomment>
+        <extracomment>&quot;desinpd&quot; is the device&apos;s command and stays as it is.</extracomment>
         <translation>desinpd – treść powiadomienia z wejść logicznych: </translation>
     </message>
     <message>
         <source>Content of message if state changes: </source>
-        <extracomment>Followed by the choices "high" and "low".</extracomment>
+        <extracomment>Followed by the choices &quot;high&quot; and &quot;low&quot;.</extracomment>
         <translation>Treść wiadomości przy zmianie stanu na: </translation>
     </message>
     <message>
         <source>high</source>
-        <extracomment>The input's state changes to high.</extracomment>
+        <extracomment>The input&apos;s state changes to high.</extracomment>
         <translation>wysoki</translation>
     </message>
     <message>
         <source>low</source>
-        <extracomment>The input's state changes to low.</extracomment>
+        <extracomment>The input&apos;s state changes to low.</extracomment>
         <translation>niski</translation>
     </message>
     <message>
         <source>upinpd/downinpd- active by high state: </source>
-        <extracomment>"upinpd" and "downinpd" are the device's commands and stay as they are.</extracomment>
+        <extracomment>&quot;upinpd&quot; and &quot;downinpd&quot; are the device&apos;s commands and stay as they are.</extracomment>
         <translation>upinpd/downinpd- aktywne stanem wysokim: </translation>
     </message>
     <message>
@@ -478,7 +511,7 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
     </message>
     <message>
         <source>monitor on- logical inputs monitoring: </source>
-        <extracomment>"monitor on" names the device's command monitoron.</extracomment>
+        <extracomment>&quot;monitor on&quot; names the device&apos;s command monitoron.</extracomment>
         <translation>monitor on- monitorowanie wejść logicznych: </translation>
     </message>
     <message>
@@ -491,14 +524,6 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
         <translation>Zapisz</translation>
     </message>
     <message>
-        <source>Enter value of voltage:</source>
-        <translation>Podaj wartość napięcia:</translation>
-    </message>
-    <message>
-        <source>Enter value of hysteresis:</source>
-        <translation>Podaj wartość histerezy:</translation>
-    </message>
-    <message>
         <source>You have not entered the content.</source>
         <translation>Nie wprowadzono treści.</translation>
     </message>
@@ -506,24 +531,24 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
         <source>No text.</source>
         <translation>Brak tekstu.</translation>
     </message>
-<message>
+    <message>
         <source>%1 V</source>
         <extracomment>A voltage; %1 is the number as the device holds it.</extracomment>
         <translation>%1 V</translation>
     </message>
     <message>
         <source>VIN threshold</source>
-        <extracomment>The device's setting: the VIN voltage at which a notification is sent.</extracomment>
+        <extracomment>The device&apos;s setting: the VIN voltage at which a notification is sent.</extracomment>
         <translation>Próg VIN</translation>
     </message>
     <message>
         <source>VIN hysteresis</source>
-        <extracomment>The device's setting: the hysteresis of the VIN threshold.</extracomment>
+        <extracomment>The device&apos;s setting: the hysteresis of the VIN threshold.</extracomment>
         <translation>Histereza VIN</translation>
     </message>
     <message>
         <source>VIN monitoring</source>
-        <extracomment>The device's setting: whether it watches VIN.</extracomment>
+        <extracomment>The device&apos;s setting: whether it watches VIN.</extracomment>
         <translation>Monitorowanie VIN</translation>
     </message>
     <message>
@@ -661,6 +686,68 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
     </message>
 </context>
 <context>
+    <name>FieldRoom</name>
+    <message>
+        <source>The code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>The SIM PIN</source>
+        <translation>PIN karty SIM</translation>
+    </message>
+    <message>
+        <source>The count of SMS numbers</source>
+        <translation>Liczba numerów SMS</translation>
+    </message>
+    <message>
+        <source>The device name</source>
+        <translation>Nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>The response to an incoming call</source>
+        <translation>Reakcja na połączenie przychodzące</translation>
+    </message>
+    <message>
+        <source>The VIN threshold</source>
+        <translation>Próg napięcia VIN</translation>
+    </message>
+    <message>
+        <source>The VIN hysteresis</source>
+        <translation>Histereza VIN</translation>
+    </message>
+    <message>
+        <source>The automatic sending interval</source>
+        <translation>Odstęp automatycznego wysyłania</translation>
+    </message>
+    <message>
+        <source>The URL</source>
+        <translation>Adres URL</translation>
+    </message>
+    <message>
+        <source>The notification text</source>
+        <translation>Treść powiadomienia</translation>
+    </message>
+    <message>
+        <source>The value of %1</source>
+        <extracomment>%1 is the name of a field of the device&apos;s settings (&quot;CONFIRM&quot;).</extracomment>
+        <translation>Wartość %1</translation>
+    </message>
+    <message>
+        <source>The device keeps the APN, user name and password together, with their quotes and commas, in at most %1; these take %2.</source>
+        <extracomment>%1 and %2 are sizes (&quot;30 bytes&quot;). The device keeps the three parts as one text: &quot;APN&quot;,&quot;user&quot;,&quot;password&quot;.</extracomment>
+        <translation>Urządzenie ma na APN, nazwę użytkownika i hasło razem, z cudzysłowami i przecinkami, najwyżej %1; te zajmują %2.</translation>
+    </message>
+    <message>
+        <source>%1 may be at most %2; the value given has %3.</source>
+        <extracomment>%1 names the setting (&quot;The device name&quot;), %2 and %3 are sizes (&quot;32 bytes&quot;).</extracomment>
+        <translation>%1 może mieć najwyżej %2; podana wartość ma %3.</translation>
+    </message>
+    <message>
+        <source>Characters other than plain ASCII take two to four bytes each.</source>
+        <translation>Znaki spoza zwykłego ASCII zajmują po dwa do czterech bajtów.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>No program is reading from this pipe.</source>
@@ -668,7 +755,7 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
     </message>
     <message>
         <source>not a file but a pipe, a device or a socket</source>
-        <extracomment>Why a path is refused; follows "cannot be read:" or a file's path.</extracomment>
+        <extracomment>Why a path is refused; follows &quot;cannot be read:&quot; or a file&apos;s path.</extracomment>
         <translation>nie plik, lecz potok, urządzenie lub gniazdo</translation>
     </message>
     <message>
@@ -677,11 +764,11 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
     </message>
     <message>
         <source>%1 bytes, more than the %2 bytes allowed</source>
-        <extracomment>%1 is the file's size, %2 the most that is read, both in bytes.</extracomment>
+        <extracomment>%1 is the file&apos;s size, %2 the most that is read, both in bytes.</extracomment>
         <translation>%1 B, więcej niż dozwolone %2 B</translation>
     </message>
     <message>
-        <source>one of the program's own standard streams, not a file</source>
+        <source>one of the program&apos;s own standard streams, not a file</source>
         <extracomment>Why a path such as /dev/stdout is not written as a file.</extracomment>
         <translation>jeden ze standardowych strumieni programu, nie plik</translation>
     </message>
@@ -762,29 +849,29 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
 <context>
     <name>FixedCommands</name>
     <message>
-        <source>Displays every 2 seconds the values of:<byte value="xd" />
-VIN, PT1000, INP1A, INP2A, INP3A, DTHT, DTHH<byte value="xd" />
+        <source>Displays every 2 seconds the values of:<byte value="xd"/>
+VIN, PT1000, INP1A, INP2A, INP3A, DTHT, DTHH<byte value="xd"/>
 To get the actual result of VIN voltage divide by 100, and to obtain actual value of the PT1000 and DHT divide by 10</source>
-        <extracomment>Tooltip of the "adcprint=1" button. VIN, PT1000, INP1A ... DTHH are the names of the readings as the device prints them.</extracomment>
-        <translation>Wyświetla co 2 sekundy wartości:<byte value="xd" />
-VIN, PT1000, INP1A, INP2A, INP3A, DTHT, DTHH<byte value="xd" />
+        <extracomment>Tooltip of the &quot;adcprint=1&quot; button. VIN, PT1000, INP1A ... DTHH are the names of the readings as the device prints them.</extracomment>
+        <translation>Wyświetla co 2 sekundy wartości:<byte value="xd"/>
+VIN, PT1000, INP1A, INP2A, INP3A, DTHT, DTHH<byte value="xd"/>
 Aby uzyskać rzeczywistą wartość napięcia VIN, należy podzielić wynik przez 100, a rzeczywiste wartości PT1000 i DHT – przez 10</translation>
     </message>
     <message>
-        <source>Displays the values of the analog inputs straight from the 12-bit converter<byte value="xd" />
+        <source>Displays the values of the analog inputs straight from the 12-bit converter<byte value="xd"/>
 Values range from 0 to 4096 depending on the measured value</source>
-        <translation>Wyświetla wartości wejść analogowych bezpośrednio z 12-bitowego przetwornika<byte value="xd" />
+        <translation>Wyświetla wartości wejść analogowych bezpośrednio z 12-bitowego przetwornika<byte value="xd"/>
 Wartości mieszczą się w zakresie od 0 do 4096 zależnie od mierzonej wielkości</translation>
     </message>
     <message>
-        <source>Displays the values of the DS18B20 sensors<byte value="xd" />
+        <source>Displays the values of the DS18B20 sensors<byte value="xd"/>
 To get the actual value divide it by 10</source>
-        <translation>Wyświetla wartości czujników DS18B20<byte value="xd" />
+        <translation>Wyświetla wartości czujników DS18B20<byte value="xd"/>
 Aby uzyskać rzeczywistą wartość, należy ją podzielić przez 10</translation>
     </message>
     <message>
         <source>Disable automatic display of adcprint</source>
-        <extracomment>"adcprint" is the name of a device command.</extracomment>
+        <extracomment>&quot;adcprint&quot; is the name of a device command.</extracomment>
         <translation>Wyłącz automatyczne wyświetlanie adcprint</translation>
     </message>
     <message>
@@ -797,7 +884,7 @@ Aby uzyskać rzeczywistą wartość, należy ją podzielić przez 10</translatio
     </message>
     <message>
         <source>Uptime</source>
-        <extracomment>Tooltip of the "uptime" button: the device tells how long it has been running.</extracomment>
+        <extracomment>Tooltip of the &quot;uptime&quot; button: the device tells how long it has been running.</extracomment>
         <translation>Czas pracy urządzenia</translation>
     </message>
     <message>
@@ -814,7 +901,7 @@ Aby uzyskać rzeczywistą wartość, należy ją podzielić przez 10</translatio
     </message>
     <message>
         <source>Shows the interval of the automatic httpsend</source>
-        <extracomment>"httpsend" is the name of a device command.</extracomment>
+        <extracomment>&quot;httpsend&quot; is the name of a device command.</extracomment>
         <translation>Pokazuje odstęp czasu automatycznego httpsend</translation>
     </message>
     <message>
@@ -862,10 +949,10 @@ Aby uzyskać rzeczywistą wartość, należy ją podzielić przez 10</translatio
         <translation>Odczytuje liczbę impulsów zliczonych na INP4D</translation>
     </message>
     <message>
-        <source>Displays settings of SMS confirmation after commands:<byte value="xd" />
+        <source>Displays settings of SMS confirmation after commands:<byte value="xd"/>
 reboot, on, off</source>
         <extracomment>reboot, on and off are the names of device commands.</extracomment>
-        <translation>Wyświetla ustawienia potwierdzeń SMS po poleceniach:<byte value="xd" />
+        <translation>Wyświetla ustawienia potwierdzeń SMS po poleceniach:<byte value="xd"/>
 reboot, on, off</translation>
     </message>
     <message>
@@ -886,7 +973,7 @@ reboot, on, off</translation>
     </message>
     <message>
         <source>1 resets the settings to default after a reboot; 0 keeps the current settings</source>
-        <extracomment>Tooltip of the "settingsreset" button: 1 and 0 are the values the command takes.</extracomment>
+        <extracomment>Tooltip of the &quot;settingsreset&quot; button: 1 and 0 are the values the command takes.</extracomment>
         <translation>1 przywraca ustawienia domyślne po restarcie; 0 zachowuje bieżące ustawienia</translation>
     </message>
     <message>
@@ -951,12 +1038,12 @@ reboot, on, off</translation>
     </message>
     <message>
         <source>RESET to default after reboot counter</source>
-        <extracomment>Button that sends "settingsreset=1".</extracomment>
+        <extracomment>Button that sends &quot;settingsreset=1&quot;.</extracomment>
         <translation>RESET do domyślnych po restarcie</translation>
     </message>
     <message>
-        <source>Don't RESET to default after reboot counter</source>
-        <extracomment>Button that sends "settingsreset=0".</extracomment>
+        <source>Don&apos;t RESET to default after reboot counter</source>
+        <extracomment>Button that sends &quot;settingsreset=0&quot;.</extracomment>
         <translation>Bez RESETU do domyślnych po restarcie</translation>
     </message>
     <message>
@@ -997,7 +1084,7 @@ reboot, on, off</translation>
     </message>
     <message>
         <source>HttpUrl:</source>
-        <extracomment>Label of the edit of the URL the device's HTTP client sends to.</extracomment>
+        <extracomment>Label of the edit of the URL the device&apos;s HTTP client sends to.</extracomment>
         <translation>URL HTTP:</translation>
     </message>
     <message>
@@ -1006,7 +1093,7 @@ reboot, on, off</translation>
     </message>
     <message>
         <source>Switch to UPGRADE mode – necessary Velkor3_upgrade.exe software</source>
-        <extracomment>"UPGRADE" is the device's mode; Velkor3_upgrade.exe is the name of a program.</extracomment>
+        <extracomment>&quot;UPGRADE&quot; is the device&apos;s mode; Velkor3_upgrade.exe is the name of a program.</extracomment>
         <translation>Przełącz w tryb UPGRADE – wymagany program Velkor3_upgrade.exe</translation>
     </message>
     <message>
@@ -1018,15 +1105,15 @@ reboot, on, off</translation>
         <translation>Wprowadź ponownie nowy kod:</translation>
     </message>
     <message>
-        <source>Change failed<byte value="xd" />
+        <source>Change failed<byte value="xd"/>
 Please try again</source>
-        <translation>Zmiana nie powiodła się<byte value="xd" />
+        <translation>Zmiana nie powiodła się<byte value="xd"/>
 Spróbuj ponownie</translation>
     </message>
     <message>
-        <source>The new code was sent to the device.<byte value="xd" />
+        <source>The new code was sent to the device.<byte value="xd"/>
 Its answer is shown in the console log.</source>
-        <translation>Nowy kod został wysłany do urządzenia.<byte value="xd" />
+        <translation>Nowy kod został wysłany do urządzenia.<byte value="xd"/>
 Jego odpowiedź jest widoczna w dzienniku konsoli.</translation>
     </message>
     <message>
@@ -1034,24 +1121,18 @@ Jego odpowiedź jest widoczna w dzienniku konsoli.</translation>
         <translation>Podaj nową nazwę:</translation>
     </message>
     <message>
-        <source>Enter time interval at which data will be sent.<byte value="xd" />
-Number 0 cancels automatic sending:</source>
-        <translation>Podaj odstęp czasu, co jaki dane będą wysyłane.<byte value="xd" />
-Wartość 0 wyłącza automatyczne wysyłanie:</translation>
-    </message>
-<message>
         <source>Device name</source>
-        <extracomment>The device's setting: its name.</extracomment>
+        <extracomment>The device&apos;s setting: its name.</extracomment>
         <translation>Nazwa urządzenia</translation>
     </message>
     <message>
         <source>HTTP version</source>
-        <extracomment>The device's setting: the HTTP protocol version its client uses.</extracomment>
+        <extracomment>The device&apos;s setting: the HTTP protocol version its client uses.</extracomment>
         <translation>Wersja HTTP</translation>
     </message>
     <message>
         <source>Automatic sending interval</source>
-        <extracomment>The device's setting: how often it sends its data automatically.</extracomment>
+        <extracomment>The device&apos;s setting: how often it sends its data automatically.</extracomment>
         <translation>Odstęp automatycznego wysyłania</translation>
     </message>
     <message>
@@ -1065,9 +1146,9 @@ Wartość 0 wyłącza automatyczne wysyłanie:</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Enter time interval in seconds (0-86400) at which data will be sent.<byte value="xd" />
+        <source>Enter time interval in seconds (0-86400) at which data will be sent.<byte value="xd"/>
 Number 0 cancels automatic sending:</source>
-        <translation>Podaj odstęp czasu w sekundach (0-86400), co jaki dane będą wysyłane.<byte value="xd" />
+        <translation>Podaj odstęp czasu w sekundach (0-86400), co jaki dane będą wysyłane.<byte value="xd"/>
 Wartość 0 wyłącza automatyczne wysyłanie:</translation>
     </message>
 </context>
@@ -1102,25 +1183,25 @@ Wartość 0 wyłącza automatyczne wysyłanie:</translation>
         <source>Enter PIN number:</source>
         <translation>Wprowadź numer PIN:</translation>
     </message>
-<message>
+    <message>
         <source>SMS confirmation</source>
-        <extracomment>The device's setting: whether it confirms the commands reboot, on and off by SMS.</extracomment>
+        <extracomment>The device&apos;s setting: whether it confirms the commands reboot, on and off by SMS.</extracomment>
         <translation>Potwierdzenie SMS</translation>
     </message>
 </context>
 <context>
     <name>LogActions</name>
     <message>
-        <source>Unable to create file "%1"
+        <source>Unable to create file &quot;%1&quot;
 %2</source>
-        <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Nie można utworzyć pliku „%1”
 %2</translation>
     </message>
     <message>
-        <source>Unable to write file "%1"
+        <source>Unable to write file &quot;%1&quot;
 %2</source>
-        <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Nie można zapisać pliku „%1”
 %2</translation>
     </message>
@@ -1160,7 +1241,7 @@ Wartość 0 wyłącza automatyczne wysyłanie:</translation>
     </message>
     <message>
         <source>Log in Theme Colours</source>
-        <extracomment>Shows the console log in the desktop theme's colours instead of green on black.</extracomment>
+        <extracomment>Shows the console log in the desktop theme&apos;s colours instead of green on black.</extracomment>
         <translation>Dziennik w kolorach motywu</translation>
     </message>
     <message>
@@ -1172,9 +1253,9 @@ Wartość 0 wyłącza automatyczne wysyłanie:</translation>
         <translation>Zatrzymaj rejestrowanie</translation>
     </message>
     <message>
-        <source>Recording to "%1" stopped: %2
+        <source>Recording to &quot;%1&quot; stopped: %2
 The console log in the window is complete and can still be saved with Memo &gt; Save.</source>
-        <extracomment>%1 is the file's path, %2 the reason. "Memo &gt; Save" is the Save entry of the Memo menu and should read as those are translated.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason. &quot;Memo &gt; Save&quot; is the Save entry of the Memo menu and should read as those are translated.</extracomment>
         <translation>Rejestrowanie do „%1” zatrzymane: %2
 Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dziennik &gt; Zapisz.</translation>
     </message>
@@ -1188,15 +1269,15 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
         <translation>Widok szesnastkowy: cały dziennik</translation>
     </message>
     <message>
-        <source>Unable to record to file "%1"
+        <source>Unable to record to file &quot;%1&quot;
 %2</source>
-        <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Nie można rejestrować do pliku „%1”
 %2</translation>
     </message>
     <message>
         <source>● Recording to %1</source>
-        <extracomment>In the status bar while recording; %1 is the file's path.</extracomment>
+        <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
         <translation>● Rejestrowanie do %1</translation>
     </message>
     <message>
@@ -1217,7 +1298,7 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
     </message>
     <message>
         <source>Save Transcript…</source>
-        <extracomment>Memo menu: saves what was received and sent, and the connection's opens and closes, each line with its time and direction.</extracomment>
+        <extracomment>Memo menu: saves what was received and sent, and the connection&apos;s opens and closes, each line with its time and direction.</extracomment>
         <translation>Zapisz transkrypcję…</translation>
     </message>
     <message>
@@ -1270,7 +1351,7 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
     </message>
     <message>
         <source>no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); start it in a desktop session or over ssh -X</source>
-        <extracomment>DISPLAY and WAYLAND_DISPLAY are environment variables, "ssh -X" a command: they stay as they are.</extracomment>
+        <extracomment>DISPLAY and WAYLAND_DISPLAY are environment variables, &quot;ssh -X&quot; a command: they stay as they are.</extracomment>
         <translation>brak ekranu, na którym można otworzyć okno (DISPLAY i WAYLAND_DISPLAY nie są ustawione); uruchom program w sesji pulpitu lub przez ssh -X</translation>
     </message>
 </context>
@@ -1319,7 +1400,7 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
     </message>
     <message>
         <source>Operator codes</source>
-        <extracomment>Sends an operator (USSD) code through the device's modem.</extracomment>
+        <extracomment>Sends an operator (USSD) code through the device&apos;s modem.</extracomment>
         <translation>Kody operatora</translation>
     </message>
     <message>
@@ -1362,7 +1443,7 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
     </message>
     <message>
         <source>CLEAR MEMO</source>
-        <extracomment>Empties the console log ("memo") under the pages.</extracomment>
+        <extracomment>Empties the console log (&quot;memo&quot;) under the pages.</extracomment>
         <translation>WYCZYŚĆ DZIENNIK</translation>
     </message>
     <message>
@@ -1371,7 +1452,7 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
     </message>
     <message>
         <source>Memo</source>
-        <extracomment>The menu of the console log ("memo").</extracomment>
+        <extracomment>The menu of the console log (&quot;memo&quot;).</extracomment>
         <translation>Dziennik</translation>
     </message>
     <message>
@@ -1409,9 +1490,9 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
         <translation>Utracono połączenie z %1. %2</translation>
     </message>
     <message>
-        <source>The device did not accept the code.<byte value="xd" />
+        <source>The device did not accept the code.<byte value="xd"/>
 Enter code:</source>
-        <translation>Urządzenie nie przyjęło kodu.<byte value="xd" />
+        <translation>Urządzenie nie przyjęło kodu.<byte value="xd"/>
 Wprowadź kod:</translation>
     </message>
     <message>
@@ -1449,7 +1530,7 @@ Wprowadź kod:</translation>
 <context>
     <name>NumberText</name>
     <message>
-        <source>"%1" is not a number the device can read. Write it with a point before the decimals and no thousands separator, as in 1250.5.</source>
+        <source>&quot;%1&quot; is not a number the device can read. Write it with a point before the decimals and no thousands separator, as in 1250.5.</source>
         <translation>„%1” nie jest liczbą, którą urządzenie może odczytać. Należy ją zapisać z kropką przed częścią dziesiętną i bez separatora tysięcy, np. 1250.5.</translation>
     </message>
 </context>
@@ -1502,37 +1583,70 @@ Wprowadź kod:</translation>
         <source>Enter the number of phone numbers (1 to 4):</source>
         <translation>Podaj liczbę numerów telefonów (od 1 do 4):</translation>
     </message>
-<message>
+    <message>
         <source>reboot %1 after %2 s</source>
-        <extracomment>Response to an incoming call: %1 lists outputs ("OUT0, OUT2"), %2 is seconds.</extracomment>
+        <extracomment>Response to an incoming call: %1 lists outputs (&quot;OUT0, OUT2&quot;), %2 is seconds.</extracomment>
         <translation>restart %1 po %2 s</translation>
     </message>
     <message>
         <source>switch on %1</source>
-        <extracomment>Response to an incoming call: %1 lists outputs ("OUT0, OUT2").</extracomment>
+        <extracomment>Response to an incoming call: %1 lists outputs (&quot;OUT0, OUT2&quot;).</extracomment>
         <translation>włącz %1</translation>
     </message>
     <message>
         <source>switch off %1</source>
-        <extracomment>Response to an incoming call: %1 lists outputs ("OUT0, OUT2").</extracomment>
+        <extracomment>Response to an incoming call: %1 lists outputs (&quot;OUT0, OUT2&quot;).</extracomment>
         <translation>wyłącz %1</translation>
     </message>
     <message>
         <source>Numbers receiving SMS</source>
-        <extracomment>The device's setting: how many of the listed numbers receive its SMS.</extracomment>
+        <extracomment>The device&apos;s setting: how many of the listed numbers receive its SMS.</extracomment>
         <translation>Numery otrzymujące SMS</translation>
     </message>
     <message>
         <source>Response to incoming call</source>
-        <extracomment>The device's setting: what it does when it is called.</extracomment>
+        <extracomment>The device&apos;s setting: what it does when it is called.</extracomment>
         <translation>Reakcja na połączenie przychodzące</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Device error</source>
+        <extracomment>Accessible name of the line that shows the device&apos;s error answer on a page.</extracomment>
+        <translation>Błąd urządzenia</translation>
+    </message>
+    <message>
+        <source>Values last read</source>
+        <extracomment>Accessible name of the line that says when a page&apos;s values were read.</extracomment>
+        <translation>Wartości ostatnio odczytane</translation>
+    </message>
+    <message>
+        <source>The device answered: %1</source>
+        <extracomment>%1 is the device&apos;s error line as it sent it.</extracomment>
+        <translation>Urządzenie odpowiedziało: %1</translation>
+    </message>
+    <message>
+        <source>Not connected: the values shown were last read at %1.</source>
+        <extracomment>%1 is the time the page&apos;s values were read from the device, HH:MM:SS.</extracomment>
+        <translation>Brak połączenia: pokazane wartości odczytano ostatnio o %1.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>A setting of the device that is switched on.</extracomment>
+        <translation>wł.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>A setting of the device that is switched off.</extracomment>
+        <translation>wył.</translation>
     </message>
 </context>
 <context>
     <name>PortComboBox</name>
     <message>
         <source>stable name of %1</source>
-        <extracomment>Beside a port's stable name; %1 is its node ("/dev/ttyACM0").</extracomment>
+        <extracomment>Beside a port&apos;s stable name; %1 is its node (&quot;/dev/ttyACM0&quot;).</extracomment>
         <translation>stała nazwa %1</translation>
     </message>
 </context>
@@ -1548,32 +1662,32 @@ Wprowadź kod:</translation>
     <name>Profile</name>
     <message>
         <source>1 byte</source>
-        <extracomment>A size, put in for %2 and %3 of "%1: %2, over the field's capacity of %3."</extracomment>
+        <extracomment>A size in messages about a field&apos;s capacity (&quot;NAME: 1 byte, ...&quot;, &quot;at most 1 byte&quot;).</extracomment>
         <translation>1 B</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <extracomment>A size, put in for %2 and %3 of "%1: %2, over the field's capacity of %3."</extracomment>
+        <extracomment>A size in messages about a field&apos;s capacity (&quot;NAME: 33 bytes, ...&quot;, &quot;at most 32 bytes&quot;).</extracomment>
         <translation>%1 B</translation>
     </message>
     <message>
         <source>%1: the value must be a single line.</source>
-        <extracomment>%1 names the value: a settings field ("NAME"), a part of one ("GPRSAPN.apn") or a slot of the number list.</extracomment>
+        <extracomment>%1 names the value: a settings field (&quot;NAME&quot;), a part of one (&quot;GPRSAPN.apn&quot;) or a slot of the number list.</extracomment>
         <translation>%1: wartość musi mieścić się w jednym wierszu.</translation>
     </message>
     <message>
-        <source>%1: the value holds the field separator (code 30), which the device's answer would not bring back intact.</source>
-        <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list. Code 30 is the character's number in ASCII.</extracomment>
+        <source>%1: the value holds the field separator (code 30), which the device&apos;s answer would not bring back intact.</source>
+        <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list. Code 30 is the character&apos;s number in ASCII.</extracomment>
         <translation>%1: wartość zawiera separator pól (kod 30), którego odpowiedź urządzenia nie odda w nienaruszonej postaci.</translation>
     </message>
     <message>
-        <source>%1: the value holds %2, which the device's answer would not bring back intact.</source>
+        <source>%1: the value holds %2, which the device&apos;s answer would not bring back intact.</source>
         <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list; %2 is the character in quotes.</extracomment>
         <translation>%1: wartość zawiera znak %2, którego odpowiedź urządzenia nie odda w nienaruszonej postaci.</translation>
     </message>
     <message>
         <source>%1: unknown field.</source>
-        <extracomment>%1 is the field's place in the file.</extracomment>
+        <extracomment>%1 is the field&apos;s place in the file.</extracomment>
         <translation>%1: nieznane pole.</translation>
     </message>
     <message>
@@ -1582,18 +1696,18 @@ Wprowadź kod:</translation>
         <translation>%1: %2 nie jest czasem w formacie ISO 8601.</translation>
     </message>
     <message>
-        <source>%1: expected a list of {"slot", "number"}.</source>
-        <extracomment>%1 is the place in the file. Keep {"slot", "number"}: it is the form of the items in the file.</extracomment>
-        <translation>%1: oczekiwano listy {"slot", "number"}.</translation>
+        <source>%1: expected a list of {&quot;slot&quot;, &quot;number&quot;}.</source>
+        <extracomment>%1 is the place in the file. Keep {&quot;slot&quot;, &quot;number&quot;}: it is the form of the items in the file.</extracomment>
+        <translation>%1: oczekiwano listy {&quot;slot&quot;, &quot;number&quot;}.</translation>
     </message>
     <message>
-        <source>%1: expected {"slot", "number"}.</source>
-        <extracomment>%1 is the place in the file. Keep {"slot", "number"}: it is the form of an item in the file.</extracomment>
-        <translation>%1: oczekiwano {"slot", "number"}.</translation>
+        <source>%1: expected {&quot;slot&quot;, &quot;number&quot;}.</source>
+        <extracomment>%1 is the place in the file. Keep {&quot;slot&quot;, &quot;number&quot;}: it is the form of an item in the file.</extracomment>
+        <translation>%1: oczekiwano {&quot;slot&quot;, &quot;number&quot;}.</translation>
     </message>
     <message>
         <source>%1: slot %2 is listed twice.</source>
-        <extracomment>%1 is the place in the file, %2 the slot's number.</extracomment>
+        <extracomment>%1 is the place in the file, %2 the slot&apos;s number.</extracomment>
         <translation>%1: pozycja %2 występuje dwukrotnie.</translation>
     </message>
     <message>
@@ -1622,9 +1736,9 @@ Wprowadź kod:</translation>
         <translation>%1: %2 jest poza zakresem (od 1 do %3).</translation>
     </message>
     <message>
-        <source>%1: expected {"apn", "user", "password"}.</source>
-        <extracomment>%1 is the place in the file. Keep {"apn", "user", "password"}: it is the form of the setting in the file.</extracomment>
-        <translation>%1: oczekiwano {"apn", "user", "password"}.</translation>
+        <source>%1: expected {&quot;apn&quot;, &quot;user&quot;, &quot;password&quot;}.</source>
+        <extracomment>%1 is the place in the file. Keep {&quot;apn&quot;, &quot;user&quot;, &quot;password&quot;}: it is the form of the setting in the file.</extracomment>
+        <translation>%1: oczekiwano {&quot;apn&quot;, &quot;user&quot;, &quot;password&quot;}.</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text; it was left out of the profile.</source>
@@ -1641,29 +1755,29 @@ Wprowadź kod:</translation>
         <translation>Numer na pozycji %1 nie jest tekstem w UTF-8; pominięto go w profilu.</translation>
     </message>
     <message>
-        <source>%1: %2, over the field's capacity of %3.</source>
-        <extracomment>%1 is the name of a settings field, %2 the size of its value ("33 bytes"), %3 the most it holds ("32 bytes").</extracomment>
+        <source>%1: %2, over the field&apos;s capacity of %3.</source>
+        <extracomment>%1 is the name of a settings field, %2 the size of its value (&quot;33 bytes&quot;), %3 the most it holds (&quot;32 bytes&quot;).</extracomment>
         <translation>%1: %2, ponad pojemność pola (%3).</translation>
     </message>
     <message>
-        <source>%1: APN, user name and password take %2 bytes as the device stores them, over the field's capacity of %3 bytes.</source>
+        <source>%1: APN, user name and password take %2 bytes as the device stores them, over the field&apos;s capacity of %3 bytes.</source>
         <extracomment>%1 is the name of the settings field.</extracomment>
         <translation>%1: APN, nazwa użytkownika i hasło zajmują %2 B w postaci zapisywanej przez urządzenie, ponad pojemność pola (%3 B).</translation>
     </message>
     <message>
         <source>numbers, slot %1</source>
-        <extracomment>A place in a profile: slot %1 of its number list, which the file calls "numbers".</extracomment>
+        <extracomment>A place in a profile: slot %1 of its number list, which the file calls &quot;numbers&quot;.</extracomment>
         <translation>numbers, pozycja %1</translation>
     </message>
     <message>
         <source>%1: out of range (1 to %2).</source>
-        <extracomment>%1 is a slot of the number list ("numbers, slot 0"), %2 the highest slot.</extracomment>
+        <extracomment>%1 is a slot of the number list (&quot;numbers, slot 0&quot;), %2 the highest slot.</extracomment>
         <translation>%1: poza zakresem (od 1 do %2).</translation>
     </message>
     <message>
         <source>The profile %1 cannot be used:
 - %2</source>
-        <extracomment>%1 is the file's path, %2 the problems, one a line, each after "- ".</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the problems, one a line, each after &quot;- &quot;.</extracomment>
         <translation>Nie można użyć profilu %1:
 - %2</translation>
     </message>
@@ -1693,17 +1807,17 @@ Wprowadź kod:</translation>
     </message>
     <message>
         <source>cannot be read: %1.</source>
-        <extracomment>Follows "The profile FILE cannot be used:"; %1 is the system's reason.</extracomment>
+        <extracomment>Follows &quot;The profile FILE cannot be used:&quot;; %1 is the system&apos;s reason.</extracomment>
         <translation>nie można go odczytać: %1.</translation>
     </message>
     <message>
         <source>cannot make the file readable by its owner only: %1</source>
-        <extracomment>%1 is the system's reason.</extracomment>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
         <translation>nie można ograniczyć odczytu pliku do jego właściciela: %1</translation>
     </message>
     <message>
         <source>%1: the value holds a control character (code %2).</source>
-        <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list; %2 is the character's number in Unicode, in decimal.</extracomment>
+        <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list; %2 is the character&apos;s number in Unicode, in decimal.</extracomment>
         <translation>%1: wartość zawiera znak sterujący (kod %2).</translation>
     </message>
 </context>
@@ -1719,7 +1833,7 @@ Wprowadź kod:</translation>
     </message>
     <message>
         <source>The device asks for its authorization code. Log in with Login, then try again.</source>
-        <extracomment>"Login" is the button of the top bar.</extracomment>
+        <extracomment>&quot;Login&quot; is the button of the top bar.</extracomment>
         <translation>Urządzenie wymaga kodu autoryzacji. Zaloguj się przyciskiem Zaloguj i spróbuj ponownie.</translation>
     </message>
     <message>
@@ -1748,33 +1862,33 @@ Wprowadź kod:</translation>
         <translation>Zapisz konfigurację urządzenia</translation>
     </message>
     <message>
-        <source>Save the authorization code, the SIM PIN and the GPRS password in the file as well?<byte value="xd" />
+        <source>Save the authorization code, the SIM PIN and the GPRS password in the file as well?<byte value="xd"/>
 A file holding them is made readable by you only.</source>
-        <translation>Zapisać w pliku również kod autoryzacji, PIN karty SIM i hasło GPRS?<byte value="xd" />
+        <translation>Zapisać w pliku również kod autoryzacji, PIN karty SIM i hasło GPRS?<byte value="xd"/>
 Plik z tymi danymi będzie czytelny tylko dla bieżącego użytkownika.</translation>
     </message>
     <message>
-        <source>Unable to write file "%1"<byte value="xd" />
-%2<byte value="xd" />
+        <source>Unable to write file &quot;%1&quot;<byte value="xd"/>
+%2<byte value="xd"/>
 Nothing was saved.</source>
-        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
-        <translation>Nie można zapisać pliku „%1”<byte value="xd" />
-%2<byte value="xd" />
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Nie można zapisać pliku „%1”<byte value="xd"/>
+%2<byte value="xd"/>
 Nic nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>Saved the configuration to "%1" with the code, the PIN and the GPRS password. The file is readable by you only.</source>
+        <source>Saved the configuration to &quot;%1&quot; with the code, the PIN and the GPRS password. The file is readable by you only.</source>
         <translation>Zapisano konfigurację w „%1” wraz z kodem, PIN-em i hasłem GPRS. Plik jest czytelny tylko dla bieżącego użytkownika.</translation>
     </message>
     <message>
-        <source>Saved the configuration to "%1" (without the code, the PIN and the GPRS password).</source>
+        <source>Saved the configuration to &quot;%1&quot; (without the code, the PIN and the GPRS password).</source>
         <translation>Zapisano konfigurację w „%1” (bez kodu, PIN-u i hasła GPRS).</translation>
     </message>
     <message>
-        <source>%1<byte value="xd" />
+        <source>%1<byte value="xd"/>
 Left out: %2</source>
-        <extracomment>%1 is the message of the save, %2 the fields the device did not report, "; " between.</extracomment>
-        <translation>%1<byte value="xd" />
+        <extracomment>%1 is the message of the save, %2 the fields the device did not report, &quot;; &quot; between.</extracomment>
+        <translation>%1<byte value="xd"/>
 Pominięto: %2</translation>
     </message>
     <message>
@@ -1782,18 +1896,18 @@ Pominięto: %2</translation>
         <translation>Porównaj i zastosuj profil</translation>
     </message>
     <message>
-        <source>The device on %1 (%2, read %3) against the profile "%4".</source>
-        <extracomment>%1 is the serial port, %2 the device's firmware version, %3 the time it was read, %4 the profile file's path.</extracomment>
+        <source>The device on %1 (%2, read %3) against the profile &quot;%4&quot;.</source>
+        <extracomment>%1 is the serial port, %2 the device&apos;s firmware version, %3 the time it was read, %4 the profile file&apos;s path.</extracomment>
         <translation>Urządzenie na %1 (%2, odczyt %3) w porównaniu z profilem „%4”.</translation>
     </message>
     <message>
         <source>Device</source>
-        <extracomment>The heading of the column of the device's values.</extracomment>
+        <extracomment>The heading of the column of the device&apos;s values.</extracomment>
         <translation>Urządzenie</translation>
     </message>
     <message>
         <source>Profile: %1</source>
-        <extracomment>The heading of the column of the profile's values; %1 is the file's name.</extracomment>
+        <extracomment>The heading of the column of the profile&apos;s values; %1 is the file&apos;s name.</extracomment>
         <translation>Profil: %1</translation>
     </message>
     <message>
@@ -1805,18 +1919,18 @@ Pominięto: %2</translation>
         <translation>Porównaj dwa profile: drugi</translation>
     </message>
     <message>
-        <source>The profile "%1" against the profile "%2".</source>
+        <source>The profile &quot;%1&quot; against the profile &quot;%2&quot;.</source>
         <extracomment>%1 and %2 are the paths of the two profile files.</extracomment>
         <translation>Profil „%1” w porównaniu z profilem „%2”.</translation>
     </message>
     <message>
         <source>First: %1</source>
-        <extracomment>The heading of the column of the first profile's values; %1 is the file's name.</extracomment>
+        <extracomment>The heading of the column of the first profile&apos;s values; %1 is the file&apos;s name.</extracomment>
         <translation>Pierwszy: %1</translation>
     </message>
     <message>
         <source>Second: %1</source>
-        <extracomment>The heading of the column of the second profile's values; %1 is the file's name.</extracomment>
+        <extracomment>The heading of the column of the second profile&apos;s values; %1 is the file&apos;s name.</extracomment>
         <translation>Drugi: %1</translation>
     </message>
     <message>
@@ -1824,12 +1938,12 @@ Pominięto: %2</translation>
         <translation>Zaznacz pola do zastosowania.</translation>
     </message>
     <message>
-        <source>These fields cannot be applied:<byte value="xd" />
-%1<byte value="xd" />
+        <source>These fields cannot be applied:<byte value="xd"/>
+%1<byte value="xd"/>
 Nothing was sent.</source>
         <extracomment>%1 is the list of the fields and why, one a line.</extracomment>
-        <translation>Tych pól nie można zastosować:<byte value="xd" />
-%1<byte value="xd" />
+        <translation>Tych pól nie można zastosować:<byte value="xd"/>
+%1<byte value="xd"/>
 Nic nie zostało wysłane.</translation>
     </message>
     <message>
@@ -1855,10 +1969,10 @@ Nic nie zostało wysłane.</translation>
         </translation>
     </message>
     <message>
-        <source>The device changed since the comparison: %1.<byte value="xd" />
+        <source>The device changed since the comparison: %1.<byte value="xd"/>
 The comparison now shows what the device holds. Nothing was sent; check the ticked fields and apply again.</source>
-        <extracomment>%1 lists the fields that changed, ", " between.</extracomment>
-        <translation>Urządzenie zmieniło się od porównania: %1.<byte value="xd" />
+        <extracomment>%1 lists the fields that changed, &quot;, &quot; between.</extracomment>
+        <translation>Urządzenie zmieniło się od porównania: %1.<byte value="xd"/>
 Porównanie pokazuje teraz to, co zawiera urządzenie. Nic nie wysłano; sprawdź zaznaczone pola i zastosuj ponownie.</translation>
     </message>
 </context>
@@ -1866,7 +1980,7 @@ Porównanie pokazuje teraz to, co zawiera urządzenie. Nic nie wysłano; sprawd�
     <name>ProfileApply</name>
     <message>
         <source>its value is not known</source>
-        <extracomment>Why a field cannot be applied; follows "FIELD: ".</extracomment>
+        <extracomment>Why a field cannot be applied; follows &quot;FIELD: &quot;.</extracomment>
         <translation>jego wartość jest nieznana</translation>
     </message>
     <message>
@@ -1876,7 +1990,7 @@ Porównanie pokazuje teraz to, co zawiera urządzenie. Nic nie wysłano; sprawd�
     </message>
     <message>
         <source>no command of the tool sets %1 (it sends %2)</source>
-        <extracomment>%1 is the value in quotes, %2 the commands the tool sends for the field ("confirm=0 / confirm=1").</extracomment>
+        <extracomment>%1 is the value in quotes, %2 the commands the tool sends for the field (&quot;confirm=0 / confirm=1&quot;).</extracomment>
         <translation>żadne polecenie programu nie ustawia %1 (program wysyła %2)</translation>
     </message>
     <message>
@@ -1916,22 +2030,22 @@ Porównanie pokazuje teraz to, co zawiera urządzenie. Nic nie wysłano; sprawd�
         <translation>hasło GPRS, wysyłane razem z nim, jest nieznane</translation>
     </message>
     <message>
-        <source>APN, user name and password together are over the field's capacity of %1 bytes</source>
+        <source>APN, user name and password together are over the field&apos;s capacity of %1 bytes</source>
         <translation>APN, nazwa użytkownika i hasło razem przekraczają pojemność pola (%1 B)</translation>
     </message>
     <message>
         <source>%1: not in the profile.</source>
-        <extracomment>%1 names a field of the profile ("NAME", "GPRSAPN user", "number 3").</extracomment>
+        <extracomment>%1 names a field of the profile (&quot;NAME&quot;, &quot;GPRSAPN user&quot;, &quot;number 3&quot;).</extracomment>
         <translation>%1: brak w profilu.</translation>
     </message>
     <message>
         <source>%1: read only.</source>
-        <extracomment>%1 names a field of the profile ("NAME", "GPRSAPN user", "number 3").</extracomment>
+        <extracomment>%1 names a field of the profile (&quot;NAME&quot;, &quot;GPRSAPN user&quot;, &quot;number 3&quot;).</extracomment>
         <translation>%1: tylko do odczytu.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <extracomment>%1 names a field of the profile ("NAME", "GPRSAPN user", "number 3"), %2 says why it cannot be applied.</extracomment>
+        <extracomment>%1 names a field of the profile (&quot;NAME&quot;, &quot;GPRSAPN user&quot;, &quot;number 3&quot;), %2 says why it cannot be applied.</extracomment>
         <translation>%1: %2.</translation>
     </message>
     <message>
@@ -1957,7 +2071,7 @@ Porównanie pokazuje teraz to, co zawiera urządzenie. Nic nie wysłano; sprawd�
         <translation>podaj jedną z opcji --read-config, --compare, --apply-config</translation>
     </message>
     <message>
-        <source>--port PATH names the device's serial line</source>
+        <source>--port PATH names the device&apos;s serial line</source>
         <extracomment>PATH is the value name of --port in --help, and should read as it is translated.</extracomment>
         <translation>--port ŚCIEŻKA wskazuje łącze szeregowe urządzenia</translation>
     </message>
@@ -2002,7 +2116,7 @@ Porównanie pokazuje teraz to, co zawiera urządzenie. Nic nie wysłano; sprawd�
     </message>
     <message>
         <source>could not save %1: %2</source>
-        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
         <translation>nie można zapisać %1: %2</translation>
     </message>
     <message>
@@ -2015,7 +2129,7 @@ Porównanie pokazuje teraz to, co zawiera urządzenie. Nic nie wysłano; sprawd�
     </message>
     <message>
         <source>%1  %2  device %3  profile %4%5</source>
-        <extracomment>One line of the comparison: %1 is the field, %2 its state, %3 the device's value, %4 the profile's, %5 the command that would set it (or nothing).</extracomment>
+        <extracomment>One line of the comparison: %1 is the field, %2 its state, %3 the device&apos;s value, %4 the profile&apos;s, %5 the command that would set it (or nothing).</extracomment>
         <translation>%1  %2  urządzenie %3  profil %4%5</translation>
     </message>
     <message numerus="yes">
@@ -2033,7 +2147,7 @@ Porównanie pokazuje teraz to, co zawiera urządzenie. Nic nie wysłano; sprawd�
     </message>
     <message numerus="yes">
         <source>Send %n command(s) to %1?</source>
-        <extracomment>Asked on the terminal, followed by "[y/N]"; %1 is the serial port.</extracomment>
+        <extracomment>Asked on the terminal, followed by &quot;[y/N]&quot;; %1 is the serial port.</extracomment>
         <translation>
             <numerusform>Wysłać %n polecenie do %1?</numerusform>
             <numerusform>Wysłać %n polecenia do %1?</numerusform>
@@ -2059,7 +2173,7 @@ Porównanie pokazuje teraz to, co zawiera urządzenie. Nic nie wysłano; sprawd�
     </message>
     <message>
         <source>reading back</source>
-        <extracomment>Progress on the terminal: the device's configuration is read again to confirm.</extracomment>
+        <extracomment>Progress on the terminal: the device&apos;s configuration is read again to confirm.</extracomment>
         <translation>odczyt kontrolny</translation>
     </message>
     <message numerus="yes">
@@ -2091,7 +2205,7 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message>
         <source>%1  still different: device %2, profile %3</source>
-        <extracomment>%1 is the field, padded with spaces; %2 the value the device reported back, %3 the profile's.</extracomment>
+        <extracomment>%1 is the field, padded with spaces; %2 the value the device reported back, %3 the profile&apos;s.</extracomment>
         <translation>%1  nadal różne: urządzenie %2, profil %3</translation>
     </message>
     <message numerus="yes">
@@ -2104,16 +2218,16 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         </translation>
     </message>
     <message>
-        <source>The device's serial line for the profile actions.</source>
+        <source>The device&apos;s serial line for the profile actions.</source>
         <translation>Łącze szeregowe urządzenia do operacji na profilach.</translation>
     </message>
     <message>
         <source>PATH</source>
-        <extracomment>The value of --port in --help: the serial line's path.</extracomment>
+        <extracomment>The value of --port in --help: the serial line&apos;s path.</extracomment>
         <translation>ŚCIEŻKA</translation>
     </message>
     <message>
-        <source>Read the device's configuration into FILE.</source>
+        <source>Read the device&apos;s configuration into FILE.</source>
         <extracomment>FILE is the value name of the option, and should read as it is translated.</extracomment>
         <translation>Odczytuje konfigurację urządzenia do pliku PLIK.</translation>
     </message>
@@ -2142,7 +2256,7 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message>
         <source>CODE</source>
-        <extracomment>The value of --code in --help: the device's authorization code.</extracomment>
+        <extracomment>The value of --code in --help: the device&apos;s authorization code.</extracomment>
         <translation>KOD</translation>
     </message>
     <message>
@@ -2165,7 +2279,7 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message numerus="yes">
         <source>nothing sent: %n field(s) cannot be applied</source>
-        <extracomment>The fields are listed above, each after "cannot apply: ".</extracomment>
+        <extracomment>The fields are listed above, each after &quot;cannot apply: &quot;.</extracomment>
         <translation>
             <numerusform>nic nie wysłano: %n pola nie można zastosować</numerusform>
             <numerusform>nic nie wysłano: %n pól nie można zastosować</numerusform>
@@ -2174,7 +2288,7 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message>
         <source>the device answered: %1</source>
-        <extracomment>%1 lists the commands the device answered before it stopped, " ; " between.</extracomment>
+        <extracomment>%1 lists the commands the device answered before it stopped, &quot; ; &quot; between.</extracomment>
         <translation>urządzenie odpowiedziało: %1</translation>
     </message>
     <message>
@@ -2189,12 +2303,12 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message>
         <source>cannot take the code from %1: %2</source>
-        <extracomment>%1 is the code file's path, %2 the reason.</extracomment>
+        <extracomment>%1 is the code file&apos;s path, %2 the reason.</extracomment>
         <translation>nie można odczytać kodu z %1: %2</translation>
     </message>
     <message>
-        <source>other users may read or change it; make it its owner's only (chmod 600)</source>
-        <extracomment>"chmod 600" is a command and stays as it is.</extracomment>
+        <source>other users may read or change it; make it its owner&apos;s only (chmod 600)</source>
+        <extracomment>&quot;chmod 600&quot; is a command and stays as it is.</extracomment>
         <translation>inni użytkownicy mogą go czytać lub zmieniać; udostępnij go tylko właścicielowi (chmod 600)</translation>
     </message>
     <message>
@@ -2231,7 +2345,7 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message>
         <source>The device went away: %1</source>
-        <extracomment>%1 says how: "The device hung up.", "The device is gone." and the like.</extracomment>
+        <extracomment>%1 says how: &quot;The device hung up.&quot;, &quot;The device is gone.&quot; and the like.</extracomment>
         <translation>Urządzenie się rozłączyło: %1</translation>
     </message>
     <message>
@@ -2249,7 +2363,7 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message>
         <source>left out: %1</source>
-        <extracomment>%1 is a sentence naming what of the device's configuration was left out of the profile, and why.</extracomment>
+        <extracomment>%1 is a sentence naming what of the device&apos;s configuration was left out of the profile, and why.</extracomment>
         <translation>pominięto: %1</translation>
     </message>
     <message>
@@ -2257,8 +2371,8 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <translation>brak odpowiedzi urządzenia, ponowne zapytanie</translation>
     </message>
     <message>
-        <source>The device on %1 did not answer "setread" and "numread=1" (asked twice; it was silent for %2 s each time).</source>
-        <extracomment>%1 is the port. "setread" and "numread=1" are device commands: keep them as they are.</extracomment>
+        <source>The device on %1 did not answer &quot;setread&quot; and &quot;numread=1&quot; (asked twice; it was silent for %2 s each time).</source>
+        <extracomment>%1 is the port. &quot;setread&quot; and &quot;numread=1&quot; are device commands: keep them as they are.</extracomment>
         <translation>Urządzenie na %1 nie odpowiedziało na „setread” i „numread=1” (zapytano dwukrotnie; za każdym razem milczało przez %2 s).</translation>
     </message>
     <message>
@@ -2268,7 +2382,7 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message>
         <source>the device answered: %1</source>
-        <extracomment>%1 is the device's answer as it sent it.</extracomment>
+        <extracomment>%1 is the device&apos;s answer as it sent it.</extracomment>
         <translation>odpowiedź urządzenia: %1</translation>
     </message>
 </context>
@@ -2283,8 +2397,8 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <translation>Nie ma takiego urządzenia. Sprawdź kabel i ścieżkę.</translation>
     </message>
     <message>
-        <source>You have no permission to use it: it belongs to the group "%1". Add your user to that group (sudo usermod -aG %1 $USER), then log out and in again for the membership to take effect.</source>
-        <extracomment>%1 is the name of the device's group. Keep the command in brackets as it is.</extracomment>
+        <source>You have no permission to use it: it belongs to the group &quot;%1&quot;. Add your user to that group (sudo usermod -aG %1 $USER), then log out and in again for the membership to take effect.</source>
+        <extracomment>%1 is the name of the device&apos;s group. Keep the command in brackets as it is.</extracomment>
         <translation>Brak uprawnień do używania urządzenia: należy ono do grupy „%1”. Dodaj swojego użytkownika do tej grupy (sudo usermod -aG %1 $USER), a następnie wyloguj się i zaloguj ponownie, aby członkostwo zaczęło obowiązywać.</translation>
     </message>
     <message>
@@ -2293,7 +2407,7 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message>
         <source>Could not open device %1</source>
-        <extracomment>%1 is the device's path; its second line says why.</extracomment>
+        <extracomment>%1 is the device&apos;s path; its second line says why.</extracomment>
         <translation>Nie można otworzyć urządzenia %1</translation>
     </message>
     <message>
@@ -2310,7 +2424,7 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message>
         <source>%1 %2 bytes waiting for it were not sent.</source>
-        <extracomment>%1 says how the device went away ("The device hung up."), %2 is a number of bytes.</extracomment>
+        <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
         <translation>%1 Nie wysłano oczekujących bajtów (%2).</translation>
     </message>
 </context>
@@ -2471,7 +2585,7 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message>
         <source>Trends — %1</source>
-        <extracomment>The window's title with the device's name.</extracomment>
+        <extracomment>The window&apos;s title with the device&apos;s name.</extracomment>
         <translation>Trendy — %1</translation>
     </message>
     <message>
@@ -2496,12 +2610,12 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A series in the title of a saved chart: its name and its unit ("Vin (V)").</extracomment>
+        <extracomment>A series in the title of a saved chart: its name and its unit (&quot;Vin (V)&quot;).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>The first line of the title of a saved chart: the device's name and the span of time.</extracomment>
+        <extracomment>The first line of the title of a saved chart: the device&apos;s name and the span of time.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -2539,12 +2653,12 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message>
         <source>Recording to %1: %2 lines</source>
-        <extracomment>%1 is the file's path, %2 the number of lines written.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the number of lines written.</extracomment>
         <translation>Rejestrowanie do %1: zapisane wiersze: %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A value and its unit ("12.05 V").</extracomment>
+        <extracomment>A value and its unit (&quot;12.05 V&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -2554,131 +2668,13 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A series' value under the mouse pointer: its name and its value ("Vin: 12.05 V").</extracomment>
+        <extracomment>A series&apos; value under the mouse pointer: its name and its value (&quot;Vin: 12.05 V&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Could not save the chart to %1: %2</source>
-        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
         <translation>Nie można zapisać wykresu do %1: %2</translation>
     </message>
 </context>
-<context><name>FieldRoom</name><message>
-        <source>The code</source>
-        <translation>Kod</translation>
-    </message>
-    <message>
-        <source>The SIM PIN</source>
-        <translation>PIN karty SIM</translation>
-    </message>
-    <message>
-        <source>The count of SMS numbers</source>
-        <translation>Liczba numerów SMS</translation>
-    </message>
-    <message>
-        <source>The device name</source>
-        <translation>Nazwa urządzenia</translation>
-    </message>
-    <message>
-        <source>The response to an incoming call</source>
-        <translation>Reakcja na połączenie przychodzące</translation>
-    </message>
-    <message>
-        <source>The VIN threshold</source>
-        <translation>Próg napięcia VIN</translation>
-    </message>
-    <message>
-        <source>The VIN hysteresis</source>
-        <translation>Histereza VIN</translation>
-    </message>
-    <message>
-        <source>The automatic sending interval</source>
-        <translation>Odstęp automatycznego wysyłania</translation>
-    </message>
-    <message>
-        <source>The URL</source>
-        <translation>Adres URL</translation>
-    </message>
-    <message>
-        <source>The notification text</source>
-        <translation>Treść powiadomienia</translation>
-    </message>
-    <message>
-        <source>The value of %1</source>
-        <extracomment>%1 is the name of a field of the device's settings ("CONFIRM").</extracomment>
-        <translation>Wartość %1</translation>
-    </message>
-    <message>
-        <source>The device keeps the APN, user name and password together, with their quotes and commas, in at most %1; these take %2.</source>
-        <extracomment>%1 and %2 are sizes ("30 bytes"). The device keeps the three parts as one text: "APN","user","password".</extracomment>
-        <translation>Urządzenie ma na APN, nazwę użytkownika i hasło razem, z cudzysłowami i przecinkami, najwyżej %1; te zajmują %2.</translation>
-    </message>
-    <message>
-        <source>%1 may be at most %2; the value given has %3.</source>
-        <extracomment>%1 names the setting ("The device name"), %2 and %3 are sizes ("32 bytes").</extracomment>
-        <translation>%1 może mieć najwyżej %2; podana wartość ma %3.</translation>
-    </message>
-    <message>
-        <source>Characters other than plain ASCII take two to four bytes each.</source>
-        <translation>Znaki spoza zwykłego ASCII zajmują po dwa do czterech bajtów.</translation>
-    </message>
-</context><context><name>DeviceValue</name><message>
-        <source>What the device reported</source>
-        <extracomment>Tooltip of a read-only value beside the control that changes it.</extracomment>
-        <translation>Co zgłosiło urządzenie</translation>
-    </message>
-    <message>
-        <source>(empty)</source>
-        <extracomment>A setting the device reports as empty.</extracomment>
-        <translation>(puste)</translation>
-    </message>
-    <message>
-        <source>Not yet on the device</source>
-        <extracomment>Note on a control the user changed: the device does not hold that value yet.</extracomment>
-        <translation>Jeszcze nie w urządzeniu</translation>
-    </message>
-    <message>
-        <source>Last read %1; not connected now</source>
-        <extracomment>Note on a value read from a device that is no longer connected; %1 is a time, HH:MM:SS.</extracomment>
-        <translation>Ostatnio odczytane %1; teraz brak połączenia</translation>
-    </message>
-    <message>
-        <source>%1 on the device: %2</source>
-        <extracomment>Accessible name of a read-only value: %1 names the setting ("VIN threshold"), %2 is its value on the device ("11.5 V").</extracomment>
-        <translation>%1 w urządzeniu: %2</translation>
-    </message>
-    <message>
-        <source>%1 on the device: not read yet</source>
-        <translation>%1 w urządzeniu: jeszcze nieodczytane</translation>
-    </message>
-</context><context><name>Page</name><message>
-        <source>Device error</source>
-        <extracomment>Accessible name of the line that shows the device's error answer on a page.</extracomment>
-        <translation>Błąd urządzenia</translation>
-    </message>
-    <message>
-        <source>Values last read</source>
-        <extracomment>Accessible name of the line that says when a page's values were read.</extracomment>
-        <translation>Wartości ostatnio odczytane</translation>
-    </message>
-    <message>
-        <source>The device answered: %1</source>
-        <extracomment>%1 is the device's error line as it sent it.</extracomment>
-        <translation>Urządzenie odpowiedziało: %1</translation>
-    </message>
-    <message>
-        <source>Not connected: the values shown were last read at %1.</source>
-        <extracomment>%1 is the time the page's values were read from the device, HH:MM:SS.</extracomment>
-        <translation>Brak połączenia: pokazane wartości odczytano ostatnio o %1.</translation>
-    </message>
-    <message>
-        <source>on</source>
-        <extracomment>A setting of the device that is switched on.</extracomment>
-        <translation>wł.</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <extracomment>A setting of the device that is switched off.</extracomment>
-        <translation>wył.</translation>
-    </message>
-</context></TS>
+</TS>
