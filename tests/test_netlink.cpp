@@ -4,6 +4,8 @@
 // inside TLS with certificates made for the test.
 #include <termios.h>
 #include <QJsonArray>
+#include <QLabel>
+#include <QStatusBar>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -16,6 +18,7 @@
 #include "link/seriallink.h"
 #include "link/telnetcodec.h"
 #include "protocol/commandline.h"
+#include "support/fixture.h"
 #include "support/ptypair.h"
 #include "support/ser2net.h"
 #include "support/simprocess.h"
@@ -532,7 +535,7 @@ class NetLinkTest : public QObject {
             out += QByteArray::number(i).rightJustified(10, '0') + char(255) + "\r\n";
         QCOMPARE(link.write(out), out.size());
         QTRY_VERIFY_WITH_TIMEOUT(stalled.size() >= 1, 15000);
-        QVERIFY(link.isOpen());
+        QVERIFY2(link.isOpen(), qPrintable(vanished.value(0).value(0).toString()));
         QVERIFY(link.waiting() > 0);
         QCOMPARE(vanished.size(), 0);
 
@@ -547,6 +550,50 @@ class NetLinkTest : public QObject {
         QVERIFY(resumed.size() >= 1);
         QVERIFY(link.isOpen());
         QCOMPARE(vanished.size(), 0);
+    }
+
+    // The window takes a network port typed into its port box as it takes a device path: it
+    // connects, remembers it among the recent ports, sends the console's line through it, and
+    // shows a lost connection with the server named. One it cannot reach is an error box with
+    // the reason, and the window stays disconnected.
+    void windowTakesANetworkPort() {
+        if (!haveServer_)
+            QSKIP("ser2net or openssl is not installed");
+        WindowFixture f;
+        QMap<QString, quint16> ports;
+        const auto server = serve(f.device.slavePath(), &ports);
+        QVERIFY(server);
+        const QString port = url("rfc2217", ports["rfc2217"]);
+        auto* box = control<PortComboBox>(f.w(), "ComBox");
+        box->setEditText(port);
+        QVERIFY(f.connect());
+        QCOMPARE(control<QLabel>(f.w(), "Status")->text(), QStringLiteral("Status: connected"));
+        QCOMPARE(box->recent().value(0), port);
+        control<QComboBox>(f.w(), "ComboBox")->setEditText(QStringLiteral("VERSION"));
+        control<QPushButton>(f.w(), "SendBtn")->click();
+        QByteArray atDevice;
+        QTRY_COMPARE_WITH_TIMEOUT(atDevice += f.device.read(20, 100), QByteArray("VERSION\r"),
+                                  kWaitMs);
+        f.say("Velkor 2.1\r\n");
+        QVERIFY(f.w().log().bytes().endsWith("Velkor 2.1\r\n"));
+
+        server->signal(SIGKILL);
+        QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(f.w(), "Status")->text(),
+                                  QStringLiteral("Status: disconnected"), kWaitMs);
+        const QString shown = f.w().statusBar()->currentMessage();
+        QVERIFY2(shown.contains(port) && shown.contains(QStringLiteral("127.0.0.1:%1 closed")
+                                                            .arg(ports["rfc2217"])),
+                 qPrintable(shown));
+        QCOMPARE(f.dialogs.kinds(), QStringList());
+
+        // The server is gone: the next connect is refused, with the reason.
+        QVERIFY(!f.connect());
+        QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("error")});
+        const QString error = f.dialogs.last(QStringLiteral("error"))->text;
+        QVERIFY2(error.startsWith("Could not connect to " + port + "\n") &&
+                     error.contains("connection refused"),
+                 qPrintable(error));
+        QCOMPARE(control<QLabel>(f.w(), "Status")->text(), QStringLiteral("Status: disconnected"));
     }
 
     // The command line over the network, with the authority given once by --ca: a clone onto a
@@ -611,5 +658,5 @@ class NetLinkTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(NetLinkTest)
+QTEST_MAIN(NetLinkTest)
 #include "test_netlink.moc"
