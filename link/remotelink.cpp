@@ -72,6 +72,7 @@ void RemoteLink::open() {
     lineState_ = modemState_ = -1;
     rx_.clear();
     delivered_ = 0;
+    heardAtDelivered_ = 0;
 
     if (address_.tls) {
         if (!QSslSocket::supportsSsl())
@@ -220,6 +221,7 @@ void RemoteLink::onReadyRead() {
     if (bytes.isEmpty())
         return;
     lastHeard_.start();
+    heardAtDelivered_ = delivered_;
     asked_ = false;
     if (!address_.comPort) {
         rx_ += bytes;
@@ -389,6 +391,10 @@ bool RemoteLink::outgoingIdle() const {
     return unacknowledged == 0;
 }
 
+qint64 RemoteLink::lineTimeMs(qint64 bytes) {
+    return bytes * 10 * 1000 / kBaud;  // ten bits a byte on the line
+}
+
 void RemoteLink::tick() {
     if (state_ != State::Open)
         return;
@@ -396,7 +402,9 @@ void RemoteLink::tick() {
     if (!address_.comPort || keepAliveMs_ <= 0)
         return;
     // A server that does not read is slow, not gone: silence counts only while everything sent
-    // to it has been taken, so that its answer could have come.
+    // to it has been taken, and the request waits as long again as the remote line needs for
+    // what was handed over since the server was last heard (it may sit in the server's buffers,
+    // ahead of the request).
     if (!outgoingIdle()) {
         if (asked_)
             askedAt_.start();
@@ -407,7 +415,8 @@ void RemoteLink::tick() {
         sendControl(telnet::comPort(telnet::SetControl, telnet::kControlRequestFlow));
         asked_ = true;
         askedAt_.start();
-    } else if (asked_ && askedAt_.elapsed() >= keepAliveMs_) {
+    } else if (asked_ &&
+               askedAt_.elapsed() >= keepAliveMs_ + lineTimeMs(delivered_ - heardAtDelivered_)) {
         //: %1 is the server, HOST:PORT; %2 a number of seconds.
         fail(tr("%1 did not answer for %2 s.")
                  .arg(address_.hostPort())

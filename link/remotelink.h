@@ -81,6 +81,8 @@ class RemoteLink : public QObject {
     void checkStall();
     // Nothing of ours waits anywhere: every byte sent has been acknowledged by the other end.
     bool outgoingIdle() const;
+    // How long the remote serial line takes to carry `bytes`.
+    static qint64 lineTimeMs(qint64 bytes);
     // Ends an open in progress (open() throws `reason`) or an open link (lost()).
     void fail(const QString& reason);
     void drop();
@@ -122,6 +124,7 @@ class RemoteLink : public QObject {
     QElapsedTimer lastHeard_;  // since anything arrived
     QElapsedTimer askedAt_;    // the keep-alive request waiting for its answer
     bool asked_ = false;
+    qint64 heardAtDelivered_ = 0;  // delivered_ when something last arrived
     qint64 stalledAt_ = -1;
     int keepAliveMs_ = kDefaultKeepAliveMs;
     int stallMs_ = 3000;

@@ -4,11 +4,11 @@
 // inside TLS with certificates made for the test.
 #include <termios.h>
 #include <QJsonArray>
-#include <QLabel>
-#include <QStatusBar>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -512,11 +512,20 @@ class NetLinkTest : public QObject {
     }
 
     // A device end that stops reading holds the bytes back without losing any and without
-    // losing the link, keep-alive and all: the writer hears of the stall, and once the device
-    // reads again everything arrives, in order.
+    // losing the link, keep-alive and all: a little that the server's buffers take whole (the
+    // keep-alive's request then waits behind it there), and more than they take, which the writer
+    // hears of as a stall. Once the device reads again everything arrives, in order.
+    void slowRemoteReader_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("stalls");
+        QTest::newRow("within the buffers") << 100 * 1000 << false;
+        QTest::newRow("beyond them") << 12 * 1024 * 1024 << true;
+    }
     void slowRemoteReader() {
         if (!haveServer_)
             QSKIP("ser2net or openssl is not installed");
+        QFETCH(int, size);
+        QFETCH(bool, stalls);
         PtyPair pty;
         QVERIFY(pty.ok());
         QMap<QString, quint16> ports;
@@ -531,12 +540,14 @@ class NetLinkTest : public QObject {
         QSignalSpy vanished(&link, &SerialLink::vanished);
 
         QByteArray out;
-        for (int i = 0; out.size() < 12 * 1024 * 1024; ++i)
+        for (int i = 0; out.size() < size; ++i)
             out += QByteArray::number(i).rightJustified(10, '0') + char(255) + "\r\n";
         QCOMPARE(link.write(out), out.size());
-        QTRY_VERIFY_WITH_TIMEOUT(stalled.size() >= 1, 15000);
+        if (stalls)
+            QTRY_VERIFY_WITH_TIMEOUT(stalled.size() >= 1, 15000);
+        else
+            QTest::qWait(2000);  // several keep-alive periods
         QVERIFY2(link.isOpen(), qPrintable(vanished.value(0).value(0).toString()));
-        QVERIFY(link.waiting() > 0);
         QCOMPARE(vanished.size(), 0);
 
         QByteArray atDevice;
@@ -547,7 +558,9 @@ class NetLinkTest : public QObject {
         QCOMPARE(atDevice.size(), out.size());
         QVERIFY(atDevice == out);
         QTRY_COMPARE_WITH_TIMEOUT(link.waiting(), 0, kWaitMs);
-        QVERIFY(resumed.size() >= 1);
+        QCOMPARE(resumed.size(), stalled.size() > 0 ? 1 : 0);
+        // Quiet again with the server answering its keep-alives: the link stays.
+        QTest::qWait(1000);
         QVERIFY(link.isOpen());
         QCOMPARE(vanished.size(), 0);
     }
@@ -581,8 +594,8 @@ class NetLinkTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(f.w(), "Status")->text(),
                                   QStringLiteral("Status: disconnected"), kWaitMs);
         const QString shown = f.w().statusBar()->currentMessage();
-        QVERIFY2(shown.contains(port) && shown.contains(QStringLiteral("127.0.0.1:%1 closed")
-                                                            .arg(ports["rfc2217"])),
+        QVERIFY2(shown.contains(port) &&
+                     shown.contains(QStringLiteral("127.0.0.1:%1 closed").arg(ports["rfc2217"])),
                  qPrintable(shown));
         QCOMPARE(f.dialogs.kinds(), QStringList());
 
