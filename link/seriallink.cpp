@@ -110,6 +110,10 @@ QString openFailureReason(const QString& path, QSerialPort::SerialPortError erro
 void SerialLink::open() {
     if (isOpen())
         return;
+    if (remote_)
+        //: %1 is the server being connected to, HOST:PORT.
+        throw VelkorError(tr("Still connecting to %1; try again once that is over.")
+                              .arg(remote_->address().hostPort()));
     if (isRemoteAddress(path_)) {
         openRemote();
         return;
@@ -160,13 +164,17 @@ void SerialLink::openRemote() {
     auto* remote = new RemoteLink(*address, caFile_, this);
     remote->setKeepAliveMs(keepAliveMs_);
     remote->setStallMs(kStallMs);
+    // Known while it connects, with the event loop running: isOpen() is false meanwhile, an open
+    // asked for then (by a timer's handler, say) is refused, and a close ends the attempt.
+    remote_ = remote;
     try {
         remote->open();
     } catch (const VelkorError& e) {
+        if (remote_ == remote)
+            remote_ = nullptr;
         remote->deleteLater();
         throw VelkorError(cannot + QString::fromStdString(e.what()));
     }
-    remote_ = remote;
     connect(remote, &RemoteLink::dataReady, this, &SerialLink::dataReady);
     connect(remote, &RemoteLink::writeStalled, this, &SerialLink::writeStalled);
     connect(remote, &RemoteLink::writeResumed, this, &SerialLink::writeResumed);

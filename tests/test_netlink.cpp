@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "device/devicesession.h"
@@ -509,6 +511,40 @@ class NetLinkTest : public QObject {
         QVERIFY(!link.isOpen());
         QCOMPARE(opened.size(), 0);
         QCOMPARE(pty.read(20, 200), QByteArray());  // nothing reached the device
+    }
+
+    // A server that takes the connection and then says nothing: the open gives up after 5 s with
+    // the reason. Timers are served meanwhile, and an open asked for by one of them is refused
+    // rather than started a second time.
+    void silentServer() {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        SerialLink link;
+        const QString port = url("rfc2217", silent.serverPort());
+        link.setPath(port);
+        QString second;
+        QTimer::singleShot(200, &link, [&] {
+            try {
+                link.open();
+                second = QStringLiteral("opened");
+            } catch (const VelkorError& e) {
+                second = QString::fromStdString(e.what());
+            }
+        });
+        QString message;
+        try {
+            link.open();
+        } catch (const VelkorError& e) {
+            message = QString::fromStdString(e.what());
+        }
+        QCOMPARE(message,
+                 QStringLiteral("Could not connect to %1\n127.0.0.1:%2: no answer within 5 s.")
+                     .arg(port)
+                     .arg(silent.serverPort()));
+        QCOMPARE(second,
+                 QStringLiteral("Still connecting to 127.0.0.1:%1; try again once that is over.")
+                     .arg(silent.serverPort()));
+        QVERIFY(!link.isOpen());
     }
 
     // A device end that stops reading holds the bytes back without losing any and without

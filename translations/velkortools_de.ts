@@ -2119,6 +2119,11 @@ sent %2 of %n command(s), none confirmed</source>
         <extracomment>%1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.</extracomment>
         <translation>Keine Verbindung zu %1 möglich</translation>
     </message>
+    <message>
+        <source>Still connecting to %1; try again once that is over.</source>
+        <extracomment>%1 is the server being connected to, HOST:PORT.</extracomment>
+        <translation>Die Verbindung zu %1 wird noch aufgebaut; versuchen Sie es erneut, wenn das vorbei ist.</translation>
+    </message>
 </context>
 <context>
     <name>TrendSeries</name>

@@ -2137,6 +2137,11 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <extracomment>%1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.</extracomment>
         <translation>Nie można połączyć się z %1</translation>
     </message>
+    <message>
+        <source>Still connecting to %1; try again once that is over.</source>
+        <extracomment>%1 is the server being connected to, HOST:PORT.</extracomment>
+        <translation>Nadal trwa łączenie z %1; spróbuj ponownie, gdy się zakończy.</translation>
+    </message>
 </context>
 <context>
     <name>TrendSeries</name>
