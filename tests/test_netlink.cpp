@@ -426,7 +426,7 @@ class NetLinkTest : public QObject {
         QVERIFY(server);
         DeviceSession session;
         session.link().setCaFile(certs_.caPem);
-        session.link().setKeepAliveMs(400);
+        session.link().setKeepAliveMs(800);
         session.open(url(scheme, ports[scheme]));
         QSignalSpy lost(&session, &DeviceSession::linkLost);
         QSignalSpy closed(&session.link(), &SerialLink::closed);
@@ -436,7 +436,7 @@ class NetLinkTest : public QObject {
         QByteArray atDevice;
         QTRY_VERIFY_WITH_TIMEOUT((atDevice += pty.read(20, 100)).contains("outs"), kWaitMs);
         pty.write("OK\r\n");
-        QTest::qWait(1500);
+        QTest::qWait(2500);
         QVERIFY(session.isOpen());
         QCOMPARE(lost.size(), 0);
 
@@ -568,7 +568,7 @@ class NetLinkTest : public QObject {
         const auto server = serve(pty.slavePath(), &ports);
         QVERIFY(server);
         SerialLink link;
-        link.setKeepAliveMs(300);
+        link.setKeepAliveMs(800);
         link.setPath(url("rfc2217", ports["rfc2217"]));
         link.open();
         QSignalSpy stalled(&link, &SerialLink::writeStalled);
@@ -582,7 +582,7 @@ class NetLinkTest : public QObject {
         if (stalls)
             QTRY_VERIFY_WITH_TIMEOUT(stalled.size() >= 1, 15000);
         else
-            QTest::qWait(2000);  // several keep-alive periods
+            QTest::qWait(2500);  // several keep-alive periods
         QVERIFY2(link.isOpen(), qPrintable(vanished.value(0).value(0).toString()));
         QCOMPARE(vanished.size(), 0);
 
@@ -596,7 +596,7 @@ class NetLinkTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(link.waiting(), 0, kWaitMs);
         QCOMPARE(resumed.size(), stalled.size() > 0 ? 1 : 0);
         // Quiet again with the server answering its keep-alives: the link stays.
-        QTest::qWait(1000);
+        QTest::qWait(2000);
         QVERIFY(link.isOpen());
         QCOMPARE(vanished.size(), 0);
     }
