@@ -17,6 +17,7 @@
 #include "app/mainwindow.h"
 #include "app/profilecli.h"
 #include "app/translations.h"
+#include "link/seriallink.h"
 #include "widgets/appicon.h"
 
 namespace {
@@ -193,6 +194,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("velkortools"));
     QApplication::setWindowIcon(appIcon());
     parser.process(app);
+    // The authorities for TLS ports, given once on the command line, hold for every link made.
+    SerialLink::setDefaultCaFile(parser.value(QStringLiteral("ca")));
 
     MainWindow window;
     window.show();

@@ -40,6 +40,8 @@ const QCommandLineOption kCode(QStringLiteral("code"));
 const QCommandLineOption kCodeFile(QStringLiteral("code-file"));
 const QCommandLineOption kJson(QStringLiteral("json"));
 const QCommandLineOption kSecrets(QStringLiteral("include-secrets"));
+// Taken by the window as well, so it does not ask for the profile actions on its own.
+const QCommandLineOption kCa(QStringLiteral("ca"));
 
 // Every byte of `bytes`, a NUL too.
 void write(std::FILE* stream, const QByteArray& bytes) {
@@ -151,6 +153,8 @@ class Run : public QObject {
     explicit Run(const QCommandLineParser& parser)
         : parser_(parser), port_(parser.value(kPort)), job_(session_, port_) {
         json_ = parser.isSet(kJson);
+        if (parser.isSet(kCa))
+            session_.link().setCaFile(parser.value(kCa));
         //: FILE is the value name of --code-file in --help, and should read as it is
         //: translated; VELKOR_CODE is an environment variable and stays as it is.
         job_.setLoginHint(
@@ -550,10 +554,21 @@ void addOptions(QCommandLineParser& parser) {
     // The value names are the placeholders --help shows after the options; the descriptions and
     // the messages name them too.
     const Described described[] = {
+        //: The schemes and HOST:PORT stay as they are.
         {kPort,
-         QT_TRANSLATE_NOOP("ProfileCli", "The device's serial line for the profile actions."),
+         QT_TRANSLATE_NOOP("ProfileCli",
+                           "The device's serial line for the profile actions: a device path, or "
+                           "a port on another machine as rfc2217://HOST:PORT or tcp://HOST:PORT "
+                           "(rfc2217+tls://, tcp+tls:// through TLS)."),
          //: The value of --port in --help: the serial line's path.
          QT_TRANSLATE_NOOP("ProfileCli", "PATH")},
+        //: FILE is the value name of the option, and should read as it is translated; the
+        //: schemes stay as they are.
+        {kCa,
+         QT_TRANSLATE_NOOP("ProfileCli",
+                           "Check the certificate of a TLS port (rfc2217+tls://, tcp+tls://) "
+                           "against the authorities in FILE as well as the system's."),
+         QT_TRANSLATE_NOOP("ProfileCli", "FILE")},
         //: FILE is the value name of the option, and should read as it is translated.
         {kRead, QT_TRANSLATE_NOOP("ProfileCli", "Read the device's configuration into FILE."),
          //: The value of --read-config, --compare and --apply-config in --help: a profile file.

@@ -11,13 +11,30 @@
 #include <QSocketNotifier>
 #include <cerrno>
 
+#include "link/remoteaddress.h"
+#include "link/remotelink.h"
+
 namespace {
 constexpr int kWatchIntervalMs = 500;
 // Checks in a row that find the line readable with nothing to read: the other end hung up.
 constexpr int kHangupEmptyReads = 3;
+
+QString& defaultCa() {
+    static QString path;
+    return path;
+}
 }  // namespace
 
-SerialLink::SerialLink(QObject* parent) : QObject(parent) {
+void SerialLink::setDefaultCaFile(const QString& path) {
+    defaultCa() = path;
+}
+
+QString SerialLink::defaultCaFile() {
+    return defaultCa();
+}
+
+SerialLink::SerialLink(QObject* parent)
+    : QObject(parent), caFile_(defaultCa()), keepAliveMs_(RemoteLink::kDefaultKeepAliveMs) {
     connect(&port_, &QSerialPort::readyRead, this, &SerialLink::onReadyRead);
     connect(&port_, &QSerialPort::errorOccurred, this, &SerialLink::onError);
     watch_.setInterval(kWatchIntervalMs);
@@ -29,9 +46,22 @@ SerialLink::~SerialLink() {
     closeQuietly();
 }
 
+bool SerialLink::isOpen() const {
+    return remote_ ? remote_->isOpen() : port_.isOpen();
+}
+
+qint64 SerialLink::waiting() const {
+    return remote_ ? remote_->waiting() : queue_.size() - head_;
+}
+
+qint64 SerialLink::delivered() const {
+    return remote_ ? remote_->delivered() : delivered_;
+}
+
 QString notSerialReason(const QString& path) {
     struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (path.isEmpty() || isRemoteAddress(path) ||
+        ::stat(QFile::encodeName(path).constData(), &st) != 0)
         return {};  // the open tells what is missing
     // Memory devices (/dev/null, /dev/zero ...) have major 1; the multiplexer /dev/ptmx makes a
     // new pseudo-terminal with nothing behind it on every open.
@@ -78,8 +108,16 @@ QString openFailureReason(const QString& path, QSerialPort::SerialPortError erro
 }
 
 void SerialLink::open() {
-    if (port_.isOpen())
+    if (isOpen())
         return;
+    if (remote_)
+        //: %1 is the server being connected to, HOST:PORT.
+        throw VelkorError(tr("Still connecting to %1; try again once that is over.")
+                              .arg(remote_->address().hostPort()));
+    if (isRemoteAddress(path_)) {
+        openRemote();
+        return;
+    }
     if (const QString reason = notSerialReason(path_); !reason.isEmpty()) {
         //: %1 is the device's path; its second line says why.
         throw VelkorError(tr("Could not open device %1").arg(path_) + QLatin1Char('\n') + reason);
@@ -116,14 +154,54 @@ void SerialLink::open() {
     emit opened();
 }
 
+void SerialLink::openRemote() {
+    //: %1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.
+    const QString cannot = tr("Could not connect to %1").arg(path_) + QLatin1Char('\n');
+    QString why;
+    const std::optional<RemoteAddress> address = parseRemoteAddress(path_, &why);
+    if (!address)
+        throw VelkorError(cannot + why);
+    auto* remote = new RemoteLink(*address, caFile_, this);
+    remote->setKeepAliveMs(keepAliveMs_);
+    remote->setStallMs(kStallMs);
+    // Known while it connects, with the event loop running: isOpen() is false meanwhile, an open
+    // asked for then (by a timer's handler, say) is refused, and a close ends the attempt.
+    remote_ = remote;
+    try {
+        remote->open();
+    } catch (const VelkorError& e) {
+        if (remote_ == remote)
+            remote_ = nullptr;
+        remote->deleteLater();
+        throw VelkorError(cannot + QString::fromStdString(e.what()));
+    }
+    connect(remote, &RemoteLink::dataReady, this, &SerialLink::dataReady);
+    connect(remote, &RemoteLink::writeStalled, this, &SerialLink::writeStalled);
+    connect(remote, &RemoteLink::writeResumed, this, &SerialLink::writeResumed);
+    connect(remote, &RemoteLink::lost, this, [this](const QString& reason, qint64 unsent) {
+        closeQuietly();
+        emit vanished(unsent == 0 ? reason
+                                  : tr("%1 %2 bytes waiting for it were not sent.")
+                                        .arg(reason, QString::number(unsent)));
+    });
+    emit opened();
+}
+
 void SerialLink::close() {
-    const bool wasOpen = port_.isOpen();
+    const bool wasOpen = isOpen();
     closeQuietly();
     if (wasOpen)
         emit closed();
 }
 
 void SerialLink::closeQuietly() {
+    if (remote_) {
+        // close() may run from the remote link's own signal (a lost connection).
+        remote_->disconnect(this);
+        remote_->close();
+        remote_->deleteLater();
+        remote_ = nullptr;
+    }
     watch_.stop();
     if (writable_) {
         // close() may run from the notifier's own signal (a hang-up found while writing).
@@ -139,8 +217,13 @@ void SerialLink::closeQuietly() {
 }
 
 qint64 SerialLink::write(const QByteArray& data) {
-    if (!port_.isOpen() || waiting() + data.size() > kQueueLimit)
+    if (!isOpen() || waiting() + data.size() > kQueueLimit)
         return -1;
+    if (remote_) {
+        emit written(data);
+        remote_->write(data);
+        return data.size();
+    }
     const bool idle = waiting() == 0;
     queue_.append(data);
     // Announced before it goes out: writing may find the device gone, and that comes after.
@@ -198,6 +281,8 @@ void SerialLink::checkStall() {
 }
 
 QByteArray SerialLink::readAll() {
+    if (remote_)
+        return remote_->readAll();
     if (!port_.isOpen())
         return {};
     return port_.readAll();

@@ -10,6 +10,7 @@
 #include "link/error.h"
 
 class QSocketNotifier;
+class RemoteLink;
 
 // The serial link to the device: 115200 baud, 8N1, no flow control, raw bytes. Data arriving is
 // announced by dataReady() on the GUI thread, from the event loop and never from inside the port's
@@ -19,6 +20,11 @@ class QSocketNotifier;
 // Writing never loses bytes to a device that is slow to read: what the device has not taken yet
 // waits in a queue, in order, and goes out as the device takes it. Only a device that is gone
 // (node removed, hang-up) closes the link.
+//
+// The path may also name a serial port on another machine behind a serial port server
+// (rfc2217://HOST:PORT, tcp://HOST:PORT, and either with +tls after the scheme; see
+// remoteaddress.h). Such a link behaves as a local one for everything above it; a connection
+// that goes away is a device that went away, with the host in the reason.
 class SerialLink : public QObject {
     Q_OBJECT
   public:
@@ -33,19 +39,32 @@ class SerialLink : public QObject {
     // The path the next open() opens.
     void setPath(const QString& path) { path_ = path; }
     const QString& path() const { return path_; }
+    // The authorities a TLS server's certificate is checked against, besides the system's: a
+    // file of PEM (or DER) certificates; empty for the system's alone. The default is for every
+    // link made afterwards.
+    void setCaFile(const QString& path) { caFile_ = path; }
+    const QString& caFile() const { return caFile_; }
+    static void setDefaultCaFile(const QString& path);
+    static QString defaultCaFile();
+    // How long a network link with port settings waits in silence before it asks the server
+    // whether it is there, and then for the answer; 0: never.
+    void setKeepAliveMs(int ms) { keepAliveMs_ = ms; }
 
     // Opens path(). Throws VelkorError("Could not open device " + path + reason) on failure, also
-    // when the path is not a terminal device.
+    // when the path is not a terminal device; for a network port, "Could not connect to " + path
+    // and the reason, within a few seconds.
     void open();
     // Closes the link; bytes still waiting for the device are dropped (see waiting()).
     void close();
-    bool isOpen() const { return port_.isOpen(); }
+    bool isOpen() const;
+    // The link goes over the network.
+    bool isRemote() const { return remote_ != nullptr; }
     // Hands all of `data` to the device, after what is still waiting. Returns data.size(), or -1
     // when the link is closed or the queue would pass kQueueLimit (then nothing is queued).
     qint64 write(const QByteArray& data);
     // Bytes written but not yet taken by the device, and bytes taken since the link was opened.
-    qint64 waiting() const { return queue_.size() - head_; }
-    qint64 delivered() const { return delivered_; }
+    qint64 waiting() const;
+    qint64 delivered() const;
     // Everything received and not yet read; possibly empty.
     QByteArray readAll();
 
@@ -66,6 +85,7 @@ class SerialLink : public QObject {
     void writeResumed();
 
   private:
+    void openRemote();
     void onError(QSerialPort::SerialPortError error);
     void onReadyRead();
     void checkStillThere();
@@ -76,8 +96,11 @@ class SerialLink : public QObject {
     void checkStall();
 
     QString path_;
+    QString caFile_;
+    int keepAliveMs_;
     QSerialPort port_;
-    QTimer watch_;  // notices a device that went away without the port saying so
+    RemoteLink* remote_ = nullptr;  // while a network link is open
+    QTimer watch_;                  // notices a device that went away without the port saying so
     int emptyReads_ = 0;
     bool rxPosted_ = false;  // an dataReady() is on its way through the event loop
 

@@ -2201,10 +2201,6 @@ sent %2 of %n command(s), none confirmed</source>
         </translation>
     </message>
     <message>
-        <source>The device&apos;s serial line for the profile actions.</source>
-        <translation>Die serielle Schnittstelle des Geräts für die Profilaktionen.</translation>
-    </message>
-    <message>
         <source>PATH</source>
         <extracomment>The value of --port in --help: the serial line&apos;s path.</extracomment>
         <translation>PFAD</translation>
@@ -2306,6 +2302,16 @@ sent %2 of %n command(s), none confirmed</source>
         <source>The authorization code to answer the login prompt (every user of the computer can see it in the process list).</source>
         <translation>Der Autorisierungscode als Antwort auf die Anmeldeaufforderung (jeder Benutzer des Computers kann ihn in der Prozessliste sehen).</translation>
     </message>
+    <message>
+        <source>The device&apos;s serial line for the profile actions: a device path, or a port on another machine as rfc2217://HOST:PORT or tcp://HOST:PORT (rfc2217+tls://, tcp+tls:// through TLS).</source>
+        <extracomment>The schemes and HOST:PORT stay as they are.</extracomment>
+        <translation>Die serielle Schnittstelle des Geräts für die Profilaktionen: ein Gerätepfad oder ein Anschluss auf einem anderen Rechner als rfc2217://HOST:PORT oder tcp://HOST:PORT (rfc2217+tls://, tcp+tls:// über TLS).</translation>
+    </message>
+    <message>
+        <source>Check the certificate of a TLS port (rfc2217+tls://, tcp+tls://) against the authorities in FILE as well as the system&apos;s.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated; the schemes stay as they are.</extracomment>
+        <translation>Das Zertifikat eines TLS-Anschlusses (rfc2217+tls://, tcp+tls://) außer gegen die Zertifizierungsstellen des Systems auch gegen die in FILE prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileJob</name>
@@ -2369,6 +2375,130 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
 </context>
 <context>
+    <name>RemoteAddress</name>
+    <message>
+        <source>Write a network port as rfc2217://HOST:PORT or tcp://HOST:PORT (with +tls after rfc2217 or tcp for TLS).</source>
+        <extracomment>HOST and PORT are placeholders the user replaces; the rest stays as it is.</extracomment>
+        <translation>Schreiben Sie einen Netzwerkanschluss als rfc2217://HOST:PORT oder tcp://HOST:PORT (mit +tls nach rfc2217 oder tcp für TLS).</translation>
+    </message>
+    <message>
+        <source>The address in brackets is not an IPv6 address.</source>
+        <translation>Die Adresse in eckigen Klammern ist keine IPv6-Adresse.</translation>
+    </message>
+    <message>
+        <source>The port number is missing after the host.</source>
+        <translation>Nach dem Host fehlt die Portnummer.</translation>
+    </message>
+    <message>
+        <source>Write an IPv6 address in brackets: [ADDRESS]:PORT.</source>
+        <translation>Schreiben Sie eine IPv6-Adresse in eckigen Klammern: [ADRESSE]:PORT.</translation>
+    </message>
+    <message>
+        <source>The host is missing.</source>
+        <translation>Der Host fehlt.</translation>
+    </message>
+    <message>
+        <source>The host holds a character no host name has.</source>
+        <translation>Der Host enthält ein Zeichen, das in keinem Hostnamen vorkommt.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteLink</name>
+    <message>
+        <source>%1: TLS is not available on this computer (no TLS library was found).</source>
+        <extracomment>%1 is the server, HOST:PORT.</extracomment>
+        <translation>%1: TLS ist auf diesem Rechner nicht verfügbar (keine TLS-Bibliothek gefunden).</translation>
+    </message>
+    <message>
+        <source>TLS: cannot read the CA file %1: %2</source>
+        <extracomment>%1 is the CA file&apos;s path, %2 the reason.</extracomment>
+        <translation>TLS: die CA-Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>TLS: the CA file %1 holds no certificate.</source>
+        <extracomment>%1 is the CA file&apos;s path.</extracomment>
+        <translation>TLS: die CA-Datei %1 enthält kein Zertifikat.</translation>
+    </message>
+    <message>
+        <source>%1: no answer within %2 s.</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 a number of seconds.</extracomment>
+        <translation>%1: keine Antwort innerhalb von %2 s.</translation>
+    </message>
+    <message>
+        <source>The connection was closed while it was being made.</source>
+        <translation>Die Verbindung wurde geschlossen, während sie aufgebaut wurde.</translation>
+    </message>
+    <message>
+        <source>%1 does not let the tool set the port&apos;s line (RFC 2217); for a port that is already set up, use tcp://%1.</source>
+        <extracomment>%1 is the server, HOST:PORT. Keep &quot;RFC 2217&quot; and &quot;tcp://&quot; as they are.</extracomment>
+        <translation>%1 lässt das Programm die Leitung des Anschlusses nicht einstellen (RFC 2217); für einen bereits eingestellten Anschluss verwenden Sie tcp://%1.</translation>
+    </message>
+    <message>
+        <source>%1 set the port to %2 baud instead of %3.</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 and %3 are baud rates.</extracomment>
+        <translation>%1 hat den Anschluss auf %2 Baud statt %3 eingestellt.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer for %2 s.</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 a number of seconds.</extracomment>
+        <translation>%1 hat %2 s lang nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection (the server stopped, or the device behind it is gone).</source>
+        <extracomment>%1 is the server, HOST:PORT.</extracomment>
+        <translation>%1 hat die Verbindung geschlossen (der Server wurde beendet, oder das Gerät dahinter ist weg).</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: %2</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 the system&apos;s reason.</extracomment>
+        <translation>Die Verbindung zu %1 ist abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>%1: connection refused (is the server running there, on this port?).</source>
+        <extracomment>%1 is the server, HOST:PORT. Keep &quot;connection refused&quot; recognisable.</extracomment>
+        <translation>%1: Verbindung abgelehnt (läuft dort der Server, auf diesem Port?).</translation>
+    </message>
+    <message>
+        <source>%1: name not found.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>%1: Name nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1: no route to the host (%2).</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 the system&apos;s reason.</extracomment>
+        <translation>%1: keine Route zum Host (%2).</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before the port was ready.</source>
+        <extracomment>%1 is the server, HOST:PORT.</extracomment>
+        <translation>%1 hat die Verbindung geschlossen, bevor der Anschluss bereit war.</translation>
+    </message>
+    <message>
+        <source>%1: TLS: certificate not trusted (%2).</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 the details. Keep &quot;TLS:&quot; as it is.</extracomment>
+        <translation>%1: TLS: Zertifikat nicht vertrauenswürdig (%2).</translation>
+    </message>
+    <message>
+        <source>%1: TLS: the certificate is not for this host (%2).</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 the details. Keep &quot;TLS:&quot; as it is.</extracomment>
+        <translation>%1: TLS: das Zertifikat gilt nicht für diesen Host (%2).</translation>
+    </message>
+    <message>
+        <source>%1: TLS: %2</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 the details. Keep &quot;TLS:&quot; as it is.</extracomment>
+        <translation>%1: TLS: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 the system&apos;s reason.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SerialLink</name>
     <message>
         <source>This path is not a serial device.</source>
@@ -2408,6 +2538,16 @@ sent %2 of %n command(s), none confirmed</source>
         <source>%1 %2 bytes waiting for it were not sent.</source>
         <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
         <translation>%1 %2 Bytes, die auf das Gerät warteten, wurden nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1</source>
+        <extracomment>%1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.</extracomment>
+        <translation>Keine Verbindung zu %1 möglich</translation>
+    </message>
+    <message>
+        <source>Still connecting to %1; try again once that is over.</source>
+        <extracomment>%1 is the server being connected to, HOST:PORT.</extracomment>
+        <translation>Die Verbindung zu %1 wird noch aufgebaut; versuchen Sie es erneut, wenn das vorbei ist.</translation>
     </message>
 </context>
 <context>

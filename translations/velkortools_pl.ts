@@ -2218,10 +2218,6 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         </translation>
     </message>
     <message>
-        <source>The device&apos;s serial line for the profile actions.</source>
-        <translation>Łącze szeregowe urządzenia do operacji na profilach.</translation>
-    </message>
-    <message>
         <source>PATH</source>
         <extracomment>The value of --port in --help: the serial line&apos;s path.</extracomment>
         <translation>ŚCIEŻKA</translation>
@@ -2324,6 +2320,16 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <source>The authorization code to answer the login prompt (every user of the computer can see it in the process list).</source>
         <translation>Kod autoryzacji podawany w odpowiedzi na monit logowania (każdy użytkownik komputera widzi go na liście procesów).</translation>
     </message>
+    <message>
+        <source>The device&apos;s serial line for the profile actions: a device path, or a port on another machine as rfc2217://HOST:PORT or tcp://HOST:PORT (rfc2217+tls://, tcp+tls:// through TLS).</source>
+        <extracomment>The schemes and HOST:PORT stay as they are.</extracomment>
+        <translation>Linia szeregowa urządzenia dla działań na profilach: ścieżka urządzenia albo port na innym komputerze jako rfc2217://HOST:PORT lub tcp://HOST:PORT (rfc2217+tls://, tcp+tls:// przez TLS).</translation>
+    </message>
+    <message>
+        <source>Check the certificate of a TLS port (rfc2217+tls://, tcp+tls://) against the authorities in FILE as well as the system&apos;s.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated; the schemes stay as they are.</extracomment>
+        <translation>Sprawdzaj certyfikat portu TLS (rfc2217+tls://, tcp+tls://) względem urzędów certyfikacji z FILE, oprócz systemowych.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileJob</name>
@@ -2387,6 +2393,130 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
 </context>
 <context>
+    <name>RemoteAddress</name>
+    <message>
+        <source>Write a network port as rfc2217://HOST:PORT or tcp://HOST:PORT (with +tls after rfc2217 or tcp for TLS).</source>
+        <extracomment>HOST and PORT are placeholders the user replaces; the rest stays as it is.</extracomment>
+        <translation>Port sieciowy zapisz jako rfc2217://HOST:PORT lub tcp://HOST:PORT (z +tls po rfc2217 lub tcp dla TLS).</translation>
+    </message>
+    <message>
+        <source>The address in brackets is not an IPv6 address.</source>
+        <translation>Adres w nawiasach kwadratowych nie jest adresem IPv6.</translation>
+    </message>
+    <message>
+        <source>The port number is missing after the host.</source>
+        <translation>Po nazwie hosta brakuje numeru portu.</translation>
+    </message>
+    <message>
+        <source>Write an IPv6 address in brackets: [ADDRESS]:PORT.</source>
+        <translation>Adres IPv6 zapisz w nawiasach kwadratowych: [ADRES]:PORT.</translation>
+    </message>
+    <message>
+        <source>The host is missing.</source>
+        <translation>Brakuje nazwy hosta.</translation>
+    </message>
+    <message>
+        <source>The host holds a character no host name has.</source>
+        <translation>Nazwa hosta zawiera znak, którego nie ma w żadnej nazwie hosta.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Port musi być liczbą od 1 do 65535.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteLink</name>
+    <message>
+        <source>%1: TLS is not available on this computer (no TLS library was found).</source>
+        <extracomment>%1 is the server, HOST:PORT.</extracomment>
+        <translation>%1: TLS nie jest dostępny na tym komputerze (nie znaleziono biblioteki TLS).</translation>
+    </message>
+    <message>
+        <source>TLS: cannot read the CA file %1: %2</source>
+        <extracomment>%1 is the CA file&apos;s path, %2 the reason.</extracomment>
+        <translation>TLS: nie można odczytać pliku CA %1: %2</translation>
+    </message>
+    <message>
+        <source>TLS: the CA file %1 holds no certificate.</source>
+        <extracomment>%1 is the CA file&apos;s path.</extracomment>
+        <translation>TLS: plik CA %1 nie zawiera żadnego certyfikatu.</translation>
+    </message>
+    <message>
+        <source>%1: no answer within %2 s.</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 a number of seconds.</extracomment>
+        <translation>%1: brak odpowiedzi w ciągu %2 s.</translation>
+    </message>
+    <message>
+        <source>The connection was closed while it was being made.</source>
+        <translation>Połączenie zostało zamknięte w trakcie nawiązywania.</translation>
+    </message>
+    <message>
+        <source>%1 does not let the tool set the port&apos;s line (RFC 2217); for a port that is already set up, use tcp://%1.</source>
+        <extracomment>%1 is the server, HOST:PORT. Keep &quot;RFC 2217&quot; and &quot;tcp://&quot; as they are.</extracomment>
+        <translation>%1 nie pozwala programowi ustawić linii portu (RFC 2217); dla portu już ustawionego użyj tcp://%1.</translation>
+    </message>
+    <message>
+        <source>%1 set the port to %2 baud instead of %3.</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 and %3 are baud rates.</extracomment>
+        <translation>%1 ustawił port na %2 bodów zamiast %3.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer for %2 s.</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 a number of seconds.</extracomment>
+        <translation>%1 nie odpowiadał przez %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection (the server stopped, or the device behind it is gone).</source>
+        <extracomment>%1 is the server, HOST:PORT.</extracomment>
+        <translation>%1 zamknął połączenie (serwer się zatrzymał albo urządzenie za nim zniknęło).</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: %2</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 the system&apos;s reason.</extracomment>
+        <translation>Połączenie z %1 zostało utracone: %2</translation>
+    </message>
+    <message>
+        <source>%1: connection refused (is the server running there, on this port?).</source>
+        <extracomment>%1 is the server, HOST:PORT. Keep &quot;connection refused&quot; recognisable.</extracomment>
+        <translation>%1: połączenie odrzucone (czy serwer tam działa, na tym porcie?).</translation>
+    </message>
+    <message>
+        <source>%1: name not found.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>%1: nie znaleziono nazwy.</translation>
+    </message>
+    <message>
+        <source>%1: no route to the host (%2).</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 the system&apos;s reason.</extracomment>
+        <translation>%1: brak trasy do hosta (%2).</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before the port was ready.</source>
+        <extracomment>%1 is the server, HOST:PORT.</extracomment>
+        <translation>%1 zamknął połączenie, zanim port był gotowy.</translation>
+    </message>
+    <message>
+        <source>%1: TLS: certificate not trusted (%2).</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 the details. Keep &quot;TLS:&quot; as it is.</extracomment>
+        <translation>%1: TLS: certyfikat niezaufany (%2).</translation>
+    </message>
+    <message>
+        <source>%1: TLS: the certificate is not for this host (%2).</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 the details. Keep &quot;TLS:&quot; as it is.</extracomment>
+        <translation>%1: TLS: certyfikat nie jest dla tego hosta (%2).</translation>
+    </message>
+    <message>
+        <source>%1: TLS: %2</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 the details. Keep &quot;TLS:&quot; as it is.</extracomment>
+        <translation>%1: TLS: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the server, HOST:PORT; %2 the system&apos;s reason.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SerialLink</name>
     <message>
         <source>This path is not a serial device.</source>
@@ -2426,6 +2556,16 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <source>%1 %2 bytes waiting for it were not sent.</source>
         <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
         <translation>%1 Nie wysłano oczekujących bajtów (%2).</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1</source>
+        <extracomment>%1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.</extracomment>
+        <translation>Nie można połączyć się z %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to %1; try again once that is over.</source>
+        <extracomment>%1 is the server being connected to, HOST:PORT.</extracomment>
+        <translation>Nadal trwa łączenie z %1; spróbuj ponownie, gdy się zakończy.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,501 @@
+#include "link/remotelink.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkProxy>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTcpSocket>
+
+#include "link/error.h"
+
+namespace {
+constexpr quint32 kBaud = 115200;
+constexpr int kTickMs = 250;
+// The most the socket holds beyond the kernel: the rest waits in our queue, where waiting()
+// counts it and close() drops it.
+constexpr qint64 kSocketBuffer = 64 * 1024;
+constexpr qsizetype kChunk = 16 * 1024;
+// The kernel's own watch of an idle connection (seconds) and of bytes the other end never
+// acknowledges (milliseconds): a network that went away ends the link even on a raw port.
+constexpr int kTcpKeepIdle = 10;
+constexpr int kTcpKeepInterval = 5;
+constexpr int kTcpKeepCount = 3;
+constexpr unsigned kTcpUserTimeoutMs = 30000;
+constexpr int kSendBuffer = 64 * 1024;
+
+// Certificate errors that say the server's certificate does not lead to a trusted authority.
+bool untrusted(const QSslError& e) {
+    switch (e.error()) {
+        case QSslError::UnableToGetIssuerCertificate:
+        case QSslError::UnableToGetLocalIssuerCertificate:
+        case QSslError::UnableToVerifyFirstCertificate:
+        case QSslError::SelfSignedCertificate:
+        case QSslError::SelfSignedCertificateInChain:
+        case QSslError::CertificateUntrusted:
+        case QSslError::CertificateRejected:
+        case QSslError::InvalidCaCertificate:
+        case QSslError::CertificateSignatureFailed:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+RemoteLink::RemoteLink(const RemoteAddress& address, const QString& caFile, QObject* parent)
+    : QObject(parent), address_(address), caFile_(caFile) {
+    tick_.setInterval(kTickMs);
+    connect(&tick_, &QTimer::timeout, this, &RemoteLink::tick);
+}
+
+RemoteLink::~RemoteLink() {
+    if (opening_)
+        opening_->quit();
+    drop();
+}
+
+void RemoteLink::open() {
+    if (state_ != State::Closed)
+        return;
+    failure_.clear();
+    sslErrors_.clear();
+    decoder_.reset();
+    negotiator_ = telnet::Negotiator();
+    baudConfirmed_ = false;
+    setupSent_ = false;
+    suspended_ = false;
+    lineState_ = modemState_ = -1;
+    rx_.clear();
+    delivered_ = 0;
+    heardAtDelivered_ = 0;
+
+    if (address_.tls) {
+        if (!QSslSocket::supportsSsl())
+            //: %1 is the server, HOST:PORT.
+            throw VelkorError(tr("%1: TLS is not available on this computer (no TLS library "
+                                 "was found).")
+                                  .arg(address_.hostPort()));
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        if (!caFile_.isEmpty()) {
+            QFile file(caFile_);
+            if (!file.open(QIODevice::ReadOnly))
+                //: %1 is the CA file's path, %2 the reason.
+                throw VelkorError(
+                    tr("TLS: cannot read the CA file %1: %2").arg(caFile_, file.errorString()));
+            const QByteArray bytes = file.readAll();
+            QList<QSslCertificate> authorities = QSslCertificate::fromData(bytes, QSsl::Pem);
+            if (authorities.isEmpty())
+                authorities = QSslCertificate::fromData(bytes, QSsl::Der);
+            if (authorities.isEmpty())
+                //: %1 is the CA file's path.
+                throw VelkorError(tr("TLS: the CA file %1 holds no certificate.").arg(caFile_));
+            config.addCaCertificates(authorities);
+        }
+        config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        auto* ssl = new QSslSocket(this);
+        ssl->setSslConfiguration(config);
+        connect(ssl, &QSslSocket::encrypted, this, &RemoteLink::onConnected);
+        connect(ssl, &QSslSocket::sslErrors, this, &RemoteLink::onSslErrors);
+        socket_ = ssl;
+    } else {
+        socket_ = new QTcpSocket(this);
+        connect(socket_, &QTcpSocket::connected, this, &RemoteLink::onConnected);
+    }
+    socket_->setProxy(QNetworkProxy::NoProxy);  // the server is reached directly, as typed
+    connect(socket_, &QTcpSocket::readyRead, this, &RemoteLink::onReadyRead);
+    connect(socket_, &QTcpSocket::bytesWritten, this, &RemoteLink::onBytesWritten);
+    connect(socket_, &QTcpSocket::errorOccurred, this, &RemoteLink::onError);
+    connect(socket_, &QTcpSocket::disconnected, this, &RemoteLink::onError);
+
+    state_ = State::Connecting;
+    if (address_.tls)
+        static_cast<QSslSocket*>(socket_)->connectToHostEncrypted(address_.host, address_.port);
+    else
+        socket_->connectToHost(address_.host, address_.port);
+
+    // The open waits here: timers and sockets are served, the user's input waits until it is
+    // over, so nothing the user does can start a second open or use the half-open link.
+    QPointer<RemoteLink> self(this);
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, this, [this] {
+        //: %1 is the server, HOST:PORT; %2 a number of seconds.
+        fail(tr("%1: no answer within %2 s.").arg(address_.hostPort()).arg(kOpenTimeoutMs / 1000));
+    });
+    deadline.start(kOpenTimeoutMs);
+    if (state_ == State::Connecting || state_ == State::Negotiating) {
+        opening_ = &loop;
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!self)
+        throw VelkorError(tr("The connection was closed while it was being made."));
+    opening_ = nullptr;
+    deadline.stop();
+    if (state_ != State::Open) {
+        const QString why = failure_.isEmpty()
+                                ? tr("The connection was closed while it was being made.")
+                                : failure_;
+        drop();
+        throw VelkorError(why);
+    }
+    lastHeard_.start();
+    lastMove_.start();
+    tick_.start();
+    announce();  // what the device said while the port was being set up
+}
+
+void RemoteLink::close() {
+    if (opening_) {
+        failure_ = tr("The connection was closed while it was being made.");
+        opening_->quit();
+    }
+    drop();
+}
+
+void RemoteLink::drop() {
+    tick_.stop();
+    if (socket_) {
+        socket_->disconnect(this);
+        socket_->abort();
+        socket_->deleteLater();
+        socket_ = nullptr;
+    }
+    state_ = State::Closed;
+    queue_.clear();
+    head_ = 0;
+    chunks_.clear();
+    chunkDone_ = 0;
+    inFlight_ = 0;
+    stalledAt_ = -1;
+    asked_ = false;
+}
+
+void RemoteLink::fail(const QString& reason) {
+    if (state_ == State::Closed)
+        return;
+    if (state_ != State::Open) {
+        failure_ = reason;
+        drop();
+        if (opening_)
+            opening_->quit();
+        return;
+    }
+    const qint64 unsent = waiting();
+    drop();
+    emit lost(reason, unsent);
+}
+
+void RemoteLink::onConnected() {
+    if (!socket_ || state_ != State::Connecting)
+        return;
+    // The kernel's watch of the connection; a failure here only loses that watch.
+    const int fd = int(socket_->socketDescriptor());
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &kTcpKeepIdle, sizeof kTcpKeepIdle);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &kTcpKeepInterval, sizeof kTcpKeepInterval);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &kTcpKeepCount, sizeof kTcpKeepCount);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &kTcpUserTimeoutMs, sizeof kTcpUserTimeoutMs);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
+    if (!address_.comPort) {
+        state_ = State::Open;
+        if (opening_)
+            opening_->quit();
+        return;
+    }
+    state_ = State::Negotiating;
+    sendControl(negotiator_.opening(true));
+}
+
+void RemoteLink::onReadyRead() {
+    if (!socket_)
+        return;
+    const QByteArray bytes = socket_->readAll();
+    if (bytes.isEmpty())
+        return;
+    lastHeard_.start();
+    heardAtDelivered_ = delivered_;
+    asked_ = false;
+    if (!address_.comPort) {
+        rx_ += bytes;
+    } else {
+        const telnet::Decoder::Result r = decoder_.feed(bytes);
+        rx_ += r.data;
+        for (const telnet::Event& event : r.events) {
+            handleEvent(event);
+            if (state_ == State::Closed)
+                return;
+        }
+    }
+    if (state_ == State::Open)
+        announce();
+}
+
+void RemoteLink::announce() {
+    if (rxPosted_ || rx_.isEmpty())
+        return;
+    // Through the event loop, as the serial link does: a receiver that opens a modal box does
+    // not hold back what comes meanwhile.
+    rxPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rxPosted_ = false;
+            if (state_ == State::Open && !rx_.isEmpty())
+                emit dataReady();
+        },
+        Qt::QueuedConnection);
+}
+
+void RemoteLink::handleEvent(const telnet::Event& event) {
+    using namespace telnet;
+    if (event.kind == Event::Negotiation) {
+        const QByteArray reply = negotiator_.answer(event.verb, event.option);
+        if (!reply.isEmpty())
+            sendControl(reply);
+        decoder_.setBinary(negotiator_.remote(Binary));
+        if (state_ == State::Negotiating && negotiator_.refusedLocal(ComPort)) {
+            //: %1 is the server, HOST:PORT. Keep "RFC 2217" and "tcp://" as they are.
+            fail(tr("%1 does not let the tool set the port's line (RFC 2217); for a port that is "
+                    "already set up, use tcp://%1.")
+                     .arg(address_.hostPort()));
+            return;
+        }
+        if (negotiator_.local(ComPort) && !setupSent_) {
+            setupSent_ = true;
+            sendControl(comPortSetup(kBaud));
+        }
+        return;
+    }
+    if (event.option != ComPort || event.payload.isEmpty())
+        return;
+    const auto code = std::uint8_t(event.payload[0]);
+    const QByteArray value = event.payload.mid(1);
+    switch (code) {
+        case SetBaudRate + kServerOffset: {
+            if (value.size() != 4)
+                return;
+            const quint32 baud = quint32(std::uint8_t(value[0])) << 24 |
+                                 quint32(std::uint8_t(value[1])) << 16 |
+                                 quint32(std::uint8_t(value[2])) << 8 | std::uint8_t(value[3]);
+            if (state_ != State::Negotiating || baudConfirmed_)
+                return;
+            if (baud != kBaud) {
+                //: %1 is the server, HOST:PORT; %2 and %3 are baud rates.
+                fail(tr("%1 set the port to %2 baud instead of %3.")
+                         .arg(address_.hostPort())
+                         .arg(baud)
+                         .arg(kBaud));
+                return;
+            }
+            baudConfirmed_ = true;
+            state_ = State::Open;
+            if (opening_)
+                opening_->quit();
+            return;
+        }
+        case NotifyLineState + kServerOffset:
+            if (!value.isEmpty())
+                lineState_ = std::uint8_t(value[0]);
+            return;
+        case NotifyModemState + kServerOffset:
+            if (!value.isEmpty())
+                modemState_ = std::uint8_t(value[0]);
+            return;
+        case FlowControlSuspend + kServerOffset:
+            suspended_ = true;
+            return;
+        case FlowControlResume + kServerOffset:
+            suspended_ = false;
+            pump();
+            return;
+        default:
+            return;
+    }
+}
+
+void RemoteLink::sendControl(const QByteArray& bytes) {
+    if (!socket_ || bytes.isEmpty())
+        return;
+    socket_->write(bytes);
+    chunks_.append({bytes.size(), 0});
+}
+
+void RemoteLink::write(const QByteArray& data) {
+    if (state_ != State::Open || data.isEmpty())
+        return;
+    if (waiting() == 0)
+        lastMove_.start();
+    queue_.append(data);
+    pump();
+}
+
+void RemoteLink::pump() {
+    while (socket_ && state_ == State::Open && !suspended_ && head_ < queue_.size() &&
+           socket_->bytesToWrite() < kSocketBuffer) {
+        const QByteArray chunk = queue_.mid(head_, kChunk);
+        const QByteArray wire =
+            address_.comPort ? telnet::escapeData(chunk, negotiator_.local(telnet::Binary)) : chunk;
+        socket_->write(wire);
+        chunks_.append({wire.size(), chunk.size()});
+        inFlight_ += chunk.size();
+        head_ += chunk.size();
+    }
+    if (head_ == queue_.size()) {
+        queue_.clear();
+        head_ = 0;
+    } else if (head_ > (1 << 20) && head_ * 2 > queue_.size()) {
+        queue_.remove(0, head_);  // keep the queue from holding what has gone on
+        head_ = 0;
+    }
+}
+
+void RemoteLink::onBytesWritten(qint64 bytes) {
+    lastMove_.start();
+    chunkDone_ += bytes;
+    while (!chunks_.isEmpty() && chunkDone_ >= chunks_.first().wire) {
+        chunkDone_ -= chunks_.first().wire;
+        delivered_ += chunks_.first().data;
+        inFlight_ -= chunks_.first().data;
+        chunks_.removeFirst();
+    }
+    pump();
+    checkStall();
+}
+
+void RemoteLink::checkStall() {
+    if (waiting() > 0 && lastMove_.elapsed() >= stallMs_) {
+        if (stalledAt_ != waiting()) {
+            stalledAt_ = waiting();
+            emit writeStalled(stalledAt_);
+        }
+    } else if (stalledAt_ >= 0) {
+        stalledAt_ = -1;
+        emit writeResumed();
+    }
+}
+
+bool RemoteLink::outgoingIdle() const {
+    if (!socket_ || waiting() > 0 || socket_->bytesToWrite() > 0)
+        return false;
+    int unacknowledged = 0;
+    if (::ioctl(int(socket_->socketDescriptor()), TIOCOUTQ, &unacknowledged) != 0)
+        return true;
+    return unacknowledged == 0;
+}
+
+qint64 RemoteLink::lineTimeMs(qint64 bytes) {
+    return bytes * 10 * 1000 / kBaud;  // ten bits a byte on the line
+}
+
+void RemoteLink::tick() {
+    if (state_ != State::Open)
+        return;
+    checkStall();
+    if (!address_.comPort || keepAliveMs_ <= 0)
+        return;
+    // A server that does not read is slow, not gone: silence counts only while everything sent
+    // to it has been taken, and the request waits as long again as the remote line needs for
+    // what was handed over since the server was last heard (it may sit in the server's buffers,
+    // ahead of the request).
+    if (!outgoingIdle()) {
+        if (asked_)
+            askedAt_.start();
+        return;
+    }
+    if (!asked_ && lastHeard_.elapsed() >= keepAliveMs_) {
+        // Any answer will do: asking for the flow control setting changes nothing.
+        sendControl(telnet::comPort(telnet::SetControl, telnet::kControlRequestFlow));
+        asked_ = true;
+        askedAt_.start();
+    } else if (asked_ &&
+               askedAt_.elapsed() >= keepAliveMs_ + lineTimeMs(delivered_ - heardAtDelivered_)) {
+        //: %1 is the server, HOST:PORT; %2 a number of seconds.
+        fail(tr("%1 did not answer for %2 s.")
+                 .arg(address_.hostPort())
+                 .arg(QString::number(double(lastHeard_.elapsed()) / 1000.0, 'f', 1)));
+    }
+}
+
+QByteArray RemoteLink::readAll() {
+    QByteArray out;
+    out.swap(rx_);
+    return out;
+}
+
+void RemoteLink::onSslErrors(const QList<QSslError>& errors) {
+    // Never ignored: the handshake ends, and the reason is told from these.
+    sslErrors_ += errors;
+}
+
+void RemoteLink::onError() {
+    if (!socket_ || state_ == State::Closed)
+        return;
+    const QString host = address_.hostPort();
+    const QAbstractSocket::SocketError error = socket_->error();
+    if (state_ == State::Open) {
+        if (error == QAbstractSocket::RemoteHostClosedError ||
+            error == QAbstractSocket::UnknownSocketError)
+            //: %1 is the server, HOST:PORT.
+            fail(tr("%1 closed the connection (the server stopped, or the device behind it is "
+                    "gone).")
+                     .arg(host));
+        else
+            //: %1 is the server, HOST:PORT; %2 the system's reason.
+            fail(tr("The connection to %1 was lost: %2").arg(host, socket_->errorString()));
+        return;
+    }
+    fail(openReason());
+}
+
+QString RemoteLink::openReason() const {
+    const QString host = address_.hostPort();
+    switch (socket_->error()) {
+        case QAbstractSocket::ConnectionRefusedError:
+            //: %1 is the server, HOST:PORT. Keep "connection refused" recognisable.
+            return tr("%1: connection refused (is the server running there, on this port?).")
+                .arg(host);
+        case QAbstractSocket::HostNotFoundError:
+            //: %1 is the server's name.
+            return tr("%1: name not found.").arg(address_.host);
+        case QAbstractSocket::NetworkError:
+            //: %1 is the server, HOST:PORT; %2 the system's reason.
+            return tr("%1: no route to the host (%2).").arg(host, socket_->errorString());
+        case QAbstractSocket::SocketTimeoutError:
+            return tr("%1: no answer within %2 s.").arg(host).arg(kOpenTimeoutMs / 1000);
+        case QAbstractSocket::RemoteHostClosedError:
+            //: %1 is the server, HOST:PORT.
+            return tr("%1 closed the connection before the port was ready.").arg(host);
+        case QAbstractSocket::SslHandshakeFailedError: {
+            QStringList why;
+            bool trust = false;
+            bool name = false;
+            for (const QSslError& e : sslErrors_) {
+                why.append(e.errorString());
+                trust = trust || untrusted(e);
+                name = name || e.error() == QSslError::HostNameMismatch;
+            }
+            why.removeDuplicates();
+            const QString detail =
+                why.isEmpty() ? socket_->errorString() : why.join(QLatin1String("; "));
+            if (trust)
+                //: %1 is the server, HOST:PORT; %2 the details. Keep "TLS:" as it is.
+                return tr("%1: TLS: certificate not trusted (%2).").arg(host, detail);
+            if (name)
+                //: %1 is the server, HOST:PORT; %2 the details. Keep "TLS:" as it is.
+                return tr("%1: TLS: the certificate is not for this host (%2).").arg(host, detail);
+            //: %1 is the server, HOST:PORT; %2 the details. Keep "TLS:" as it is.
+            return tr("%1: TLS: %2").arg(host, detail);
+        }
+        default:
+            //: %1 is the server, HOST:PORT; %2 the system's reason.
+            return tr("%1: %2").arg(host, socket_->errorString());
+    }
+}
