@@ -188,16 +188,18 @@ void EventsPage::showSettings(const protocol::DeviceSettings& settings) {
 void EventsPage::askVinThreshold() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> value = askNumber(
-            tr("Enter value of voltage (V):"), QString::fromUtf8(session_.settings().VIN_COMPARE)))
+    if (const std::optional<QString> value =
+            askNumber("vinset", tr("Enter value of voltage (V):"),
+                      QString::fromUtf8(session_.settings().VIN_COMPARE)))
         send(protocol::setCommand("vinset", value->toUtf8()));
 }
 
 void EventsPage::askVinHysteresis() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> value = askNumber(
-            tr("Enter value of hysteresis (V):"), QString::fromUtf8(session_.settings().VINHIS)))
+    if (const std::optional<QString> value =
+            askNumber("vinhis", tr("Enter value of hysteresis (V):"),
+                      QString::fromUtf8(session_.settings().VINHIS)))
         send(protocol::setCommand("vinhis", value->toUtf8()));
 }
 

@@ -151,7 +151,7 @@ void GeneralPage::changeName() {
     if (!guard_.ensureOpen())
         return;
     if (const std::optional<QString> name =
-            askValue(tr("Enter new name:"), QString::fromUtf8(session_.settings().NAME)))
+            askValue("name", tr("Enter new name:"), QString::fromUtf8(session_.settings().NAME)))
         send(protocol::setCommand("name", name->toUtf8()));
 }
 
@@ -165,7 +165,8 @@ void GeneralPage::askSendInterval() {
     if (!guard_.ensureOpen())
         return;
     if (const std::optional<QString> interval =
-            askNumber(tr("Enter time interval in seconds (0-86400) at which data will be sent.\r\n"
+            askNumber("httpautosend",
+                      tr("Enter time interval in seconds (0-86400) at which data will be sent.\r\n"
                          "Number 0 cancels automatic sending:"),
                       QString::fromUtf8(session_.settings().HTTPAUTOSEND)))
         send(protocol::setCommand("httpautosend", interval->toUtf8()));

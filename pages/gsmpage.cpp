@@ -92,8 +92,8 @@ void GsmPage::showGprs(const QList<QByteArray>& gprsParts) {
 void GsmPage::askPin() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> pin =
-            askValue(tr("Enter PIN number:"), QString::fromUtf8(session_.settings().PIN), true))
+    if (const std::optional<QString> pin = askValue(
+            "pin", tr("Enter PIN number:"), QString::fromUtf8(session_.settings().PIN), true))
         send(protocol::setCommand("pin", pin->toUtf8()));
 }
 

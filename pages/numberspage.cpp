@@ -250,7 +250,7 @@ void NumbersPage::askSmsCount() {
     if (!guard_.ensureOpen())
         return;
     if (const std::optional<QString> count =
-            askNumber(tr("Enter the number of phone numbers (1 to 4):"),
+            askNumber("acnumber", tr("Enter the number of phone numbers (1 to 4):"),
                       QString::fromUtf8(session_.settings().ACNUMBER), QStringLiteral("Velkor")))
         send(protocol::setCommand("acnumber", count->toUtf8()));
 }

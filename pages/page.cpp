@@ -12,6 +12,7 @@
 #include "device/devicesession.h"
 #include "pages/connectionguard.h"
 #include "protocol/commandline.h"
+#include "protocol/fieldroom.h"
 #include "protocol/fixedcommands.h"
 #include "protocol/numbertext.h"
 #include "protocol/settings.h"
@@ -190,19 +191,29 @@ void Page::readSettings() {
         send(protocol::commandLine("setread"));
 }
 
-std::optional<QString> Page::askValue(const QString& prompt, const QString& initial, bool masked,
-                                      const QString& caption) {
-    const std::optional<QString> value = dialogs_.input(this, caption, prompt, initial, masked);
-    if (!value || !guard_.singleLine({*value}))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<QString> Page::askNumber(const QString& prompt, const QString& initial,
-                                       const QString& caption) {
+std::optional<QString> Page::askValue(const char* keyword, const QString& prompt,
+                                      const QString& initial, bool masked, const QString& caption) {
     QString shown = initial;
     for (;;) {
-        const std::optional<QString> typed = askValue(prompt, shown, false, caption);
+        const std::optional<QString> value = dialogs_.input(this, caption, prompt, shown, masked);
+        if (!value)
+            return std::nullopt;
+        shown = *value;
+        if (!guard_.singleLine({*value}))
+            continue;
+        const protocol::FieldRoom room =
+            protocol::fieldRoom(protocol::setCommand(keyword, value->toUtf8()));
+        if (room.fits())
+            return value;
+        dialogs_.message(this, room.message());
+    }
+}
+
+std::optional<QString> Page::askNumber(const char* keyword, const QString& prompt,
+                                       const QString& initial, const QString& caption) {
+    QString shown = initial;
+    for (;;) {
+        const std::optional<QString> typed = askValue(keyword, prompt, shown, false, caption);
         if (!typed)
             return std::nullopt;
         const protocol::NumberText number = protocol::deviceNumber(*typed);

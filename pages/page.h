@@ -109,14 +109,17 @@ class Page : public QWidget {
     static QString onOff(const QByteArray& flag);
     // Whether a whole settings block has arrived since the page was made.
     bool settingsKnown() const { return settingsRead_.isValid(); }
-    // An input box; nothing after Cancel, or when the value is not one line (the user is told).
-    std::optional<QString> askValue(const QString& prompt, const QString& initial = QString(),
-                                    bool masked = false,
+    // An input box for the value of `keyword`'s command. A value of more than one line, or one
+    // the device's field for it cannot hold, is refused with a message and the box comes back
+    // with it, to be mended; nothing after Cancel.
+    std::optional<QString> askValue(const char* keyword, const QString& prompt,
+                                    const QString& initial = QString(), bool masked = false,
                                     const QString& caption = QStringLiteral("Velkor Tools"));
-    // An input box for a number the device reads. A number written as the user's locale writes
-    // it ("12,5") is sent as the device writes it ("12.5"); one that reads as a number in neither
-    // way is refused with a message and the box comes back with it, to be mended.
-    std::optional<QString> askNumber(const QString& prompt, const QString& initial = QString(),
+    // The same for a number the device reads. A number written as the user's locale writes it
+    // ("12,5") is sent as the device writes it ("12.5"); one that reads as a number in neither
+    // way is refused in the same way.
+    std::optional<QString> askNumber(const char* keyword, const QString& prompt,
+                                     const QString& initial = QString(),
                                      const QString& caption = QStringLiteral("Velkor Tools"));
 
     DeviceSession& session_;

@@ -218,7 +218,7 @@ class DialogsTest : public QObject {
         control<QPushButton>(w, "OpenComBtn")->click();
         QVERIFY(w.session().link().isOpen());
         const QString name(100000, QLatin1Char('n'));
-        qsizetype held = -1;
+        qsizetype held = -1, kept = -1;
         QString refusal;
         whenModal([&](QWidget* box) {
             // Into the box's edit, where the focus is once the box is active.
@@ -228,6 +228,20 @@ class DialogsTest : public QObject {
             // The device keeps 32 bytes of a name: the next box says so.
             whenModal([&](QWidget* message) {
                 refusal = static_cast<QMessageBox*>(message)->text();
+                // Then the input box comes back with the whole value, to be mended; Cancel.
+                QTimer::singleShot(0, [&] {
+                    QInputDialog* again = nullptr;
+                    waitFor(
+                        [&] {
+                            again = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                            return again != nullptr;
+                        },
+                        3000);
+                    if (again) {
+                        kept = again->textValue().size();
+                        again->reject();
+                    }
+                });
                 press(message, QMessageBox::Ok);
             });
             static_cast<QDialog*>(box)->accept();
@@ -237,6 +251,7 @@ class DialogsTest : public QObject {
         QVERIFY2(
             refusal.contains(QStringLiteral("at most 32 bytes; the value given has 100000 bytes.")),
             qPrintable(refusal));
+        QCOMPARE(kept, name.size());
         QCOMPARE(device.read(100), QByteArray());
     }
 

@@ -85,7 +85,8 @@ class FieldCapacityTest : public QObject {
     }
 
     // Values asked for in an input box: one over the field is refused with the field's limit and
-    // nothing goes out; the next value, which fits, is the only command the device receives.
+    // nothing goes out; the box comes back with it, to be mended, and the value that then fits
+    // is the only command the device receives.
     void inputBoxValueOverItsField_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("button");
@@ -132,12 +133,13 @@ class FieldCapacityTest : public QObject {
         QVERIFY2(f.start(), qPrintable(f.sim.failure));
         selectPage(f.w(), page);
         f.dialogs.inputs.enqueue(tooLong);
+        f.dialogs.inputs.enqueue(fits);
         clickAt(control<QPushButton>(f.w(), button));
         QCOMPARE(f.dialogs.count(QStringLiteral("message")), 1);
         const QString message = f.dialogs.last(QStringLiteral("message"))->text;
         QVERIFY2(message.contains(said), qPrintable(message));
-        f.dialogs.inputs.enqueue(fits);
-        clickAt(control<QPushButton>(f.w(), button));
+        QCOMPARE(f.dialogs.count(QStringLiteral("input")), 2);
+        QCOMPARE(f.dialogs.last(QStringLiteral("input"))->initial, tooLong);
         QCOMPARE(f.settingCommands(1), QStringList{traced(sent)});
         QCOMPARE(f.dialogs.count(QStringLiteral("message")), 1);
         QCOMPARE(f.dialogs.unexpected, 0);

@@ -1077,7 +1077,10 @@ class PagesTest : public QObject {
         };
         if (edit.isEmpty()) {
             f.dialogs.inputs.enqueue(value);
-            f.dialogs.inputs.enqueue(value);  // the new code is asked twice
+            if (button == QLatin1String("ZmienKodAutoryzacji"))
+                f.dialogs.inputs.enqueue(value);  // the new code is asked twice
+            else
+                f.dialogs.inputs.enqueue(std::nullopt);  // a box that comes back is cancelled
         } else {
             target = w.findChild<QWidget*>(edit);
             QVERIFY(qobject_cast<QLineEdit*>(target) || qobject_cast<QComboBox*>(target));
@@ -1104,9 +1107,16 @@ class PagesTest : public QObject {
             return;
         }
         QCOMPARE(f.device.read(100), QByteArray());
-        QCOMPARE(f.dialogs.shown.last().kind, QStringLiteral("message"));
-        QCOMPARE(f.dialogs.shown.last().text, QStringLiteral("The value must be a single line."));
         QCOMPARE(f.dialogs.count(QStringLiteral("message")), 1);
+        qsizetype said = 0;
+        while (f.dialogs.shown[said].kind != QLatin1String("message"))
+            ++said;
+        QCOMPARE(f.dialogs.shown[said].text, QStringLiteral("The value must be a single line."));
+        // An input box may come back after it, with the value kept to be mended.
+        for (qsizetype i = said + 1; i < f.dialogs.shown.size(); ++i) {
+            QCOMPARE(f.dialogs.shown[i].kind, QStringLiteral("input"));
+            QCOMPARE(f.dialogs.shown[i].initial, value);
+        }
         if (target)  // the value is kept for the user to mend
             QCOMPARE(shown(), value);
         if (button == QLatin1String("ZapiszNumer"))
