@@ -611,9 +611,11 @@ void MainWindow::tryReconnect() {
     if (now.isEmpty())
         return;
     portBox_->setEditText(now);
+    session_.transcript().setNextOpenAutomatic(true);
     try {
         openLink();
     } catch (const VelkorError&) {
+        session_.transcript().setNextOpenAutomatic(false);
         return;  // a node just made may not be ready to open yet: the next change or retry tries
     }
     const QString serial = portBox_->serialOf(now);

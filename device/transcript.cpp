@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
+#include <utility>
 
 #include "device/consolelog.h"
 #include "link/seriallink.h"
@@ -26,7 +27,12 @@ Transcript::Transcript(const ConsoleLog& log, SerialLink& link, QObject* parent)
         e.secrets = protocol::sentSecrets(data, loginAnswer);
         add(std::move(e));
     });
-    connect(&link_, &SerialLink::opened, this, [this] { addMarker(Kind::Opened); });
+    connect(&link_, &SerialLink::opened, this, [this] {
+        Entry e;
+        e.kind = Kind::Opened;
+        e.automatic = std::exchange(automaticOpenDue_, false);
+        add(std::move(e));
+    });
     connect(&link_, &SerialLink::closed, this, [this] {
         loginAnswerDue_ = false;
         addMarker(Kind::Closed);
@@ -84,6 +90,11 @@ qsizetype Transcript::countBefore(qsizetype line) const {
 QString Transcript::happened(const Entry& e) {
     switch (e.kind) {
         case Kind::Opened:
+            if (e.automatic)
+                //: A marker line in the console log, when the device came back after it was lost
+                //: and the tool opened it again by itself; %1 is the serial port.
+                return QCoreApplication::translate("Transcript", "Reconnected automatically to %1")
+                    .arg(e.port);
             //: A marker line in the console log; %1 is the serial port.
             return QCoreApplication::translate("Transcript", "Connected to %1").arg(e.port);
         case Kind::Closed:

@@ -25,6 +25,7 @@ class Transcript : public QObject {
         QByteArray bytes;               // Sent: exactly what was written
         QString port;                   // the link's path
         QString reason;                 // Lost: why
+        bool automatic = false;         // Opened: by the tool itself, the device having come back
         protocol::SecretSpans secrets;  // Sent: what the view shows as dots
     };
 
@@ -42,6 +43,8 @@ class Transcript : public QObject {
     // The next write answers a login: all of its line is a secret. A write made while the log
     // ends with the login prompt is taken as one without this.
     void markLoginAnswer() { loginAnswerDue_ = true; }
+    // Whether the next open is the tool's own, reconnecting to a device that came back.
+    void setNextOpenAutomatic(bool automatic) { automaticOpenDue_ = automatic; }
 
     // The entry as one line of text, without a line end: "> command" for a command (its secrets
     // as dots unless `showSecrets`), a marker's time, port and what happened otherwise.
@@ -70,4 +73,5 @@ class Transcript : public QObject {
     SerialLink& link_;
     std::deque<Entry> entries_;
     bool loginAnswerDue_ = false;
+    bool automaticOpenDue_ = false;
 };

@@ -459,6 +459,13 @@ class SerialTest : public QObject {
         QVERIFY(waitFor([&] { return w->session().isOpen(); }, 5000));
         QCOMPARE(statusMessage(*w), QStringLiteral("Reconnected to %1.").arg(link));
         QVERIFY(statusIs(*w, "Status: connected", kGreen));
+        // The log says so: a loss, then the tool's own open; the user's opens are plain.
+        const Transcript& said = w->session().transcript();
+        QVERIFY(said.count() >= 3);
+        QCOMPARE(said.entry(said.count() - 2).kind, Transcript::Kind::Lost);
+        QCOMPARE(Transcript::happened(said.entry(said.count() - 1)),
+                 QStringLiteral("Reconnected automatically to %1").arg(link));
+        QCOMPARE(Transcript::happened(said.entry(0)), QStringLiteral("Connected to %1").arg(link));
         QVERIFY(notAwaiting(*w));
         control<QComboBox>(*w, "ComboBox")->setEditText(QStringLiteral("outs"));
         control<QPushButton>(*w, "SendBtn")->click();

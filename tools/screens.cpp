@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,7 +32,13 @@ void settle(int ms) {
 // applied without asking.
 class GivenFileDialogs : public QtDialogs {
   public:
-    QString file, profile;
+    QString file, profile, code;
+    std::optional<QString> input(QWidget* parent, const QString& caption, const QString& prompt,
+                                 const QString& initial, bool masked) override {
+        if (!code.isEmpty())
+            return code;
+        return QtDialogs::input(parent, caption, prompt, initial, masked);
+    }
     QString askSaveFile(QWidget*, const SaveRequest&, const QString&) override { return file; }
     QString openFileAs(QWidget*, const QString&, const QString&) override { return profile; }
     bool question(QWidget* parent, Icon icon, const QString& title, const QString& text,
@@ -110,6 +117,24 @@ int main(int argc, char* argv[]) {
         settle(300);
         hex->grab().save(out + QStringLiteral("/console-hex.png"));
         hex->close();
+
+        // The conversation as a transcript: the link closed and opened again, the code the
+        // Login button sent (shown as dots) and a command the device does not know.
+        control<FindBar>(window, "FindBar1")->hide();
+        control<LogView>(window, "Memo")->setFindMarks({}, true);
+        dialogs.code = QStringLiteral("4321");
+        control<QPushButton>(window, "OpenComBtn")->click();
+        settle(200);
+        control<QPushButton>(window, "OpenComBtn")->click();
+        control<QPushButton>(window, "zaloguj")->click();
+        settle(300);
+        control<QComboBox>(window, "ComboBox")->setEditText(QStringLiteral("versoin"));
+        control<QPushButton>(window, "SendBtn")->click();
+        settle(800);
+        dialogs.code.clear();
+        control<LogView>(window, "Memo")->followEnd();
+        settle(100);
+        window.grab().save(out + QStringLiteral("/console-transcript.png"));
 
         // A profile compared with the device, then its ticked fields applied and read back.
         dialogs.profile = dir.filePath(QStringLiteral("pump-station.json"));

@@ -2567,6 +2567,11 @@ sent %2 of %n command(s), none confirmed</source>
         <extracomment>A marker line in the console log; %1 is the serial port, %2 the reason.</extracomment>
         <translation>Verbindung zu %1 verloren: %2</translation>
     </message>
+    <message>
+        <source>Reconnected automatically to %1</source>
+        <extracomment>A marker line in the console log, when the device came back after it was lost and the tool opened it again by itself; %1 is the serial port.</extracomment>
+        <translation>Automatisch wieder verbunden mit %1</translation>
+    </message>
 </context>
 <context>
     <name>TrendSeries</name>

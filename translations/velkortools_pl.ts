@@ -2585,6 +2585,11 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <extracomment>A marker line in the console log; %1 is the serial port, %2 the reason.</extracomment>
         <translation>Utracono połączenie z %1: %2</translation>
     </message>
+    <message>
+        <source>Reconnected automatically to %1</source>
+        <extracomment>A marker line in the console log, when the device came back after it was lost and the tool opened it again by itself; %1 is the serial port.</extracomment>
+        <translation>Ponownie połączono automatycznie z %1</translation>
+    </message>
 </context>
 <context>
     <name>TrendSeries</name>
