@@ -145,7 +145,7 @@ void RemoteLink::open() {
         throw VelkorError(why);
     }
     lastHeard_.start();
-    lastMove_.start();
+    stall_.moved();
     tick_.start();
     announce();  // what the device said while the port was being set up
 }
@@ -172,7 +172,7 @@ void RemoteLink::drop() {
     chunks_.clear();
     chunkDone_ = 0;
     inFlight_ = 0;
-    stalledAt_ = -1;
+    stall_.reset();
     asked_ = false;
 }
 
@@ -332,7 +332,7 @@ void RemoteLink::write(const QByteArray& data) {
     if (state_ != State::Open || data.isEmpty())
         return;
     if (waiting() == 0)
-        lastMove_.start();
+        stall_.moved();
     queue_.append(data);
     pump();
 }
@@ -358,7 +358,7 @@ void RemoteLink::pump() {
 }
 
 void RemoteLink::onBytesWritten(qint64 bytes) {
-    lastMove_.start();
+    stall_.moved();
     chunkDone_ += bytes;
     while (!chunks_.isEmpty() && chunkDone_ >= chunks_.first().wire) {
         chunkDone_ -= chunks_.first().wire;
@@ -371,14 +371,15 @@ void RemoteLink::onBytesWritten(qint64 bytes) {
 }
 
 void RemoteLink::checkStall() {
-    if (waiting() > 0 && lastMove_.elapsed() >= stallMs_) {
-        if (stalledAt_ != waiting()) {
-            stalledAt_ = waiting();
-            emit writeStalled(stalledAt_);
-        }
-    } else if (stalledAt_ >= 0) {
-        stalledAt_ = -1;
-        emit writeResumed();
+    switch (stall_.check(waiting(), stallMs_)) {
+        case StallWatch::Change::Stalled:
+            emit writeStalled(waiting());
+            break;
+        case StallWatch::Change::Resumed:
+            emit writeResumed();
+            break;
+        case StallWatch::Change::None:
+            break;
     }
 }
 

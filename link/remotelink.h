@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "link/remoteaddress.h"
+#include "link/stallwatch.h"
 #include "link/telnetcodec.h"
 
 class QTcpSocket;
@@ -120,12 +121,11 @@ class RemoteLink : public QObject {
     qint64 delivered_ = 0;
 
     QTimer tick_;
-    QElapsedTimer lastMove_;   // since the socket last wrote bytes
     QElapsedTimer lastHeard_;  // since anything arrived
     QElapsedTimer askedAt_;    // the keep-alive request waiting for its answer
     bool asked_ = false;
     qint64 heardAtDelivered_ = 0;  // delivered_ when something last arrived
-    qint64 stalledAt_ = -1;
+    StallWatch stall_;             // the write queue's progress
     int keepAliveMs_ = kDefaultKeepAliveMs;
     int stallMs_ = 3000;
     int lineState_ = -1;

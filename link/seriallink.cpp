@@ -146,7 +146,7 @@ void SerialLink::open() {
     queue_.clear();
     head_ = 0;
     delivered_ = 0;
-    stalledAt_ = -1;
+    stall_.reset();
     writable_ = new QSocketNotifier(port_.handle(), QSocketNotifier::Write, this);
     writable_->setEnabled(false);
     connect(writable_, &QSocketNotifier::activated, this, &SerialLink::writeQueued);
@@ -229,7 +229,7 @@ qint64 SerialLink::write(const QByteArray& data) {
     // Announced before it goes out: writing may find the device gone, and that comes after.
     emit written(data);
     if (idle) {
-        lastMove_.start();
+        stall_.moved();
         writeQueued();  // a short line is usually gone before the handler returns
     }
     return data.size();
@@ -244,7 +244,7 @@ void SerialLink::writeQueued() {
         if (n > 0) {
             head_ += n;
             delivered_ += n;
-            lastMove_.start();
+            stall_.moved();
             continue;
         }
         if (n < 0 && errno == EINTR)
@@ -269,14 +269,15 @@ void SerialLink::writeQueued() {
 }
 
 void SerialLink::checkStall() {
-    if (waiting() > 0 && lastMove_.elapsed() >= kStallMs) {
-        if (stalledAt_ != waiting()) {
-            stalledAt_ = waiting();
-            emit writeStalled(stalledAt_);
-        }
-    } else if (stalledAt_ >= 0) {
-        stalledAt_ = -1;
-        emit writeResumed();
+    switch (stall_.check(waiting(), kStallMs)) {
+        case StallWatch::Change::Stalled:
+            emit writeStalled(waiting());
+            break;
+        case StallWatch::Change::Resumed:
+            emit writeResumed();
+            break;
+        case StallWatch::Change::None:
+            break;
     }
 }
 

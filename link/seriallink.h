@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "link/error.h"
+#include "link/stallwatch.h"
 
 class QSocketNotifier;
 class RemoteLink;
@@ -108,8 +109,7 @@ class SerialLink : public QObject {
     qsizetype head_ = 0;
     qint64 delivered_ = 0;
     QSocketNotifier* writable_ = nullptr;  // enabled while bytes wait
-    QElapsedTimer lastMove_;               // since the device last took bytes
-    qint64 stalledAt_ = -1;                // the count last reported stalled; -1: not stalled
+    StallWatch stall_;                     // the write queue's progress
 };
 
 // Why `path` cannot be a serial line before anything opens it (not a character device, a memory
