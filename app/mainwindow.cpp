@@ -139,7 +139,17 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     // The login prompt's box is modal, so it opens once the read has been handled, outside the
     // receive path: data arriving while it is open is taken in as it comes. A prompt that comes
     // again before the box is answered opens no second box over it.
+    connect(&session_, &DeviceSession::commandDone, this,
+            [this](const QByteArray&, const QByteArray& answer) {
+                if (answersOwed_ == 0)
+                    return;
+                --answersOwed_;
+                // Sent before the code: its prompt asks for the code that has gone out since.
+                staleLoginPrompt_ = answer == "----";
+            });
     connect(&session_, &DeviceSession::loginPrompt, this, [this] {
+        if (std::exchange(staleLoginPrompt_, false))
+            return;
         if (loginBoxDue_)
             return;
         loginBoxDue_ = true;
@@ -675,6 +685,11 @@ void MainWindow::login(bool askedByDevice) {
         QString(), true);
     if (!code || !guard_->singleLine({*code}))
         return;  // Cancel, or a code with a line break, sends nothing
+    // A command still waiting for its answer went out before the code, and the device answers it
+    // with a prompt of its own, which is no refusal of the code; those not sent yet would only
+    // bring more prompts.
+    session_.dropQueued();
+    answersOwed_ = session_.pending();
     // The code shows as dots in the log.
     session_.transcript().markLoginAnswer();
     codeJustSent_ = guard_->send(protocol::commandLine(code->toUtf8()));

@@ -130,6 +130,10 @@ class MainWindow : public QMainWindow {
     // A login code went out and nothing else has been sent since on this connection: a prompt
     // coming back now means the device refused the code.
     bool codeJustSent_ = false;
+    // Paced commands sent before the last code and not yet answered; the prompt answering one of
+    // them is not the device's answer to the code.
+    int answersOwed_ = 0;
+    bool staleLoginPrompt_ = false;
     // The login box asked for by a prompt is queued or open.
     bool loginBoxDue_ = false;
 };
