@@ -17,6 +17,7 @@
 #include "app/mainwindow.h"
 #include "app/profilecli.h"
 #include "app/translations.h"
+#include "device/auditlog.h"
 #include "link/seriallink.h"
 #include "widgets/appicon.h"
 
@@ -196,6 +197,9 @@ int main(int argc, char* argv[]) {
     parser.process(app);
     // The authorities for TLS ports, given once on the command line, hold for every link made.
     SerialLink::setDefaultCaFile(parser.value(QStringLiteral("ca")));
+    // So is the audit log the window's applies are added to.
+    if (parser.isSet(QStringLiteral("audit")))
+        auditlog::setPath(parser.value(QStringLiteral("audit")));
 
     MainWindow window;
     window.show();

@@ -14,7 +14,8 @@ enum Status {
     BadFile = 2,  // the profile file cannot be read, is not valid, or cannot be written
     Different =
         3,  // the device differs from the profile (compare), or not every field was confirmed
-    DeviceFault = 4  // the device cannot be opened, does not answer, refuses the code or vanished
+    DeviceFault = 4,  // the device cannot be opened, does not answer, refuses the code or vanished
+    AuditFailed = 5   // the change is confirmed, but its entry could not be added to the audit log
 };
 
 void addOptions(QCommandLineParser& parser);
