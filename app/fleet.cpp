@@ -424,6 +424,10 @@ class Fleet : public QObject {
 
 }  // namespace
 
+bool requested(const QCommandLineParser& parser) {
+    return parser.isSet(QStringLiteral("fleet")) || parser.isSet(QStringLiteral("jobs"));
+}
+
 int run(const QCommandLineParser& parser) {
     Fleet fleet(parser);
     return fleet.exec();

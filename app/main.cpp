@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/fleet.h"
 #include "app/mainwindow.h"
 #include "app/profilecli.h"
 #include "app/translations.h"
@@ -173,7 +174,7 @@ int main(int argc, char* argv[]) {
                                                      : parser.unknownOptionNames().first())));
                 return profilecli::Usage;
             }
-            return profilecli::run(parser);
+            return fleet::requested(parser) ? fleet::run(parser) : profilecli::run(parser);
         }
         if (!platformNamed(QCoreApplication::arguments())) {
             //: DISPLAY and WAYLAND_DISPLAY are environment variables, "ssh -X" a command: they

@@ -17,7 +17,6 @@
 #include <iterator>
 #include <optional>
 
-#include "app/fleet.h"
 #include "device/auditlog.h"
 #include "device/devicesession.h"
 #include "device/profilejob.h"
@@ -703,8 +702,6 @@ bool requested(const QCommandLineParser& parser) {
 }
 
 int run(const QCommandLineParser& parser) {
-    if (parser.isSet(kFleet) || parser.isSet(kJobs))
-        return fleet::run(parser);
     Run run(parser);
     return run.exec();
 }

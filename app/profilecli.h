@@ -23,7 +23,8 @@ void addOptions(QCommandLineParser& parser);
 // True when the command line asks for one of the profile actions.
 bool requested(const QCommandLineParser& parser);
 
-// Runs the action the command line asks for; needs a QCoreApplication. Returns the exit status.
+// Runs the action the command line asks for on the one device of --port; needs a
+// QCoreApplication. Returns the exit status. (--fleet is fleet::run().)
 int run(const QCommandLineParser& parser);
 
 }  // namespace profilecli

@@ -5,14 +5,6 @@
 
 namespace protocol {
 
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("FleetFile", text);
-}
-
-}  // namespace
-
 FleetList parseFleetFile(const QByteArray& text) {
     FleetList out;
     QMap<QString, int> seen;  // port -> line
@@ -29,7 +21,7 @@ FleetList parseFleetFile(const QByteArray& text) {
         if (words.isEmpty())
             continue;
         //: %1 is the line number of the fleet file, %2 what is wrong with it.
-        const QString at = tr("line %1: %2");
+        const QString at = QCoreApplication::translate("FleetFile", "line %1: %2");
         FleetEntry entry;
         entry.line = number;
         entry.port = QString::fromUtf8(words[0]);
@@ -39,15 +31,19 @@ FleetList parseFleetFile(const QByteArray& text) {
             if (!word.startsWith("code=")) {
                 out.errors.append(
                     //: %1 is the word as it was given; "code=CODE" stays as it is.
-                    at.arg(number).arg(tr("unknown word \"%1\" after the port (only code=CODE "
-                                          "may follow it)")
+                    at.arg(number).arg(QCoreApplication::translate(
+                                           "FleetFile",
+                                           "unknown word \"%1\" after the port (only code=CODE "
+                                           "may follow it)")
                                            .arg(QString::fromUtf8(word))));
                 bad = true;
             } else if (entry.code) {
-                out.errors.append(at.arg(number).arg(tr("the code is given twice")));
+                out.errors.append(at.arg(number).arg(
+                    QCoreApplication::translate("FleetFile", "the code is given twice")));
                 bad = true;
             } else if (word.size() == 5) {
-                out.errors.append(at.arg(number).arg(tr("the code is empty")));
+                out.errors.append(at.arg(number).arg(
+                    QCoreApplication::translate("FleetFile", "the code is empty")));
                 bad = true;
             } else {
                 entry.code = word.mid(5);
@@ -55,8 +51,10 @@ FleetList parseFleetFile(const QByteArray& text) {
         }
         if (const auto it = seen.constFind(entry.port); it != seen.cend()) {
             //: %1 is the port, %2 the line it was listed on first.
-            out.errors.append(
-                at.arg(number).arg(tr("%1 is listed already on line %2").arg(entry.port).arg(*it)));
+            out.errors.append(at.arg(number).arg(
+                QCoreApplication::translate("FleetFile", "%1 is listed already on line %2")
+                    .arg(entry.port)
+                    .arg(*it)));
             bad = true;
         }
         if (bad)
@@ -65,7 +63,7 @@ FleetList parseFleetFile(const QByteArray& text) {
         out.entries.append(entry);
     }
     if (out.entries.isEmpty() && out.errors.isEmpty())
-        out.errors.append(tr("it lists no port"));
+        out.errors.append(QCoreApplication::translate("FleetFile", "it lists no port"));
     return out;
 }
 
