@@ -114,7 +114,10 @@ for i in $(seq "$runs"); do
 done >"$dir/remote.ms"
 measure "one apply through ser2net (rfc2217://)" <"$dir/remote.ms"
 
-one=$(sort -n "$dir/local.ms" | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
+median() { sort -n "$1" | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'; }
+one=$(median "$dir/local.ms")
+# The same 8 devices one after another: 4 local and 4 through ser2net.
+serial=$((4 * one + 4 * $(median "$dir/remote.ms")))
 for jobs in 4 8; do
     : >"$dir/fleet.txt"
     remote=()
@@ -136,8 +139,9 @@ for jobs in 4 8; do
         --audit "$dir/audit.jsonl" >"$dir/fleet$jobs.out" 2>/dev/null || status=$?
     took=$(ms "$t0")
     [ "$status" = 0 ] || { echo "fleet failed ($status):" >&2; cat "$dir/fleet$jobs.out" >&2; exit 1; }
-    printf '%-52s %6d ms   (8 x one local apply: %d ms, %.1fx faster)\n' \
+    printf '%-52s %6d ms   (8 x one local apply %d ms: %.1fx; one after another %d ms: %.1fx)\n' \
         "fleet of 8 (4 through ser2net), --jobs $jobs" "$took" $((8 * one)) \
-        "$(awk -v a=$((8 * one)) -v b="$took" 'BEGIN { print a / b }')"
+        "$(awk -v a=$((8 * one)) -v b="$took" 'BEGIN { print a / b }')" "$serial" \
+        "$(awk -v a="$serial" -v b="$took" 'BEGIN { print a / b }')"
 done
 echo "audit log: $(wc -l <"$dir/audit.jsonl") entries; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
