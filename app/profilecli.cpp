@@ -43,11 +43,11 @@ const QCommandLineOption kCode(QStringLiteral("code"));
 const QCommandLineOption kCodeFile(QStringLiteral("code-file"));
 const QCommandLineOption kJson(QStringLiteral("json"));
 const QCommandLineOption kSecrets(QStringLiteral("include-secrets"));
-// Taken by the window as well, so it does not ask for the profile actions on its own.
-const QCommandLineOption kCa(QStringLiteral("ca"));
-const QCommandLineOption kAudit(QStringLiteral("audit"));
 const QCommandLineOption kFleet(QStringLiteral("fleet"));
 const QCommandLineOption kJobs(QStringLiteral("jobs"));
+// Taken by the window as well, so they do not ask for the profile actions on their own.
+const QCommandLineOption kCa(QStringLiteral("ca"));
+const QCommandLineOption kAudit(QStringLiteral("audit"));
 
 // Every byte of `bytes`, a NUL too.
 void write(std::FILE* stream, const QByteArray& bytes) {
