@@ -279,6 +279,13 @@ class FleetTest : public QObject {
                                     "   # behind ser2net\n"));
         QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner);
 
+        // Compared first: every device differs in every settable field.
+        const Outcome before = tool({"--fleet", list, "--compare", profile});
+        QVERIFY2(before.code == 3, qPrintable(before.all()));
+        QCOMPARE(before.out.count(" 45 field(s) differ  "), 3);
+        QVERIFY2(before.out.contains("3 device(s): 0 done, 3 differ, 0 failed"),
+                 before.out.constData());
+
         const Outcome o =
             tool({"--fleet", list, "--apply-config", profile, "--yes", "--json", "--audit", audit},
                  120000);
@@ -303,6 +310,12 @@ class FleetTest : public QObject {
             QCOMPARE(commands.size(), kChangedCommands);
             QVERIFY(commands.contains("name=Pump 7"));
         }
+        // The coded device now has the profile's code.
+        QVERIFY(writeFile(list, plain.link.toUtf8() + "\n" + coded.link.toUtf8() + " code=4321\n" +
+                                    remotePort.toUtf8() + "\n"));
+        const Outcome after = tool({"--fleet", list, "--compare", profile});
+        QVERIFY2(after.code == 0, qPrintable(after.all()));
+        QCOMPARE(after.out.count(" 0 field(s) differ  "), 3);
         // The coded device was logged into with its own code.
         QVERIFY(coded.receivedEscaped()->contains("1111\\r\\n"));
 
