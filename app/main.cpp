@@ -14,9 +14,11 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/fleet.h"
 #include "app/mainwindow.h"
 #include "app/profilecli.h"
 #include "app/translations.h"
+#include "device/auditlog.h"
 #include "link/seriallink.h"
 #include "widgets/appicon.h"
 
@@ -172,7 +174,7 @@ int main(int argc, char* argv[]) {
                                                      : parser.unknownOptionNames().first())));
                 return profilecli::Usage;
             }
-            return profilecli::run(parser);
+            return fleet::requested(parser) ? fleet::run(parser) : profilecli::run(parser);
         }
         if (!platformNamed(QCoreApplication::arguments())) {
             //: DISPLAY and WAYLAND_DISPLAY are environment variables, "ssh -X" a command: they
@@ -196,6 +198,9 @@ int main(int argc, char* argv[]) {
     parser.process(app);
     // The authorities for TLS ports, given once on the command line, hold for every link made.
     SerialLink::setDefaultCaFile(parser.value(QStringLiteral("ca")));
+    // So is the audit log the window's applies are added to.
+    if (parser.isSet(QStringLiteral("audit")))
+        auditlog::setPath(parser.value(QStringLiteral("audit")));
 
     MainWindow window;
     window.show();

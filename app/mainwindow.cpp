@@ -28,9 +28,11 @@
 #include <utility>
 
 #include "app/aboutdialog.h"
+#include "app/auditwindow.h"
 #include "app/comparewindow.h"
 #include "app/logactions.h"
 #include "app/profileactions.h"
+#include "device/auditlog.h"
 #include "link/error.h"
 #include "pages/connectionguard.h"
 #include "pages/consolepage.h"
@@ -329,6 +331,17 @@ void MainWindow::buildMenus() {
     QMenu* file = named(menuBar->addMenu(tr("File")), "MenuItem1");
     profileActions_ =
         new ProfileActions(session_, *dialogs_, *guard_, controlPanel_, statusBar_, file, this);
+    //: Opens the table of the applies recorded in the audit log.
+    QAction* audit = named(file->addAction(tr("Audit Log\u2026")), "MenuAuditLog");
+    connect(audit, &QAction::triggered, this, [this] {
+        auto* window = findChild<AuditWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!window)
+            window = new AuditWindow(this);
+        window->load(auditlog::path());
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
     file->addSeparator();
     //: A choice: a connection lost (unplugged) is opened again when its device comes back.
     reconnectAction_ =

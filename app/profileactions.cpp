@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/profileactions.h"
 
 #include "app/comparewindow.h"
+#include "device/auditlog.h"
 #include "device/devicesession.h"
 #include "device/profilejob.h"
 #include "pages/connectionguard.h"
@@ -337,6 +339,7 @@ void ProfileActions::applyTicked() {
                                .arg(session_.link().path(), QString::number(rows.size())),
                            Dialogs::Default::No))
         return;
+    const protocol::Profile before = compareDevice_;
     int sent = 0;
     std::optional<protocol::DeviceProfile> after;
     QString why;
@@ -351,6 +354,7 @@ void ProfileActions::applyTicked() {
         why = scope.job().why();
     }
     if (!after) {
+        audit(before, rows, {}, QStringLiteral("failed"), why, sent);
         compareWindow_->showStopped(why, sent, int(plan.lines.size()), answered);
         //: %1 is the number of commands sent, %n the number planned.
         statusBar_->showMessage(tr("Applying the profile stopped after %1 of %n command(s).",
@@ -363,4 +367,25 @@ void ProfileActions::applyTicked() {
     compareDevice_ = after->profile;
     showDeviceComparison();
     compareWindow_->showResults(checks, sent, int(plan.lines.size()));
+    const bool confirmed = std::all_of(checks.cbegin(), checks.cend(),
+                                       [](const protocol::ApplyCheck& c) { return c.confirmed; });
+    audit(before, rows, checks, confirmed ? QStringLiteral("confirmed") : QStringLiteral("differs"),
+          QString(), sent);
+}
+
+void ProfileActions::audit(const protocol::Profile& before, const QList<protocol::CompareRow>& rows,
+                           const QList<protocol::ApplyCheck>& checks, const QString& result,
+                           const QString& error, int sent) {
+    protocol::AuditRecord record =
+        auditlog::newRecord(QStringLiteral("window"), session_.link().path(), before, comparePath_);
+    record.result = result;
+    record.error = error;
+    record.sent = sent;
+    record.fields = protocol::auditFields(rows, checks);
+    const QString path = auditlog::path();
+    if (const QString why = auditlog::append(path, protocol::auditLine(record)); !why.isEmpty())
+        //: %1 is the audit log's path, %2 the reason. The device was changed all the same.
+        dialogs_.message(compareWindow_, tr("The apply could not be added to the audit log %1: "
+                                            "%2\r\nThe device keeps what was applied.")
+                                             .arg(path, why));
 }

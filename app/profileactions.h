@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "protocol/profile.h"
+#include "protocol/profileapply.h"
 
 class CompareWindow;
 class ConnectionGuard;
@@ -46,6 +47,10 @@ class ProfileActions : public QObject {
     // when null).
     std::optional<protocol::DeviceProfile> readDeviceProfile(const QString& title,
                                                              QWidget* over = nullptr);
+    // Adds the apply of `rows` to the audit log; says so when it cannot.
+    void audit(const protocol::Profile& before, const QList<protocol::CompareRow>& rows,
+               const QList<protocol::ApplyCheck>& checks, const QString& result,
+               const QString& error, int sent);
     CompareWindow* ensureCompareWindow();
     void showDeviceComparison();
     template <typename F>

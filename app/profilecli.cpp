@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,9 +17,11 @@
 #include <iterator>
 #include <optional>
 
+#include "device/auditlog.h"
 #include "device/devicesession.h"
 #include "device/profilejob.h"
 #include "link/error.h"
+#include "protocol/audit.h"
 #include "protocol/commandline.h"
 #include "protocol/fileio.h"
 #include "protocol/profile.h"
@@ -40,8 +43,11 @@ const QCommandLineOption kCode(QStringLiteral("code"));
 const QCommandLineOption kCodeFile(QStringLiteral("code-file"));
 const QCommandLineOption kJson(QStringLiteral("json"));
 const QCommandLineOption kSecrets(QStringLiteral("include-secrets"));
-// Taken by the window as well, so it does not ask for the profile actions on its own.
+const QCommandLineOption kFleet(QStringLiteral("fleet"));
+const QCommandLineOption kJobs(QStringLiteral("jobs"));
+// Taken by the window as well, so they do not ask for the profile actions on their own.
 const QCommandLineOption kCa(QStringLiteral("ca"));
+const QCommandLineOption kAudit(QStringLiteral("audit"));
 
 // Every byte of `bytes`, a NUL too.
 void write(std::FILE* stream, const QByteArray& bytes) {
@@ -63,7 +69,7 @@ void out(const QString& text) {
 }
 
 // JSON escapes what it holds itself.
-void outJson(const QJsonObject& report) {
+void writeJson(const QJsonObject& report) {
     write(stdout, QJsonDocument(report).toJson());
 }
 
@@ -197,7 +203,7 @@ class Run : public QObject {
             progress(load.message(path));
             return BadFile;
         }
-        return parser_.isSet(kCompare) ? compare(*load.profile) : apply(*load.profile);
+        return parser_.isSet(kCompare) ? compare(*load.profile) : apply(*load.profile, path);
     }
 
   private:
@@ -280,8 +286,22 @@ class Run : public QObject {
                 return std::nullopt;
             }
         }
-        return job_.readDevice(QStringLiteral("velkortools ") +
-                               QCoreApplication::applicationVersion());
+        std::optional<protocol::DeviceProfile> device = job_.readDevice(
+            QStringLiteral("velkortools ") + QCoreApplication::applicationVersion());
+        if (device && deviceName_.isNull()) {
+            deviceName_ = protocol::fieldText(device->profile, "NAME");
+            firmware_ = protocol::fieldText(device->profile, "VERSION");
+        }
+        return device;
+    }
+
+    // The report with the device's name and firmware, once they are known.
+    void outJson(QJsonObject report) {
+        if (!deviceName_.isNull()) {
+            report.insert(QStringLiteral("deviceName"), deviceName_);
+            report.insert(QStringLiteral("firmware"), firmware_);
+        }
+        writeJson(report);
     }
 
     int deviceFault() {
@@ -403,7 +423,32 @@ class Run : public QObject {
         return answer[0] == 'y' || answer[0] == 'Y';
     }
 
-    int apply(const protocol::Profile& profile) {
+    // Appends the apply's entry to the audit log. Done, or AuditFailed when it could not be
+    // written (the apply stays as it is).
+    int audit(const protocol::Profile& deviceBefore, const QString& profilePath,
+              const QList<protocol::AuditField>& fields, const QString& result,
+              const QString& error, int sent, QJsonObject& report) {
+        protocol::AuditRecord record =
+            auditlog::newRecord(QStringLiteral("command line"), port_, deviceBefore, profilePath);
+        record.result = result;
+        record.error = error;
+        record.sent = sent;
+        record.fields = fields;
+        const QString path = parser_.isSet(kAudit) ? parser_.value(kAudit) : auditlog::path();
+        const QString why = auditlog::append(path, protocol::auditLine(record));
+        if (why.isEmpty()) {
+            report.insert(QStringLiteral("audit"), path);
+            return Done;
+        }
+        //: %1 is the audit log's path, %2 the reason. The device was changed all the same.
+        const QString message =
+            tr("could not add the apply to the audit log %1: %2").arg(path, why);
+        report.insert(QStringLiteral("auditError"), message);
+        progress(message);
+        return AuditFailed;
+    }
+
+    int apply(const protocol::Profile& profile, const QString& profilePath) {
         const std::optional<protocol::DeviceProfile> before = readDevice();
         if (!before)
             return deviceFault();
@@ -463,10 +508,16 @@ class Run : public QObject {
         for (const QByteArray& line : job_.answered())
             answered.append(protocol::shownCommand(line));
         report.insert(QStringLiteral("answered"), QJsonArray::fromStringList(answered));
+        QList<protocol::CompareRow> applied;
+        for (const protocol::CompareRow& row : rows)
+            if (row.toApply())
+                applied.append(row);
         if (!after) {
             const QString why = job_.why();
             report.insert(QStringLiteral("ok"), false);
             report.insert(QStringLiteral("error"), why);
+            audit(before->profile, profilePath, protocol::auditFields(applied, {}),
+                  QStringLiteral("failed"), why, sent, report);
             if (!answered.isEmpty())
                 //: %1 lists the commands the device answered before it stopped, " ; " between.
                 progress(tr("the device answered: %1").arg(answered.join(QStringLiteral(" ; "))));
@@ -493,14 +544,11 @@ class Run : public QObject {
         }
 
         // Field by field: only what the read-back shows counts as applied.
-        QList<protocol::CompareRow> applied;
-        for (const protocol::CompareRow& row : rows)
-            if (row.toApply())
-                applied.append(row);
+        const QList<protocol::ApplyCheck> checks = protocol::checkApplied(applied, after->profile);
         QJsonArray fields;
         QString text;
         int confirmedCount = 0;
-        for (const protocol::ApplyCheck& check : protocol::checkApplied(applied, after->profile)) {
+        for (const protocol::ApplyCheck& check : checks) {
             const protocol::CompareRow& row = check.row;
             confirmedCount += check.confirmed ? 1 : 0;
             fields.append(
@@ -523,6 +571,10 @@ class Run : public QObject {
         const bool allConfirmed = confirmedCount == fields.size() && plan.problems.isEmpty();
         report.insert(QStringLiteral("fields"), fields);
         report.insert(QStringLiteral("ok"), allConfirmed);
+        const int audited =
+            audit(before->profile, profilePath, protocol::auditFields(applied, checks),
+                  allConfirmed ? QStringLiteral("confirmed") : QStringLiteral("differs"), QString(),
+                  sent, report);
         if (json_) {
             outJson(report);
         } else {
@@ -531,7 +583,7 @@ class Run : public QObject {
             out(tr("%1 of %n field(s) confirmed", nullptr, int(fields.size())).arg(confirmedCount) +
                 QLatin1Char('\n'));
         }
-        return allConfirmed ? Done : Different;
+        return !allConfirmed ? Different : audited;
     }
 
     const QCommandLineParser& parser_;
@@ -541,6 +593,7 @@ class Run : public QObject {
     ProfileJob job_;
     bool opened_ = false;
     QString openFailure_;
+    QString deviceName_, firmware_;  // null until the device was read
 };
 
 }  // namespace
@@ -609,6 +662,26 @@ void addOptions(QCommandLineParser& parser) {
              "ProfileCli",
              "With --read-config: also save the code, the PIN and the GPRS password."),
          nullptr},
+        //: FILE is the value name of the option, and should read as it is translated.
+        {kAudit,
+         QT_TRANSLATE_NOOP("ProfileCli",
+                           "Add each apply to the audit log FILE instead of "
+                           "~/.local/share/velkortools/audit.jsonl."),
+         QT_TRANSLATE_NOOP("ProfileCli", "FILE")},
+        //: FILE is the value name of the option, and should read as it is translated; the
+        //: option names stay as they are.
+        {kFleet,
+         QT_TRANSLATE_NOOP("ProfileCli",
+                           "Work every device listed in FILE (one port a line, optionally "
+                           "followed by code=CODE; # starts a comment) with --apply-config, "
+                           "--compare or --read-config FOLDER, several at once."),
+         QT_TRANSLATE_NOOP("ProfileCli", "FILE")},
+        //: N is the value name of the option, and should read as it is translated.
+        {kJobs,
+         QT_TRANSLATE_NOOP("ProfileCli",
+                           "With --fleet: work up to N devices at once (4 if not given)."),
+         //: The value of --jobs in --help: a number.
+         QT_TRANSLATE_NOOP("ProfileCli", "N")},
     };
     for (const Described& d : described) {
         QCommandLineOption option(d.option);
@@ -620,8 +693,9 @@ void addOptions(QCommandLineParser& parser) {
 }
 
 bool requested(const QCommandLineParser& parser) {
-    for (const QCommandLineOption* option : {&kPort, &kRead, &kCompare, &kApply, &kDryRun, &kYes,
-                                             &kCode, &kCodeFile, &kJson, &kSecrets})
+    for (const QCommandLineOption* option :
+         {&kPort, &kRead, &kCompare, &kApply, &kDryRun, &kYes, &kCode, &kCodeFile, &kJson,
+          &kSecrets, &kFleet, &kJobs})
         if (parser.isSet(*option))
             return true;
     return false;

@@ -14,7 +14,8 @@ enum Status {
     BadFile = 2,  // the profile file cannot be read, is not valid, or cannot be written
     Different =
         3,  // the device differs from the profile (compare), or not every field was confirmed
-    DeviceFault = 4  // the device cannot be opened, does not answer, refuses the code or vanished
+    DeviceFault = 4,  // the device cannot be opened, does not answer, refuses the code or vanished
+    AuditFailed = 5   // the change is confirmed, but its entry could not be added to the audit log
 };
 
 void addOptions(QCommandLineParser& parser);
@@ -22,7 +23,8 @@ void addOptions(QCommandLineParser& parser);
 // True when the command line asks for one of the profile actions.
 bool requested(const QCommandLineParser& parser);
 
-// Runs the action the command line asks for; needs a QCoreApplication. Returns the exit status.
+// Runs the action the command line asks for on the one device of --port; needs a
+// QCoreApplication. Returns the exit status. (--fleet is fleet::run().)
 int run(const QCommandLineParser& parser);
 
 }  // namespace profilecli

@@ -71,6 +71,113 @@ VelkorTools-Team</translation>
     </message>
 </context>
 <context>
+    <name>AuditLog</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>AuditWindow</name>
+    <message>
+        <source>Audit Log</source>
+        <translation>Prüfprotokoll</translation>
+    </message>
+    <message>
+        <source>Device or port</source>
+        <extracomment>The filter of the audit log: a part of a device&apos;s name or port.</extracomment>
+        <translation>Gerät oder Anschluss</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <extracomment>The label of the filter; the &amp; marks its access key.</extracomment>
+        <translation>&amp;Gerät:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Fields changed</source>
+        <translation>Geänderte Felder</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The applies recorded in %1.</source>
+        <extracomment>%1 is the audit log&apos;s path.</extracomment>
+        <translation>Die in %1 aufgezeichneten Übertragungen.</translation>
+    </message>
+    <message>
+        <source>The audit log %1 cannot be read: %2</source>
+        <extracomment>%1 is the audit log&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Das Prüfprotokoll %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The log is long: only its last %1 MB are shown.</source>
+        <extracomment>%1 is a size in megabytes.</extracomment>
+        <translation>Das Protokoll ist lang: nur die letzten %1 MB werden gezeigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) that are not entries were skipped.</source>
+        <translation>
+            <numerusform>%n Zeile, die kein Eintrag ist, wurde übersprungen.</numerusform>
+            <numerusform>%n Zeilen, die keine Einträge sind, wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The fields the read-back confirmed, %2 the fields that were to change.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <extracomment>The result of an apply: every field confirmed by reading back.</extracomment>
+        <translation>bestätigt</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <extracomment>The result of an apply: some field still differs after it.</extracomment>
+        <translation>abweichend</translation>
+    </message>
+    <message>
+        <source>failed %1</source>
+        <extracomment>The result of an apply that stopped; %1 says why (may be empty).</extracomment>
+        <translation>fehlgeschlagen %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n entry(ies) shown.</source>
+        <extracomment>%1 is the number of entries shown, %n all entries read.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Eintrag gezeigt.</numerusform>
+            <numerusform>%1 von %n Einträgen gezeigt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CompareWindow</name>
     <message>
         <source>read only</source>
@@ -1067,6 +1174,180 @@ reboot, on, off</translation>
     </message>
 </context>
 <context>
+    <name>Fleet</name>
+    <message>
+        <source>--fleet goes with one of --read-config, --compare, --apply-config</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--fleet gehört zu einer von --read-config, --compare, --apply-config</translation>
+    </message>
+    <message>
+        <source>--jobs goes with --fleet</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--jobs gehört zu --fleet</translation>
+    </message>
+    <message>
+        <source>--port and --fleet cannot be given together</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--port und --fleet können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --port, not with --fleet</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--dry-run gehört zu --port, nicht zu --fleet</translation>
+    </message>
+    <message>
+        <source>--yes goes with --apply-config</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--yes gehört zu --apply-config</translation>
+    </message>
+    <message>
+        <source>--include-secrets goes with --read-config</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--include-secrets gehört zu --read-config</translation>
+    </message>
+    <message>
+        <source>--jobs takes a number from 1 to %1</source>
+        <extracomment>%1 is the largest number allowed.</extracomment>
+        <translation>--jobs nimmt eine Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>cannot read the fleet file %1: %2</source>
+        <extracomment>%1 is the fleet file&apos;s path, %2 the reason.</extracomment>
+        <translation>die Geräteliste %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the fleet file&apos;s path, %2 a line number and what is wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no device was worked</source>
+        <extracomment>Nothing was done: the fleet file has errors.</extracomment>
+        <translation>kein Gerät wurde bearbeitet</translation>
+    </message>
+    <message>
+        <source>the fleet file %1 holds codes and other users may read or change it; make it its owner&apos;s only (chmod 600)</source>
+        <translation>die Geräteliste %1 enthält Codes und andere Benutzer können sie lesen oder ändern; machen Sie sie nur für ihren Besitzer zugänglich (chmod 600)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>%1 is the folder named by --read-config.</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 (see --help)</source>
+        <extracomment>%1 is what is wrong with the command line.</extracomment>
+        <translation>%1 (siehe --help)</translation>
+    </message>
+    <message>
+        <source>not changing the devices without a confirmation: standard input is not a terminal; pass --yes to apply without asking</source>
+        <extracomment>The option name stays as it is.</extracomment>
+        <translation>die Geräte werden ohne Bestätigung nicht geändert: die Standardeingabe ist kein Terminal; geben Sie --yes an, um ohne Nachfrage zu übertragen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Apply the profile to %n device(s)?</source>
+        <extracomment>Asked on the terminal, followed by &quot;[y/N]&quot;.</extracomment>
+        <translation>
+            <numerusform>Das Profil auf %n Gerät übertragen?</numerusform>
+            <numerusform>Das Profil auf %n Geräte übertragen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starting %1</source>
+        <extracomment>Progress on the terminal; %1 is the port.</extracomment>
+        <translation>starte %1</translation>
+    </message>
+    <message>
+        <source>could not save %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) changed</source>
+        <extracomment>A column of the fleet table: how many fields the apply changed.</extracomment>
+        <translation>
+            <numerusform>%n Feld geändert</numerusform>
+            <numerusform>%n Felder geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) differ</source>
+        <extracomment>A column of the fleet table: how many fields differ from the profile.</extracomment>
+        <translation>
+            <numerusform>%n Feld weicht ab</numerusform>
+            <numerusform>%n Felder weichen ab</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <extracomment>The state of a device in the fleet table: its configuration was saved.</extracomment>
+        <translation>gespeichert</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <extracomment>The state of a device in the fleet table: it holds the profile.</extracomment>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <extracomment>The state of a device in the fleet table: the apply was confirmed by reading back.</extracomment>
+        <translation>bestätigt</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <extracomment>The state of a device in the fleet table: it still differs from the profile.</extracomment>
+        <translation>abweichend</translation>
+    </message>
+    <message>
+        <source>confirmed, not in the audit log</source>
+        <extracomment>The state of a device in the fleet table: confirmed, but not in the audit log.</extracomment>
+        <translation>bestätigt, nicht im Prüfprotokoll</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <extracomment>The state of a device in the fleet table: it failed.</extracomment>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s): %1 done, %2 differ, %3 failed</source>
+        <extracomment>The last line of the fleet table; %1 how many are done, %2 differ, %3 failed.</extracomment>
+        <translation>
+            <numerusform>%n Gerät: %1 erledigt, %2 abweichend, %3 fehlgeschlagen</numerusform>
+            <numerusform>%n Geräte: %1 erledigt, %2 abweichend, %3 fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FleetFile</name>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line number of the fleet file, %2 what is wrong with it.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown word &quot;%1&quot; after the port (only code=CODE may follow it)</source>
+        <extracomment>%1 is the word as it was given; &quot;code=CODE&quot; stays as it is.</extracomment>
+        <translation>unbekanntes Wort „%1“ nach dem Anschluss (nur code=CODE darf folgen)</translation>
+    </message>
+    <message>
+        <source>the code is given twice</source>
+        <translation>der Code ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>the code is empty</source>
+        <translation>der Code ist leer</translation>
+    </message>
+    <message>
+        <source>%1 is listed already on line %2</source>
+        <extracomment>%1 is the port, %2 the line it was listed on first.</extracomment>
+        <translation>%1 steht schon in Zeile %2</translation>
+    </message>
+    <message>
+        <source>it lists no port</source>
+        <translation>sie nennt keinen Anschluss</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Change authorization code</source>
@@ -1518,6 +1799,11 @@ Code eingeben:</translation>
         <extracomment>Reconnect Automatically is on after a lost connection.</extracomment>
         <translation>Sie wird wieder geöffnet, wenn das Gerät zurückkommt.</translation>
     </message>
+    <message>
+        <source>Audit Log…</source>
+        <extracomment>Opens the table of the applies recorded in the audit log.</extracomment>
+        <translation>Prüfprotokoll…</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>
@@ -1965,6 +2251,13 @@ The comparison now shows what the device holds. Nothing was sent; check the tick
         <translation>Das Gerät wurde seit dem Vergleich geändert: %1.<byte value="xd"/>
 Der Vergleich zeigt jetzt, was das Gerät enthält. Es wurde nichts gesendet; prüfen Sie die angehakten Felder und wenden Sie sie erneut an.</translation>
     </message>
+    <message>
+        <source>The apply could not be added to the audit log %1: %2<byte value="xd"/>
+The device keeps what was applied.</source>
+        <extracomment>%1 is the audit log&apos;s path, %2 the reason. The device was changed all the same.</extracomment>
+        <translation>Die Übertragung konnte nicht ins Prüfprotokoll %1 eingetragen werden: %2<byte value="xd"/>
+Das Gerät behält, was übertragen wurde.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileApply</name>
@@ -2311,6 +2604,31 @@ sent %2 of %n command(s), none confirmed</source>
         <source>Check the certificate of a TLS port (rfc2217+tls://, tcp+tls://) against the authorities in FILE as well as the system&apos;s.</source>
         <extracomment>FILE is the value name of the option, and should read as it is translated; the schemes stay as they are.</extracomment>
         <translation>Das Zertifikat eines TLS-Anschlusses (rfc2217+tls://, tcp+tls://) außer gegen die Zertifizierungsstellen des Systems auch gegen die in FILE prüfen.</translation>
+    </message>
+    <message>
+        <source>could not add the apply to the audit log %1: %2</source>
+        <extracomment>%1 is the audit log&apos;s path, %2 the reason. The device was changed all the same.</extracomment>
+        <translation>die Übertragung konnte nicht ins Prüfprotokoll %1 eingetragen werden: %2</translation>
+    </message>
+    <message>
+        <source>Add each apply to the audit log FILE instead of ~/.local/share/velkortools/audit.jsonl.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated.</extracomment>
+        <translation>Jede Übertragung in das Prüfprotokoll DATEI statt ~/.local/share/velkortools/audit.jsonl eintragen.</translation>
+    </message>
+    <message>
+        <source>Work every device listed in FILE (one port a line, optionally followed by code=CODE; # starts a comment) with --apply-config, --compare or --read-config FOLDER, several at once.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated; the option names stay as they are.</extracomment>
+        <translation>Jedes in DATEI aufgeführte Gerät (ein Anschluss pro Zeile, optional gefolgt von code=CODE; # beginnt einen Kommentar) mit --apply-config, --compare oder --read-config ORDNER bearbeiten, mehrere zugleich.</translation>
+    </message>
+    <message>
+        <source>With --fleet: work up to N devices at once (4 if not given).</source>
+        <extracomment>N is the value name of the option, and should read as it is translated.</extracomment>
+        <translation>Mit --fleet: bis zu N Geräte zugleich bearbeiten (4, wenn nicht angegeben).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The value of --jobs in --help: a number.</extracomment>
+        <translation>N</translation>
     </message>
 </context>
 <context>

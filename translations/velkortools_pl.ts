@@ -71,6 +71,115 @@ zespół VelkorTools</translation>
     </message>
 </context>
 <context>
+    <name>AuditLog</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+</context>
+<context>
+    <name>AuditWindow</name>
+    <message>
+        <source>Audit Log</source>
+        <translation>Dziennik audytu</translation>
+    </message>
+    <message>
+        <source>Device or port</source>
+        <extracomment>The filter of the audit log: a part of a device&apos;s name or port.</extracomment>
+        <translation>Urządzenie lub port</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <extracomment>The label of the filter; the &amp; marks its access key.</extracomment>
+        <translation>&amp;Urządzenie:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Użytkownik</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Fields changed</source>
+        <translation>Zmienione pola</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The applies recorded in %1.</source>
+        <extracomment>%1 is the audit log&apos;s path.</extracomment>
+        <translation>Zastosowania zapisane w %1.</translation>
+    </message>
+    <message>
+        <source>The audit log %1 cannot be read: %2</source>
+        <extracomment>%1 is the audit log&apos;s path, %2 why it cannot be read.</extracomment>
+        <translation>Nie można odczytać dziennika audytu %1: %2</translation>
+    </message>
+    <message>
+        <source>The log is long: only its last %1 MB are shown.</source>
+        <extracomment>%1 is a size in megabytes.</extracomment>
+        <translation>Dziennik jest długi: pokazano tylko ostatnie %1 MB.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) that are not entries were skipped.</source>
+        <translation>
+            <numerusform>Pominięto %n wiersz, który nie jest wpisem.</numerusform>
+            <numerusform>Pominięto %n wiersze, które nie są wpisami.</numerusform>
+            <numerusform>Pominięto %n wierszy, które nie są wpisami.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The fields the read-back confirmed, %2 the fields that were to change.</extracomment>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <extracomment>The result of an apply: every field confirmed by reading back.</extracomment>
+        <translation>potwierdzone</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <extracomment>The result of an apply: some field still differs after it.</extracomment>
+        <translation>różni się</translation>
+    </message>
+    <message>
+        <source>failed %1</source>
+        <extracomment>The result of an apply that stopped; %1 says why (may be empty).</extracomment>
+        <translation>nieudane %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n entry(ies) shown.</source>
+        <extracomment>%1 is the number of entries shown, %n all entries read.</extracomment>
+        <translation>
+            <numerusform>Pokazano %1 z %n wpisu.</numerusform>
+            <numerusform>Pokazano %1 z %n wpisów.</numerusform>
+            <numerusform>Pokazano %1 z %n wpisów.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CompareWindow</name>
     <message>
         <source>read only</source>
@@ -1073,6 +1182,184 @@ reboot, on, off</translation>
     </message>
 </context>
 <context>
+    <name>Fleet</name>
+    <message>
+        <source>--fleet goes with one of --read-config, --compare, --apply-config</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--fleet idzie z jedną z opcji --read-config, --compare, --apply-config</translation>
+    </message>
+    <message>
+        <source>--jobs goes with --fleet</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--jobs idzie z --fleet</translation>
+    </message>
+    <message>
+        <source>--port and --fleet cannot be given together</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--port i --fleet nie mogą być podane razem</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --port, not with --fleet</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--dry-run idzie z --port, nie z --fleet</translation>
+    </message>
+    <message>
+        <source>--yes goes with --apply-config</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--yes idzie z --apply-config</translation>
+    </message>
+    <message>
+        <source>--include-secrets goes with --read-config</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--include-secrets idzie z --read-config</translation>
+    </message>
+    <message>
+        <source>--jobs takes a number from 1 to %1</source>
+        <extracomment>%1 is the largest number allowed.</extracomment>
+        <translation>--jobs przyjmuje liczbę od 1 do %1</translation>
+    </message>
+    <message>
+        <source>cannot read the fleet file %1: %2</source>
+        <extracomment>%1 is the fleet file&apos;s path, %2 the reason.</extracomment>
+        <translation>nie można odczytać listy urządzeń %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the fleet file&apos;s path, %2 a line number and what is wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no device was worked</source>
+        <extracomment>Nothing was done: the fleet file has errors.</extracomment>
+        <translation>nie obsłużono żadnego urządzenia</translation>
+    </message>
+    <message>
+        <source>the fleet file %1 holds codes and other users may read or change it; make it its owner&apos;s only (chmod 600)</source>
+        <translation>lista urządzeń %1 zawiera kody, a inni użytkownicy mogą ją czytać lub zmieniać; udostępnij ją tylko właścicielowi (chmod 600)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>%1 is the folder named by --read-config.</extracomment>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>%1 (see --help)</source>
+        <extracomment>%1 is what is wrong with the command line.</extracomment>
+        <translation>%1 (zobacz --help)</translation>
+    </message>
+    <message>
+        <source>not changing the devices without a confirmation: standard input is not a terminal; pass --yes to apply without asking</source>
+        <extracomment>The option name stays as it is.</extracomment>
+        <translation>urządzenia nie zostaną zmienione bez potwierdzenia: standardowe wejście nie jest terminalem; podaj --yes, aby zastosować bez pytania</translation>
+    </message>
+    <message numerus="yes">
+        <source>Apply the profile to %n device(s)?</source>
+        <extracomment>Asked on the terminal, followed by &quot;[y/N]&quot;.</extracomment>
+        <translation>
+            <numerusform>Zastosować profil do %n urządzenia?</numerusform>
+            <numerusform>Zastosować profil do %n urządzeń?</numerusform>
+            <numerusform>Zastosować profil do %n urządzeń?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starting %1</source>
+        <extracomment>Progress on the terminal; %1 is the port.</extracomment>
+        <translation>uruchamianie %1</translation>
+    </message>
+    <message>
+        <source>could not save %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) changed</source>
+        <extracomment>A column of the fleet table: how many fields the apply changed.</extracomment>
+        <translation>
+            <numerusform>zmieniono %n pole</numerusform>
+            <numerusform>zmieniono %n pola</numerusform>
+            <numerusform>zmieniono %n pól</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) differ</source>
+        <extracomment>A column of the fleet table: how many fields differ from the profile.</extracomment>
+        <translation>
+            <numerusform>%n pole się różni</numerusform>
+            <numerusform>%n pola się różnią</numerusform>
+            <numerusform>%n pól się różni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <extracomment>The state of a device in the fleet table: its configuration was saved.</extracomment>
+        <translation>zapisano</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <extracomment>The state of a device in the fleet table: it holds the profile.</extracomment>
+        <translation>takie same</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <extracomment>The state of a device in the fleet table: the apply was confirmed by reading back.</extracomment>
+        <translation>potwierdzone</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <extracomment>The state of a device in the fleet table: it still differs from the profile.</extracomment>
+        <translation>różni się</translation>
+    </message>
+    <message>
+        <source>confirmed, not in the audit log</source>
+        <extracomment>The state of a device in the fleet table: confirmed, but not in the audit log.</extracomment>
+        <translation>potwierdzone, nie ma w dzienniku audytu</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <extracomment>The state of a device in the fleet table: it failed.</extracomment>
+        <translation>nieudane</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s): %1 done, %2 differ, %3 failed</source>
+        <extracomment>The last line of the fleet table; %1 how many are done, %2 differ, %3 failed.</extracomment>
+        <translation>
+            <numerusform>%n urządzenie: %1 gotowe, %2 różnych, %3 nieudanych</numerusform>
+            <numerusform>%n urządzenia: %1 gotowe, %2 różnych, %3 nieudanych</numerusform>
+            <numerusform>%n urządzeń: %1 gotowe, %2 różnych, %3 nieudanych</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FleetFile</name>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line number of the fleet file, %2 what is wrong with it.</extracomment>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown word &quot;%1&quot; after the port (only code=CODE may follow it)</source>
+        <extracomment>%1 is the word as it was given; &quot;code=CODE&quot; stays as it is.</extracomment>
+        <translation>nieznane słowo „%1” po porcie (może po nim wystąpić tylko code=CODE)</translation>
+    </message>
+    <message>
+        <source>the code is given twice</source>
+        <translation>kod podano dwukrotnie</translation>
+    </message>
+    <message>
+        <source>the code is empty</source>
+        <translation>kod jest pusty</translation>
+    </message>
+    <message>
+        <source>%1 is listed already on line %2</source>
+        <extracomment>%1 is the port, %2 the line it was listed on first.</extracomment>
+        <translation>%1 jest już na liście w wierszu %2</translation>
+    </message>
+    <message>
+        <source>it lists no port</source>
+        <translation>nie zawiera żadnego portu</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Change authorization code</source>
@@ -1526,6 +1813,11 @@ Wprowadź kod:</translation>
         <extracomment>Reconnect Automatically is on after a lost connection.</extracomment>
         <translation>Zostanie otwarte ponownie, gdy urządzenie wróci.</translation>
     </message>
+    <message>
+        <source>Audit Log…</source>
+        <extracomment>Opens the table of the applies recorded in the audit log.</extracomment>
+        <translation>Dziennik audytu…</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>
@@ -1975,6 +2267,13 @@ The comparison now shows what the device holds. Nothing was sent; check the tick
         <translation>Urządzenie zmieniło się od porównania: %1.<byte value="xd"/>
 Porównanie pokazuje teraz to, co zawiera urządzenie. Nic nie wysłano; sprawdź zaznaczone pola i zastosuj ponownie.</translation>
     </message>
+    <message>
+        <source>The apply could not be added to the audit log %1: %2<byte value="xd"/>
+The device keeps what was applied.</source>
+        <extracomment>%1 is the audit log&apos;s path, %2 the reason. The device was changed all the same.</extracomment>
+        <translation>Nie można dodać zastosowania do dziennika audytu %1: %2<byte value="xd"/>
+Urządzenie zachowuje to, co zastosowano.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileApply</name>
@@ -2329,6 +2628,31 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <source>Check the certificate of a TLS port (rfc2217+tls://, tcp+tls://) against the authorities in FILE as well as the system&apos;s.</source>
         <extracomment>FILE is the value name of the option, and should read as it is translated; the schemes stay as they are.</extracomment>
         <translation>Sprawdzaj certyfikat portu TLS (rfc2217+tls://, tcp+tls://) względem urzędów certyfikacji z FILE, oprócz systemowych.</translation>
+    </message>
+    <message>
+        <source>could not add the apply to the audit log %1: %2</source>
+        <extracomment>%1 is the audit log&apos;s path, %2 the reason. The device was changed all the same.</extracomment>
+        <translation>nie można dodać zastosowania do dziennika audytu %1: %2</translation>
+    </message>
+    <message>
+        <source>Add each apply to the audit log FILE instead of ~/.local/share/velkortools/audit.jsonl.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated.</extracomment>
+        <translation>Dodawaj każde zastosowanie do dziennika audytu PLIK zamiast ~/.local/share/velkortools/audit.jsonl.</translation>
+    </message>
+    <message>
+        <source>Work every device listed in FILE (one port a line, optionally followed by code=CODE; # starts a comment) with --apply-config, --compare or --read-config FOLDER, several at once.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated; the option names stay as they are.</extracomment>
+        <translation>Obsłuż każde urządzenie z PLIKU (jeden port w wierszu, opcjonalnie z code=CODE; # zaczyna komentarz) za pomocą --apply-config, --compare lub --read-config FOLDER, kilka naraz.</translation>
+    </message>
+    <message>
+        <source>With --fleet: work up to N devices at once (4 if not given).</source>
+        <extracomment>N is the value name of the option, and should read as it is translated.</extracomment>
+        <translation>Z --fleet: obsługuj naraz do N urządzeń (4, jeśli nie podano).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The value of --jobs in --help: a number.</extracomment>
+        <translation>N</translation>
     </message>
 </context>
 <context>

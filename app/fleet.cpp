@@ -1,0 +1,436 @@
+#include "app/fleet.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "app/profilecli.h"
+#include "protocol/fileio.h"
+#include "protocol/fleetfile.h"
+#include "protocol/profile.h"
+#include "protocol/profileapply.h"
+
+namespace fleet {
+
+namespace {
+
+using profilecli::Status;
+
+// The longest fleet file read.
+constexpr qint64 kFleetFileLimit = 1024 * 1024;
+constexpr int kDefaultJobs = 4;
+constexpr int kMostJobs = 64;
+
+void write(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = protocol::escapedControls(text, true).toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void progress(const QString& text) {
+    write(stderr, QStringLiteral("velkortools: ") + text + QLatin1Char('\n'));
+}
+
+// A part of a file name: letters, digits, ".", "-" and "_" kept, every run of others one "_".
+QString namePart(const QString& text) {
+    static const QRegularExpression others(QStringLiteral("[^A-Za-z0-9._-]+"));
+    QString out = QString(text).replace(others, QStringLiteral("_"));
+    while (out.startsWith(QLatin1Char('.')) || out.startsWith(QLatin1Char('_')))
+        out.remove(0, 1);
+    return out.left(60);
+}
+
+class Fleet : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(Fleet)
+
+  public:
+    explicit Fleet(const QCommandLineParser& parser) : parser_(parser) {}
+
+    int exec() {
+        const QString file = parser_.value(QStringLiteral("fleet"));
+        const bool read = parser_.isSet(QStringLiteral("read-config"));
+        const bool compare = parser_.isSet(QStringLiteral("compare"));
+        const bool apply = parser_.isSet(QStringLiteral("apply-config"));
+        if (int(read) + int(compare) + int(apply) != 1)
+            //: The option names stay as they are.
+            return usage(tr("--fleet goes with one of --read-config, --compare, --apply-config"));
+        if (!parser_.isSet(QStringLiteral("fleet")))
+            //: The option names stay as they are.
+            return usage(tr("--jobs goes with --fleet"));
+        if (parser_.isSet(QStringLiteral("port")))
+            //: The option names stay as they are.
+            return usage(tr("--port and --fleet cannot be given together"));
+        if (parser_.isSet(QStringLiteral("dry-run")))
+            //: The option names stay as they are.
+            return usage(tr("--dry-run goes with --port, not with --fleet"));
+        if (parser_.isSet(QStringLiteral("yes")) && !apply)
+            //: The option names stay as they are.
+            return usage(tr("--yes goes with --apply-config"));
+        if (parser_.isSet(QStringLiteral("include-secrets")) && !read)
+            //: The option names stay as they are.
+            return usage(tr("--include-secrets goes with --read-config"));
+        if (parser_.isSet(QStringLiteral("jobs"))) {
+            bool ok = false;
+            jobs_ = parser_.value(QStringLiteral("jobs")).toInt(&ok);
+            if (!ok || jobs_ < 1 || jobs_ > kMostJobs)
+                //: %1 is the largest number allowed.
+                return usage(tr("--jobs takes a number from 1 to %1").arg(kMostJobs));
+        }
+        json_ = parser_.isSet(QStringLiteral("json"));
+
+        // The whole list is checked before any device is opened: a bad line starts nothing.
+        const fileio::Read bytes = fileio::readRegularFile(file, kFleetFileLimit);
+        if (!bytes.bytes) {
+            //: %1 is the fleet file's path, %2 the reason.
+            progress(tr("cannot read the fleet file %1: %2").arg(file, bytes.error));
+            return profilecli::BadFile;
+        }
+        const protocol::FleetList list = protocol::parseFleetFile(*bytes.bytes);
+        if (!list.errors.isEmpty()) {
+            for (const QString& error : list.errors)
+                //: %1 is the fleet file's path, %2 a line number and what is wrong with it.
+                progress(tr("%1: %2").arg(file, error));
+            //: Nothing was done: the fleet file has errors.
+            progress(tr("no device was worked"));
+            return profilecli::BadFile;
+        }
+        entries_ = list.entries;
+        for (const protocol::FleetEntry& entry : entries_)
+            if (entry.code) {
+                // As for a code file: a code others may read is no longer its owner's secret.
+                struct stat st {};
+                if (::stat(QFile::encodeName(file).constData(), &st) == 0 &&
+                    (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+                    progress(tr("the fleet file %1 holds codes and other users may read or "
+                                "change it; make it its owner's only (chmod 600)")
+                                 .arg(file));
+                    return profilecli::Usage;
+                }
+                break;
+            }
+
+        if (apply || compare) {
+            const QString path =
+                parser_.value(apply ? QStringLiteral("apply-config") : QStringLiteral("compare"));
+            const protocol::ProfileLoad load = protocol::loadProfile(path);
+            if (!load.profile) {
+                progress(load.message(path));
+                return profilecli::BadFile;
+            }
+        }
+        if (read) {
+            folder_ = parser_.value(QStringLiteral("read-config"));
+            if (!QDir().mkpath(folder_) || !QFileInfo(folder_).isDir()) {
+                //: %1 is the folder named by --read-config.
+                progress(tr("cannot make the folder %1").arg(folder_));
+                return profilecli::BadFile;
+            }
+        }
+        if (apply && !parser_.isSet(QStringLiteral("yes")) && !confirmed())
+            return profilecli::Usage;
+
+        action_ = read ? Read : compare ? Compare : Apply;
+        QEventLoop loop;
+        loop_ = &loop;
+        while (running_ < jobs_ && next_ < entries_.size())
+            start(next_++);
+        if (running_ > 0)
+            loop.exec();
+        loop_ = nullptr;
+        return finish();
+    }
+
+  private:
+    enum Action { Read, Compare, Apply };
+
+    struct Result {
+        int exitCode = -1;
+        QJsonObject report;
+    };
+
+    int usage(const QString& message) {
+        //: %1 is what is wrong with the command line.
+        progress(tr("%1 (see --help)").arg(message));
+        return profilecli::Usage;
+    }
+
+    bool confirmed() {
+        if (!::isatty(STDIN_FILENO)) {
+            //: The option name stays as it is.
+            progress(
+                tr("not changing the devices without a confirmation: standard input is not a "
+                   "terminal; pass --yes to apply without asking"));
+            return false;
+        }
+        // The answer is read as y or n whatever the language, so "[y/N]" is not translated.
+        //: Asked on the terminal, followed by "[y/N]".
+        write(stderr, tr("Apply the profile to %n device(s)?", nullptr, int(entries_.size())) +
+                          QStringLiteral(" [y/N] "));
+        char answer[16] = {};
+        if (!std::fgets(answer, sizeof answer, stdin))
+            return false;
+        return answer[0] == 'y' || answer[0] == 'Y';
+    }
+
+    // The file a device's configuration goes to until its name is known.
+    QString partPath(int index) const {
+        return QDir(folder_).filePath(
+            QStringLiteral(".fleet-%1-%2.part").arg(::getpid()).arg(index));
+    }
+
+    void start(int index) {
+        const protocol::FleetEntry& entry = entries_[index];
+        QStringList args{QStringLiteral("--port"), entry.port, QStringLiteral("--json")};
+        switch (action_) {
+            case Read:
+                args << QStringLiteral("--read-config") << partPath(index);
+                if (parser_.isSet(QStringLiteral("include-secrets")))
+                    args << QStringLiteral("--include-secrets");
+                break;
+            case Compare:
+                args << QStringLiteral("--compare") << parser_.value(QStringLiteral("compare"));
+                break;
+            case Apply:
+                // Asked once for all (or --yes) before any was started.
+                args << QStringLiteral("--apply-config")
+                     << parser_.value(QStringLiteral("apply-config")) << QStringLiteral("--yes");
+                break;
+        }
+        for (const char* name : {"ca", "audit"})
+            if (parser_.isSet(QLatin1String(name)))
+                args << QStringLiteral("--") + QLatin1String(name)
+                     << parser_.value(QLatin1String(name));
+        // The code goes to the device's program in its environment, never in its arguments,
+        // which every user can see: the line's own code first, then --code.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (entry.code)
+            env.insert(QStringLiteral("VELKOR_CODE"), QString::fromUtf8(*entry.code));
+        else if (parser_.isSet(QStringLiteral("code-file")))
+            args << QStringLiteral("--code-file") << parser_.value(QStringLiteral("code-file"));
+        else if (parser_.isSet(QStringLiteral("code")))
+            env.insert(QStringLiteral("VELKOR_CODE"), parser_.value(QStringLiteral("code")));
+
+        auto* process = new QProcess(this);
+        process->setProcessEnvironment(env);
+        process->setStandardInputFile(QProcess::nullDevice());
+        ++running_;
+        connect(process, &QProcess::finished, this,
+                [this, process, index](int code, QProcess::ExitStatus how) {
+                    done(index, process, how == QProcess::NormalExit ? code : -1);
+                });
+        connect(process, &QProcess::errorOccurred, this,
+                [this, process, index](QProcess::ProcessError e) {
+                    if (e == QProcess::FailedToStart)
+                        done(index, process, -1);
+                });
+        //: Progress on the terminal; %1 is the port.
+        progress(tr("starting %1").arg(entry.port));
+        process->start(QCoreApplication::applicationFilePath(), args);
+    }
+
+    // The last thing the device's program said on its error output: why it failed.
+    static QString lastMessage(QProcess* process) {
+        const QList<QByteArray> lines = process->readAllStandardError().trimmed().split('\n');
+        QString last = QString::fromUtf8(lines.last()).trimmed();
+        if (last.startsWith(QLatin1String("velkortools: ")))
+            last.remove(0, 13);
+        if (last.isEmpty())
+            last = process->errorString();
+        return last;
+    }
+
+    void done(int index, QProcess* process, int exitCode) {
+        if (process->property("done").toBool())
+            return;  // a start that failed reports an error and no finish, but be sure
+        process->setProperty("done", true);
+        const protocol::FleetEntry& entry = entries_[index];
+        QJsonObject report = QJsonDocument::fromJson(process->readAllStandardOutput()).object();
+        report.insert(QStringLiteral("port"), entry.port);
+        report.insert(QStringLiteral("line"), entry.line);
+        report.insert(QStringLiteral("exitCode"), exitCode);
+        QString why = report.value(QStringLiteral("error")).toString();
+        const QString stderrLast = lastMessage(process);
+        if (exitCode != profilecli::Done && exitCode != profilecli::Different && why.isEmpty())
+            why = exitCode == profilecli::AuditFailed
+                      ? report.value(QStringLiteral("auditError")).toString()
+                      : stderrLast;
+        if (action_ == Read)
+            placeReadFile(index, exitCode, report, why);
+
+        QString state;
+        if (exitCode == profilecli::Done)
+            state = action_ == Read      ? QStringLiteral("saved")
+                    : action_ == Compare ? QStringLiteral("same")
+                                         : QStringLiteral("confirmed");
+        else if (exitCode == profilecli::Different)
+            state = QStringLiteral("differs");
+        else if (exitCode == profilecli::AuditFailed)
+            state = QStringLiteral("not audited");
+        else
+            state = QStringLiteral("failed");
+        report.insert(QStringLiteral("state"), state);
+        if (!why.isEmpty())
+            report.insert(QStringLiteral("why"), why);
+        results_.append(report);
+        if (!json_)
+            printLine(report, state, why);
+
+        process->deleteLater();
+        --running_;
+        if (next_ < entries_.size())
+            start(next_++);
+        else if (running_ == 0 && loop_)
+            loop_->quit();
+    }
+
+    // Gives the configuration read its name: the device's name and its port, never the name of
+    // another device's file of this run.
+    void placeReadFile(int index, int& exitCode, QJsonObject& report, QString& why) {
+        const QString part = partPath(index);
+        if (exitCode != profilecli::Done) {
+            QFile::remove(part);
+            return;
+        }
+        QString device = namePart(report.value(QStringLiteral("deviceName")).toString());
+        if (device.isEmpty())
+            device = QStringLiteral("device");
+        const QString base = device + QLatin1Char('_') + namePart(entries_[index].port);
+        QString name = base + QStringLiteral(".json");
+        for (int n = 2; taken_.contains(name); ++n)
+            name = base + QStringLiteral("-%1.json").arg(n);
+        taken_.insert(name);
+        const QString target = QDir(folder_).filePath(name);
+        if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) !=
+            0) {
+            //: %1 is the file's path, %2 the reason.
+            why = tr("could not save %1: %2").arg(target, fileio::reason(errno));
+            QFile::remove(part);
+            exitCode = profilecli::BadFile;
+            report.insert(QStringLiteral("exitCode"), exitCode);
+            report.insert(QStringLiteral("ok"), false);
+            return;
+        }
+        report.insert(QStringLiteral("file"), target);
+    }
+
+    void printLine(const QJsonObject& report, const QString& state, const QString& why) {
+        QString changed;
+        if (action_ == Apply && report.contains(QStringLiteral("fields"))) {
+            int confirmed = 0;
+            for (const QJsonValue& f : report.value(QStringLiteral("fields")).toArray())
+                confirmed += f.toObject().value(QStringLiteral("confirmed")).toBool() ? 1 : 0;
+            //: A column of the fleet table: how many fields the apply changed.
+            changed = tr("%n field(s) changed", nullptr, confirmed);
+        } else if (action_ == Compare && report.contains(QStringLiteral("differing"))) {
+            //: A column of the fleet table: how many fields differ from the profile.
+            changed = tr("%n field(s) differ", nullptr,
+                         report.value(QStringLiteral("differing")).toInt());
+        } else if (action_ == Read && report.contains(QStringLiteral("file"))) {
+            changed = report.value(QStringLiteral("file")).toString();
+        } else {
+            changed = QStringLiteral("-");
+        }
+        QString shown;
+        if (state == QLatin1String("saved"))
+            //: The state of a device in the fleet table: its configuration was saved.
+            shown = tr("saved");
+        else if (state == QLatin1String("same"))
+            //: The state of a device in the fleet table: it holds the profile.
+            shown = tr("same");
+        else if (state == QLatin1String("confirmed"))
+            //: The state of a device in the fleet table: the apply was confirmed by reading back.
+            shown = tr("confirmed");
+        else if (state == QLatin1String("differs"))
+            //: The state of a device in the fleet table: it still differs from the profile.
+            shown = tr("differs");
+        else if (state == QLatin1String("not audited"))
+            //: The state of a device in the fleet table: confirmed, but not in the audit log.
+            shown = tr("confirmed, not in the audit log");
+        else
+            //: The state of a device in the fleet table: it failed.
+            shown = tr("failed");
+        if (!why.isEmpty())
+            shown += QStringLiteral(": ") + why;
+        const QString device = report.value(QStringLiteral("deviceName")).toString();
+        write(stdout, QStringLiteral("%1  %2  %3  %4\n")
+                          .arg(report.value(QStringLiteral("port")).toString(), -24)
+                          .arg(device.isEmpty() ? QStringLiteral("-") : device, -16)
+                          .arg(changed, -20)
+                          .arg(shown));
+    }
+
+    int finish() {
+        int failed = 0, differing = 0, unaudited = 0;
+        for (const QJsonObject& r : std::as_const(results_)) {
+            const int code = r.value(QStringLiteral("exitCode")).toInt();
+            failed += code != profilecli::Done && code != profilecli::Different &&
+                              code != profilecli::AuditFailed
+                          ? 1
+                          : 0;
+            differing += code == profilecli::Different ? 1 : 0;
+            unaudited += code == profilecli::AuditFailed ? 1 : 0;
+        }
+        const int good = int(results_.size()) - failed - differing - unaudited;
+        if (json_) {
+            QJsonArray devices;
+            for (const QJsonObject& r : std::as_const(results_))
+                devices.append(r);
+            const QByteArray text =
+                QJsonDocument(QJsonObject{{QStringLiteral("ok"), good == results_.size()},
+                                          {QStringLiteral("devices"), devices}})
+                    .toJson();
+            std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        } else {
+            //: The last line of the fleet table; %1 how many are done, %2 differ, %3 failed.
+            write(stdout,
+                  tr("%n device(s): %1 done, %2 differ, %3 failed", nullptr, int(results_.size()))
+                          .arg(good + unaudited)
+                          .arg(differing)
+                          .arg(failed) +
+                      QLatin1Char('\n'));
+        }
+        if (failed > 0)
+            return profilecli::DeviceFault;
+        if (differing > 0)
+            return profilecli::Different;
+        return unaudited > 0 ? profilecli::AuditFailed : profilecli::Done;
+    }
+
+    const QCommandLineParser& parser_;
+    QList<protocol::FleetEntry> entries_;
+    Action action_ = Apply;
+    int jobs_ = kDefaultJobs;
+    bool json_ = false;
+    QString folder_;
+    QSet<QString> taken_;
+    qsizetype next_ = 0;
+    int running_ = 0;
+    QList<QJsonObject> results_;
+    QEventLoop* loop_ = nullptr;
+};
+
+}  // namespace
+
+bool requested(const QCommandLineParser& parser) {
+    return parser.isSet(QStringLiteral("fleet")) || parser.isSet(QStringLiteral("jobs"));
+}
+
+int run(const QCommandLineParser& parser) {
+    Fleet fleet(parser);
+    return fleet.exec();
+}
+
+}  // namespace fleet

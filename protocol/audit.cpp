@@ -1,0 +1,114 @@
+#include "protocol/audit.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace protocol {
+
+QString sha256Hex(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QString fieldText(const Profile& profile, const char* name) {
+    const int at = settingsFieldIndex(name);
+    return at >= 0 && profile.settings[size_t(at)]
+               ? QString::fromUtf8(*profile.settings[size_t(at)])
+               : QString();
+}
+
+QString secretDigest(const QByteArray& value) {
+    return QStringLiteral("sha256:") + sha256Hex(value).left(16);
+}
+
+QList<AuditField> auditFields(const QList<CompareRow>& applied, const QList<ApplyCheck>& checks) {
+    QList<AuditField> out;
+    for (qsizetype i = 0; i < applied.size(); ++i) {
+        const CompareRow& row = applied[i];
+        AuditField f;
+        f.field = row.field;
+        f.before = row.device;
+        f.sent = row.profile;
+        f.secret = row.secret;
+        for (const ApplyCheck& check : checks)
+            if (check.row.item == row.item) {
+                f.after = check.now;
+                f.confirmed = check.confirmed;
+            }
+        out.append(f);
+    }
+    return out;
+}
+
+namespace {
+
+// A value as the log keeps it: text, null when not known, a digest for a secret. A value that
+// is not UTF-8 is kept as the replacement characters it decodes to.
+QJsonValue logged(const std::optional<QByteArray>& value, bool secret) {
+    if (!value)
+        return QJsonValue::Null;
+    return secret ? secretDigest(*value) : QString::fromUtf8(*value);
+}
+
+QString text(const QJsonObject& o, const char* key) {
+    return o.value(QLatin1String(key)).toString();
+}
+
+}  // namespace
+
+QByteArray auditLine(const AuditRecord& r) {
+    QJsonArray fields;
+    for (const AuditField& f : r.fields)
+        fields.append(QJsonObject{{QStringLiteral("field"), f.field},
+                                  {QStringLiteral("before"), logged(f.before, f.secret)},
+                                  {QStringLiteral("sent"), logged(f.sent, f.secret)},
+                                  {QStringLiteral("readBack"), logged(f.after, f.secret)},
+                                  {QStringLiteral("confirmed"), f.confirmed},
+                                  {QStringLiteral("secret"), f.secret}});
+    QJsonObject o{{QStringLiteral("time"),
+                   r.time.toOffsetFromUtc(r.time.offsetFromUtc()).toString(Qt::ISODateWithMs)},
+                  {QStringLiteral("user"), r.user},
+                  {QStringLiteral("host"), r.host},
+                  {QStringLiteral("origin"), r.origin},
+                  {QStringLiteral("port"), r.port},
+                  {QStringLiteral("device"), r.device},
+                  {QStringLiteral("firmware"), r.firmware},
+                  {QStringLiteral("usbSerial"),
+                   r.usbSerial.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(r.usbSerial)},
+                  {QStringLiteral("profile"), r.profileFile},
+                  {QStringLiteral("profileSha256"), r.profileSha256},
+                  {QStringLiteral("result"), r.result},
+                  {QStringLiteral("sent"), r.sent},
+                  {QStringLiteral("fields"), fields}};
+    if (!r.error.isEmpty())
+        o.insert(QStringLiteral("error"), r.error);
+    // Compact JSON escapes line feeds inside strings, so the entry is one line.
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+std::optional<AuditSummary> parseAuditLine(const QByteArray& line) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject o = doc.object();
+    AuditSummary s;
+    s.time = QDateTime::fromString(text(o, "time"), Qt::ISODateWithMs);
+    if (!s.time.isValid() || !o.value(QLatin1String("fields")).isArray())
+        return std::nullopt;
+    s.user = text(o, "user");
+    s.host = text(o, "host");
+    s.port = text(o, "port");
+    s.device = text(o, "device");
+    s.profileFile = text(o, "profile");
+    s.result = text(o, "result");
+    s.error = text(o, "error");
+    const QJsonArray fields = o.value(QLatin1String("fields")).toArray();
+    s.fields = int(fields.size());
+    for (const QJsonValue& f : fields)
+        s.fieldsChanged += f.toObject().value(QLatin1String("confirmed")).toBool() ? 1 : 0;
+    return s;
+}
+
+}  // namespace protocol

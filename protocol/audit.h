@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "protocol/profileapply.h"
+
+// One entry of the audit trail: who applied which profile to which device, and for each field the
+// value before, the value sent and the value read back. An entry is one line of JSON; secret
+// values are never written, only a digest that tells two values apart.
+namespace protocol {
+
+// What stands in for a secret: "sha256:" and the first 16 hex digits of the value's SHA-256.
+QString secretDigest(const QByteArray& value);
+
+// A settings field of a profile as text ("NAME", "VERSION"); empty when the profile lacks it.
+QString fieldText(const Profile& profile, const char* name);
+
+// SHA-256 of `bytes` in hex.
+QString sha256Hex(const QByteArray& bytes);
+
+struct AuditField {
+    QString field;
+    std::optional<QByteArray> before, sent, after;  // absent: not known (after: not read back)
+    bool secret = false;
+    bool confirmed = false;
+};
+
+struct AuditRecord {
+    QDateTime time;
+    QString user, host;
+    QString origin;  // "window", "command line"
+    QString port, device, firmware, usbSerial;
+    QString profileFile, profileSha256;
+    QString result;  // "confirmed", "differs", "failed"
+    QString error;   // why it failed, when it did
+    int sent = 0;    // command lines that went out
+    QList<AuditField> fields;
+};
+
+// The fields of an apply: each row that was to be applied, with what the read-back showed of it
+// (`checks` empty when nothing was read back).
+QList<AuditField> auditFields(const QList<CompareRow>& applied, const QList<ApplyCheck>& checks);
+
+// The entry as one line of JSON, ending in a line feed and holding no other.
+QByteArray auditLine(const AuditRecord& record);
+
+// What the audit window shows of an entry.
+struct AuditSummary {
+    QDateTime time;
+    QString user, host, port, device, profileFile, result, error;
+    int fieldsChanged = 0;  // fields confirmed by the read-back
+    int fields = 0;         // fields that were to change
+};
+
+// One line of the audit log, or nothing when it is not an entry.
+std::optional<AuditSummary> parseAuditLine(const QByteArray& line);
+
+}  // namespace protocol

@@ -1,0 +1,164 @@
+// The audit trail from the window: an apply from the comparison window adds its entry, a log that
+// cannot be written is said, and File > Audit Log shows the entries, filtered by device, whatever
+// else the file holds. Against the real device simulator.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/auditwindow.h"
+#include "app/comparewindow.h"
+#include "device/auditlog.h"
+#include "protocol/audit.h"
+#include "support/fixture.h"
+#include "support/simprocess.h"
+
+using namespace protocol;
+
+namespace {
+
+QList<QJsonObject> entries(const QString& path) {
+    QFile f(path);
+    QList<QJsonObject> out;
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (!line.isEmpty())
+                out.append(QJsonDocument::fromJson(line).object());
+    return out;
+}
+
+// The rows of the audit window's table not hidden by its filter, by their Device cell.
+QStringList shownDevices(QTableWidget* table) {
+    QStringList out;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (!table->isRowHidden(r))
+            out.append(table->item(r, AuditWindow::Device)->text());
+    return out;
+}
+
+}  // namespace
+
+class AuditWindowTest : public QObject {
+    Q_OBJECT
+
+    // Connects the window to `sim`, compares it with the profile at `path` and applies every
+    // ticked field, answering Yes.
+    static bool applyFromWindow(WindowFixture& rig, Sim& sim, const QString& path) {
+        control<PortComboBox>(rig.w(), "ComBox")->setEditText(sim.link);
+        if (!rig.connect())
+            return false;
+        rig.dialogs.fileNames.enqueue(path);
+        control<QAction>(rig.w(), "MenuCompareProfile")->trigger();
+        CompareWindow* compare = rig.w().compareWindow();
+        if (!compare || !compare->isVisible())
+            return false;
+        rig.dialogs.answers.enqueue(true);
+        clickAt(control<QPushButton>(compare, "BtApplyProfile"));
+        return true;
+    }
+
+  private slots:
+    void windowApplyIsAudited() {
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString profile = dir.filePath("changed.json"), audit = dir.filePath("audit.jsonl");
+        QVERIFY(writeFile(profile, changedProfile()));
+        auditlog::setPath(audit);
+        WindowFixture rig;
+        QVERIFY(applyFromWindow(rig, sim, profile));
+        QCOMPARE(sim.settingCommands().size(), kChangedCommands);
+
+        const QList<QJsonObject> log = entries(audit);
+        QCOMPARE(log.size(), 1);
+        const QJsonObject e = log.first();
+        QCOMPARE(e.value("origin").toString(), QString("window"));
+        QCOMPARE(e.value("port").toString(), sim.link);
+        QCOMPARE(e.value("device").toString(), QString("Velkor"));
+        QCOMPARE(e.value("result").toString(), QString("confirmed"));
+        QCOMPARE(e.value("sent").toInt(), kChangedCommands);
+        QCOMPARE(e.value("profile").toString(), QString("changed.json"));
+        QCOMPARE(e.value("profileSha256").toString(), sha256Hex(changedProfile()));
+        QCOMPARE(e.value("fields").toArray().size(), kChangedItems);
+        for (const QJsonValue& v : e.value("fields").toArray()) {
+            const QJsonObject f = v.toObject();
+            QVERIFY2(f.value("confirmed").toBool(), qPrintable(f.value("field").toString()));
+            if (f.value("field").toString() == "PIN") {
+                QCOMPARE(f.value("sent").toString(), secretDigest("9876"));
+                QCOMPARE(f.value("readBack").toString(), secretDigest("9876"));
+            }
+        }
+        QFile raw(audit);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QByteArray text = raw.readAll();
+        raw.close();
+        QVERIFY(!text.contains("\"9876\"") && !text.contains("pw1") && !text.contains("\"4321\""));
+
+        // The log in the window, with a garbage line and another device's entry after it.
+        AuditRecord other;
+        other.time = QDateTime::currentDateTime();
+        other.device = "Boiler room";
+        other.port = "tcp://10.0.0.9:2000";
+        other.result = "failed";
+        other.error = "The device went away";
+        {
+            QFile append(audit);
+            QVERIFY(append.open(QIODevice::Append));
+            append.write("{\"not\": \"an entry\"\n\x01garbage\n");
+        }
+        QCOMPARE(auditlog::append(audit, auditLine(other)), QString());
+
+        control<QAction>(rig.w(), "MenuAuditLog")->trigger();
+        auto* window = rig.w().findChild<AuditWindow*>();
+        QVERIFY(window && window->isVisible());
+        auto* table = control<QTableWidget>(window, "AuditTable");
+        QCOMPARE(shownDevices(table), (QStringList{"Boiler room", "Velkor"}));  // newest first
+        QCOMPARE(table->item(1, AuditWindow::Changed)->text(), QString("45 of 45"));
+        QCOMPARE(table->item(1, AuditWindow::Result)->text(), QString("confirmed"));
+        QCOMPARE(table->item(0, AuditWindow::Result)->text(),
+                 QString("failed The device went away"));
+        QVERIFY2(control<QLabel>(window, "AuditSource")
+                     ->text()
+                     .contains("2 line(s) that are not entries were skipped."),
+                 qPrintable(control<QLabel>(window, "AuditSource")->text()));
+
+        // Typed into the filter: only the boiler's entry; by port as well.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* filter = control<QLineEdit>(window, "AuditFilter");
+        clickAt(filter);
+        QCOMPARE(QApplication::focusWidget(), filter);
+        QTest::keyClicks(QApplication::focusWidget(), "BOIL");
+        QCOMPARE(shownDevices(table), QStringList{"Boiler room"});
+        QCOMPARE(control<QLabel>(window, "AuditSummary")->text(),
+                 QString("1 of 2 entry(ies) shown."));
+        filter->clear();
+        QTest::keyClicks(QApplication::focusWidget(), sim.link.right(8));
+        QCOMPARE(shownDevices(table), QStringList{"Velkor"});
+        QCOMPARE(rig.dialogs.unexpected, 0);
+    }
+
+    // A log that cannot be written is said over the comparison; the device keeps the change.
+    void auditWriteFails() {
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString profile = dir.filePath("name.json");
+        QVERIFY(writeFile(profile, R"({"formatVersion": 1, "settings": {"NAME": "Tank"}})"));
+        QVERIFY(QDir().mkpath(dir.filePath("folder")));
+        auditlog::setPath(dir.filePath("folder"));
+        WindowFixture rig;
+        QVERIFY(applyFromWindow(rig, sim, profile));
+        QCOMPARE(sim.settingCommands(), QStringList{"name=Tank"});
+        QVERIFY(rig.dialogs.last("message"));
+        QVERIFY2(rig.dialogs.last("message")->text.startsWith(
+                     "The apply could not be added to the audit log " + dir.filePath("folder")),
+                 qPrintable(rig.dialogs.last("message")->text));
+        QCOMPARE(rig.w().compareWindow()->rows().isEmpty(), false);
+    }
+};
+
+QTEST_MAIN(AuditWindowTest)
+#include "test_auditwindow.moc"

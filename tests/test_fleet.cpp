@@ -1,0 +1,496 @@
+// A fleet of devices worked at once from the command line, and the audit trail every apply
+// leaves: the real program against real simulators (one behind a real ser2net when it is
+// installed), each run in its own temporary folder.
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "device/auditlog.h"
+#include "protocol/audit.h"
+#include "protocol/fleetfile.h"
+#include "support/fulldisk.h"
+#include "support/ser2net.h"
+#include "support/simprocess.h"
+#include "support/toolprocess.h"
+
+using namespace protocol;
+
+namespace {
+
+// The secrets of changedProfile(): none of them may ever be in an audit log.
+const QByteArrayList kSecrets{"4321", "9876", "pw1"};
+
+QList<QJsonObject> auditEntries(const QString& path, int* bad = nullptr) {
+    QFile f(path);
+    QList<QJsonObject> out;
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonDocument doc = QJsonDocument::fromJson(line);
+        if (doc.isObject())
+            out.append(doc.object());
+        else if (bad)
+            ++*bad;
+    }
+    return out;
+}
+
+// Every string anywhere in `value`.
+void strings(const QJsonValue& value, QStringList& out) {
+    if (value.isString())
+        out.append(value.toString());
+    else if (value.isArray())
+        for (const QJsonValue& v : value.toArray())
+            strings(v, out);
+    else if (value.isObject())
+        for (const QJsonValue& v : value.toObject())
+            strings(v, out);
+}
+
+CompareRow row(ProfileItem item, const QString& field, std::optional<QByteArray> device,
+               const QByteArray& profile, bool secret) {
+    CompareRow r;
+    r.item = item;
+    r.field = field;
+    r.device = device;
+    r.profile = profile;
+    r.differs = true;
+    r.secret = secret;
+    return r;
+}
+
+QJsonObject fieldOf(const QJsonObject& entry, const QString& name) {
+    for (const QJsonValue& f : entry.value("fields").toArray())
+        if (f.toObject().value("field").toString() == name)
+            return f.toObject();
+    return {};
+}
+
+}  // namespace
+
+class FleetTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // The fleet file: ports, codes, comments; a bad line names its number.
+    void fleetFile_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("ports");
+        QTest::addColumn<QStringList>("codes");  // "-" for none
+        QTest::addColumn<QString>("error");      // a part of the first error; empty: none
+        QTest::newRow("ports, blanks, comments")
+            << QByteArray("# bench\n/dev/ttyACM0\n\n  rfc2217://h:2000   # pump house\n")
+            << QStringList{"/dev/ttyACM0", "rfc2217://h:2000"} << QStringList{"-", "-"}
+            << QString();
+        QTest::newRow("codes, CR line ends")
+            << QByteArray("/dev/a code=1234\r\ntcp+tls://h:3 code=x#y\r\n")
+            << QStringList{"/dev/a", "tcp+tls://h:3"} << QStringList{"1234", "x#y"} << QString();
+        QTest::newRow("unknown word") << QByteArray("/dev/a\n\n/dev/b pin=1\n") << QStringList{}
+                                      << QStringList{} << "line 3: unknown word \"pin=1\"";
+        QTest::newRow("empty code") << QByteArray("/dev/a code=\n") << QStringList{}
+                                    << QStringList{} << "line 1: the code is empty";
+        QTest::newRow("code twice") << QByteArray("/dev/a code=1 code=2\n") << QStringList{}
+                                    << QStringList{} << "line 1: the code is given twice";
+        QTest::newRow("port twice")
+            << QByteArray("/dev/a\n# x\n/dev/a code=3\n") << QStringList{} << QStringList{}
+            << "line 3: /dev/a is listed already on line 1";
+        QTest::newRow("nothing") << QByteArray("# only a comment\n\n") << QStringList{}
+                                 << QStringList{} << "lists no port";
+    }
+    void fleetFile() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, ports);
+        QFETCH(QStringList, codes);
+        QFETCH(QString, error);
+        const FleetList list = parseFleetFile(text);
+        if (!error.isEmpty()) {
+            QVERIFY2(!list.errors.isEmpty() && list.errors.first().contains(error),
+                     qPrintable(list.errors.join('|')));
+            return;
+        }
+        QCOMPARE(list.errors, QStringList());
+        QStringList gotPorts, gotCodes;
+        for (const FleetEntry& e : list.entries) {
+            gotPorts.append(e.port);
+            gotCodes.append(e.code ? QString::fromUtf8(*e.code) : QStringLiteral("-"));
+        }
+        QCOMPARE(gotPorts, ports);
+        QCOMPARE(gotCodes, codes);
+    }
+
+    // An entry is one line; a secret is a digest in every one of its three values; the summary
+    // the window shows reads it back.
+    void auditRecord() {
+        const CompareRow name =
+            row({ProfileItem::Setting, 0}, "NAME", QByteArray("Old\nname"), "New", false);
+        const CompareRow code =
+            row({ProfileItem::Setting, kCodeField}, "CODE", "1111", "4321", true);
+        const CompareRow slot =
+            row({ProfileItem::Number, 2}, "number 2", std::nullopt, "+44", false);
+        ApplyCheck nameCheck{name, QByteArray("New"), true};
+        ApplyCheck codeCheck{code, QByteArray("4321"), true};
+        ApplyCheck slotCheck{slot, QByteArray(""), false};
+        AuditRecord r;
+        r.time = QDateTime(QDate(2026, 3, 1), QTime(10, 20, 30), Qt::OffsetFromUTC, 3600);
+        r.user = "ann";
+        r.host = "bench";
+        r.port = "tcp://h:1";
+        r.device = "Pump 7";
+        r.firmware = "2.1";
+        r.profileFile = "p.json";
+        r.profileSha256 = sha256Hex("x");
+        r.result = "differs";
+        r.fields = auditFields({name, code, slot}, {slotCheck, nameCheck, codeCheck});
+        const QByteArray line = auditLine(r);
+        QVERIFY(line.endsWith('\n'));
+        QCOMPARE(line.count('\n'), 1);
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        QCOMPARE(o.value("time").toString(), QString("2026-03-01T10:20:30.000+01:00"));
+        QCOMPARE(o.value("usbSerial").isNull(), true);
+        const QJsonObject n = fieldOf(o, "NAME");
+        QCOMPARE(n.value("before").toString(), QString("Old\nname"));
+        QCOMPARE(n.value("readBack").toString(), QString("New"));
+        const QJsonObject c = fieldOf(o, "CODE");
+        QCOMPARE(c.value("before").toString(), secretDigest("1111"));
+        QCOMPARE(c.value("sent").toString(), secretDigest("4321"));
+        QCOMPARE(c.value("readBack").toString(), secretDigest("4321"));
+        QVERIFY(secretDigest("4321").startsWith("sha256:"));
+        QCOMPARE(secretDigest("4321").size(), 7 + 16);
+        QVERIFY(secretDigest("4321") != secretDigest("4322"));
+        QVERIFY(!line.contains("\"4321\"") && !line.contains("\"1111\""));
+        const QJsonObject s = fieldOf(o, "number 2");
+        QVERIFY(s.value("before").isNull());
+        QCOMPARE(s.value("confirmed").toBool(), false);
+
+        // Without a read-back (the apply failed) nothing counts as confirmed.
+        r.fields = auditFields({name, code}, {});
+        const std::optional<AuditSummary> failed = parseAuditLine(auditLine(r));
+        QVERIFY(failed);
+        QCOMPARE(failed->fields, 2);
+        QCOMPARE(failed->fieldsChanged, 0);
+
+        r.fields = auditFields({name, code, slot}, {slotCheck, nameCheck, codeCheck});
+        const std::optional<AuditSummary> summary = parseAuditLine(line);
+        QVERIFY(summary);
+        QCOMPARE(summary->device, QString("Pump 7"));
+        QCOMPARE(summary->fields, 3);
+        QCOMPARE(summary->fieldsChanged, 2);
+        QCOMPARE(summary->time, r.time);
+        QVERIFY(!parseAuditLine("{\"time\": 3}"));
+        QVERIFY(!parseAuditLine("garbage"));
+    }
+
+    // Programs appending at once never mix their lines, however long.
+    void concurrentAppends() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sub/audit.jsonl");
+        const int writers = 4, lines = 40;
+        QList<pid_t> children;
+        for (int w = 0; w < writers; ++w) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                AuditRecord r;
+                r.time = QDateTime::currentDateTime();
+                r.device = QString(30000, QChar('a' + w));
+                bool ok = true;
+                for (int i = 0; i < lines; ++i)
+                    ok = auditlog::append(path, auditLine(r)).isEmpty() && ok;
+                ::_exit(ok ? 0 : 1);
+            }
+            children.append(pid);
+        }
+        for (pid_t pid : children) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        int bad = 0;
+        const QList<QJsonObject> entries = auditEntries(path, &bad);
+        QCOMPARE(bad, 0);
+        QCOMPARE(entries.size(), writers * lines);
+        QFileInfo info(path);
+        QCOMPARE(int(info.permissions() & (QFile::ReadOther | QFile::ReadGroup)), 0);
+    }
+
+    // The audit window's reading: garbage lines are counted, the end of a long file is read.
+    void readingTheLog() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("audit.jsonl");
+        AuditRecord r;
+        r.time = QDateTime::currentDateTime();
+        r.result = "confirmed";
+        QByteArray text;
+        for (int i = 0; i < 100; ++i) {
+            r.device = QStringLiteral("dev %1").arg(i);
+            text += auditLine(r);
+            if (i == 50)
+                text += "not json\n{\"half\": \n";
+        }
+        QVERIFY(writeFile(path, text));
+        auditlog::Read all = auditlog::read(path);
+        QCOMPARE(all.entries.size(), 100);
+        QCOMPARE(all.skipped, 2);
+        QVERIFY(!all.truncated);
+        auditlog::Read tail = auditlog::read(path, auditLine(r).size() * 10 + 5);
+        QVERIFY(tail.truncated);
+        QCOMPARE(tail.skipped, 0);  // the cut first line is not counted as bad
+        QCOMPARE(tail.entries.size(), 10);
+        QCOMPARE(tail.entries.last().device, QString("dev 99"));
+        QCOMPARE(auditlog::read(dir.filePath("none")).entries.size(), 0);
+    }
+
+    // Three devices, one with a code of its own and one behind ser2net when it is installed:
+    // each is set and confirmed, each received every command, the report and the audit log
+    // hold each, without a secret.
+    void applyToFleet() {
+        QTemporaryDir dir;
+        Sim plain, coded, remote;
+        QVERIFY2(plain.start(dir.path(), "plain", {}), qPrintable(plain.failure));
+        QVERIFY2(coded.start(dir.path(), "coded", {"--code", "1111"}), qPrintable(coded.failure));
+        QVERIFY2(remote.start(dir.path(), "remote", {}), qPrintable(remote.failure));
+        QString remotePort = remote.link;
+        Ser2net server;
+        if (!Ser2net::program().isEmpty()) {
+            const quint16 port = Ser2net::freePort();
+            QVERIFY2(
+                server.start(dir.path(),
+                             Ser2net::connection("r", "telnet(rfc2217),tcp", port, remote.path),
+                             {port}),
+                qPrintable(server.failure));
+            remotePort = QStringLiteral("rfc2217://127.0.0.1:%1").arg(port);
+        } else {
+            qWarning("ser2net is not installed: the third device is local");
+        }
+        const QString profile = dir.filePath("changed.json"), list = dir.filePath("fleet.txt"),
+                      audit = dir.filePath("audit.jsonl");
+        QVERIFY(writeFile(profile, changedProfile()));
+        QVERIFY(writeFile(list, "# the bench\n" + plain.link.toUtf8() + "\n" + coded.link.toUtf8() +
+                                    " code=1111\n" + remotePort.toUtf8() +
+                                    "   # behind ser2net\n"));
+        QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner);
+
+        // Compared first: every device differs in every settable field.
+        const Outcome before = tool({"--fleet", list, "--compare", profile});
+        QVERIFY2(before.code == 3, qPrintable(before.all()));
+        QCOMPARE(before.out.count(" 45 field(s) differ  "), 3);
+        QVERIFY2(before.out.contains("3 device(s): 0 done, 3 differ, 0 failed"),
+                 before.out.constData());
+
+        const Outcome o =
+            tool({"--fleet", list, "--apply-config", profile, "--yes", "--json", "--audit", audit},
+                 120000);
+        QVERIFY2(o.code == 0, qPrintable(o.all()));
+        const QJsonObject report = QJsonDocument::fromJson(o.out).object();
+        QCOMPARE(report.value("ok").toBool(), true);
+        const QJsonArray devices = report.value("devices").toArray();
+        QStringList ports;
+        for (const QJsonValue& d : devices) {
+            const QJsonObject device = d.toObject();
+            ports.append(device.value("port").toString());
+            QCOMPARE(device.value("state").toString(), QString("confirmed"));
+            QCOMPARE(device.value("sent").toInt(), kChangedCommands);
+            QCOMPARE(device.value("fields").toArray().size(), kChangedItems);
+        }
+        ports.sort();
+        QStringList expected{plain.link, coded.link, remotePort};
+        expected.sort();
+        QCOMPARE(ports, expected);
+        for (Sim* sim : {&plain, &coded, &remote}) {
+            const QStringList commands = sim->settingCommands();
+            QCOMPARE(commands.size(), kChangedCommands);
+            QVERIFY(commands.contains("name=Pump 7"));
+        }
+        // The coded device now has the profile's code.
+        QVERIFY(writeFile(list, plain.link.toUtf8() + "\n" + coded.link.toUtf8() + " code=4321\n" +
+                                    remotePort.toUtf8() + "\n"));
+        const Outcome after = tool({"--fleet", list, "--compare", profile});
+        QVERIFY2(after.code == 0, qPrintable(after.all()));
+        QCOMPARE(after.out.count(" 0 field(s) differ  "), 3);
+        // The coded device was logged into with its own code.
+        QVERIFY(coded.receivedEscaped()->contains("1111\\r\\n"));
+
+        const QList<QJsonObject> entries = auditEntries(audit);
+        QCOMPARE(entries.size(), 3);
+        QByteArray raw;
+        {
+            QFile f(audit);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            raw = f.readAll();
+        }
+        for (const QJsonObject& e : entries) {
+            QCOMPARE(e.value("result").toString(), QString("confirmed"));
+            QCOMPARE(e.value("device").toString(), QString("Velkor"));  // the name it had
+            QVERIFY(!e.value("firmware").toString().isEmpty());
+            QCOMPARE(e.value("profile").toString(), QString("changed.json"));
+            QCOMPARE(e.value("profileSha256").toString(), sha256Hex(changedProfile()));
+            QVERIFY(QDateTime::fromString(e.value("time").toString(), Qt::ISODateWithMs).isValid());
+            QVERIFY(!e.value("user").toString().isEmpty());
+            QCOMPARE(e.value("fields").toArray().size(), kChangedItems);
+            const QJsonObject name = fieldOf(e, "NAME");
+            QCOMPARE(name.value("before").toString(), QString("Velkor"));
+            QCOMPARE(name.value("sent").toString(), QString("Pump 7"));
+            QCOMPARE(name.value("readBack").toString(), QString("Pump 7"));
+            QCOMPARE(fieldOf(e, "CODE").value("sent").toString(), secretDigest("4321"));
+            QStringList all;
+            strings(e, all);
+            for (const QByteArray& secret : kSecrets)
+                QVERIFY2(!all.contains(QString::fromUtf8(secret)), secret.constData());
+        }
+        QVERIFY(!raw.contains("pw1"));
+        QCOMPARE(fieldOf(entries.value(0), "CODE").value("secret").toBool(), true);
+    }
+
+    // A device that fails stops no other; the exit status says one failed. One at a time the
+    // devices finish in the file's order; several at once, the port that cannot be opened is
+    // done first, while the devices before it are still being set.
+    void oneDeviceFails_data() {
+        QTest::addColumn<QStringList>("jobs");
+        QTest::addColumn<int>("firstDone");  // the line of the file that is done first
+        QTest::newRow("one at a time") << QStringList{"--jobs", "1"} << 1;
+        QTest::newRow("default") << QStringList{} << 2;
+    }
+    void oneDeviceFails() {
+        QFETCH(QStringList, jobs);
+        QFETCH(int, firstDone);
+        QTemporaryDir dir;
+        Sim first, last, vanishing;
+        QVERIFY2(first.start(dir.path(), "first", {}), qPrintable(first.failure));
+        QVERIFY2(last.start(dir.path(), "last", {}), qPrintable(last.failure));
+        // Gone in the middle of its run: the read before the apply takes about 4 s at 1200 baud,
+        // the 41 commands longer.
+        QVERIFY2(
+            vanishing.start(dir.path(), "vanishing", {"--vanish-after", "6", "--baud", "1200"}),
+            qPrintable(vanishing.failure));
+        const QString profile = dir.filePath("changed.json"), list = dir.filePath("fleet.txt"),
+                      missing = dir.filePath("no-such-port");
+        QVERIFY(writeFile(profile, changedProfile()));
+        QVERIFY(writeFile(
+            list, (first.link + "\n" + missing + "\n" + vanishing.link + "\n" + last.link + "\n")
+                      .toUtf8()));
+        const Outcome o = tool(QStringList{"--fleet", list, "--apply-config", profile, "--yes",
+                                           "--audit", dir.filePath("audit.jsonl")} +
+                                   jobs,
+                               120000);
+        QVERIFY2(o.code == 4, qPrintable(o.all()));
+        const QStringList lines = QString::fromUtf8(o.out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 5);  // one a device, and the sum
+        auto lineOf = [&](const QString& port) {
+            for (const QString& line : lines)
+                if (line.startsWith(port + ' '))
+                    return line;
+            return QString();
+        };
+        const QRegularExpression confirmed(
+            QStringLiteral(" Velkor +45 field\\(s\\) changed +confirmed$"));
+        QVERIFY2(lineOf(first.link).contains(confirmed), qPrintable(o.all()));
+        QVERIFY2(lineOf(last.link).contains(confirmed), qPrintable(o.all()));
+        QVERIFY2(lineOf(missing).contains("failed: "), qPrintable(o.all()));
+        QVERIFY2(lineOf(vanishing.link).contains("failed: "), qPrintable(o.all()));
+        QVERIFY2(lines.last().contains("4 device(s): 2 done, 0 differ, 2 failed"),
+                 qPrintable(o.all()));
+        const QStringList order{first.link, missing, vanishing.link, last.link};
+        QVERIFY2(lines.first().startsWith(order[firstDone - 1] + ' '), qPrintable(o.all()));
+        if (firstDone == 1)
+            for (int i = 0; i < order.size(); ++i)
+                QVERIFY2(lines[i].startsWith(order[i] + ' '), qPrintable(o.all()));
+        QCOMPARE(first.settingCommands().size(), kChangedCommands);
+        QCOMPARE(last.settingCommands().size(), kChangedCommands);
+        // The two applies are in the log; the vanished device's too, as failed, when it went
+        // after its commands began.
+        QStringList logged;
+        for (const QJsonObject& e : auditEntries(dir.filePath("audit.jsonl")))
+            logged.append(e.value("port").toString() + ' ' + e.value("result").toString());
+        logged.sort();
+        logged.removeOne(vanishing.link + " failed");
+        QCOMPARE(logged, (QStringList{first.link + " confirmed", last.link + " confirmed"}));
+    }
+
+    // A bad line starts nothing.
+    void badFleetFile() {
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString profile = dir.filePath("changed.json"), list = dir.filePath("fleet.txt");
+        QVERIFY(writeFile(profile, changedProfile()));
+        QVERIFY(writeFile(list, (sim.link + "\n" + sim.link + "x speed=9\n").toUtf8()));
+        const Outcome o = tool({"--fleet", list, "--apply-config", profile, "--yes"});
+        QCOMPARE(o.code, 2);
+        QVERIFY2(o.err.contains("line 2: unknown word \"speed=9\""), o.err.constData());
+        QVERIFY(!sim.opened());
+
+        // A code in a file others may read is refused before anything is started too.
+        QVERIFY(writeFile(list, (sim.link + " code=1234\n").toUtf8()));
+        QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        const Outcome shared = tool({"--fleet", list, "--apply-config", profile, "--yes"});
+        QCOMPARE(shared.code, 1);
+        QVERIFY2(shared.err.contains("chmod 600"), shared.err.constData());
+        QVERIFY(!sim.opened());
+    }
+
+    // One profile per device, named after the device and its port.
+    void readFleet() {
+        QTemporaryDir dir;
+        Sim a, b;
+        QVERIFY2(a.start(dir.path(), "a", {}), qPrintable(a.failure));
+        QVERIFY2(b.start(dir.path(), "b", {}), qPrintable(b.failure));
+        const QString list = dir.filePath("fleet.txt"), out = dir.filePath("read");
+        QVERIFY(writeFile(list, (a.link + "\n" + b.link + "\n").toUtf8()));
+        const Outcome o = tool({"--fleet", list, "--read-config", out, "--json"});
+        QVERIFY2(o.code == 0, qPrintable(o.all()));
+        QStringList files = QDir(out).entryList(QDir::Files | QDir::Hidden);
+        files.sort();
+        const QString prefix = "Velkor_" + QString(dir.path()).remove(0, 1).replace('/', '_');
+        QCOMPARE(files, (QStringList{prefix + "_a.json", prefix + "_b.json"}));
+        for (const QString& file : files)
+            QVERIFY(loadProfile(QDir(out).filePath(file)).profile);
+        const QJsonArray devices =
+            QJsonDocument::fromJson(o.out).object().value("devices").toArray();
+        QCOMPARE(devices.size(), 2);
+    }
+
+    // A log that cannot be written is said, and changes the exit status, but the device keeps
+    // what was applied.
+    void auditWriteFails_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("full disk") << "full";
+    }
+    void auditWriteFails() {
+        QFETCH(QString, where);
+        QTemporaryDir dir;
+        FullDisk disk;
+        QString audit = dir.filePath("audit-folder");
+        if (where == "full") {
+            if (!disk.ok())
+                QSKIP("mounting a small file system needs root");
+            audit = disk.path("audit.jsonl");
+            disk.fill(10);
+        } else {
+            QVERIFY(QDir().mkpath(audit));
+        }
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString profile = dir.filePath("changed.json");
+        QVERIFY(writeFile(profile, changedProfile()));
+        const Outcome o =
+            tool({"--port", sim.link, "--apply-config", profile, "--yes", "--audit", audit});
+        QVERIFY2(o.code == 5, qPrintable(o.all()));
+        QVERIFY2(o.err.contains("could not add the apply to the audit log " + audit.toUtf8()),
+                 o.err.constData());
+        QVERIFY2(o.out.contains("45 of 45 field(s) confirmed"), o.out.constData());
+        QCOMPARE(sim.settingCommands().size(), kChangedCommands);
+    }
+};
+
+QTEST_GUILESS_MAIN(FleetTest)
+#include "test_fleet.moc"
