@@ -79,7 +79,7 @@ pids+=($!)
 sleep 1
 
 # The program, with Qt's accessibility tree on even though no screen reader says it runs.
-XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     "$app" >"$tmp/app.out" 2>&1 &
 app_pid=$!
 pids+=($app_pid)

@@ -69,7 +69,7 @@ expect_nothing() {
     [ -z "$NEWS" ] || fail "$1 sent '$NEWS'"
 }
 
-export XDG_CONFIG_HOME="$tmp/config" VELKOR_GEOMETRY_FILE="$tmp/geometry" QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" VELKOR_GEOMETRY_FILE="$tmp/geometry" QT_QPA_PLATFORM=xcb
 start_app() {
     rm -f "$tmp/geometry"
     "$app" >"$tmp/app.out" 2>&1 &
