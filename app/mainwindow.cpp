@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
@@ -65,6 +66,7 @@ QSettings userSettings() {
 const QString kRecentPortsKey = QStringLiteral("ports/recent");
 const QString kPortSerialsKey = QStringLiteral("ports/serials");
 const QString kReconnectKey = QStringLiteral("ports/reconnect");
+const QString kCaFileKey = QStringLiteral("ports/caFile");
 // How often a device that is awaited is looked for besides the changes of its directories.
 constexpr int kReconnectRetryMs = 1000;
 const QString kGeometryKey = QStringLiteral("window/geometry");
@@ -353,6 +355,15 @@ void MainWindow::buildMenus() {
         if (!on)
             stopAwaiting();
     });
+    // The authorities a TLS port's certificate is checked against besides the system's: given
+    // with --ca, or chosen here once and remembered.
+    if (session_.link().caFile().isEmpty())
+        session_.link().setCaFile(userSettings().value(kCaFileKey).toString());
+    //: Chooses a file of certificate authorities that TLS network ports are checked against.
+    //: Its own access key, so that Exit keeps E.
+    QAction* caFile =
+        named(file->addAction(tr("Certificate Authorities for &TLS\u2026")), "MenuCaFile");
+    connect(caFile, &QAction::triggered, this, [this] { guarded([&] { chooseCaFile(); }); });
     file->addSeparator();
     QAction* exit = named(file->addAction(tr("Exit")), "MenuItem5");
     // The desktop's key to quit; Ctrl+X stays Cut wherever text can be cut.
@@ -622,6 +633,25 @@ void MainWindow::stopAwaiting() {
     reconnectRetry_->stop();
     if (!deviceWatcher_->directories().isEmpty())
         deviceWatcher_->removePaths(deviceWatcher_->directories());
+}
+
+void MainWindow::chooseCaFile() {
+    const QString path = dialogs_->openFileAs(this, tr("Certificate Authorities for TLS"),
+                                              //: File filter of the certificate authorities' file.
+                                              tr("Certificates (*.pem *.crt);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        //: %1 is the file.
+        dialogs_->message(this, tr("%1 cannot be read as a file of certificates.").arg(path));
+        return;
+    }
+    session_.link().setCaFile(path);
+    userSettings().setValue(kCaFileKey, path);
+    //: %1 is the file of certificate authorities.
+    statusBar_->showMessage(
+        tr("TLS ports are checked against the system's authorities and those in %1.").arg(path));
 }
 
 void MainWindow::tryReconnect() {

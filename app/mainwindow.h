@@ -80,6 +80,8 @@ class MainWindow : public QMainWindow {
     void login(bool askedByDevice);
     void sendOperatorCode();
     void rememberPort(const QString& path);
+    // Asks for the file of certificate authorities for TLS ports, and remembers it.
+    void chooseCaFile();
     // The port box starts with the last port opened, or with the node its device moved to.
     void restorePort();
     // Reconnect Automatically: a lost link waits for its device to come back and reopens it.

@@ -519,6 +519,7 @@ class SerialTest : public QObject {
         control<QPushButton>(w, "SendBtn")->click();
         QCOMPARE(device->read(), QByteArray("outs\r"));
         QCOMPARE(dialogs.unexpected, 0);
+        clearUserSettings();  // the windows of the later tests start without the choice
     }
 
     void longPastedLineGoesOutWhole() {
@@ -619,6 +620,34 @@ class SerialTest : public QObject {
         f.dialogs.answers.enqueue(false);
         control<QPushButton>(f.w(), "SendBtn")->click();
         QCOMPARE(f.dialogs.count(QStringLiteral("question")), 1);
+    }
+
+    // The authorities for TLS ports are chosen once from the File menu and kept for the next
+    // start; a folder is refused and changes nothing.
+    void certificateAuthoritiesRemembered() {
+        QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools")).clear();
+        QTemporaryDir dir;
+        const QString pem = dir.filePath(QStringLiteral("site-ca.pem"));
+        QFile file(pem);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("-----BEGIN CERTIFICATE-----\n");
+        file.close();
+        {
+            WindowFixture f;
+            QCOMPARE(f.w().session().link().caFile(), QString());
+            f.dialogs.fileNames.enqueue(dir.path());
+            control<QAction>(f.w(), "MenuCaFile")->trigger();
+            QCOMPARE(f.dialogs.count(QStringLiteral("message")), 1);
+            QCOMPARE(f.w().session().link().caFile(), QString());
+            f.dialogs.fileNames.enqueue(pem);
+            control<QAction>(f.w(), "MenuCaFile")->trigger();
+            QCOMPARE(f.w().session().link().caFile(), pem);
+            QCOMPARE(f.dialogs.count(QStringLiteral("message")), 1);
+            QCOMPARE(f.dialogs.unexpected, 0);
+        }
+        WindowFixture again;
+        QCOMPARE(again.w().session().link().caFile(), pem);
+        QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools")).clear();
     }
 
     void closingTheWindowClosesTheLink() {

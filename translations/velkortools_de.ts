@@ -1804,6 +1804,30 @@ Code eingeben:</translation>
         <extracomment>Opens the table of the applies recorded in the audit log.</extracomment>
         <translation>Prüfprotokoll…</translation>
     </message>
+    <message>
+        <source>Certificate Authorities for &amp;TLS…</source>
+        <extracomment>Chooses a file of certificate authorities that TLS network ports are checked against. Its own access key, so that Exit keeps E.</extracomment>
+        <translation>Zertifizierungsstellen für &amp;TLS…</translation>
+    </message>
+    <message>
+        <source>Certificate Authorities for TLS</source>
+        <translation>Zertifizierungsstellen für TLS</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <extracomment>File filter of the certificate authorities&apos; file.</extracomment>
+        <translation>Zertifikate (*.pem *.crt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a file of certificates.</source>
+        <extracomment>%1 is the file.</extracomment>
+        <translation>%1 kann nicht als Zertifikatsdatei gelesen werden.</translation>
+    </message>
+    <message>
+        <source>TLS ports are checked against the system&apos;s authorities and those in %1.</source>
+        <extracomment>%1 is the file of certificate authorities.</extracomment>
+        <translation>TLS-Ports werden gegen die Zertifizierungsstellen des Systems und die in %1 geprüft.</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>

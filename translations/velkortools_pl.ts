@@ -1818,6 +1818,30 @@ Wprowadź kod:</translation>
         <extracomment>Opens the table of the applies recorded in the audit log.</extracomment>
         <translation>Dziennik audytu…</translation>
     </message>
+    <message>
+        <source>Certificate Authorities for &amp;TLS…</source>
+        <extracomment>Chooses a file of certificate authorities that TLS network ports are checked against. Its own access key, so that Exit keeps E.</extracomment>
+        <translation>Urzędy certyfikacji dla &amp;TLS…</translation>
+    </message>
+    <message>
+        <source>Certificate Authorities for TLS</source>
+        <translation>Urzędy certyfikacji dla TLS</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <extracomment>File filter of the certificate authorities&apos; file.</extracomment>
+        <translation>Certyfikaty (*.pem *.crt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a file of certificates.</source>
+        <extracomment>%1 is the file.</extracomment>
+        <translation>Nie można odczytać %1 jako pliku certyfikatów.</translation>
+    </message>
+    <message>
+        <source>TLS ports are checked against the system&apos;s authorities and those in %1.</source>
+        <extracomment>%1 is the file of certificate authorities.</extracomment>
+        <translation>Porty TLS są sprawdzane względem urzędów certyfikacji systemu i tych z %1.</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>

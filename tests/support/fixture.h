@@ -59,7 +59,12 @@ struct WindowFixture {
     // Opens the link with the top bar's button; returns whether it is open.
     bool connect() {
         control<QPushButton>(*window, "OpenComBtn")->click();
-        return window->session().link().isOpen();
+        if (window->session().link().isOpen())
+            return true;
+        // Why not, for the failure's report.
+        if (!dialogs.shown.isEmpty())
+            qWarning("The link did not open: %s", qPrintable(dialogs.shown.last().text));
+        return false;
     }
 
     // The device sends; returns once the tool has read it all.
