@@ -23,47 +23,8 @@
 
 namespace {
 
-// The device's response to an incoming call as it holds it: "reboot=0,2,t3", "on=1,3" or
-// "off=4".
-struct CallFunction {
-    int response = -1;  // protocol::CallResponse, -1 when the text is none of the three
-    QList<bool> outputs = QList<bool>(protocol::kOutputCount, false);
-    QString delay;  // seconds, for a reboot
-};
-
-CallFunction parseCallFunction(const QByteArray& text) {
-    CallFunction call;
-    const qsizetype eq = text.indexOf('=');
-    const QByteArray action = text.left(eq);
-    QByteArray list = eq < 0 ? QByteArray() : text.mid(eq + 1);
-    int response = -1;
-    if (action == "reboot") {
-        response = static_cast<int>(protocol::CallResponse::Reboot);
-        const qsizetype t = list.indexOf(",t");
-        if (t >= 0) {
-            call.delay = QString::fromUtf8(list.mid(t + 2));
-            list.truncate(t);
-        }
-    } else if (action == "on") {
-        response = static_cast<int>(protocol::CallResponse::On);
-    } else if (action == "off") {
-        response = static_cast<int>(protocol::CallResponse::Off);
-    }
-    if (response < 0 || list.isEmpty())
-        return {};
-    for (const QByteArray& item : list.split(',')) {
-        bool number = false;
-        const int output = item.toInt(&number);
-        if (!number || output < 0 || output >= protocol::kOutputCount)
-            return {};
-        call.outputs[output] = true;
-    }
-    call.response = response;
-    return call;
-}
-
 // The response for the user: "reboot OUT0, OUT2 after 3 s".
-QString describe(const CallFunction& call) {
+QString describe(const protocol::CallSetting& call) {
     QStringList outputs;
     for (int i = 0; i < call.outputs.size(); ++i)
         if (call.outputs[i])
@@ -179,7 +140,7 @@ void NumbersPage::readOnEntry() {
 
 void NumbersPage::showSettings(const protocol::DeviceSettings& settings) {
     smsCount_->setValue(QString::fromUtf8(settings.ACNUMBER));
-    const CallFunction call = parseCallFunction(settings.CALL_FUNCTION);
+    const protocol::CallSetting call = protocol::parseCallSetting(settings.CALL_FUNCTION);
     if (call.response < 0) {
         // Shown as the device holds it; the choices keep what they show.
         callFunction_->setValue(QString::fromUtf8(settings.CALL_FUNCTION));

@@ -77,4 +77,35 @@ QByteArray gprsapnCommand(const QByteArray& apn, const QByteArray& user,
     return setCommand("gprsapn", gprsStoredForm(apn, user, password));
 }
 
+CallSetting parseCallSetting(QByteArrayView text) {
+    CallSetting call;
+    const qsizetype eq = text.indexOf('=');
+    const QByteArrayView action = text.first(eq < 0 ? text.size() : eq);
+    QByteArray list = eq < 0 ? QByteArray() : text.sliced(eq + 1).toByteArray();
+    int response = -1;
+    if (action == "reboot") {
+        response = static_cast<int>(CallResponse::Reboot);
+        const qsizetype t = list.indexOf(",t");
+        if (t >= 0) {
+            call.delay = QString::fromUtf8(list.mid(t + 2));
+            list.truncate(t);
+        }
+    } else if (action == "on") {
+        response = static_cast<int>(CallResponse::On);
+    } else if (action == "off") {
+        response = static_cast<int>(CallResponse::Off);
+    }
+    if (response < 0 || list.isEmpty())
+        return {};
+    for (const QByteArray& item : list.split(',')) {
+        bool number = false;
+        const int output = item.toInt(&number);
+        if (!number || output < 0 || output >= kOutputCount)
+            return {};
+        call.outputs[output] = true;
+    }
+    call.response = response;
+    return call;
+}
+
 }  // namespace protocol

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QStringList>
 #include <optional>
+
+#include "protocol/readings.h"
 
 // The parameterised command lines of the configuration pages, composed by plain concatenation:
 // values go out exactly as given, with no trimming, quoting or escaping.
@@ -33,6 +36,16 @@ QByteArray numberCommand(int slot, const QByteArray& number);
 enum class CallResponse { Reboot = 0, On = 1, Off = 2 };
 std::optional<QByteArray> callCommand(int response, const QByteArray& outputs,
                                       const QByteArray& delay);
+
+// The device's response to an incoming call as its settings hold it ("reboot=0,2,t3", "on=1,3",
+// "off=4"): what callCommand() sends, read back. `response` is -1 when the text is none of the
+// three, names an output that does not exist, or names none.
+struct CallSetting {
+    int response = -1;  // a CallResponse
+    QList<bool> outputs = QList<bool>(kOutputCount, false);
+    QString delay;  // seconds, for a reboot
+};
+CallSetting parseCallSetting(QByteArrayView text);
 
 // What the choice still lacks for callCommand to compose a command, one sentence each for the
 // user (outputs, then the response, then the delay of a reboot); empty exactly when it composes.

@@ -630,6 +630,41 @@ class ProtocolTest : public QObject {
         // Something is named as missing exactly when nothing is composed.
         QCOMPARE(callMissing(response, outputs, delay).isEmpty(), !expected.isEmpty());
     }
+
+    // The response as the settings hold it, read back into the choices that compose it; anything
+    // else is no response at all, never part of one.
+    void callSettings_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("response");  // -1: none
+        QTest::addColumn<QByteArray>("outputs");
+        QTest::addColumn<QString>("delay");
+        QTest::newRow("reboot") << QByteArray("reboot=0,2,t3") << 0 << QByteArray("0,2") << "3";
+        QTest::newRow("on") << QByteArray("on=1,3") << 1 << QByteArray("1,3") << "";
+        QTest::newRow("off, last output") << QByteArray("off=4") << 2 << QByteArray("4") << "";
+        QTest::newRow("reboot without delay")
+            << QByteArray("reboot=1") << 0 << QByteArray("1") << "";
+        QTest::newRow("output beyond the last") << QByteArray("on=5") << -1 << QByteArray() << "";
+        QTest::newRow("not a number") << QByteArray("on=1,x") << -1 << QByteArray() << "";
+        QTest::newRow("no outputs") << QByteArray("off=") << -1 << QByteArray() << "";
+        QTest::newRow("unknown action") << QByteArray("ring=1") << -1 << QByteArray() << "";
+        QTest::newRow("no equals sign") << QByteArray("on") << -1 << QByteArray() << "";
+        QTest::newRow("empty") << QByteArray() << -1 << QByteArray() << "";
+    }
+    void callSettings() {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, response);
+        QFETCH(QByteArray, outputs);
+        QFETCH(QString, delay);
+        const CallSetting call = parseCallSetting(stored);
+        QCOMPARE(call.response, response);
+        QCOMPARE(call.outputs.size(), kOutputCount);
+        QCOMPARE(indexList(call.outputs), outputs);
+        QCOMPARE(call.delay, delay);
+        // What was read composes the same command again.
+        if (response >= 0 && !(response == 0 && delay.isEmpty()))
+            QCOMPARE(callCommand(call.response, indexList(call.outputs), call.delay.toUtf8()),
+                     "call=" + stored);
+    }
 };
 
 QTEST_APPLESS_MAIN(ProtocolTest)
