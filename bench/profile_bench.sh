@@ -14,23 +14,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Every settable field different from the simulator's factory state: 41 commands.
-cat >"$dir/changed.json" <<'JSON'
-{"formatVersion": 1,
- "settings": {"NAME": "Pump 7", "CODE": "4321", "PIN": "9876", "ACNUMBER": "2",
-  "CALL_FUNCTION": "on=1,3", "MONITOR_ONOFF": "0101", "CONFIRM": "1", "ACDPRINT": "2",
-  "INP4CON": "1", "INPD1D_UPDOWN": "0", "INPD2D_UPDOWN": "0", "INPD3D_UPDOWN": "0",
-  "INPD4D_UPDOWN": "0", "VIN_MONITOR": "1", "VIN_COMPARE": "12.5", "VINHIS": "0.8",
-  "GPRSAPN": {"apn": "apn.x", "user": "bob", "password": "pw1"}, "HTTPAUTOSEND": "60",
-  "HTTPVER": "0", "HTTPURL": "http://x.example/y?id=7",
-  "INPD1DES_H": "t0", "INPD1DES_L": "t1", "INPD2DES_H": "t2", "INPD2DES_L": "t3",
-  "INPD3DES_H": "t4", "INPD3DES_L": "t5", "INPD4DES_H": "t6", "INPD4DES_L": "t7",
-  "VIN_UP": "t8", "VIN_DOWN": "t9", "PT100DES_UP": "t10", "PT100DES_DOWN": "t11",
-  "INP1ADES_UP": "t12", "INP1ADES_DOWN": "t13", "INP2ADES_UP": "t14", "INP2ADES_DOWN": "t15",
-  "INP3ADES_UP": "t16", "INP3ADES_DOWN": "t17"},
- "numbers": [{"slot": 1, "number": ""}, {"slot": 2, "number": "+4930123"},
-  {"slot": 3, "number": "+4940"}, {"slot": 4, "number": "+44"}, {"slot": 5, "number": "+45"}]}
-JSON
+# Every settable field different from the simulator's factory state (41 commands).
+cp "$(dirname "${BASH_SOURCE[0]}")/every-field.json" "$dir/changed.json"
 
 # start_sim NAME ARGS...: a simulator linked at $dir/NAME, ready when its path is printed.
 start_sim() {
