@@ -11,16 +11,13 @@
 #include "device/auditlog.h"
 #include "widgets/closekeys.h"
 #include "widgets/named.h"
+#include "widgets/tablecell.h"
 
 namespace {
 
 QTableWidgetItem* cell(const QString& text) {
     // Values from a file may hold control characters: shown escaped.
-    const QString shown = protocol::escapedControls(text, false);
-    auto* item = new QTableWidgetItem(shown);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setToolTip(shown);
-    return item;
+    return readOnlyCell(protocol::escapedControls(text, false));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "app/fieldnames.h"
 #include "widgets/closekeys.h"
 #include "widgets/named.h"
+#include "widgets/tablecell.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -23,13 +24,6 @@ QString stateText(const protocol::CompareRow& row) {
         return CompareWindow::tr("differs");
     //: The state of a field: its two values are the same.
     return CompareWindow::tr("same");
-}
-
-QTableWidgetItem* cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setToolTip(text);
-    return item;
 }
 
 }  // namespace
@@ -130,7 +124,7 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
     for (int r = 0; r < rows.size(); ++r) {
         const protocol::CompareRow& row = rows[r];
         // Named as the pages name it; the device's own name of the field in its tooltip.
-        QTableWidgetItem* field = cell(fieldDisplayName(row.item));
+        QTableWidgetItem* field = readOnlyCell(fieldDisplayName(row.item));
         //: Under a field's name in its tooltip; %1 is the device's own name of it ("NAME").
         field->setToolTip(field->text() + QLatin1Char('\n') +
                           tr("Device field: %1").arg(row.field));
@@ -139,9 +133,9 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
             field->setCheckState(Qt::Checked);
         }
         table_->setItem(r, Field, field);
-        table_->setItem(r, Left, cell(protocol::shownValue(row.device, row.secret)));
-        table_->setItem(r, Right, cell(protocol::shownValue(row.profile, row.secret)));
-        table_->setItem(r, State, cell(stateText(row)));
+        table_->setItem(r, Left, readOnlyCell(protocol::shownValue(row.device, row.secret)));
+        table_->setItem(r, Right, readOnlyCell(protocol::shownValue(row.profile, row.secret)));
+        table_->setItem(r, State, readOnlyCell(stateText(row)));
         QString command;
         if (row.readOnly) {
             //: In the Command column: no command sets this field.
@@ -152,8 +146,8 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
                 command += (command.isEmpty() ? QString() : QStringLiteral(" ")) +
                            QLatin1Char('(') + row.note + QLatin1Char(')');
         }
-        table_->setItem(r, Command, cell(command));
-        table_->setItem(r, Result, cell(QString()));
+        table_->setItem(r, Command, readOnlyCell(command));
+        table_->setItem(r, Result, readOnlyCell(QString()));
         if (row.readOnly || !row.differs)
             for (int c = Left; c <= State; ++c)
                 table_->item(r, c)->setForeground(dim);
