@@ -982,9 +982,9 @@ int Bench::run() {
                      });
     QObject::connect(control<QListWidget>(w, "ListBoxSettings")->model(),
                      &QAbstractItemModel::rowsInserted, [this] { ++settingsShown_; });
-    // Every readings block is decoded into the hidden memo; the grid shows blocks that come
+    // Every readings block is decoded; the grid and the hidden list show blocks that come
     // faster than the screen together, once per frame.
-    QObject::connect(control<QPlainTextEdit>(w, "MemoInpRead"), &QPlainTextEdit::textChanged,
+    QObject::connect(&w.session(), &DeviceSession::readingsReceived,
                      [this] { ++readingsDecoded_; });
 
     control<QPushButton>(w, "OpenComBtn")->click();

@@ -345,16 +345,11 @@ bool ControlPanelPage::switchOffAutoRefresh() {
 
 void ControlPanelPage::takeReadings(const QList<QByteArray>& fields) {
     readoutFresh();
-    QStringList lines;
-    lines.reserve(fields.size());
-    for (const QByteArray& f : fields)
-        lines.append(QString::fromUtf8(f));
-    readingsList_->setPlainText(lines.join(QLatin1Char('\n')));
-
+    readout_.fields = fields;
     const int available =
-        static_cast<int>(std::min<qsizetype>(lines.size(), protocol::kReadingsFieldCount));
+        static_cast<int>(std::min<qsizetype>(fields.size(), protocol::kReadingsFieldCount));
     for (int p = 0; p < available; ++p)
-        readout_.cells[p] = lines[p];
+        readout_.cells[p] = fields[p];
     if (available < protocol::kReadingsFieldCount) {
         //: %1 is the number of fields received, %2 the number a whole block has.
         dialogs_.notice(this, tr("The readings block from the device is incomplete: "
@@ -370,18 +365,27 @@ void ControlPanelPage::takeReadings(const QList<QByteArray>& fields) {
     }
     // A block that comes alone is shown at once. Blocks that come faster than the screen can show
     // them are shown together at the next frame, the latest value of each cell winning, so a
-    // flood of readings does not repaint the window once per block.
+    // flood of readings does not repaint the window, nor lay out the hidden list, once per block.
     if (!readoutFrame_->isActive())
         showReadout();
 }
 
 void ControlPanelPage::showReadout() {
     bool changed = false;
+    if (readout_.fields) {
+        QStringList lines;
+        lines.reserve(readout_.fields->size());
+        for (const QByteArray& f : std::as_const(*readout_.fields))
+            lines.append(QString::fromUtf8(f));
+        readingsList_->setPlainText(lines.join(QLatin1Char('\n')));
+        readout_.fields.reset();
+        changed = true;
+    }
     for (int p = 0; p < protocol::kReadingsFieldCount; ++p) {
         if (!readout_.cells[p])
             continue;
         const protocol::GridCell cell = protocol::kReadingCells[p];
-        readoutGrid_->item(cell.row, cell.column)->setText(*readout_.cells[p]);
+        readoutGrid_->item(cell.row, cell.column)->setText(QString::fromUtf8(*readout_.cells[p]));
         readout_.cells[p].reset();
         changed = true;
     }

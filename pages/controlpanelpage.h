@@ -72,10 +72,12 @@ class ControlPanelPage : public Page {
     bool inFront_ = false;
     bool tickAsking_ = false;
 
-    // Readings decoded but not yet shown in the grid and the output marks (see takeReadings).
+    // Readings decoded but not yet shown in the grid, the output marks and the hidden list (see
+    // takeReadings).
     struct PendingReadout {
-        std::array<std::optional<QString>, protocol::kReadingsFieldCount> cells;
+        std::array<std::optional<QByteArray>, protocol::kReadingsFieldCount> cells;
         std::optional<std::array<bool, protocol::kOutputCount>> outputs;
+        std::optional<QList<QByteArray>> fields;  // the last block whole
     } readout_;
     QTimer* readoutFrame_;
 };

@@ -115,7 +115,7 @@ class Rig {
         AppWindow& w = *window;
         QObject::connect(control<QListWidget>(w, "ListBoxSettings")->model(),
                          &QAbstractItemModel::rowsInserted, [this] { ++settingsDecoded; });
-        QObject::connect(control<QPlainTextEdit>(w, "MemoInpRead"), &QPlainTextEdit::textChanged,
+        QObject::connect(&w.session(), &DeviceSession::readingsReceived,
                          [this] { ++readingsDecoded; });
         QObject::connect(control<ListBox>(w, "ListBoxNumRead1")->model(),
                          &QAbstractItemModel::rowsInserted, [this] { ++numbersDecoded; });

@@ -1,6 +1,7 @@
 // Pure protocol code: framing, frames, body split, settings and readings decoding, compositions.
 #include <QSet>
 #include <QTest>
+#include <random>
 
 #include "protocol/commandline.h"
 #include "protocol/compose.h"
@@ -310,6 +311,54 @@ class ProtocolTest : public QObject {
         QCOMPARE(frames.size(), 1);
         QCOMPARE(splitBody(frames[0].body).size(), 1001);
         QVERIFY(scanner.scan(log, log.size()).isEmpty());
+    }
+
+    // Streams dense with start bytes, end markers and line ends, appended in pieces of random
+    // sizes: the scanner reports exactly what looking at the log after every single byte finds
+    // (the end marker and line end at the cut, the last start byte before it, each start byte
+    // opening at most one frame of its kind).
+    void scannerAgreesWithAByteByByteReading() {
+        const QByteArray alphabet = QByteArray("*!^#@&\r\n-a") + RS;
+        std::mt19937 rng(20261217);
+        for (int round = 0; round < 300; ++round) {
+            QByteArray stream;
+            const int length = std::uniform_int_distribution<int>(1, 400)(rng);
+            std::uniform_int_distribution<int> pick(0, static_cast<int>(alphabet.size()) - 1);
+            std::uniform_int_distribution<int> run(1, 6);
+            while (stream.size() < length)
+                stream += QByteArray(run(rng), alphabet[pick(rng)]);
+
+            QList<Frame> expected;
+            std::array<qsizetype, kFrameShapes.size()> lastStart{{-1, -1, -1}};
+            std::array<qsizetype, kFrameShapes.size()> reported{{-2, -2, -2}};
+            for (qsizetype i = 0; i < stream.size(); ++i) {
+                const QByteArrayView cut = QByteArrayView(stream).first(i + 1);
+                for (std::size_t k = 0; k < kFrameShapes.size(); ++k) {
+                    const FrameShape& shape = kFrameShapes[k];
+                    if (stream[i] == shape.start)
+                        lastStart[k] = i;
+                    if (frameTest(cut, shape.end) && lastStart[k] >= 0 &&
+                        reported[k] != lastStart[k]) {
+                        reported[k] = lastStart[k];
+                        expected.append({shape.kind, extractBody(cut, shape.start, shape.end)});
+                    }
+                }
+            }
+
+            ReplyScanner scanner;
+            QList<Frame> frames;
+            std::uniform_int_distribution<int> piece(1, 40);
+            for (qsizetype at = 0; at < stream.size();) {
+                const qsizetype n = std::min<qsizetype>(piece(rng), stream.size() - at);
+                frames += scanner.scan(QByteArrayView(stream).first(at + n), at);
+                at += n;
+            }
+            QCOMPARE(frames.size(), expected.size());
+            for (qsizetype f = 0; f < frames.size(); ++f) {
+                QCOMPARE(frames[f].kind, expected[f].kind);
+                QCOMPARE(frames[f].body, expected[f].body);
+            }
+        }
     }
 
     void settingsDecodeWhole() {

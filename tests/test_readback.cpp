@@ -125,14 +125,17 @@ class ReadbackTest : public QObject {
         second[0] = "second";
         // The first block shows at once; the next ones within the same frame show together,
         // cell by cell as if each had been shown: the short third block changes only its cells.
+        // The hidden list follows the grid, holding the last block whole.
         QTableWidget* g = control<QTableWidget>(f.w(), "StringGrid1");
         CheckGroup* outputs = control<CheckGroup>(f.w(), "CheckOUT");
         f.say(frame('!', first, '@') + frame('!', second, '@') + frame('!', {"third"}, '@'));
         QCOMPARE(g->item(1, 1)->text(), QStringLiteral("r0"));
         QCOMPARE(outputs->states(), (QList<bool>{true, true, false, false, false}));
-        QCOMPARE(control<QPlainTextEdit>(f.w(), "MemoInpRead")->toPlainText(),
-                 QStringLiteral("third"));
+        QPlainTextEdit* list = control<QPlainTextEdit>(f.w(), "MemoInpRead");
+        QCOMPARE(list->toPlainText().split('\n').size(), 29);
+        QVERIFY(list->toPlainText().startsWith(QStringLiteral("r0\n")));
         QVERIFY(waitFor([&] { return g->item(1, 1)->text() == "third"; }, 500));
+        QCOMPARE(list->toPlainText(), QStringLiteral("third"));
         QCOMPARE(g->item(2, 1)->text(), QStringLiteral("r1"));
         QCOMPARE(outputs->states(), (QList<bool>{false, false, false, false, true}));
         QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 1);

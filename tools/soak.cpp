@@ -128,8 +128,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     qsizetype readingsDecoded = 0, settingsDecoded = 0;
-    QObject::connect(control<QPlainTextEdit>(w, "MemoInpRead"), &QPlainTextEdit::textChanged,
-                     [&] { ++readingsDecoded; });
+    QObject::connect(&w.session(), &DeviceSession::readingsReceived, [&] { ++readingsDecoded; });
     QObject::connect(control<QListWidget>(w, "ListBoxSettings")->model(),
                      &QAbstractItemModel::rowsInserted, [&] { ++settingsDecoded; });
     const double startMb = residentMb();

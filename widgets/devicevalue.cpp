@@ -109,6 +109,10 @@ bool isUnsaved(const QWidget* control) {
 void setStale(QWidget* control, bool stale, const QString& lastRead) {
     if (!control)
         return;
+    // Fresh data comes with every block the device sends: when nothing changes, nothing is
+    // touched, so a flood of readings does not rebuild tooltips and tell the screen reader.
+    if (isStale(control) == stale && (!stale || control->property(kLastRead) == lastRead))
+        return;
     if (stale)
         control->setProperty(kLastRead, lastRead);
     if (isStale(control) != stale) {
