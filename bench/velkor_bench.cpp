@@ -1207,6 +1207,35 @@ void Bench::print(const Startup& startup, const std::vector<SizeResult>& sizes,
     }
     std::printf("  sustained ingest >= 20 MB/s: %.1f MB/s  %s\n", total.mbps(),
                 total.mbps() >= 20 ? "met" : "MISSED");
+    // The ingest target: 70 MB/s on the fill to 100 MB, through the whole window. On a loaded
+    // machine the same share of what the pseudo-terminal alone carries in this run: 70 of the
+    // 162 MB/s it carried on the quiet reference run.
+    {
+        const double mbps = large.fill.mbps();
+        const double share = mbps / lineAlone_;
+        const double targetShare = 70.0 / 162.0;
+        std::printf("  ingest on the fill to %d MB >= 70 MB/s: %.1f MB/s%s  %s\n", large.sizeMb,
+                    mbps, large.sizeMb == 100 ? "" : " (not the 100 MB size)",
+                    mbps >= 70 ? "met" : "MISSED");
+        std::printf(
+            "  the same as a share of the pseudo-terminal alone (%.1f MB/s this run) >= %.0f%%: "
+            "%.0f%%  %s\n",
+            lineAlone_, 100 * targetShare, 100 * share, share >= targetShare ? "met" : "MISSED");
+        std::printf(
+            "  (GUI thread CPU %.1f ms per MB: %.1f MB/s if the thread had a core to "
+            "itself)\n",
+            large.fill.cpuSeconds * 1e3 / large.fill.mb(), large.fill.mb() / large.fill.cpuSeconds);
+    }
+    {
+        const double logMb = double(large.logAtMemory) / kMB;
+        const double perMb = (large.memory.rssMb - baseline.rssMb) / logMb;
+        std::printf(
+            "  resident memory per MB of log at %d MB <= 1.25 MB: %.2f MB (VmRSS %.1f MB, "
+            "%.1f MB before the log, %.1f MB logged; all of VmRSS per MB of log %.2f)%s  %s\n",
+            large.sizeMb, perMb, large.memory.rssMb, baseline.rssMb, logMb,
+            large.memory.rssMb / logMb, large.sizeMb == 100 ? "" : " (not the 100 MB size)",
+            perMb <= 1.25 ? "met" : "MISSED");
+    }
     std::printf("  VmRSS with a %d MB log < 300 MB: %.1f MB%s  %s\n", large.sizeMb,
                 large.memory.rssMb, large.sizeMb == 100 ? "" : " (not the 100 MB size)",
                 large.memory.rssMb < 300 ? "met" : "MISSED");
