@@ -306,7 +306,7 @@ QWidget* MainWindow::buildCommandBar() {
     commandLine_->setAccessibleName(tr("Command line"));
     commandLine_->lineEdit()->setAccessibleName(tr("Command line"));
     //: Sends the command line to the device.
-    sendButton_ = named(new QPushButton(tr("SEND"), bar), "SendBtn");
+    sendButton_ = named(new SendButton(tr("SEND"), bar), "SendBtn");
     //: Empties the console log ("memo") under the pages.
     clearButton_ = named(new QPushButton(tr("CLEAR MEMO"), bar), "ClearBtn");
     auto* row = new QHBoxLayout(bar);

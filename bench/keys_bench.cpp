@@ -231,6 +231,15 @@ struct Bench {
         return out;
     }
 
+    // Waits for the line sent in process (the reader thread takes its time).
+    void arrival() {
+        Clock::time_point at;
+        for (int i = 0; i < 200 && !watch.arrived(&at); ++i)
+            QTest::qWait(5);
+        if (!watch.arrived(&at))
+            fail("the line did not arrive");
+    }
+
     // The key's handling alone: Return sent to the focus widget, returning once it is handled
     // (the write included). Wall-clock and the GUI thread's CPU time.
     std::pair<std::vector<double>, std::vector<double>> enterHandler(int runs) {
@@ -246,10 +255,7 @@ struct Bench {
             cpu.push_back(threadCpuMs() - c0);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
             QCoreApplication::sendEvent(QApplication::focusWidget(), &release);
-            QTest::qWait(5);
-            Clock::time_point at;
-            if (!watch.arrived(&at))
-                fail("the line did not arrive");
+            arrival();
         }
         return {wall, cpu};
     }
@@ -273,10 +279,7 @@ struct Bench {
             QCoreApplication::sendEvent(send, &release);
             wall.push_back(ms(Clock::now() - t0));
             cpu.push_back(threadCpuMs() - c0);
-            QTest::qWait(5);
-            Clock::time_point at;
-            if (!watch.arrived(&at))
-                fail("the line did not arrive");
+            arrival();
         }
         return {wall, cpu};
     }
