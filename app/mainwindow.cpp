@@ -92,7 +92,10 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     installAccessibleInterfaces();  // before any widget is asked for its interface
     setObjectName(QStringLiteral("FormProgram"));
     setWindowTitle(QStringLiteral("VelkorTools"));
-    setWindowIcon(appIcon());
+    // The program's icon, unless the application already has it (main() sets it for every
+    // window): drawn and handed to the window system once, not once more for this window.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(appIcon());
     named(&session_.link(), "LazSerial");
     guard_ = new ConnectionGuard(session_, *dialogs_, this);
     guard_->setOpener([this] { openLink(); });

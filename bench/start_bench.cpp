@@ -9,7 +9,9 @@
 // (the system's caches warm), then N timed ones. Printed: wall-clock median and max against the
 // target, and the CPU time the process had used by then.
 //
-//   velkor-start-bench [--runs N] VELKORTOOLS     N starts (10 unless given)
+//   velkor-start-bench [--runs N] VELKORTOOLS...     N starts of each (10 unless given); several
+//                                                    programs (a build before and after a change)
+//                                                    take turns, so they meet the same load
 
 #include <fcntl.h>
 #include <poll.h>
@@ -183,15 +185,15 @@ class PaintWatch {
 
 int main(int argc, char** argv) {
     int runs = 10;
-    const char* program = nullptr;
+    std::vector<char*> programs;
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = std::max(1, atoi(argv[++i]));
         else
-            program = argv[i];
+            programs.push_back(argv[i]);
     }
-    if (!program)
-        fail("usage: velkor-start-bench [--runs N] VELKORTOOLS");
+    if (programs.empty())
+        fail("usage: velkor-start-bench [--runs N] VELKORTOOLS...");
 
     // A port that exists: a pseudo-terminal, held open for the whole run.
     int master = -1, slave = -1;
@@ -217,28 +219,42 @@ int main(int argc, char** argv) {
     qunsetenv("QT_QPA_PLATFORM");  // the program's own choice: the X server's
 
     PaintWatch watch;
-    char* const args[] = {const_cast<char*>(program), nullptr};
-    const PaintWatch::Start first = watch.run(args);
-    std::vector<double> wall, cpu;
-    for (int i = 0; i < runs; ++i) {
-        usleep(200 * 1000);
-        const PaintWatch::Start s = watch.run(args);
-        wall.push_back(s.wallMs);
-        cpu.push_back(s.cpuMs);
+    struct Figures {
+        PaintWatch::Start first;
+        std::vector<double> wall, cpu;
+    };
+    std::vector<Figures> figures(programs.size());
+    for (size_t p = 0; p < programs.size(); ++p) {
+        char* const args[] = {programs[p], nullptr};
+        figures[p].first = watch.run(args);
     }
-    std::printf("velkor-start-bench: %s, remembered port %s, %d starts, load average %s\n", program,
-                name, runs, qPrintable(loadAverage()));
-    std::printf("%-46s %8s %8s %8s %8s\n", "start -> window painted (ms)", "median", "min", "max",
-                "target");
-    std::printf("%-46s %8.1f %8.1f %8.1f %8.0f  %s\n", "wall-clock", quantile(wall, 0.5),
-                *std::min_element(wall.begin(), wall.end()),
-                *std::max_element(wall.begin(), wall.end()), kTargetMs,
-                quantile(wall, 0.5) < kTargetMs ? "met" : "MISSED");
-    std::printf("%-46s %8.1f %8.1f %8.1f\n", "CPU time of the program by then", quantile(cpu, 0.5),
-                *std::min_element(cpu.begin(), cpu.end()),
-                *std::max_element(cpu.begin(), cpu.end()));
-    std::printf("%-46s %8.1f  (CPU %.1f, not counted)\n", "the first start", first.wallMs,
-                first.cpuMs);
+    for (int i = 0; i < runs; ++i) {
+        for (size_t p = 0; p < programs.size(); ++p) {
+            usleep(200 * 1000);
+            char* const args[] = {programs[p], nullptr};
+            const PaintWatch::Start s = watch.run(args);
+            figures[p].wall.push_back(s.wallMs);
+            figures[p].cpu.push_back(s.cpuMs);
+        }
+    }
+    std::printf("velkor-start-bench: remembered port %s, %d starts each, load average %s\n", name,
+                runs, qPrintable(loadAverage()));
+    for (size_t p = 0; p < programs.size(); ++p) {
+        const std::vector<double>& wall = figures[p].wall;
+        const std::vector<double>& cpu = figures[p].cpu;
+        std::printf("%s\n", programs[p]);
+        std::printf("  %-44s %8s %8s %8s %8s\n", "start -> window painted (ms)", "median", "min",
+                    "max", "target");
+        std::printf("  %-44s %8.1f %8.1f %8.1f %8.0f  %s\n", "wall-clock", quantile(wall, 0.5),
+                    *std::min_element(wall.begin(), wall.end()),
+                    *std::max_element(wall.begin(), wall.end()), kTargetMs,
+                    quantile(wall, 0.5) < kTargetMs ? "met" : "MISSED");
+        std::printf("  %-44s %8.1f %8.1f %8.1f\n", "CPU time of the program by then",
+                    quantile(cpu, 0.5), *std::min_element(cpu.begin(), cpu.end()),
+                    *std::max_element(cpu.begin(), cpu.end()));
+        std::printf("  %-44s %8.1f  (CPU %.1f, not counted)\n", "the first start",
+                    figures[p].first.wallMs, figures[p].first.cpuMs);
+    }
     std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     ::close(slave);
     ::close(master);
