@@ -6,13 +6,17 @@
 // window uses the xcb platform. A thread with an X connection of its own injects the input with
 // XTest as a keyboard or mouse would: Return in the command line, or the pointer moved over SEND
 // (its place taken from the window), pressed, and released. A reader thread on the master end
-// takes the time the whole line has arrived. Timed: from just before the XTest request (for SEND
-// the release) to the line's last byte at the master. Also timed, in process: the key's and the
-// click's handling alone (the event sent to the widget, write included), wall-clock and CPU.
+// takes the time the whole line has arrived. Both measuring threads run at real-time priority
+// where the system allows it (as root); the window runs as any desktop program does. Timed: from
+// just before the XTest request (for SEND the release) to the line's last byte at the master. Also
+// timed, in process: the key's and the click's handling alone (the event sent to the widget, write
+// included), wall-clock and CPU.
 //
 //   velkor-keys-bench [--runs N]     N rounds per case (200 unless given)
 
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -49,6 +53,16 @@ double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// The measuring threads (the reader of the line, the keyboard and mouse) run at real-time
+// priority where the system allows it, so that the machine's other work delays the measure less
+// than the program measured; the program itself runs as any desktop program does.
+std::atomic<bool> realTime{false};
+void measuringThread() {
+    sched_param p{};
+    p.sched_priority = 10;
+    realTime = pthread_setschedparam(pthread_self(), SCHED_FIFO, &p) == 0;
+}
+
 double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -78,6 +92,7 @@ class LineWatch {
 
   private:
     void run() {
+        measuringThread();
         char buf[4096];
         while (!stop_) {
             pollfd p{fd_, POLLIN, 0};
@@ -343,9 +358,11 @@ int main(int argc, char** argv) {
     if (QApplication::focusWidget() != bench.line)
         fail("a click on the command line did not give it the focus");
 
-    std::printf("velkor-keys-bench: Qt %s, platform %s, %d rounds each, load average %s\n",
-                qVersion(), qPrintable(QGuiApplication::platformName()), runs,
-                qPrintable(loadAverage()));
+    std::printf(
+        "velkor-keys-bench: Qt %s, platform %s, %d rounds each, load average %s, "
+        "measuring at %s priority\n",
+        qVersion(), qPrintable(QGuiApplication::platformName()), runs, qPrintable(loadAverage()),
+        realTime ? "real-time" : "normal");
     std::printf("%-50s %8s %8s %8s %8s\n", "X event -> line at the master (ms)", "median", "p90",
                 "max", "target");
     bench.enterRuns(std::min(runs, 20));  // warm-up
@@ -359,11 +376,15 @@ int main(int argc, char** argv) {
         QTest::qWait(500);
         print("Enter in the command line, device sends 1 MB/s", bench.enterRuns(runs), 0.5);
         print("click on SEND, device sends 1 MB/s", bench.sendRuns(runs), 0.5);
+        // How much of the window's thread the text takes: a key finds it busy that often.
         const qint64 before = source.written();
+        const double cpu0 = threadCpuMs();
         const auto t0 = Clock::now();
-        QTest::qWait(200);
-        std::printf("(the device sent %.2f MB/s)\n",
-                    (source.written() - before) / ms(Clock::now() - t0) / 1e3);
+        QTest::qWait(500);
+        const double wall = ms(Clock::now() - t0);
+        std::printf(
+            "(the device sent %.2f MB/s; the window's thread was busy %.0f%% of the time)\n",
+            (source.written() - before) / wall / 1e3, 100 * (threadCpuMs() - cpu0) / wall);
     }
     QTest::qWait(100);
     std::printf("%-50s %8s %8s %8s\n", "in process, the handling alone (ms)", "median", "p90",

@@ -4,6 +4,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -26,6 +29,10 @@ struct XInjector::Private {
     }
 
     void run() {
+        // At real-time priority where allowed: the machine's other work delays the input less.
+        sched_param priority{};
+        priority.sched_priority = 10;
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
         {
             std::lock_guard<std::mutex> lock(mutex);
             display = XOpenDisplay(nullptr);
