@@ -51,9 +51,9 @@ class CommandLine : public QComboBox {
 
 // The command line's SEND button. A push button draws itself released (a repaint, at once) before
 // it tells of the click; here the click comes first, so the command is on the line before any
-// drawing, and the button is drawn released in the next paint.
+// drawing, and the button is drawn released in the next paint. It adds no signals or properties,
+// so it has no meta-object of its own: to the rest of the program it is a QPushButton.
 class SendButton : public QPushButton {
-    Q_OBJECT
   public:
     explicit SendButton(const QString& text, QWidget* parent = nullptr);
 
