@@ -122,7 +122,6 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     settingsList_->hide();
     buildMenus();
     giveWindowMnemonics();
-    aboutDialog_ = new AboutDialog(nullptr);  // a window of its own, hidden until About
 
     // Keyboard order: the top bar, the tabs, the page in front, the log, then the command bar.
     setTabOrder(logView_, commandLine_);
@@ -197,6 +196,13 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     connect(reconnectRetry_, &QTimer::timeout, this, [this] { guarded([&] { tryReconnect(); }); });
     restorePort();
     restoreLayout();
+}
+
+AboutDialog* MainWindow::aboutDialog() const {
+    // A window of its own, made when first needed: the start does not pay for it.
+    if (!aboutDialog_)
+        aboutDialog_ = new AboutDialog(nullptr);
+    return aboutDialog_;
 }
 
 MainWindow::~MainWindow() {
@@ -381,7 +387,7 @@ void MainWindow::buildMenus() {
     QAction* trends = named(menuBar->addAction(tr("Trends\u2026")), "MenuItemTrends");
     connect(trends, &QAction::triggered, this, [this] { guarded([&] { showTrends(); }); });
     QAction* about = named(menuBar->addAction(tr("About")), "MenuItem9");
-    connect(about, &QAction::triggered, this, [this] { aboutDialog_->showAbout(); });
+    connect(about, &QAction::triggered, this, [this] { aboutDialog()->showAbout(); });
 }
 
 void MainWindow::giveWindowMnemonics() {
@@ -528,7 +534,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     session_.link().close();
     if (isVisible())
         saveLayout();
-    aboutDialog_->close();
+    if (aboutDialog_)
+        aboutDialog_->close();
     if (trendWindow_)
         trendWindow_->close();
     if (CompareWindow* compare = compareWindow())
