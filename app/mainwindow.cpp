@@ -92,7 +92,10 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     installAccessibleInterfaces();  // before any widget is asked for its interface
     setObjectName(QStringLiteral("FormProgram"));
     setWindowTitle(QStringLiteral("VelkorTools"));
-    setWindowIcon(appIcon());
+    // The program's icon, unless the application already has it (main() sets it for every
+    // window): drawn and handed to the window system once, not once more for this window.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(appIcon());
     named(&session_.link(), "LazSerial");
     guard_ = new ConnectionGuard(session_, *dialogs_, this);
     guard_->setOpener([this] { openLink(); });
@@ -119,7 +122,6 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     settingsList_->hide();
     buildMenus();
     giveWindowMnemonics();
-    aboutDialog_ = new AboutDialog(nullptr);  // a window of its own, hidden until About
 
     // Keyboard order: the top bar, the tabs, the page in front, the log, then the command bar.
     setTabOrder(logView_, commandLine_);
@@ -194,6 +196,13 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     connect(reconnectRetry_, &QTimer::timeout, this, [this] { guarded([&] { tryReconnect(); }); });
     restorePort();
     restoreLayout();
+}
+
+AboutDialog* MainWindow::aboutDialog() const {
+    // A window of its own, made when first needed: the start does not pay for it.
+    if (!aboutDialog_)
+        aboutDialog_ = new AboutDialog(nullptr);
+    return aboutDialog_;
 }
 
 MainWindow::~MainWindow() {
@@ -306,7 +315,7 @@ QWidget* MainWindow::buildCommandBar() {
     commandLine_->setAccessibleName(tr("Command line"));
     commandLine_->lineEdit()->setAccessibleName(tr("Command line"));
     //: Sends the command line to the device.
-    sendButton_ = named(new QPushButton(tr("SEND"), bar), "SendBtn");
+    sendButton_ = named(new SendButton(tr("SEND"), bar), "SendBtn");
     //: Empties the console log ("memo") under the pages.
     clearButton_ = named(new QPushButton(tr("CLEAR MEMO"), bar), "ClearBtn");
     auto* row = new QHBoxLayout(bar);
@@ -378,7 +387,7 @@ void MainWindow::buildMenus() {
     QAction* trends = named(menuBar->addAction(tr("Trends\u2026")), "MenuItemTrends");
     connect(trends, &QAction::triggered, this, [this] { guarded([&] { showTrends(); }); });
     QAction* about = named(menuBar->addAction(tr("About")), "MenuItem9");
-    connect(about, &QAction::triggered, this, [this] { aboutDialog_->showAbout(); });
+    connect(about, &QAction::triggered, this, [this] { aboutDialog()->showAbout(); });
 }
 
 void MainWindow::giveWindowMnemonics() {
@@ -525,7 +534,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     session_.link().close();
     if (isVisible())
         saveLayout();
-    aboutDialog_->close();
+    if (aboutDialog_)
+        aboutDialog_->close();
     if (trendWindow_)
         trendWindow_->close();
     if (CompareWindow* compare = compareWindow())

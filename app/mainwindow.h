@@ -52,7 +52,8 @@ class MainWindow : public QMainWindow {
     // The windows of their own, each made the first time it is asked for (nullptr before).
     TrendWindow* trendWindow() const { return trendWindow_; }
     CompareWindow* compareWindow() const;
-    AboutDialog* aboutDialog() const { return aboutDialog_; }
+    // The About window, made the first time it is asked for (hidden until About).
+    AboutDialog* aboutDialog() const;
     // Shows the trend window, made the first time.
     void showTrends();
 
@@ -127,7 +128,7 @@ class MainWindow : public QMainWindow {
 
     trend::Samples* trendSamples_ = nullptr;
     TrendWindow* trendWindow_ = nullptr;
-    AboutDialog* aboutDialog_ = nullptr;
+    mutable AboutDialog* aboutDialog_ = nullptr;
 
     // A login code went out and nothing else has been sent since on this connection: a prompt
     // coming back now means the device refused the code.

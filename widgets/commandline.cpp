@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <climits>
 
 CommandLine::CommandLine(QWidget* parent) : QComboBox(parent) {
@@ -75,4 +76,19 @@ void CommandLine::recall(bool older) {
     place_ = next;
     shown_ = place_ == history_.size() ? typed_ : history_.at(place_);
     setEditText(shown_);
+}
+
+SendButton::SendButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    // released() comes before clicked(): drawing is on again when the click's work runs, so a
+    // box that it opens has the button drawn beneath it.
+    connect(this, &QAbstractButton::released, this, [this] { setUpdatesEnabled(true); });
+}
+
+void SendButton::mouseReleaseEvent(QMouseEvent* event) {
+    // The base class repaints the button released, then emits released() and clicked(): with
+    // updates off the repaint is skipped, and released() turns them on again (an update, drawn
+    // once the event loop is back).
+    setUpdatesEnabled(false);
+    QPushButton::mouseReleaseEvent(event);
+    setUpdatesEnabled(true);
 }

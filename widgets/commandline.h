@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QPushButton>
+
 class QKeyEvent;
+class QMouseEvent;
 
 // The console's command line: an editable combo box whose line goes out exactly as typed (no
 // completion from the history, no change of case, no cut of a long pasted line). Return or
@@ -44,4 +47,16 @@ class CommandLine : public QComboBox {
     qsizetype place_ = 0;
     QString typed_;
     QString shown_;
+};
+
+// The command line's SEND button. A push button draws itself released (a repaint, at once) before
+// it tells of the click; here the click comes first, so the command is on the line before any
+// drawing, and the button is drawn released in the next paint. It adds no signals or properties,
+// so it has no meta-object of its own: to the rest of the program it is a QPushButton.
+class SendButton : public QPushButton {
+  public:
+    explicit SendButton(const QString& text, QWidget* parent = nullptr);
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };

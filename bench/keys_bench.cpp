@@ -1,0 +1,402 @@
+// velkor-keys-bench: from a user's key or click to the command's bytes on the line, through the
+// X server, with the real window on a pseudo-terminal, idle and while the device sends 1 MB/s of
+// text.
+//
+// Run it on an X server with a window manager (bench/x11_bench.sh starts Xvfb and openbox); the
+// window uses the xcb platform. A thread with an X connection of its own injects the input with
+// XTest as a keyboard or mouse would: Return in the command line, or the pointer moved over SEND
+// (its place taken from the window), pressed, and released. A reader thread on the master end
+// takes the time the whole line has arrived. Both measuring threads run at real-time priority
+// where the system allows it (as root); the window runs as any desktop program does. Timed: from
+// just before the XTest request (for SEND the release) to the line's last byte at the master. Also
+// timed, in process: the key's and the click's handling alone (the event sent to the widget, write
+// included), wall-clock and CPU.
+//
+//   velkor-keys-bench [--runs N]     N rounds per case (200 unless given)
+
+#include <poll.h>
+#include <pthread.h>
+#include <sched.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "support/appwindow.h"
+#include "support/ptypair.h"
+#include "support/scripteddialogs.h"
+#include "widgets/portcombobox.h"
+#include "xinjector.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The measuring threads (the reader of the line, the keyboard and mouse) run at real-time
+// priority where the system allows it, so that the machine's other work delays the measure less
+// than the program measured; the program itself runs as any desktop program does.
+std::atomic<bool> realTime{false};
+void measuringThread() {
+    sched_param p{};
+    p.sched_priority = 10;
+    realTime = pthread_setschedparam(pthread_self(), SCHED_FIFO, &p) == 0;
+}
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Reads the master end: remembers when `expected` has arrived whole, and tells `onArrival`.
+class LineWatch {
+  public:
+    explicit LineWatch(int fd) : fd_(fd), thread_([this] { run(); }) {}
+    ~LineWatch() {
+        stop_ = true;
+        thread_.join();
+    }
+    void expect(const QByteArray& line, std::function<void()> onArrival) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        seen_.clear();
+        expected_ = line;
+        arrived_ = false;
+        onArrival_ = std::move(onArrival);
+    }
+    bool arrived(Clock::time_point* at) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        *at = at_;
+        return arrived_;
+    }
+
+  private:
+    void run() {
+        measuringThread();
+        char buf[4096];
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (poll(&p, 1, 20) <= 0 || !(p.revents & POLLIN))
+                continue;
+            const ssize_t n = ::read(fd_, buf, sizeof buf);
+            const auto now = Clock::now();
+            if (n <= 0)
+                continue;
+            std::function<void()> tell;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                seen_.append(buf, n);
+                if (!arrived_ && !expected_.isEmpty() && seen_.contains(expected_)) {
+                    arrived_ = true;
+                    at_ = now;
+                    tell = onArrival_;
+                }
+            }
+            if (tell)
+                tell();
+        }
+    }
+    int fd_;
+    std::mutex mutex_;
+    QByteArray seen_, expected_;
+    bool arrived_ = false;
+    Clock::time_point at_;
+    std::function<void()> onArrival_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// The device talking: lines of the text a device sends (its status lines, readings blocks and
+// answers) written on the master end at about `bytesPerSecond`, in 1 ms steps.
+class TextSource {
+  public:
+    TextSource(int fd, int bytesPerSecond)
+        : fd_(fd), perMs_(bytesPerSecond / 1000), thread_([this] { run(); }) {}
+    ~TextSource() {
+        stop_ = true;
+        thread_.join();
+    }
+    qint64 written() const { return written_; }
+
+  private:
+    void run() {
+        const QByteArray text =
+            "#READ#\r\nOUT1=0\r\nOUT2=1\r\nOUT3=0\r\nOUT4=0\r\nOUT5=1\r\nIN1=1\r\nIN2=0\r\n"
+            "AIN1=12.47\r\nT1=21.3\r\nT2=-4.0\r\nGSM=23\r\n#END#\r\nOK\r\n"
+            "Velkor GSM IO status line of ordinary text, 58 bytes..\r\n"
+            "+CSQ: 23,0\r\nSMS from +48600100200: outs\r\nOK\r\n";
+        QByteArray chunk;
+        while (chunk.size() < perMs_)
+            chunk += text;
+        chunk.truncate(perMs_);
+        auto next = Clock::now();
+        while (!stop_) {
+            next += std::chrono::milliseconds(1);
+            for (qsizetype done = 0; done < chunk.size();) {
+                const ssize_t n = ::write(fd_, chunk.constData() + done, chunk.size() - done);
+                if (n <= 0)
+                    break;
+                done += n;
+                written_ += n;
+            }
+            std::this_thread::sleep_until(next);
+        }
+    }
+    int fd_;
+    int perMs_;
+    std::atomic<qint64> written_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+double quantile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(q * (v.size() - 1) + 0.5))];
+}
+
+void fail(const char* why) {
+    std::fprintf(stderr, "velkor-keys-bench: %s\n", why);
+    std::exit(1);
+}
+
+struct Bench {
+    AppWindow& w;
+    LineWatch& watch;
+    XInjector& injector;
+    QComboBox* line;
+    QPushButton* send;
+    int round = 0;
+
+    // Puts the next command in the line and lets the window settle, as between a user's keys.
+    QByteArray prepare() {
+        const QString text = QStringLiteral("vinset=%1").arg(10 + round++ % 90);
+        line->setEditText(text);
+        QTest::qWait(15);
+        return text.toUtf8() + '\r';
+    }
+
+    // Runs the event loop (idle in its wait, as the program is between keys) until the line has
+    // arrived; returns how long it took from the injected event.
+    double await(const QByteArray& expected, const std::function<void()>& inject) {
+        QEventLoop loop;
+        QPointer<QEventLoop> guard(&loop);
+        watch.expect(expected, [&loop] {
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        inject();
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        Clock::time_point at;
+        if (!watch.arrived(&at))
+            fail("the line did not arrive");
+        const Clock::time_point sent = injector.wait();
+        QTest::qWait(5);  // the key's or button's release handled
+        watch.expect({}, {});
+        if (!line->currentText().isEmpty())
+            fail("the command line was not emptied");
+        return ms(at - sent);
+    }
+
+    std::vector<double> enterRuns(int runs) {
+        std::vector<double> out;
+        for (int i = 0; i < runs; ++i) {
+            const QByteArray expected = prepare();
+            if (QApplication::focusWidget() != line)
+                fail("the command line does not hold the focus");
+            out.push_back(await(expected, [&] {
+                injector.pressReturn([&] {
+                    Clock::time_point at;
+                    return watch.arrived(&at);
+                });
+            }));
+        }
+        return out;
+    }
+
+    std::vector<double> sendRuns(int runs) {
+        const QPoint centre = send->mapToGlobal(send->rect().center());
+        injector.movePointer(centre);
+        injector.wait();
+        QTest::qWait(20);
+        std::vector<double> out;
+        for (int i = 0; i < runs; ++i) {
+            const QByteArray expected = prepare();
+            out.push_back(await(expected, [&] { injector.click(20); }));
+        }
+        return out;
+    }
+
+    // Waits for the line sent in process (the reader thread takes its time).
+    void arrival() {
+        Clock::time_point at;
+        for (int i = 0; i < 200 && !watch.arrived(&at); ++i)
+            QTest::qWait(5);
+        if (!watch.arrived(&at))
+            fail("the line did not arrive");
+    }
+
+    // The key's handling alone: Return sent to the focus widget, returning once it is handled
+    // (the write included). Wall-clock and the GUI thread's CPU time.
+    std::pair<std::vector<double>, std::vector<double>> enterHandler(int runs) {
+        std::vector<double> wall, cpu;
+        for (int i = 0; i < runs; ++i) {
+            const QByteArray expected = prepare();
+            watch.expect(expected, {});
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            const double c0 = threadCpuMs();
+            const auto t0 = Clock::now();
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+            wall.push_back(ms(Clock::now() - t0));
+            cpu.push_back(threadCpuMs() - c0);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &release);
+            arrival();
+        }
+        return {wall, cpu};
+    }
+
+    // The click's handling alone: the release sent to SEND after its press.
+    std::pair<std::vector<double>, std::vector<double>> sendHandler(int runs) {
+        std::vector<double> wall, cpu;
+        const QPointF local = send->rect().center();
+        const QPointF global = send->mapToGlobal(local);
+        for (int i = 0; i < runs; ++i) {
+            const QByteArray expected = prepare();
+            watch.expect(expected, {});
+            QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(send, &press);
+            QTest::qWait(5);
+            QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            const double c0 = threadCpuMs();
+            const auto t0 = Clock::now();
+            QCoreApplication::sendEvent(send, &release);
+            wall.push_back(ms(Clock::now() - t0));
+            cpu.push_back(threadCpuMs() - c0);
+            arrival();
+        }
+        return {wall, cpu};
+    }
+};
+
+void print(const char* what, const std::vector<double>& v, double target) {
+    const double median = quantile(v, 0.5);
+    std::printf("%-50s %8.3f %8.3f %8.3f", what, median, quantile(v, 0.9),
+                *std::max_element(v.begin(), v.end()));
+    if (target > 0)
+        std::printf(" %8.2f  %s", target, median < target ? "met" : "MISSED");
+    std::printf("\n");
+}
+
+QString loadAverage() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int runs = 200;
+    if (argc == 3 && qstrcmp(argv[1], "--runs") == 0)
+        runs = std::max(1, atoi(argv[2]));
+    else if (argc != 1)
+        fail("usage: velkor-keys-bench [--runs N]");
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        fail("needs an X server (DISPLAY); bench/x11_bench.sh starts one");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    XInjector injector;
+    if (!injector.ok())
+        fail("no X connection with the XTest extension");
+    ScriptedDialogs dialogs;
+    PtyPair pty;
+    if (!pty.ok())
+        fail("no pseudo-terminal");
+    AppWindow w(&dialogs);
+    control<PortComboBox>(w, "ComBox")->setEditText(pty.slavePath());
+    w.show();
+    w.raise();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w))
+        fail("the window did not become active");
+    control<QPushButton>(w, "OpenComBtn")->click();
+    if (!w.session().link().isOpen())
+        fail("the pseudo-terminal did not open");
+    LineWatch watch(pty.masterFd());
+    Bench bench{w, watch, injector, control<QComboBox>(w, "ComboBox"),
+                control<QPushButton>(w, "SendBtn")};
+
+    // Into the command line as a user gets there: a click on it.
+    injector.movePointer(bench.line->mapToGlobal(bench.line->rect().center()));
+    injector.wait();
+    injector.click(20);
+    injector.wait();
+    QTest::qWait(50);
+    if (QApplication::focusWidget() != bench.line)
+        fail("a click on the command line did not give it the focus");
+
+    std::printf(
+        "velkor-keys-bench: Qt %s, platform %s, %d rounds each, load average %s, "
+        "measuring at %s priority\n",
+        qVersion(), qPrintable(QGuiApplication::platformName()), runs, qPrintable(loadAverage()),
+        realTime ? "real-time" : "normal");
+    std::printf("%-50s %8s %8s %8s %8s\n", "X event -> line at the master (ms)", "median", "p90",
+                "max", "target");
+    bench.enterRuns(std::min(runs, 20));  // warm-up
+    bench.sendRuns(std::min(runs, 20));
+    injector.movePointer(bench.line->mapToGlobal(bench.line->rect().center()));
+    injector.wait();
+    print("Enter in the command line, idle", bench.enterRuns(runs), 0.7);
+    print("click on SEND, idle", bench.sendRuns(runs), 0.7);
+    {
+        TextSource source(pty.masterFd(), 1 << 20);
+        QTest::qWait(500);
+        print("Enter in the command line, device sends 1 MB/s", bench.enterRuns(runs), 0.5);
+        print("click on SEND, device sends 1 MB/s", bench.sendRuns(runs), 0.5);
+        // How much of the window's thread the text takes: a key finds it busy that often.
+        const qint64 before = source.written();
+        const double cpu0 = threadCpuMs();
+        const auto t0 = Clock::now();
+        QTest::qWait(500);
+        const double wall = ms(Clock::now() - t0);
+        std::printf(
+            "(the device sent %.2f MB/s; the window's thread was busy %.0f%% of the time)\n",
+            (source.written() - before) / wall / 1e3, 100 * (threadCpuMs() - cpu0) / wall);
+    }
+    QTest::qWait(100);
+    std::printf("%-50s %8s %8s %8s\n", "in process, the handling alone (ms)", "median", "p90",
+                "max");
+    const int handled = std::min(runs, 100);
+    const auto enter = bench.enterHandler(handled);
+    print("Return sent to the focus widget, wall-clock", enter.first, 0);
+    print("Return sent to the focus widget, CPU", enter.second, 0);
+    const auto click = bench.sendHandler(handled);
+    print("release sent to SEND, wall-clock", click.first, 0);
+    print("release sent to SEND, CPU", click.second, 0);
+    std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
+    w.session().link().close();
+    return 0;
+}
