@@ -65,14 +65,20 @@ geometry="$tmp/geometry"
 field() { awk -F'\t' -v n="$1" -v f="$2" '$1 == n { print $f; exit }' "$geometry"; }
 window_id() { xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1; }
 shows_window() { [ -n "$(window_id "$1" "$2")" ]; }
-# place PID: the main window at the same place and size in every start.
+window_at() {
+    xdotool getwindowgeometry --shell "$(window_id "$1" '^VelkorTools$')" 2>/dev/null |
+        grep -v '^WINDOW=' | tr '\n' ' '
+}
+placed_at() { [ "$(window_at "$1")" = "$2" ]; }
+# place PID [WHERE]: waits for the main window to be shown and placed by the window manager, at
+# the same place in every start (WHERE: what window_at said of the first). The window is not moved
+# from outside: the program would learn its new place only from the window manager's notice.
 place() {
-    local wid
     waitfor shows_window "$1" '^VelkorTools$' || fail "the window did not show"
-    wid=$(window_id "$1" '^VelkorTools$')
-    xdotool windowsize --sync "$wid" 952 676 >/dev/null 2>&1 || true
-    xdotool windowmove --sync "$wid" 40 40 >/dev/null 2>&1 || true
-    sleep 0.5
+    sleep 1
+    if [ -n "${2:-}" ]; then
+        waitfor placed_at "$1" "$2" || fail "the window is at $(window_at "$1"), not at $2"
+    fi
 }
 
 # The controls' places, from a start with the report.
@@ -81,18 +87,27 @@ probe=$!
 pids+=($probe)
 waitfor grep -q "^ComBox	" "$geometry" || fail "the window did not show"
 place "$probe"
+where=$(window_at "$probe")
 [ "$(field ComBox 7)" = "$link" ] || fail "the port box shows '$(field ComBox 7)', not $link"
 declare -A at
-for name in OpenComBtn AutoRefresh BtTrends; do
-    grep -q "^$name	" "$geometry" || fail "$name is not on the screen"
-    at[$name]="$(($(field "$name" 2) + 8)) $(($(field "$name" 3) + $(field "$name" 5) / 2))"
-done
+# at NAME: where to click the control (8 pixels in from its left, half-way down).
+learn() {
+    waitfor grep -q "^$1	" "$geometry" || fail "$1 is not on the screen"
+    at[$1]="$(($(field "$1" 2) + 8)) $(($(field "$1" 3) + $(field "$1" 5) / 2))"
+}
+click() { xdotool mousemove --sync ${at[$1]} click 1; }
+learn OpenComBtn
+panel=$(awk -F'\t' '$1 ~ /^PageControl:tab/ && $7 == "Control Panel" { print $1; exit }' "$geometry")
+[ -n "$panel" ] || fail "the Control Panel tab is not on the screen"
+learn "$panel"
+click "$panel"  # before connecting, the page's question comes up over it: left unanswered
+learn AutoRefresh
+learn BtTrends
 kill "$probe"
 wait "$probe" 2>/dev/null || true
 
 holds_pty() { ls -l "/proc/$1/fd" 2>/dev/null | grep -q /dev/pts/; }
 asked_since() { [ "$(requests)" -gt "$1" ]; }
-click() { xdotool mousemove --sync ${at[$1]} click 1; }
 loadavg() { cut -d' ' -f1-3 /proc/loadavg; }
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 wakeups() {
@@ -125,9 +140,11 @@ run() {
     "$bin" >"$tmp/app.out" 2>&1 &
     pid=$!
     pids+=($pid)
-    place "$pid"
+    place "$pid" "$where"
     click OpenComBtn
     waitfor holds_pty "$pid" || fail "$title: the program did not open the simulator's port"
+    sleep 1
+    click "$panel"
     sleep 3  # what opening sets off is over
     echo "$title ($bin):"
     measure "$pid" "$idle_s" "(a) connected, idle" 0.2
