@@ -109,11 +109,11 @@ class LinkWatchTest : public QObject {
         pty.closeMaster();
         QTRY_COMPARE_WITH_TIMEOUT(vanished.size(), 1, kWaitMs);
         const QString reason = vanished.first().first().toString();
-        QVERIFY2(reason.startsWith(QStringLiteral("The device hung up.")) ||
-                     reason.startsWith(QStringLiteral("The device is gone.")) ||
-                     reason.startsWith(
-                         QStringLiteral("The device was removed or stopped answering.")),
-                 qPrintable(reason));
+        QVERIFY2(
+            reason.startsWith(QStringLiteral("The device hung up.")) ||
+                reason.startsWith(QStringLiteral("The device is gone.")) ||
+                reason.startsWith(QStringLiteral("The device was removed or stopped answering.")),
+            qPrintable(reason));
         QCOMPARE(reason.endsWith(QStringLiteral("bytes waiting for it were not sent.")), waiting);
         QVERIFY(!link.isOpen());
         QCOMPARE(link.waiting(), 0);
