@@ -4,6 +4,8 @@
 # nothing unasked, and the program's CPU time (utime + stime of /proc/PID/stat, as % of one core)
 # and wake-ups (voluntary context switches of all its threads, per second) are measured:
 #   (a) connected and idle                                   target: under 0.2 % of a core
+#       and the same with the text caret blinking in the command line (the desktop's setting,
+#       shown for what it costs)
 #   (b) Auto Refresh on (a readings request every second)
 #       and the trend window open                            target: under 2 % of a core
 # with the load average of the machine at the start and the end of each. It prints the figures
@@ -97,6 +99,7 @@ learn() {
 }
 click() { xdotool mousemove --sync ${at[$1]} click 1; }
 learn OpenComBtn
+learn ComboBox
 panel=$(awk -F'\t' '$1 ~ /^PageControl:tab/ && $7 == "Control Panel" { print $1; exit }' "$geometry")
 [ -n "$panel" ] || fail "the Control Panel tab is not on the screen"
 learn "$panel"
@@ -148,6 +151,9 @@ run() {
     sleep 3  # what opening sets off is over
     echo "$title ($bin):"
     measure "$pid" "$idle_s" "(a) connected, idle" 0.2
+    click ComboBox
+    sleep 1
+    measure "$pid" "$idle_s" "    the caret in the command line" 0.2
     click AutoRefresh
     local before
     before=$(requests)
