@@ -113,8 +113,18 @@ holds_pty() { ls -l "/proc/$1/fd" 2>/dev/null | grep -q /dev/pts/; }
 asked_since() { [ "$(requests)" -gt "$1" ]; }
 loadavg() { cut -d' ' -f1-3 /proc/loadavg; }
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+# threads PID: "TID SWITCHES" for each thread, its voluntary context switches so far.
+threads() {
+    local t
+    for t in /proc/"$1"/task/*; do
+        awk -v t="${t##*/}" '/^voluntary_ctxt_switches/ { print t, $2 }' "$t/status" 2>/dev/null || true
+    done
+}
+# wakeups BEFORE AFTER: the switches between two snapshots, thread by thread (a thread that came
+# meanwhile counts from 0; one that ended meanwhile, as an idle pool thread does, is left out).
 wakeups() {
-    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
+    awk 'NR == FNR { was[$1] = $2; next } { n += $2 - ($1 in was ? was[$1] : 0) } END { print n + 0 }' \
+        <(echo "$1") <(echo "$2")
 }
 hz=$(getconf CLK_TCK)
 
@@ -123,12 +133,12 @@ measure() {
     local pid=$1 seconds=$2 label=$3 target=$4
     local load0 t0 c0 w0 r0 load1 t1 c1 w1 r1
     load0=$(loadavg) r0=$(requests)
-    t0=$(date +%s.%N) c0=$(cpu_ticks "$pid") w0=$(wakeups "$pid")
+    t0=$(date +%s.%N) c0=$(cpu_ticks "$pid") w0=$(threads "$pid")
     sleep "$seconds"
-    t1=$(date +%s.%N) c1=$(cpu_ticks "$pid") w1=$(wakeups "$pid")
+    t1=$(date +%s.%N) c1=$(cpu_ticks "$pid") w1=$(threads "$pid")
     load1=$(loadavg) r1=$(requests)
     awk -v l="$label" -v s="$seconds" -v t0="$t0" -v t1="$t1" -v c="$((c1 - c0))" -v hz="$hz" \
-        -v w="$((w1 - w0))" -v r="$((r1 - r0))" -v target="$target" -v a="$load0" -v b="$load1" \
+        -v w="$(wakeups "$w0" "$w1")" -v r="$((r1 - r0))" -v target="$target" -v a="$load0" -v b="$load1" \
         'BEGIN {
             wall = t1 - t0; cpu = 100 * c / hz / wall
             printf "  %-34s %6.0f s  CPU %6.3f %% of a core (target < %s %%: %s)  %7.1f wake-ups/s  %5.2f requests/s  load %s -> %s\n",
