@@ -11,31 +11,11 @@
 
 #include "link/seriallink.h"
 #include "support/ptypair.h"
+#include "support/timerevents.h"
 
 namespace {
 
 constexpr int kWaitMs = 20000;
-
-// Counts the timer events delivered to any object of the program.
-class TimerCount : public QObject {
-  public:
-    TimerCount() { qApp->installEventFilter(this); }
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Timer)
-            ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Timer events while the event loop runs for `ms` with nothing happening.
-int timerEventsWhileIdle(int ms) {
-    TimerCount timers;
-    QTest::qWait(ms);
-    return timers.count;
-}
 
 // A queue the device does not take: more than the pseudo-terminal's buffers hold.
 QByteArray manyLines() {
