@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 #include "app/fleet.h"
 #include "app/mainwindow.h"
@@ -121,6 +122,60 @@ QString describeScreen() {
     return out;
 }
 
+// Writes describeScreen() to a file whenever what it describes may have changed: something was
+// painted, moved, resized, shown or hidden, enabled or disabled, or the focus moved. A change
+// shows as one of these, so nothing runs while the screen stays as it is.
+class ScreenReport : public QObject {
+  public:
+    explicit ScreenReport(const QString& path) : path_(path) {
+        due_.setSingleShot(true);
+        due_.setInterval(kSettleMs);
+        QObject::connect(&due_, &QTimer::timeout, this, &ScreenReport::write);
+        qApp->installEventFilter(this);
+        due_.start();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Paint:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::EnabledChange:
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+            case QEvent::WindowStateChange:
+                if (!due_.isActive())
+                    due_.start();
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    // Changes come in bursts (a window shown paints all its controls): one report after them.
+    static constexpr int kSettleMs = 50;
+
+    void write() {
+        const QString now = describeScreen();
+        if (now == reported_)
+            return;
+        QSaveFile file(path_);
+        if (file.open(QIODevice::WriteOnly) && file.write(now.toUtf8()) >= 0 && file.commit())
+            reported_ = now;
+        else
+            due_.start();  // tried again until it is written
+    }
+
+    QString path_;
+    QString reported_;
+    QTimer due_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -207,20 +262,10 @@ int main(int argc, char* argv[]) {
 
     // For tests that drive the program through the window system: the controls' places on the
     // screen, kept current in the file VELKOR_GEOMETRY_FILE names.
-    QTimer report;
-    const QString reportPath = qEnvironmentVariable("VELKOR_GEOMETRY_FILE");
-    QString reported;
-    if (!reportPath.isEmpty()) {
-        QObject::connect(&report, &QTimer::timeout, [&] {
-            const QString now = describeScreen();
-            if (now == reported)
-                return;
-            QSaveFile file(reportPath);
-            if (file.open(QIODevice::WriteOnly) && file.write(now.toUtf8()) >= 0 && file.commit())
-                reported = now;
-        });
-        report.start(50);
-    }
+    std::unique_ptr<ScreenReport> report;
+    if (const QString reportPath = qEnvironmentVariable("VELKOR_GEOMETRY_FILE");
+        !reportPath.isEmpty())
+        report = std::make_unique<ScreenReport>(reportPath);
 
     return QApplication::exec();
 }

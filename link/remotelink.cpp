@@ -1,5 +1,8 @@
 #include "link/remotelink.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/ioctl.h>
@@ -15,6 +18,8 @@
 
 namespace {
 constexpr quint32 kBaud = 115200;
+// How often the queue's progress and the acknowledgements are looked at while bytes are on their
+// way; an idle link wakes only when its keep-alive is due.
 constexpr int kTickMs = 250;
 // The most the socket holds beyond the kernel: the rest waits in our queue, where waiting()
 // counts it and close() drops it.
@@ -49,7 +54,7 @@ bool untrusted(const QSslError& e) {
 
 RemoteLink::RemoteLink(const RemoteAddress& address, const QString& caFile, QObject* parent)
     : QObject(parent), address_(address), caFile_(caFile) {
-    tick_.setInterval(kTickMs);
+    tick_.setSingleShot(true);
     connect(&tick_, &QTimer::timeout, this, &RemoteLink::tick);
 }
 
@@ -146,7 +151,7 @@ void RemoteLink::open() {
     }
     lastHeard_.start();
     stall_.moved();
-    tick_.start();
+    scheduleTick();
     announce();  // what the device said while the port was being set up
 }
 
@@ -335,6 +340,8 @@ void RemoteLink::write(const QByteArray& data) {
         stall_.moved();
     queue_.append(data);
     pump();
+    if (!tick_.isActive() || tick_.remainingTime() > kTickMs)
+        tick_.start(kTickMs);
 }
 
 void RemoteLink::pump() {
@@ -368,6 +375,8 @@ void RemoteLink::onBytesWritten(qint64 bytes) {
     }
     pump();
     checkStall();
+    if (waiting() == 0)
+        scheduleTick();  // nothing more to watch until the keep-alive is due
 }
 
 void RemoteLink::checkStall() {
@@ -400,29 +409,52 @@ void RemoteLink::tick() {
     if (state_ != State::Open)
         return;
     checkStall();
-    if (!address_.comPort || keepAliveMs_ <= 0)
-        return;
     // A server that does not read is slow, not gone: silence counts only while everything sent
     // to it has been taken, and the request waits as long again as the remote line needs for
     // what was handed over since the server was last heard (it may sit in the server's buffers,
     // ahead of the request).
-    if (!outgoingIdle()) {
-        if (asked_)
+    if (address_.comPort && keepAliveMs_ > 0) {
+        if (!outgoingIdle()) {
+            if (asked_)
+                askedAt_.start();
+        } else if (!asked_ && lastHeard_.elapsed() >= keepAliveMs_) {
+            // Any answer will do: asking for the flow control setting changes nothing.
+            sendControl(telnet::comPort(telnet::SetControl, telnet::kControlRequestFlow));
+            asked_ = true;
             askedAt_.start();
+        } else if (asked_ && askedAt_.elapsed() >=
+                                 keepAliveMs_ + lineTimeMs(delivered_ - heardAtDelivered_)) {
+            //: %1 is the server, HOST:PORT; %2 a number of seconds.
+            fail(tr("%1 did not answer for %2 s.")
+                     .arg(address_.hostPort())
+                     .arg(QString::number(double(lastHeard_.elapsed()) / 1000.0, 'f', 1)));
+            return;
+        }
+    }
+    scheduleTick();
+}
+
+void RemoteLink::scheduleTick() {
+    if (state_ != State::Open) {
+        tick_.stop();
         return;
     }
-    if (!asked_ && lastHeard_.elapsed() >= keepAliveMs_) {
-        // Any answer will do: asking for the flow control setting changes nothing.
-        sendControl(telnet::comPort(telnet::SetControl, telnet::kControlRequestFlow));
-        asked_ = true;
-        askedAt_.start();
-    } else if (asked_ &&
-               askedAt_.elapsed() >= keepAliveMs_ + lineTimeMs(delivered_ - heardAtDelivered_)) {
-        //: %1 is the server, HOST:PORT; %2 a number of seconds.
-        fail(tr("%1 did not answer for %2 s.")
-                 .arg(address_.hostPort())
-                 .arg(QString::number(double(lastHeard_.elapsed()) / 1000.0, 'f', 1)));
+    const bool keepAlive = address_.comPort && keepAliveMs_ > 0;
+    qint64 next = -1;
+    if (waiting() > 0 || (keepAlive && !outgoingIdle())) {
+        next = kTickMs;
+    } else if (keepAlive) {
+        // Something heard since only moves the deadline later: the tick then finds nothing due
+        // and sets itself again.
+        next = asked_
+                   ? keepAliveMs_ + lineTimeMs(delivered_ - heardAtDelivered_) - askedAt_.elapsed()
+                   : keepAliveMs_ - lastHeard_.elapsed();
+        next = std::max<qint64>(next, 0);
     }
+    if (next < 0)
+        tick_.stop();
+    else
+        tick_.start(int(std::min<qint64>(next, std::numeric_limits<int>::max())));
 }
 
 QByteArray RemoteLink::readAll() {

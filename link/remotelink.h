@@ -78,6 +78,9 @@ class RemoteLink : public QObject {
     void sendControl(const QByteArray& bytes);
     void pump();
     void tick();
+    // Sets the tick for the next thing due: the stall and acknowledgement checks while bytes are
+    // on their way, else the keep-alive's next deadline; nothing when neither is needed.
+    void scheduleTick();
     void announce();
     void checkStall();
     // Nothing of ours waits anywhere: every byte sent has been acknowledged by the other end.
@@ -120,7 +123,7 @@ class RemoteLink : public QObject {
     qint64 inFlight_ = 0;   // the caller's bytes in chunks_
     qint64 delivered_ = 0;
 
-    QTimer tick_;
+    QTimer tick_;              // single-shot, set by scheduleTick()
     QElapsedTimer lastHeard_;  // since anything arrived
     QElapsedTimer askedAt_;    // the keep-alive request waiting for its answer
     bool asked_ = false;

@@ -15,8 +15,10 @@
 #include "link/remotelink.h"
 
 namespace {
-constexpr int kWatchIntervalMs = 500;
-// Checks in a row that find the line readable with nothing to read: the other end hung up.
+// How often a write queue that does not move is looked at, while bytes wait.
+constexpr int kStallCheckMs = 500;
+// Read errors in a row that find the line readable with nothing to read: the read notifier is
+// spinning on a line whose other end hung up.
 constexpr int kHangupEmptyReads = 3;
 
 QString& defaultCa() {
@@ -37,8 +39,9 @@ SerialLink::SerialLink(QObject* parent)
     : QObject(parent), caFile_(defaultCa()), keepAliveMs_(RemoteLink::kDefaultKeepAliveMs) {
     connect(&port_, &QSerialPort::readyRead, this, &SerialLink::onReadyRead);
     connect(&port_, &QSerialPort::errorOccurred, this, &SerialLink::onError);
-    watch_.setInterval(kWatchIntervalMs);
-    connect(&watch_, &QTimer::timeout, this, &SerialLink::checkStillThere);
+    connect(&nodeWatch_, &QFileSystemWatcher::directoryChanged, this, &SerialLink::checkNode);
+    stallCheck_.setInterval(kStallCheckMs);
+    connect(&stallCheck_, &QTimer::timeout, this, &SerialLink::checkStall);
 }
 
 SerialLink::~SerialLink() {
@@ -150,7 +153,7 @@ void SerialLink::open() {
     writable_ = new QSocketNotifier(port_.handle(), QSocketNotifier::Write, this);
     writable_->setEnabled(false);
     connect(writable_, &QSocketNotifier::activated, this, &SerialLink::writeQueued);
-    watch_.start();
+    watchNode();
     emit opened();
 }
 
@@ -202,7 +205,9 @@ void SerialLink::closeQuietly() {
         remote_->deleteLater();
         remote_ = nullptr;
     }
-    watch_.stop();
+    stallCheck_.stop();
+    if (const QStringList watched = nodeWatch_.directories(); !watched.isEmpty())
+        nodeWatch_.removePaths(watched);
     if (writable_) {
         // close() may run from the notifier's own signal (a hang-up found while writing).
         writable_->setEnabled(false);
@@ -265,6 +270,10 @@ void SerialLink::writeQueued() {
         head_ = 0;
     }
     writable_->setEnabled(waiting() > 0);
+    if (waiting() == 0)
+        stallCheck_.stop();
+    else if (!stallCheck_.isActive())
+        stallCheck_.start();
     checkStall();
 }
 
@@ -323,6 +332,29 @@ void SerialLink::onError(QSerialPort::SerialPortError error) {
     }
 }
 
+// A removed node changes the directory it was in: the path's own (a link to the device, say)
+// and the real node's. A link re-pointed elsewhere is followed to its new directory.
+void SerialLink::watchNode() {
+    QStringList directories{QFileInfo(path_).absolutePath()};
+    const QString node = QFileInfo(path_).canonicalFilePath();
+    if (!node.isEmpty())
+        directories.append(QFileInfo(node).absolutePath());
+    directories.removeDuplicates();
+    for (const QString& directory : directories)
+        if (!nodeWatch_.directories().contains(directory) && QFileInfo(directory).isDir())
+            nodeWatch_.addPath(directory);
+}
+
+void SerialLink::checkNode() {
+    if (!port_.isOpen())
+        return;
+    if (!QFileInfo::exists(path_)) {
+        lose(tr("The device is gone."));
+        return;
+    }
+    watchNode();
+}
+
 void SerialLink::checkStillThere() {
     if (!port_.isOpen())
         return;
@@ -330,7 +362,6 @@ void SerialLink::checkStillThere() {
         lose(tr("The device is gone."));
         return;
     }
-    checkStall();
     // A hung-up line polls as readable with nothing to read, or reports POLLHUP/POLLERR.
     pollfd p{static_cast<int>(port_.handle()), POLLIN, 0};
     if (p.fd < 0 || ::poll(&p, 1, 0) < 0)
@@ -339,7 +370,7 @@ void SerialLink::checkStillThere() {
         lose(tr("The device hung up."));
         return;
     }
-    // Readable with nothing to read, tick after tick: the notifier is spinning on a dead line.
+    // Readable with nothing to read, error after error: the notifier is spinning on a dead line.
     if ((p.revents & POLLIN) && port_.bytesAvailable() == 0) {
         if (++emptyReads_ >= kHangupEmptyReads)
             lose(tr("The device hung up."));

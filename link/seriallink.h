@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -89,7 +90,11 @@ class SerialLink : public QObject {
     void openRemote();
     void onError(QSerialPort::SerialPortError error);
     void onReadyRead();
+    // The port reported an error that may be a hang-up: looks at the node and the line.
     void checkStillThere();
+    // The directory of the device's node changed: a node that is gone is a device that went away.
+    void checkNode();
+    void watchNode();
     void lose(const QString& reason);
     // Closes without raising closed().
     void closeQuietly();
@@ -101,7 +106,9 @@ class SerialLink : public QObject {
     int keepAliveMs_;
     QSerialPort port_;
     RemoteLink* remote_ = nullptr;  // while a network link is open
-    QTimer watch_;                  // notices a device that went away without the port saying so
+    // Notices the device's node going away (the directories holding the path and the node it
+    // leads to); nothing polls while the line is quiet.
+    QFileSystemWatcher nodeWatch_;
     int emptyReads_ = 0;
     bool rxPosted_ = false;  // an dataReady() is on its way through the event loop
 
@@ -110,6 +117,7 @@ class SerialLink : public QObject {
     qint64 delivered_ = 0;
     QSocketNotifier* writable_ = nullptr;  // enabled while bytes wait
     StallWatch stall_;                     // the write queue's progress
+    QTimer stallCheck_;                    // runs only while bytes wait for the device
 };
 
 // Why `path` cannot be a serial line before anything opens it (not a character device, a memory

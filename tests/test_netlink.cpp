@@ -24,6 +24,7 @@
 #include "support/ptypair.h"
 #include "support/ser2net.h"
 #include "support/simprocess.h"
+#include "support/timerevents.h"
 
 #ifndef VELKORTOOLS_PATH
 #error "VELKORTOOLS_PATH must name the velkortools executable"
@@ -599,6 +600,32 @@ class NetLinkTest : public QObject {
         QTest::qWait(2000);
         QVERIFY(link.isOpen());
         QCOMPARE(vanished.size(), 0);
+    }
+
+    // A quiet link with port settings sleeps until its keep-alive is due: no timer runs between,
+    // and it still carries what is written afterwards.
+    void quietLinkSleepsUntilTheKeepAlive() {
+        if (!haveServer_)
+            QSKIP("ser2net or openssl is not installed");
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        QMap<QString, quint16> ports;
+        const auto server = serve(pty.slavePath(), &ports);
+        QVERIFY(server);
+        SerialLink link;
+        link.setKeepAliveMs(60000);
+        link.setPath(url("rfc2217", ports["rfc2217"]));
+        link.open();
+        QCOMPARE(link.write("outs\r"), 5);
+        QByteArray atDevice;
+        QTRY_VERIFY_WITH_TIMEOUT((atDevice += pty.read(20, 100)) == "outs\r", kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link.waiting(), 0, kWaitMs);
+        QTest::qWait(1000);  // the last looks at the acknowledgements
+        QCOMPARE(timerEventsWhileIdle(1500), 0);
+        QVERIFY(link.isOpen());
+        QCOMPARE(link.write("ver\r"), 4);
+        atDevice.clear();
+        QTRY_VERIFY_WITH_TIMEOUT((atDevice += pty.read(20, 100)) == "ver\r", kWaitMs);
     }
 
     // The window takes a network port typed into its port box as it takes a device path: it
