@@ -351,10 +351,13 @@ class ConsoleToolsTest : public QObject {
             << QList<QByteArray>{lines(100) + longLine + "\n" + lines(50), longLine + longLine,
                                  "\r" + lines(200, "\n")}
             << QList<qint64>{0, 1, 2} << qsizetype(353);
-        QTest::newRow("steps of 65534 and 65535 bytes")
-            << QList<QByteArray>{QByteArray(65534, 'x') + "\n" + QByteArray(65533, 'y') + "\n" +
+        // Lines of 65535 bytes with their line end, one after the other and after a long one,
+        // then one of 65534.
+        QTest::newRow("lines of 65535 and 65534 bytes")
+            << QList<QByteArray>{QByteArray(65534, 'x') + "\n" + QByteArray(65534, 'y') + "\n" +
+                                 longLine + "\n" + QByteArray(65534, 'w') + "\n" +
                                  QByteArray(65533, 'z') + "\r"}
-            << QList<qint64>{0} << qsizetype(4);
+            << QList<qint64>{0} << qsizetype(6);
         QTest::newRow("CR and LF in two reads move a start past 65534")
             << QList<QByteArray>{QByteArray(65533, 'x') + "\r", "\nnext", "\r", "\n"}
             << QList<qint64>{0, 70000, 70001, 70002} << qsizetype(3);
@@ -364,6 +367,9 @@ class ConsoleToolsTest : public QObject {
         QTest::newRow("the clock steps back")
             << QList<QByteArray>{"a\n", "b\n", "c\n", "d\n", "e\n", "f"}
             << QList<qint64>{5000, 3000, 3001, 9000, 8999, 9100} << qsizetype(6);
+        QTest::newRow("the clock jumps, steps back, then on by 65535 ms")
+            << QList<QByteArray>{"a\n", "b\n", "c\n", "d"}
+            << QList<qint64>{0, 70000, 69000, 69000 + 65535} << qsizetype(4);
         QTest::newRow("the clock steps back before the first read")
             << QList<QByteArray>{"a\n", "b\n", "c\n", "d"}
             << QList<qint64>{5000, -100000, 5001, 4999} << qsizetype(4);
