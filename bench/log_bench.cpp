@@ -5,7 +5,8 @@
 // next: the append time per MB (CPU and wall clock), the growth of resident memory (VmRSS) per MB
 // of log, and the heap outside the byte buffer per line (the line index with its times; the
 // buffer itself is one mapped block that malloc reports apart), and the longest single append
-// (wall clock: a stall of the receive path would show here).
+// (wall clock: a stall of the receive path would show here); then the cost of the lookups the
+// log view and find make on the full log.
 //  - "log": ConsoleLog as built;
 //  - "log, deque index": a copy of the log as it was with a deque of 8-byte line starts and one of
 //    4-byte times, growing its buffer without populating pages ahead;
@@ -32,6 +33,7 @@
 #include <deque>
 #include <limits>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #include "device/consolelog.h"
@@ -75,6 +77,14 @@ class DequeLog {
             lineTimes_.push_back(stamp);
     }
     qsizetype lineCount() const { return static_cast<qsizetype>(lineStarts_.size()); }
+    qsizetype lineStart(qsizetype line) const { return lineStarts_[line]; }
+    qint64 lineTime(qsizetype line) const {
+        return line < static_cast<qsizetype>(lineTimes_.size()) ? timeBase_ + lineTimes_[line] : -1;
+    }
+    qsizetype lineAt(qsizetype offset) const {
+        const auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
+        return std::max<qsizetype>(0, (it - lineStarts_.begin()) - 1);
+    }
 
   private:
     QByteArray bytes_;
@@ -159,8 +169,14 @@ struct Figures {
     double rssMbPerMb = 0;
     double heapBytesPerLine = 0;
     double longestAppendMs = 0;
+    double lineAtNs = 0;    // lineAt of a random offset
+    double lineReadNs = 0;  // lineStart and lineTime of a random line
     qsizetype lines = 0;
 };
+
+template <typename Log>
+constexpr bool hasIndex =
+    !std::is_same_v<Log, BufferOnly<false>> && !std::is_same_v<Log, BufferOnly<true>>;
 
 template <typename Log>
 Figures measure(const QByteArray& text, qsizetype total) {
@@ -196,6 +212,25 @@ Figures measure(const QByteArray& text, qsizetype total) {
     f.wallMsPerMb = (seconds(CLOCK_MONOTONIC) - wall0) * 1000.0 / logMb;
     f.rssMbPerMb = (residentMb() - rss0) / logMb;
     f.longestAppendMs = longest * 1000.0;
+    if constexpr (hasIndex<Log>) {
+        constexpr int lookups = 1000000;
+        std::vector<qsizetype> offsets(lookups), lines(lookups);
+        for (int i = 0; i < lookups; ++i) {
+            offsets[size_t(i)] = qsizetype(rng() % quint64(total));
+            lines[size_t(i)] = qsizetype(rng() % quint64(log->lineCount()));
+        }
+        qint64 sum = 0;  // used, so that the calls are made
+        double t = seconds(CLOCK_PROCESS_CPUTIME_ID);
+        for (const qsizetype offset : offsets)
+            sum += log->lineAt(offset);
+        f.lineAtNs = (seconds(CLOCK_PROCESS_CPUTIME_ID) - t) * 1e9 / lookups;
+        t = seconds(CLOCK_PROCESS_CPUTIME_ID);
+        for (const qsizetype line : lines)
+            sum += log->lineStart(line) + log->lineTime(line);
+        f.lineReadNs = (seconds(CLOCK_PROCESS_CPUTIME_ID) - t) * 1e9 / lookups;
+        if (sum == 42)
+            std::printf(" ");
+    }
     f.lines = log->lineCount();
     f.heapBytesPerLine =
         f.lines > 0 ? (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heap0)) /
@@ -234,7 +269,7 @@ double median(std::vector<double> v) {
 
 template <typename Log>
 void row(const char* name, const QByteArray& text, qsizetype total, int runs) {
-    std::vector<double> cpu, wall, rss, heap, longest;
+    std::vector<double> cpu, wall, rss, heap, longest, lineAt, lineRead;
     qsizetype lines = 0;
     for (int i = 0; i < runs; ++i) {
         const Figures f = inChild<Log>(text, total);
@@ -243,11 +278,17 @@ void row(const char* name, const QByteArray& text, qsizetype total, int runs) {
         rss.push_back(f.rssMbPerMb);
         heap.push_back(f.heapBytesPerLine);
         longest.push_back(f.longestAppendMs);
+        lineAt.push_back(f.lineAtNs);
+        lineRead.push_back(f.lineReadNs);
         lines = f.lines;
     }
     std::printf("%-24s %9.2f %10.2f %9.3f %7s %11.2f %10.2f %9lld\n", name, median(cpu),
                 median(wall), median(rss), median(rss) <= TargetMbPerMb ? "met" : "MISSED",
                 median(heap), median(longest), static_cast<long long>(lines));
+    if (hasIndex<Log>)
+        std::printf(
+            "%-24s lineAt %.0f ns, lineStart + lineTime %.0f ns (CPU, random, 10^6 calls)\n", "",
+            median(lineAt), median(lineRead));
     std::fflush(stdout);
 }
 
