@@ -11,9 +11,10 @@
 // a 16-bit step up from a reference: the block's first value, or the last value in the block
 // that was kept whole before it. A value below its reference, or more than 65534 above it, is
 // kept whole in a side list ordered by position (its step reads `Whole`) and becomes the
-// reference for the values after it. A sequence that never falls and seldom jumps far costs
-// two bytes a value and some 20 bytes a block; one that falls or jumps costs 9 bytes more for
-// each such value, and is still exact.
+// reference for the values after it. So a block whose values stay within 65534 above its first
+// (256 line starts of lines shorter than 256 bytes on average; times within a minute) costs two
+// bytes a value and some 40 bytes for the block; each value kept whole costs 9 bytes more, and
+// every value reads back exactly.
 //
 // Reading a value is O(1) in a block without whole values and O(log k) in one with k of them.
 // Appending never moves what is held: blocks and whole values live in deques, so a long
@@ -106,9 +107,6 @@ class CompactSequence {
         }
         return lo;
     }
-
-    // Values kept whole (for tests and figures).
-    qsizetype wholeCount() const { return static_cast<qsizetype>(wholePos_.size()); }
 
   private:
     static constexpr quint16 Whole = 0xffff;
