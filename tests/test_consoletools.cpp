@@ -20,6 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
+#include <random>
+
 #include "device/consolelog.h"
 #include "device/logsearch.h"
 #include "support/fixture.h"
@@ -40,6 +44,109 @@ QList<qsizetype> allMatches(const LogSearch& search) {
     for (qsizetype at = search.next(0); at >= 0; at = search.next(at + 1))
         out.append(at);
     return out;
+}
+
+// A plain model of the log's lines, worked out from the whole text at once: the line starts in a
+// vector and each line's time from the read that brought its first byte.
+struct ReferenceLog {
+    static constexpr qint64 Clear = std::numeric_limits<qint64>::min();  // a clear() in a script
+
+    QByteArray text;
+    QList<qsizetype> readEnds;  // where each read ended in text
+    QList<qint64> readTimes;
+    qint64 firstTime = 0;  // the time of the first read since the last clear
+
+    void append(const QByteArray& bytes, qint64 time) {
+        if (bytes.isEmpty())
+            return;
+        if (text.isEmpty())
+            firstTime = time;
+        text += bytes;
+        readEnds.append(text.size());
+        readTimes.append(time);
+    }
+    void clear() { *this = ReferenceLog(); }
+
+    QList<qsizetype> starts() const {
+        QList<qsizetype> out{0};
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                out.append(++i + 1);
+            else if (text[i] == '\r' || text[i] == '\n')
+                out.append(i + 1);
+        }
+        return out;
+    }
+    // Stamps hold 0 to 2^32 - 1 ms after the first read: earlier and much later times are cut.
+    qint64 timeAt(qsizetype offset) const {
+        if (offset >= text.size())
+            return -1;
+        const auto read =
+            std::upper_bound(readEnds.begin(), readEnds.end(), offset) - readEnds.begin();
+        return firstTime + std::clamp<qint64>(readTimes[read] - firstTime, 0, 0xffffffffLL);
+    }
+};
+
+// Runs a script of reads (or clears) on a log and on the reference model alike.
+void play(ConsoleLog& log, ReferenceLog& ref, const QByteArray& bytes, qint64 time) {
+    if (time == ReferenceLog::Clear) {
+        log.clear();
+        ref.clear();
+    } else {
+        log.append(bytes, time);
+        ref.append(bytes, time);
+    }
+}
+
+// Compares every line of the log with the model, and lineAt on both sides of every line start and
+// at `probes` more offsets picked by `rng`. Returns the first difference, or an empty string.
+QString differences(const ConsoleLog& log, const ReferenceLog& ref, std::mt19937* rng = nullptr,
+                    int probes = 0) {
+    const QList<qsizetype> starts = ref.starts();
+    const auto lineAt = [&](qsizetype offset) {
+        return qsizetype(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin() -
+                         1);
+    };
+    if (log.bytes() != ref.text)
+        return QStringLiteral("bytes differ");
+    if (log.lineCount() != starts.size())
+        return QStringLiteral("%1 lines, expected %2").arg(log.lineCount()).arg(starts.size());
+    for (qsizetype line = 0; line < starts.size(); ++line) {
+        const qsizetype start = starts[line];
+        qsizetype end = line + 1 < starts.size() ? starts[line + 1] : ref.text.size();
+        if (end > start && ref.text[end - 1] == '\n')
+            --end;
+        if (end > start && ref.text[end - 1] == '\r')
+            --end;
+        const QString at = QStringLiteral("line %1: ").arg(line);
+        if (log.lineStart(line) != start)
+            return at +
+                   QStringLiteral("starts at %1, expected %2").arg(log.lineStart(line)).arg(start);
+        if (log.lineEnd(line) != end)
+            return at + QStringLiteral("ends at %1, expected %2").arg(log.lineEnd(line)).arg(end);
+        if (log.lineTime(line) != ref.timeAt(start))
+            return at + QStringLiteral("time %1, expected %2")
+                            .arg(log.lineTime(line))
+                            .arg(ref.timeAt(start));
+        for (const qsizetype offset : {start - 1, start, start + 1}) {
+            if (offset >= 0 && offset <= ref.text.size() && log.lineAt(offset) != lineAt(offset))
+                return at + QStringLiteral("lineAt(%1) is %2, expected %3")
+                                .arg(offset)
+                                .arg(log.lineAt(offset))
+                                .arg(lineAt(offset));
+        }
+    }
+    if (log.lineTime(-1) != -1 || log.lineTime(starts.size()) != -1)
+        return QStringLiteral("a time for a line that is not there");
+    for (int i = 0; rng && i < probes; ++i) {
+        const qsizetype offset = qsizetype((*rng)() % quint64(ref.text.size() + 1));
+        if (log.lineAt(offset) != lineAt(offset))
+            return QStringLiteral("lineAt(%1) is %2, expected %3")
+                .arg(offset)
+                .arg(log.lineAt(offset))
+                .arg(lineAt(offset));
+    }
+    return {};
 }
 
 // Clicks into the log, as a user does before a shortcut; keys then go to the focus widget.
@@ -210,6 +317,154 @@ class ConsoleToolsTest : public QObject {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(4, match.top() + 2));
         const qsizetype top = view->caretPosition();
         QVERIFY2(top > 600000 - 1024 && top <= 600000, qPrintable(QString::number(top)));
+    }
+
+    // The line index against the plain model, on the cases where a compact index can go wrong:
+    // values that do not fit a short step (long lines, time jumps, the clock stepping back), block
+    // boundaries (blocks of 256 lines), a line end split over two reads, and clear().
+    void lineIndexMatchesThePlainModel_data() {
+        QTest::addColumn<QList<QByteArray>>("reads");
+        QTest::addColumn<QList<qint64>>("times");  // ms after the test's start; Clear: clear()
+        QTest::addColumn<qsizetype>("lines");
+        const qint64 Clear = ReferenceLog::Clear;
+        const auto lines = [](int n, const QByteArray& end = "\r\n") {
+            QByteArray out;
+            for (int i = 0; i < n; ++i)
+                out += "line " + QByteArray::number(i) + end;
+            return out;
+        };
+        // One read a line, a second apart: each line has a time of its own.
+        const auto timedLines = [](int n, qint64 step) {
+            QList<QByteArray> reads;
+            QList<qint64> times;
+            for (int i = 0; i < n; ++i) {
+                reads.append("l" + QByteArray::number(i) + "\n");
+                times.append(i * step);
+            }
+            return std::pair(reads, times);
+        };
+        const QByteArray longLine(70000, 'x');
+        QTest::newRow("a line longer than 65535 bytes")
+            << QList<QByteArray>{"a\r\n" + longLine + "\r\nb\n", "c"} << QList<qint64>{0, 10}
+            << qsizetype(4);
+        QTest::newRow("long lines between short ones in one block")
+            << QList<QByteArray>{lines(100) + longLine + "\n" + lines(50), longLine + longLine,
+                                 "\r" + lines(200, "\n")}
+            << QList<qint64>{0, 1, 2} << qsizetype(353);
+        // Lines of 65535 bytes with their line end, one after the other and after a long one,
+        // then one of 65534.
+        QTest::newRow("lines of 65535 and 65534 bytes")
+            << QList<QByteArray>{QByteArray(65534, 'x') + "\n" + QByteArray(65534, 'y') + "\n" +
+                                 longLine + "\n" + QByteArray(65534, 'w') + "\n" +
+                                 QByteArray(65533, 'z') + "\r"}
+            << QList<qint64>{0} << qsizetype(6);
+        QTest::newRow("CR and LF in two reads move a start past 65534")
+            << QList<QByteArray>{QByteArray(65533, 'x') + "\r", "\nnext", "\r", "\n"}
+            << QList<qint64>{0, 70000, 70001, 70002} << qsizetype(3);
+        QTest::newRow("time jumps by more than 65 s")
+            << QList<QByteArray>{"a\n", "b\n", "c\n", "d\n", "e"}
+            << QList<qint64>{0, 65535, 65536, 200000, 200001} << qsizetype(5);
+        QTest::newRow("the clock steps back")
+            << QList<QByteArray>{"a\n", "b\n", "c\n", "d\n", "e\n", "f"}
+            << QList<qint64>{5000, 3000, 3001, 9000, 8999, 9100} << qsizetype(6);
+        QTest::newRow("the clock jumps, steps back, then on by 65535 ms")
+            << QList<QByteArray>{"a\n", "b\n", "c\n", "d"}
+            << QList<qint64>{0, 70000, 69000, 69000 + 65535} << qsizetype(4);
+        QTest::newRow("the clock steps back before the first read")
+            << QList<QByteArray>{"a\n", "b\n", "c\n", "d"}
+            << QList<qint64>{5000, -100000, 5001, 4999} << qsizetype(4);
+        QTest::newRow("the clock jumps past 2^32 ms")
+            << QList<QByteArray>{"a\n", "b\n", "c\n"} << QList<qint64>{0, 0x100000000LL + 5, 7}
+            << qsizetype(4);
+        for (const int n : {255, 256, 257, 511, 512, 513}) {
+            auto [reads, times] = timedLines(n, 1000);
+            QTest::addRow("%d lines a second apart", n) << reads << times << qsizetype(n + 1);
+        }
+        {
+            // Lines 70 s apart: every time is a jump, at the block's first place and elsewhere.
+            auto [reads, times] = timedLines(600, 70000);
+            QTest::newRow("600 lines 70 s apart") << reads << times << qsizetype(601);
+        }
+        {
+            // The clock steps back right at the block boundaries.
+            auto [reads, times] = timedLines(520, 10);
+            times[255] = 0;
+            times[256] = -5;
+            times[257] = 100;
+            times[511] = 3;
+            times[512] = 2;
+            QTest::newRow("the clock steps back at block boundaries")
+                << reads << times << qsizetype(521);
+        }
+        QTest::newRow("CR and LF in two reads across a block boundary")
+            << QList<QByteArray>{lines(254) + "x\r", "\n", "y\r", "\nz"}
+            << QList<qint64>{0, 1, 2, 3} << qsizetype(257);
+        QTest::newRow("lone CR, LF CR and CR CR LF each end lines")
+            << QList<QByteArray>{"a\rb\n\rc\r\r\n", "\r", "\r\n\n"} << QList<qint64>{0, 1, 2}
+            << qsizetype(9);
+        QTest::newRow("cleared, then appended")
+            << QList<QByteArray>{lines(300) + longLine + "\n", "late\n", {}, "a\r", "\nb\n"}
+            << QList<qint64>{10000, 900000, Clear, 50, 20} << qsizetype(3);
+        QTest::newRow("cleared twice, then appended before the old times")
+            << QList<QByteArray>{"a\nb", {}, {}, "c\n"} << QList<qint64>{100000, Clear, Clear, 0}
+            << qsizetype(2);
+    }
+    void lineIndexMatchesThePlainModel() {
+        QFETCH(QList<QByteArray>, reads);
+        QFETCH(QList<qint64>, times);
+        QFETCH(qsizetype, lines);
+        ConsoleLog log;
+        ReferenceLog ref;
+        const qint64 base = QDateTime::currentMSecsSinceEpoch();
+        for (int i = 0; i < reads.size(); ++i) {
+            play(log, ref, reads[i], times[i] == ReferenceLog::Clear ? times[i] : base + times[i]);
+            const QString diff = differences(log, ref);
+            QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("after read %1: ").arg(i) + diff));
+        }
+        QCOMPARE(log.lineCount(), lines);
+    }
+
+    // Many random reads, clock steps and clears, compared with the plain model as they go.
+    void lineIndexMatchesThePlainModelOverRandomReads_data() {
+        QTest::addColumn<uint>("seed");
+        for (const uint seed : {1u, 2u, 3u, 4u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void lineIndexMatchesThePlainModelOverRandomReads() {
+        QFETCH(uint, seed);
+        std::mt19937 rng(seed);
+        const auto chance = [&](int percent) { return int(rng() % 100) < percent; };
+        ConsoleLog log;
+        ReferenceLog ref;
+        qint64 time = QDateTime::currentMSecsSinceEpoch();
+        for (int read = 0; read < 3000; ++read) {
+            QByteArray bytes;
+            if (chance(1)) {
+                bytes = QByteArray(65000 + int(rng() % 2000), 'x');  // about the step's limit
+            } else {
+                const int n = 1 + int(rng() % 300);
+                for (int i = 0; i < n; ++i) {
+                    const uint r = rng() % 100;
+                    bytes += r < 5 ? '\r' : r < 10 ? '\n' : r < 12 ? '\0' : char('a' + r % 26);
+                }
+            }
+            if (chance(2))
+                time -= qint64(rng() % 100000);  // the clock steps back
+            else if (chance(3))
+                time += 60000 + qint64(rng() % 20000);
+            else
+                time += qint64(rng() % 50);
+            const bool clear = read % 1000 == 999 && read < 2500;
+            play(log, ref, bytes, clear ? ReferenceLog::Clear : time);
+            if (read % 100 == 0 || read % 1000 == 998 || read % 1000 == 999) {
+                const QString diff = differences(log, ref, &rng, 200);
+                QVERIFY2(diff.isEmpty(),
+                         qPrintable(QStringLiteral("after read %1: ").arg(read) + diff));
+            }
+        }
+        const QString diff = differences(log, ref, &rng, 1000);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        QVERIFY(log.lineCount() > 1000);
     }
 
     void lineTimes_data() {
