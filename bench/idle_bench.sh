@@ -43,18 +43,11 @@ fail() {
 }
 
 start_xvfb 1920x1080
-if command -v openbox >/dev/null; then
-    openbox --config-file /dev/null >"$tmp/openbox.log" 2>&1 &
-    pids+=($!)
-    sleep 0.5
-fi
+start_openbox
 
 # The simulator, traced so that its requests can be counted; without --noise it says nothing
 # unasked.
-link="$tmp/velkor-sim"
-"$sim" --verbose --link "$link" >"$tmp/sim.out" 2>"$tmp/sim.log" &
-pids+=($!)
-waitfor test -e "$link" || fail "the simulator did not start"
+start_sim "$sim"
 requests() { grep -c '^<< ' "$tmp/sim.log" || true; }
 
 # A configuration folder of its own that remembers the simulator's port.

@@ -23,9 +23,7 @@ fail() {
 mkdir -m 700 "$tmp/runtime"
 export XDG_RUNTIME_DIR=$tmp/runtime
 start_xvfb 1920x1080
-openbox --config-file /dev/null >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
+start_openbox
 
 if [ "$short" = --short ]; then
     "$build/bench/velkor-keys-bench" --runs 40

@@ -33,17 +33,10 @@ shot() {
 
 # The X server, on a display of its own.
 start_xvfb 1920x1080
-if command -v openbox >/dev/null; then
-    openbox --config-file /dev/null >"$tmp/openbox.log" 2>&1 &
-    pids+=($!)
-    sleep 0.5
-fi
+start_openbox
 
 # The simulator, with its own link.
-link="$tmp/velkor-sim"
-"$sim" --verbose --link "$link" >"$tmp/sim.out" 2>"$tmp/sim.log" &
-pids+=($!)
-waitfor test -e "$link" || fail "the simulator did not start"
+start_sim "$sim"
 
 # Everything the simulator read, escaped as its trace writes it, in one string.
 received() { sed -n 's/^<< //p' "$tmp/sim.log" | tr -d '\n'; }

@@ -1,5 +1,6 @@
 # Shared by the tests that drive the real program under an X server: a folder and the child
-# processes that go when the script ends, a wait for a condition, and the X server. Sourced.
+# processes that go when the script ends, a wait for a condition, the X server with its window
+# manager, and the simulator. Sourced.
 
 tmp=$(mktemp -d)
 pids=()
@@ -31,4 +32,22 @@ start_xvfb() {
     exec 3>&-
     waitfor test -s "$tmp/display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$tmp/display")"
+}
+
+# start_openbox: the window manager, as on a desktop, when it is installed.
+start_openbox() {
+    if command -v openbox >/dev/null; then
+        openbox --config-file /dev/null >"$tmp/openbox.log" 2>&1 &
+        pids+=($!)
+        sleep 0.5
+    fi
+}
+
+# start_sim VELKOR-SIM: the simulator on a link of its own, $link, tracing what it reads to
+# $tmp/sim.log; without --noise it says nothing unasked.
+start_sim() {
+    link="$tmp/velkor-sim"
+    "$1" --verbose --link "$link" >"$tmp/sim.out" 2>"$tmp/sim.log" &
+    pids+=($!)
+    waitfor test -e "$link" || fail "the simulator did not start"
 }
