@@ -346,22 +346,20 @@ void SerialLink::watchNode() {
 }
 
 void SerialLink::checkNode() {
-    if (!port_.isOpen())
-        return;
-    if (!QFileInfo::exists(path_)) {
-        lose(tr("The device is gone."));
-        return;
-    }
-    watchNode();
+    if (port_.isOpen() && !lostIfGone())
+        watchNode();
+}
+
+bool SerialLink::lostIfGone() {
+    if (QFileInfo::exists(path_))
+        return false;
+    lose(tr("The device is gone."));
+    return true;
 }
 
 void SerialLink::checkStillThere() {
-    if (!port_.isOpen())
+    if (!port_.isOpen() || lostIfGone())
         return;
-    if (!QFileInfo::exists(path_)) {
-        lose(tr("The device is gone."));
-        return;
-    }
     // A hung-up line polls as readable with nothing to read, or reports POLLHUP/POLLERR.
     pollfd p{static_cast<int>(port_.handle()), POLLIN, 0};
     if (p.fd < 0 || ::poll(&p, 1, 0) < 0)

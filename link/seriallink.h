@@ -95,6 +95,8 @@ class SerialLink : public QObject {
     // The directory of the device's node changed: a node that is gone is a device that went away.
     void checkNode();
     void watchNode();
+    // Loses the link when its node is gone; true then.
+    bool lostIfGone();
     void lose(const QString& reason);
     // Closes without raising closed().
     void closeQuietly();
