@@ -29,11 +29,10 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QSerialPort>
-#include <QSocketNotifier>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -476,19 +475,13 @@ struct Append {
     qint64 logSize;  // after the event
 };
 
-bool isSerialReadNotifier(QObject* receiver) {
-    const auto* n = qobject_cast<QSocketNotifier*>(receiver);
-    return n && n->type() == QSocketNotifier::Read && qobject_cast<QSerialPort*>(n->parent());
-}
-
 class BenchApp : public QApplication {
   public:
     using QApplication::QApplication;
 
     const ConsoleLog* log = nullptr;
     QObject* memoViewport = nullptr;
-    QObject* serial = nullptr;  // the link: its posted call hands what was read to the window
-    double readUs = 0;          // the port's reads since the last hand-over
+    QObject* serial = nullptr;  // the port's reader: its posted call hands what was read over
     QObject* gridViewport = nullptr;
     QObject* window = nullptr;
 
@@ -505,16 +498,6 @@ class BenchApp : public QApplication {
 
     bool notify(QObject* receiver, QEvent* event) override {
         switch (event->type()) {
-            case QEvent::SockAct:
-                // The read from the line into the port; the window takes the data in a call the
-                // link posts, timed below, so that a modal box never holds the data back.
-                if (log && isSerialReadNotifier(receiver)) {
-                    const auto t0 = Clock::now();
-                    const bool result = QApplication::notify(receiver, event);
-                    readUs += usBetween(t0, Clock::now());
-                    return result;
-                }
-                break;
             case QEvent::MetaCall:
                 if (log && receiver == serial) {
                     const qsizetype before = log->size();
@@ -524,11 +507,10 @@ class BenchApp : public QApplication {
                     const qint64 bytes = log->size() - before;
                     if (recording) {
                         if (bytes > 0)
-                            appends.push_back({readUs + usBetween(t0, t1), bytes, log->size()});
+                            appends.push_back({usBetween(t0, t1), bytes, log->size()});
                         else
                             ++emptyReceives;
                     }
-                    readUs = 0;
                     return result;
                 }
                 break;
@@ -965,7 +947,7 @@ int Bench::run() {
         fail("the window was not shown");
     app_.log = &w.log();
     app_.memoViewport = control<LogView>(w, "Memo")->viewport();
-    app_.serial = &w.session().link();
+    app_.serial = w.session().link().findChild<SerialReader*>();
     app_.gridViewport = grid_->viewport();
     app_.window = &w;
     QObject::connect(grid_->model(), &QAbstractItemModel::dataChanged,
@@ -1056,11 +1038,9 @@ void Bench::print(const Startup& startup, const std::vector<SizeResult>& sizes,
         "\nDevice output: per device second one readings block (automatic refresh), a settings "
         "block\nonce a minute, text lines (adcprint streams, console answers) up to %lld bytes. "
         "Reads of\n%d..%d bytes written one at a time (each once the previous one was handled). "
-        "Receive\nevent = whole handling of one activation of the serial port's read notifier, "
-        "timed in\nQApplication::notify: read from the pty into QSerialPort, RxData, "
-        "the session's\nreceive (log append, scan, decoding) and the window's handlers. Painting "
-        "is separate "
-        "(frames below).\n",
+        "Receive\nevent = whole handling of one hand-over from the port's reading thread to the "
+        "window's\nthread, timed in QApplication::notify: the session's receive (log append, "
+        "scan,\ndecoding) and the window's handlers. Painting is separate (frames below).\n",
         static_cast<long long>(o_.bytesPerSecond), kMinRead, kMaxRead);
 
     std::printf("\n%-8s %-13s %6s %14s %9s %9s %9s %10s %10s\n", "log", "band (MB)", "events",

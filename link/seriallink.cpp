@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -36,9 +37,12 @@ QString SerialLink::defaultCaFile() {
 }
 
 SerialLink::SerialLink(QObject* parent)
-    : QObject(parent), caFile_(defaultCa()), keepAliveMs_(RemoteLink::kDefaultKeepAliveMs) {
-    connect(&port_, &QSerialPort::readyRead, this, &SerialLink::onReadyRead);
-    connect(&port_, &QSerialPort::errorOccurred, this, &SerialLink::onError);
+    : QObject(parent),
+      caFile_(defaultCa()),
+      keepAliveMs_(RemoteLink::kDefaultKeepAliveMs),
+      port_(this) {
+    connect(&port_, &SerialReader::received, this, &SerialLink::onReceived);
+    connect(&port_, &SerialReader::errorOccurred, this, &SerialLink::onError);
     connect(&nodeWatch_, &QFileSystemWatcher::directoryChanged, this, &SerialLink::checkNode);
     stallCheck_.setInterval(kStallCheckMs);
     connect(&stallCheck_, &QTimer::timeout, this, &SerialLink::checkStall);
@@ -128,21 +132,14 @@ void SerialLink::open() {
     // The port's lock is named after the path it opens: open the real path, so that the same
     // device reached through a symbolic link takes the same lock and a second user is refused.
     const QFileInfo info(path_);
-    port_.setPortName(info.exists() ? info.canonicalFilePath() : path_);
-    port_.setBaudRate(QSerialPort::Baud115200);
-    port_.setDataBits(QSerialPort::Data8);
-    port_.setParity(QSerialPort::NoParity);
-    port_.setStopBits(QSerialPort::OneStop);
-    port_.setFlowControl(QSerialPort::NoFlowControl);
-    if (!port_.open(QIODevice::ReadWrite)) {
+    if (!port_.open(info.exists() ? info.canonicalFilePath() : path_)) {
         //: %1 is the device's path; its second line says why.
         QString message = tr("Could not open device %1").arg(path_);
-        QString reason = openFailureReason(path_, port_.error());
+        QString reason = openFailureReason(path_, port_.openError());
         if (reason.isEmpty())
-            reason = port_.errorString();
+            reason = port_.openErrorString();
         if (!reason.isEmpty())
             message += QLatin1Char('\n') + reason;
-        port_.clearError();
         throw VelkorError(message);
     }
     emptyReads_ = 0;
@@ -216,9 +213,7 @@ void SerialLink::closeQuietly() {
     }
     queue_.clear();
     head_ = 0;
-    if (port_.isOpen())
-        port_.close();
-    port_.clearError();
+    port_.close();
 }
 
 qint64 SerialLink::write(const QByteArray& data) {
@@ -295,24 +290,13 @@ QByteArray SerialLink::readAll() {
         return remote_->readAll();
     if (!port_.isOpen())
         return {};
-    return port_.readAll();
+    return port_.take();
 }
 
-void SerialLink::onReadyRead() {
+void SerialLink::onReceived() {
     emptyReads_ = 0;
-    // The port announces new data again only once this returns: a receiver that opened a modal
-    // box from here would hold back everything that comes while the box is open.
-    if (rxPosted_)
-        return;
-    rxPosted_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            rxPosted_ = false;
-            if (port_.isOpen())
-                emit dataReady();
-        },
-        Qt::QueuedConnection);
+    if (port_.isOpen())
+        emit dataReady();
 }
 
 void SerialLink::onError(QSerialPort::SerialPortError error) {
@@ -368,8 +352,9 @@ void SerialLink::checkStillThere() {
         lose(tr("The device hung up."));
         return;
     }
-    // Readable with nothing to read, error after error: the notifier is spinning on a dead line.
-    if ((p.revents & POLLIN) && port_.bytesAvailable() == 0) {
+    // Readable with nothing to read, error after error: the reader is spinning on a dead line.
+    int unread = 0;
+    if ((p.revents & POLLIN) && ::ioctl(p.fd, FIONREAD, &unread) == 0 && unread == 0) {
         if (++emptyReads_ >= kHangupEmptyReads)
             lose(tr("The device hung up."));
     } else {

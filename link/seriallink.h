@@ -9,15 +9,17 @@
 #include <QTimer>
 
 #include "link/error.h"
+#include "link/serialreader.h"
 #include "link/stallwatch.h"
 
 class QSocketNotifier;
 class RemoteLink;
 
-// The serial link to the device: 115200 baud, 8N1, no flow control, raw bytes. Data arriving is
-// announced by dataReady() on the GUI thread, from the event loop and never from inside the port's
-// own notification, so a modal box opened by a receiver does not hold back later data.
-// readAll() then takes all of it.
+// The serial link to the device: 115200 baud, 8N1, no flow control, raw bytes. The port is read on
+// a thread of its own, so the line is drained while the GUI thread is busy. Data arriving is
+// announced by dataReady() on the GUI thread, from the event loop and never from inside another
+// call, so a modal box opened by a receiver does not hold back later data. readAll() then takes
+// all of it.
 //
 // Writing never loses bytes to a device that is slow to read: what the device has not taken yet
 // waits in a queue, in order, and goes out as the device takes it. Only a device that is gone
@@ -89,7 +91,7 @@ class SerialLink : public QObject {
   private:
     void openRemote();
     void onError(QSerialPort::SerialPortError error);
-    void onReadyRead();
+    void onReceived();
     // The port reported an error that may be a hang-up: looks at the node and the line.
     void checkStillThere();
     // The directory of the device's node changed: a node that is gone is a device that went away.
@@ -106,13 +108,12 @@ class SerialLink : public QObject {
     QString path_;
     QString caFile_;
     int keepAliveMs_;
-    QSerialPort port_;
+    SerialReader port_;
     RemoteLink* remote_ = nullptr;  // while a network link is open
     // Notices the device's node going away (the directories holding the path and the node it
     // leads to); nothing polls while the line is quiet.
     QFileSystemWatcher nodeWatch_;
     int emptyReads_ = 0;
-    bool rxPosted_ = false;  // an dataReady() is on its way through the event loop
 
     QByteArray queue_;  // bytes handed to write(); those before head_ have gone out
     qsizetype head_ = 0;

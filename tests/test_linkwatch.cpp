@@ -1,6 +1,7 @@
 // How the link hears that its device went away or stopped reading, from events rather than by
 // looking every so often: a removed node, a line that hung up, a write queue that does not move.
-// An open link with nothing to do runs no timer at all.
+// An open link with nothing to do runs no timer at all. The line is read while the window's
+// thread is busy, up to a limit, and nothing read before a close comes out after it.
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QSignalSpy>
@@ -8,8 +9,12 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 #include "link/seriallink.h"
+#include "link/serialreader.h"
 #include "support/ptypair.h"
 #include "support/timerevents.h"
 
@@ -21,6 +26,16 @@ constexpr int kWaitMs = 20000;
 QByteArray manyLines() {
     QByteArray out;
     for (int i = 0; out.size() < 512 * 1024; ++i)
+        out += QByteArray::number(i).rightJustified(10, '0') + "\r\n";
+    return out;
+}
+
+// Lines of ten digits numbered from 0, `size` bytes or a little more: any byte lost, doubled or
+// out of order shows.
+QByteArray numberedLines(qsizetype size) {
+    QByteArray out;
+    out.reserve(size + 16);
+    for (int i = 0; out.size() < size; ++i)
         out += QByteArray::number(i).rightJustified(10, '0') + "\r\n";
     return out;
 }
@@ -176,6 +191,74 @@ class LinkWatchTest : public QObject {
         } else {
             QCOMPARE(pty.read(), QByteArray("ver\r"));
         }
+    }
+
+    // The window's thread is busy and serves no event: the line is read meanwhile, up to the
+    // reader's limit and not beyond, and everything reaches the window afterwards, in order.
+    void readWhileTheWindowIsBusy() {
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        SerialLink link;
+        link.setPath(pty.slavePath());
+        link.open();
+        QSignalSpy ready(&link, &SerialLink::dataReady);
+        const QByteArray sent = numberedLines(SerialReader::kHoldLimit + 1024 * 1024);
+        std::atomic<qint64> written{0};
+        std::atomic<bool> stop{false};
+        std::thread device([&] {
+            while (!stop && written < sent.size()) {
+                const ssize_t n =
+                    ::write(pty.masterFd(), sent.constData() + written, sent.size() - written);
+                if (n > 0) {
+                    written += n;
+                } else {
+                    pollfd p{pty.masterFd(), POLLOUT, 0};
+                    ::poll(&p, 1, 20);
+                }
+            }
+        });
+        QElapsedTimer busy;
+        busy.start();
+        while (written < SerialReader::kHoldLimit && busy.elapsed() < kWaitMs)
+            QThread::msleep(10);
+        const qint64 whileBusy = written;
+        QThread::msleep(300);
+        const qint64 afterMore = written;
+        QVERIFY2(whileBusy >= SerialReader::kHoldLimit,
+                 qPrintable(QStringLiteral("only %1 bytes left the device").arg(whileBusy)));
+        QVERIFY2(afterMore < sent.size(),
+                 qPrintable(QStringLiteral("%1 bytes held, past the limit").arg(afterMore)));
+        QCOMPARE(ready.size(), 0);  // announced through the event loop only
+
+        QByteArray got;
+        QTRY_VERIFY_WITH_TIMEOUT((got += link.readAll()).size() >= sent.size(), kWaitMs);
+        stop = true;
+        device.join();
+        QCOMPARE(got.size(), sent.size());
+        QVERIFY(got == sent);
+        QVERIFY(ready.size() >= 1);
+    }
+
+    // What was read and not taken before a close is dropped with it: after opening again, only
+    // what the device says then arrives.
+    void nothingFromBeforeACloseArrivesAfterIt() {
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        SerialLink link;
+        link.setPath(pty.slavePath());
+        link.open();
+        pty.write("before the close\r\n");
+        QThread::msleep(200);  // read by the link, not taken: no event has run
+        link.close();
+        link.open();
+        QVERIFY(link.isOpen());
+        QSignalSpy ready(&link, &SerialLink::dataReady);
+        QTest::qWait(200);
+        QCOMPARE(ready.size(), 0);
+        QCOMPARE(link.readAll(), QByteArray());
+        pty.write("after\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(ready.size() >= 1, kWaitMs);
+        QCOMPARE(link.readAll(), QByteArray("after\r\n"));
     }
 };
 
