@@ -22,14 +22,6 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-// A queue the device does not take: more than the pseudo-terminal's buffers hold.
-QByteArray manyLines() {
-    QByteArray out;
-    for (int i = 0; out.size() < 512 * 1024; ++i)
-        out += QByteArray::number(i).rightJustified(10, '0') + "\r\n";
-    return out;
-}
-
 // Lines of ten digits numbered from 0, `size` bytes or a little more: any byte lost, doubled or
 // out of order shows.
 QByteArray numberedLines(qsizetype size) {
@@ -38,6 +30,11 @@ QByteArray numberedLines(qsizetype size) {
     for (int i = 0; out.size() < size; ++i)
         out += QByteArray::number(i).rightJustified(10, '0') + "\r\n";
     return out;
+}
+
+// A queue the device does not take: more than the pseudo-terminal's buffers hold.
+QByteArray manyLines() {
+    return numberedLines(512 * 1024);
 }
 
 }  // namespace
