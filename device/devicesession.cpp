@@ -2,14 +2,25 @@
 
 #include <algorithm>
 
+#include "link/portlist.h"
+
 DeviceSession::DeviceSession(QObject* parent)
-    : QObject(parent), link_(this), transcript_(log_, link_) {
+    : QObject(parent), link_(this), transcript_(log_, link_), state_(this) {
     answerTimer_.setSingleShot(true);
     answerTimer_.setTimerType(Qt::PreciseTimer);  // a coarse one may end the wait early
     answerTimer_.setInterval(kDefaultAnswerMs);
     connect(&answerTimer_, &QTimer::timeout, this, [this] { finishCommand({}); });
     connect(&link_, &SerialLink::dataReady, this, &DeviceSession::onReceived);
+    connect(&link_, &SerialLink::opened, this, [this] {
+        const PortEntry* port = findPort(systemPorts(), link_.path());
+        state_.linkOpened(link_.path(), port ? port->serial : QString());
+        emit linkOpened();
+    });
+    connect(&link_, &SerialLink::closed, &state_, &DeviceState::linkClosed);
+    connect(&link_, &SerialLink::written, &state_,
+            [this](const QByteArray& data) { state_.written(data); });
     connect(&link_, &SerialLink::vanished, this, [this](const QString& reason) {
+        state_.linkClosed();
         queue_.clear();
         waiting_ = false;
         answerTimer_.stop();
@@ -81,6 +92,9 @@ void DeviceSession::onReceived() {
     const qsizetype from = log_.size();
     log_.append(bytes);
     emit dataReceived(bytes);
+    // The device's answers to commands come before the blocks that follow them: a refusal is
+    // known before the read-back that shows what the device kept.
+    reportErrorLines();
     // What nobody has scanned yet: a receiver may have emptied the log, or taken more data in a
     // loop of its own, and that call scanned it.
     const qsizetype scanFrom = scanned_;
@@ -90,18 +104,24 @@ void DeviceSession::onReceived() {
     for (const protocol::Frame& frame : frames) {
         switch (frame.kind) {
             case protocol::FrameKind::Settings: {
-                const protocol::SettingsDecode decode =
-                    protocol::decodeSettingsBlock(frame.body, settings_);
-                emit settingsReceived(settings_, decode);
+                const protocol::SettingsDecode decode = state_.takeSettings(frame.body);
+                emit settingsReceived(state_.snapshot(), decode);
                 break;
             }
-            case protocol::FrameKind::Readings:
-                emit readingsReceived(protocol::splitBody(frame.body, protocol::kHiddenListLimit));
+            case protocol::FrameKind::Readings: {
+                const QList<QByteArray> fields =
+                    protocol::splitBody(frame.body, protocol::kHiddenListLimit);
+                state_.takeReadings(fields);
+                emit readingsReceived(fields);
                 break;
-            case protocol::FrameKind::Numbers:
-                emit numbersReceived(protocol::splitBody(frame.body, protocol::kNumberListLimit),
-                                     protocol::fieldCount(frame.body));
+            }
+            case protocol::FrameKind::Numbers: {
+                const QList<QByteArray> items =
+                    protocol::splitBody(frame.body, protocol::kNumberListLimit);
+                state_.takeNumbers(items);
+                emit numbersReceived(items, protocol::fieldCount(frame.body));
                 break;
+            }
         }
     }
     const bool prompt = protocol::promptTest(log_.bytes());
@@ -127,7 +147,6 @@ void DeviceSession::onReceived() {
     }
     if (prompt)
         emit loginPrompt();
-    reportErrorLines();
 }
 
 void DeviceSession::reportErrorLines() {
@@ -137,6 +156,7 @@ void DeviceSession::reportErrorLines() {
         const qsizetype start = log_.lineStart(linesChecked_);
         const QByteArrayView text(log_.bytes().constData() + start,
                                   log_.lineEnd(linesChecked_) - start);
+        state_.takeLine(text);
         if (text.startsWith("ERROR"))
             emit errorReceived(text.toByteArray());
     }

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "device/consolelog.h"
+#include "device/devicestate.h"
 #include "device/transcript.h"
 #include "link/seriallink.h"
 #include "protocol/frames.h"
@@ -44,15 +45,20 @@ class DeviceSession : public QObject {
     Transcript& transcript() { return transcript_; }
     const Transcript& transcript() const { return transcript_; }
     SerialLink& link() { return link_; }
-    // The settings as the last settings blocks left them. They belong to the session's user as
-    // well: a window keeps its working copy here, so what it changes is what the next block
-    // decodes onto.
-    protocol::DeviceSettings& settings() { return settings_; }
+    // What the device is known to hold: everything the session decodes goes there first.
+    DeviceState& state() { return state_; }
+    const DeviceState& state() const { return state_; }
+    // The settings as the last settings blocks left them (the state's snapshot). They belong to
+    // the session's user as well: a window keeps its working copy here, so what it changes is
+    // what the next block decodes onto.
+    protocol::DeviceSettings& settings() { return state_.snapshot(); }
 
     // Empties the log and the transcript; a frame begun before it is forgotten.
     void clearLog();
 
   signals:
+    // The link opened, and the state knows its port: a window reads what it shows.
+    void linkOpened();
     // Bytes from the device, already appended to received(); sent before the frames they
     // complete are decoded.
     void dataReceived(const QByteArray& bytes);
@@ -88,7 +94,7 @@ class DeviceSession : public QObject {
     protocol::ReplyScanner scanner_;
     qsizetype scanned_ = 0;       // the log up to here has been through the scanner
     qsizetype linesChecked_ = 0;  // whole lines looked at for an error
-    protocol::DeviceSettings settings_;
+    DeviceState state_;
 
     QList<QByteArray> queue_;
     bool waiting_ = false;
