@@ -580,9 +580,9 @@ void MainWindow::showIdentity() {
     const DeviceState::Identity& device = session_.state().identity();
     const QString name = QString::fromUtf8(device.name).trimmed();
     // "NAME — PORT — VelkorTools" once the device has said its name.
-    setWindowTitle(name.isEmpty() ? QStringLiteral("VelkorTools")
-                                  : QStringLiteral("%1 \u2014 %2 \u2014 VelkorTools")
-                                        .arg(name, device.port));
+    setWindowTitle(name.isEmpty()
+                       ? QStringLiteral("VelkorTools")
+                       : QStringLiteral("%1 \u2014 %2 \u2014 VelkorTools").arg(name, device.port));
     const QString version = QString::fromUtf8(device.version).trimmed();
     deviceIdentity_->setText(
         name.isEmpty() && version.isEmpty()

@@ -118,7 +118,7 @@ class MainWindow : public QMainWindow {
     QPushButton* sendButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
-    QLabel* deviceIdentity_ = nullptr;  // the device's name and firmware, in the status bar
+    QLabel* deviceIdentity_ = nullptr;     // the device's name and firmware, in the status bar
     QListWidget* settingsList_ = nullptr;  // the last settings block, an item a field (hidden)
     QAction* reconnectAction_ = nullptr;
     // While a lost device is awaited: its path, the directories whose changes may bring it back,

@@ -26,11 +26,21 @@ QList<SettingChange> settingChanges(QByteArrayView line, const protocol::DeviceS
     const QByteArray arg = line.sliced(eq + 1).toByteArray();
     const auto at = [](QByteArray S::*m) { return DeviceState::fieldOf(m); };
     static const QList<std::pair<const char*, QByteArray S::*>> plain = {
-        {"name", &S::NAME},          {"httpurl", &S::HTTPURL}, {"httpautosend", &S::HTTPAUTOSEND},
-        {"vinset", &S::VIN_COMPARE}, {"vinhis", &S::VINHIS},   {"acnumber", &S::ACNUMBER},
-        {"pin", &S::PIN},            {"code", &S::CODE},       {"gprsapn", &S::GPRSAPN},
-        {"call", &S::CALL_FUNCTION}, {"vinmon", &S::VIN_MONITOR}, {"confirm", &S::CONFIRM},
-        {"httpver", &S::HTTPVER},    {"inp4con", &S::INP4CON}, {"adcprint", &S::ACDPRINT}};
+        {"name", &S::NAME},
+        {"httpurl", &S::HTTPURL},
+        {"httpautosend", &S::HTTPAUTOSEND},
+        {"vinset", &S::VIN_COMPARE},
+        {"vinhis", &S::VINHIS},
+        {"acnumber", &S::ACNUMBER},
+        {"pin", &S::PIN},
+        {"code", &S::CODE},
+        {"gprsapn", &S::GPRSAPN},
+        {"call", &S::CALL_FUNCTION},
+        {"vinmon", &S::VIN_MONITOR},
+        {"confirm", &S::CONFIRM},
+        {"httpver", &S::HTTPVER},
+        {"inp4con", &S::INP4CON},
+        {"adcprint", &S::ACDPRINT}};
     for (const auto& [keyword, member] : plain)
         if (word == keyword)
             return {{at(member), arg}};
@@ -58,8 +68,7 @@ QList<SettingChange> settingChanges(QByteArrayView line, const protocol::DeviceS
             *number = NumberChange{first, arg.mid(parts[0].size() + 1)};
         } else if (word == "desinpd" && first >= 1 && first <= 4 && second >= 0 && second <= 1) {
             out.append({at(&S::INPD1DES_H) + 2 * (first - 1) + second, text});
-        } else if (word == "desanalog" && first >= 0 && first <= 4 && second >= 0 &&
-                   second <= 1) {
+        } else if (word == "desanalog" && first >= 0 && first <= 4 && second >= 0 && second <= 1) {
             out.append({at(&S::VIN_UP) + 2 * first + second, text});
         }
     }

@@ -171,7 +171,7 @@ class DeviceState : public QObject {
     protocol::DeviceSettings read_;
     QDateTime settingsAt_;
     bool settingsFresh_ = false;
-    QMap<int, Change> changes_;  // by field
+    QMap<int, Change> changes_;    // by field
     QList<qint64> settingsReads_;  // reads asked for and not answered yet, oldest first
     qint64 lastSettingsRead_ = 0;
 

@@ -140,17 +140,16 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     leftColumn->addWidget(outputs_);
     leftColumn->addLayout(delayRow);
     //: The device's setting: whether it counts pulses on INP4D.
-    pulseCounting_ = deviceValue(
-        "Inp4conValue", tr("Pulse counting on INP4D"), fieldsOf({&S::INP4CON}),
-        [](const S& s) -> std::optional<QString> {
-            if (s.INP4CON == "1")
-                //: The device counts pulses on INP4D.
-                return tr("counting");
-            if (s.INP4CON == "0")
-                //: The device does not count pulses on INP4D.
-                return tr("not counting");
-            return QString::fromUtf8(s.INP4CON);
-        });
+    pulseCounting_ = deviceValue("Inp4conValue", tr("Pulse counting on INP4D"),
+                                 fieldsOf({&S::INP4CON}), [](const S& s) -> std::optional<QString> {
+                                     if (s.INP4CON == "1")
+                                         //: The device counts pulses on INP4D.
+                                         return tr("counting");
+                                     if (s.INP4CON == "0")
+                                         //: The device does not count pulses on INP4D.
+                                         return tr("not counting");
+                                     return QString::fromUtf8(s.INP4CON);
+                                 });
     auto* countingRow = new QHBoxLayout;
     countingRow->addWidget(fixedCommandButton("BtINP4CON"), 1);
     countingRow->addWidget(pulseCounting_);
@@ -160,17 +159,17 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     leftColumn->addWidget(
         named(new QPushButton(tr("Remember output states after reboot"), left), "remountson"));
     //: The device's setting: whether it keeps the outputs' states over a reboot.
-    remembersOutputs_ = deviceValue(
-        "RemountsValue", tr("Output states kept after reboot"), fieldsOf({&S::REMOUNTS}),
-        [](const S& s) -> std::optional<QString> {
-            if (s.REMOUNTS == "1")
-                //: The device keeps its outputs' states over a reboot.
-                return tr("remembered");
-            if (s.REMOUNTS == "0")
-                //: The device does not keep its outputs' states over a reboot.
-                return tr("not remembered");
-            return QString::fromUtf8(s.REMOUNTS);
-        });
+    remembersOutputs_ =
+        deviceValue("RemountsValue", tr("Output states kept after reboot"),
+                    fieldsOf({&S::REMOUNTS}), [](const S& s) -> std::optional<QString> {
+                        if (s.REMOUNTS == "1")
+                            //: The device keeps its outputs' states over a reboot.
+                            return tr("remembered");
+                        if (s.REMOUNTS == "0")
+                            //: The device does not keep its outputs' states over a reboot.
+                            return tr("not remembered");
+                        return QString::fromUtf8(s.REMOUNTS);
+                    });
     auto* remountsRow = new QHBoxLayout;
     remountsRow->addWidget(
         named(new QPushButton(tr("Don't remember output states after reboot"), left),
@@ -246,8 +245,7 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     connect(&session_, &DeviceSession::readingsReceived, this,
             [this](const QList<QByteArray>& fields) { guarded([&] { takeReadings(fields); }); });
     connect(&state(), &DeviceState::readingsChanged, this, &ControlPanelPage::readingsChanged);
-    connect(&state(), &DeviceState::connectionChanged, this,
-            &ControlPanelPage::showReadoutStale);
+    connect(&state(), &DeviceState::connectionChanged, this, &ControlPanelPage::showReadoutStale);
 }
 
 void ControlPanelPage::showReadoutStale() {
@@ -362,8 +360,8 @@ void ControlPanelPage::readingsChanged() {
     // the window, nor lay out the hidden list, once per block.
     readoutDue_ = true;
     // A block cut short leaves the output marks as they are.
-    outputsDue_ |= state().lastReadings().size() >= protocol::kReadingsFieldCount ||
-                   !state().readingsKnown();
+    outputsDue_ |=
+        state().lastReadings().size() >= protocol::kReadingsFieldCount || !state().readingsKnown();
     if (!readoutFrame_->isActive())
         showReadout();
 }
@@ -380,7 +378,8 @@ void ControlPanelPage::showReadout() {
     readingsList_->setPlainText(lines.join(QLatin1Char('\n')));
     for (int p = 0; p < protocol::kReadingsFieldCount; ++p) {
         const protocol::GridCell cell = protocol::kReadingCells[p];
-        readoutGrid_->item(cell.row, cell.column)->setText(QString::fromUtf8(state().readings()[p]));
+        readoutGrid_->item(cell.row, cell.column)
+            ->setText(QString::fromUtf8(state().readings()[p]));
     }
     if (outputsDue_) {
         // Setting the marks is not a click: nothing is sent.

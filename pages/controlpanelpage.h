@@ -66,7 +66,7 @@ class ControlPanelPage : public Page {
     QPlainTextEdit* readingsList_;  // the last readings block, a field a line (hidden)
     QTimer* autoRefreshTimer_;
     bool tickAsking_ = false;
-    bool readoutDue_ = false;   // readings came that the grid does not show yet
+    bool readoutDue_ = false;  // readings came that the grid does not show yet
     bool outputsDue_ = false;  // and output states the marks do not show yet
     QTimer* readoutFrame_;
 };

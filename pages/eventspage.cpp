@@ -117,15 +117,15 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
               "CGmonitoron");
     //: Switches monitoring on for the ticked inputs (and off for the others).
     auto* monitoringButton = named(new QPushButton(tr("Turn checked"), body()), "Button1");
-    bindChecks(activeHigh_,
-               fieldsOf({&S::INPD1D_UPDOWN, &S::INPD2D_UPDOWN, &S::INPD3D_UPDOWN,
-                         &S::INPD4D_UPDOWN}),
-               [](const S& s) -> std::optional<QList<bool>> {
-                   QList<bool> high;
-                   for (const auto field : kActiveHigh)
-                       high.append(s.*field == "1");
-                   return high;
-               });
+    bindChecks(
+        activeHigh_,
+        fieldsOf({&S::INPD1D_UPDOWN, &S::INPD2D_UPDOWN, &S::INPD3D_UPDOWN, &S::INPD4D_UPDOWN}),
+        [](const S& s) -> std::optional<QList<bool>> {
+            QList<bool> high;
+            for (const auto field : kActiveHigh)
+                high.append(s.*field == "1");
+            return high;
+        });
     bindChecks(monitoring_, fieldsOf({&S::MONITOR_ONOFF}),
                [](const S& s) -> std::optional<QList<bool>> {
                    // One character an input, "1" where it is monitored.
@@ -235,6 +235,7 @@ void EventsPage::saveAnalogText() {
                                     analog_.text->toPlainText().toUtf8()));
     analog_.text->clear();
     analog_.setEditing(false);
+    readSettings();  // also when the line set nothing
 }
 
 void EventsPage::showLogicText() {
@@ -242,7 +243,8 @@ void EventsPage::showLogicText() {
     const int level = logic_.level->itemIndex();
     if (input < 0 || input > 3 || level < 0 || level > 1)
         return;
-    logic_.text->setPlainText(QString::fromUtf8(state().shownSettings().*kInputTexts[input][level]));
+    logic_.text->setPlainText(
+        QString::fromUtf8(state().shownSettings().*kInputTexts[input][level]));
 }
 
 void EventsPage::saveLogicText() {
@@ -256,6 +258,7 @@ void EventsPage::saveLogicText() {
                                   logic_.text->toPlainText().toUtf8()));
     logic_.text->clear();
     logic_.setEditing(false);
+    readSettings();  // also when the line set nothing
 }
 
 void EventsPage::setActiveLevels() {

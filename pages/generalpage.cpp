@@ -73,17 +73,18 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
                                    return QString::fromUtf8(s.HTTPVER);
                                });
     //: The device's setting: how often it sends its data automatically.
-    sendInterval_ = deviceValue(
-        "HttpautosendValue", tr("Automatic sending interval"), fieldsOf({&S::HTTPAUTOSEND}),
-        [](const S& s) -> std::optional<QString> {
-            if (s.HTTPAUTOSEND == "0")
-                //: The automatic sending interval is 0: the device does not send by itself.
-                return tr("0 (off)");
-            if (!s.HTTPAUTOSEND.isEmpty())
-                //: An interval in seconds; %1 is the number as the device holds it.
-                return tr("%1 s").arg(QString::fromUtf8(s.HTTPAUTOSEND));
-            return QString();
-        });
+    sendInterval_ =
+        deviceValue("HttpautosendValue", tr("Automatic sending interval"),
+                    fieldsOf({&S::HTTPAUTOSEND}), [](const S& s) -> std::optional<QString> {
+                        if (s.HTTPAUTOSEND == "0")
+                            //: The automatic sending interval is 0: the device does not send by
+                            //: itself.
+                            return tr("0 (off)");
+                        if (!s.HTTPAUTOSEND.isEmpty())
+                            //: An interval in seconds; %1 is the number as the device holds it.
+                            return tr("%1 s").arg(QString::fromUtf8(s.HTTPAUTOSEND));
+                        return QString();
+                    });
     grid->addWidget(codeButton, 0, 0);
     grid->addWidget(nameButton, 0, 1);
     grid->addWidget(name_, 0, 2);
@@ -150,8 +151,8 @@ void GeneralPage::changeCode() {
 void GeneralPage::changeName() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> name =
-            askValue("name", tr("Enter new name:"), QString::fromUtf8(state().shownSettings().NAME)))
+    if (const std::optional<QString> name = askValue(
+            "name", tr("Enter new name:"), QString::fromUtf8(state().shownSettings().NAME)))
         send(protocol::setCommand("name", name->toUtf8()));
 }
 

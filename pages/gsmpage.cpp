@@ -48,11 +48,11 @@ GsmPage::GsmPage(const PageContext& context, QWidget* parent)
     grid->setHorizontalSpacing(16);
     grid->addWidget(pinButton, 0, 0);
     //: The device's setting: whether it confirms the commands reboot, on and off by SMS.
-    confirmation_ = deviceValue(
-        "ConfirmValue", tr("SMS confirmation"), fieldsOf({&protocol::DeviceSettings::CONFIRM}),
-        [](const protocol::DeviceSettings& s) -> std::optional<QString> {
-            return onOff(s.CONFIRM);
-        });
+    confirmation_ = deviceValue("ConfirmValue", tr("SMS confirmation"),
+                                fieldsOf({&protocol::DeviceSettings::CONFIRM}),
+                                [](const protocol::DeviceSettings& s) -> std::optional<QString> {
+                                    return onOff(s.CONFIRM);
+                                });
     grid->addWidget(fixedCommandButton("BtConfirm"), 1, 0);
     grid->addWidget(fixedCommandButton("confirmoff"), 1, 1);
     grid->addWidget(confirmation_, 1, 2);

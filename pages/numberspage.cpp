@@ -86,23 +86,21 @@ NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
     responseButton_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     responseButton_->setMinimumWidth(100);
     //: The device's setting: how many of the listed numbers receive its SMS.
-    smsCount_ = deviceValue("AcnumberValue", tr("Numbers receiving SMS"),
-                            fieldsOf({&S::ACNUMBER}), textOf(&S::ACNUMBER));
+    smsCount_ = deviceValue("AcnumberValue", tr("Numbers receiving SMS"), fieldsOf({&S::ACNUMBER}),
+                            textOf(&S::ACNUMBER));
     //: The device's setting: what it does when it is called.
-    callFunction_ = deviceValue("CallValue", tr("Response to incoming call"),
-                                fieldsOf({&S::CALL_FUNCTION}),
-                                [](const S& s) -> std::optional<QString> {
-                                    const protocol::CallSetting call =
-                                        protocol::parseCallSetting(s.CALL_FUNCTION);
-                                    // Shown as the device holds it when it reads as no response.
-                                    if (call.response < 0)
-                                        return QString::fromUtf8(s.CALL_FUNCTION);
-                                    return describe(call);
-                                });
+    callFunction_ = deviceValue(
+        "CallValue", tr("Response to incoming call"), fieldsOf({&S::CALL_FUNCTION}),
+        [](const S& s) -> std::optional<QString> {
+            const protocol::CallSetting call = protocol::parseCallSetting(s.CALL_FUNCTION);
+            // Shown as the device holds it when it reads as no response.
+            if (call.response < 0)
+                return QString::fromUtf8(s.CALL_FUNCTION);
+            return describe(call);
+        });
     // The choices show the device's response; one that reads as none leaves them as they are.
-    bindRadio(response_, fieldsOf({&S::CALL_FUNCTION}), [](const S& s) {
-        return protocol::parseCallSetting(s.CALL_FUNCTION).response;
-    });
+    bindRadio(response_, fieldsOf({&S::CALL_FUNCTION}),
+              [](const S& s) { return protocol::parseCallSetting(s.CALL_FUNCTION).response; });
     bindChecks(responseOutputs_, fieldsOf({&S::CALL_FUNCTION}),
                [](const S& s) -> std::optional<QList<bool>> {
                    const protocol::CallSetting call = protocol::parseCallSetting(s.CALL_FUNCTION);
@@ -188,8 +186,10 @@ void NumbersPage::takeNumbers(const QList<QByteArray>& slotItems, qsizetype slot
 
 void NumbersPage::showNumbers() {
     const int rows = state().numberRows();
-    // The rows are changed in place, so the one chosen stays chosen while its number is sent.
-    if (numbers_->count() != rows) {
+    // A list read is listed anew, as the device gave it. A number sent changes its row in
+    // place, so the row chosen stays chosen.
+    if (numbers_->count() != rows || listedAt_ != state().numbersReadAt()) {
+        listedAt_ = state().numbersReadAt();
         numbers_->clear();
         for (int r = 0; r < rows; ++r)
             numbers_->addItem(QString());
@@ -240,8 +240,8 @@ void NumbersPage::saveNumber() {
     }
     if (!guard_.singleLine({numberEdit_->text()}) || !guard_.ensureOpen())
         return;
-    // The number list is read again after it (see ConnectionGuard).
     send(protocol::numberCommand(selectedRow(numbers_) + 1, numberEdit_->text().toUtf8()));
+    readOnEntry();  // the number list again, also when the line set no slot
     numberEdit_->clear();
     saveButton_->setEnabled(false);
 }
@@ -249,9 +249,9 @@ void NumbersPage::saveNumber() {
 void NumbersPage::askSmsCount() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> count =
-            askNumber("acnumber", tr("Enter the number of phone numbers (1 to 4):"),
-                      QString::fromUtf8(state().shownSettings().ACNUMBER), QStringLiteral("Velkor")))
+    if (const std::optional<QString> count = askNumber(
+            "acnumber", tr("Enter the number of phone numbers (1 to 4):"),
+            QString::fromUtf8(state().shownSettings().ACNUMBER), QStringLiteral("Velkor")))
         send(protocol::setCommand("acnumber", count->toUtf8()));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include "pages/page.h"
 
 class CheckGroup;
@@ -44,6 +46,7 @@ class NumbersPage : public Page {
     QPushButton* responseButton_;
     DeviceValue* smsCount_;
     DeviceValue* callFunction_;
+    QDateTime listedAt_;  // when the list shown was read
     QString rebootDelay_;
     QByteArray callCommand_;
 };

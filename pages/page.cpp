@@ -86,7 +86,8 @@ Page::Page(const PageContext& context, const char* name, QWidget* parent)
     connect(deviceState, &DeviceState::settingsChanged, this,
             [this](DeviceState::FieldMask fields) { guarded([&] { showSettings(fields); }); });
     connect(deviceState, &DeviceState::connectionChanged, this, &Page::showStale);
-    connect(&session_, &DeviceSession::linkOpened, this, [this] { guarded([&] { linkOpened(); }); });
+    connect(&session_, &DeviceSession::linkOpened, this,
+            [this] { guarded([&] { linkOpened(); }); });
     connect(&session_, &DeviceSession::errorReceived, this, &Page::takeError);
 }
 
@@ -105,6 +106,8 @@ void Page::entered() {
 }
 
 void Page::readShown() {
+    if (!readsOnEntry())
+        return;
     if (!session_.isOpen()) {
         // One question, however many reads the page needs.
         const int opens = opens_;
@@ -189,8 +192,7 @@ bool anyKnown(const DeviceState& state, DeviceState::FieldMask fields) {
     if (state.settingsKnown())
         return true;
     for (int f = 0; f < protocol::kSettingsFieldCount; ++f)
-        if ((fields & DeviceState::bit(f)) &&
-            state.field(f).status != DeviceState::Status::Unknown)
+        if ((fields & DeviceState::bit(f)) && state.field(f).status != DeviceState::Status::Unknown)
             return true;
     return false;
 }
@@ -213,16 +215,18 @@ ReadBackView readBackOf(const DeviceState& state, DeviceState::FieldMask fields,
     }
     if (pending)
         //: Note on a control: its value went to the device, whose read-back has not come yet.
-        return {devicemark::ReadBack::Pending, false, Page::tr("Sent to the device; not read back yet.")};
+        return {devicemark::ReadBack::Pending, false,
+                Page::tr("Sent to the device; not read back yet.")};
     if (sent == read)
         return {};
     if (refused)
-        return {devicemark::ReadBack::Differs, true,
-                secret
-                    //: %1 is the device's error answer.
-                    ? Page::tr("The device refused the value sent: %1").arg(QString::fromUtf8(answer))
-                    //: %1 is the value sent, %2 the device's error answer.
-                    : Page::tr("The device refused %1: %2").arg(sent, QString::fromUtf8(answer))};
+        return {
+            devicemark::ReadBack::Differs, true,
+            secret
+                //: %1 is the device's error answer.
+                ? Page::tr("The device refused the value sent: %1").arg(QString::fromUtf8(answer))
+                //: %1 is the value sent, %2 the device's error answer.
+                : Page::tr("The device refused %1: %2").arg(sent, QString::fromUtf8(answer))};
     return {devicemark::ReadBack::Differs, false,
             secret ? Page::tr("The device kept another value than the one sent.")
                    //: %1 is the value the device holds, %2 the value sent ("12.5 V").
@@ -246,9 +250,8 @@ void Page::show(const Binding& b) {
             const std::optional<QString> now = b.text(shown);
             if (!now)
                 return;
-            const QString read = st.settingsKnown()
-                                     ? b.text(st.readSettings()).value_or(QString())
-                                     : DeviceValue::unknownText();
+            const QString read = st.settingsKnown() ? b.text(st.readSettings()).value_or(QString())
+                                                    : DeviceValue::unknownText();
             const QString sent = b.text(st.sentSettings()).value_or(QString());
             const ReadBackView view = readBackOf(st, b.fields, read, sent, b.secret);
             if (view.mark == devicemark::ReadBack::Pending)
@@ -341,8 +344,7 @@ void Page::mark(const Binding& b) {
             auto* group = static_cast<RadioGroup*>(b.control);
             const int device = known ? b.index(shown) : -1;
             for (int i = 0; QRadioButton* item = group->item(i); ++i)
-                devicemark::setUnsaved(item,
-                                       device >= 0 && i == group->itemIndex() && i != device);
+                devicemark::setUnsaved(item, device >= 0 && i == group->itemIndex() && i != device);
             return;
         }
     }

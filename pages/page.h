@@ -62,8 +62,9 @@ class Page : public QWidget {
     QSize sizeHint() const override;
 
   protected:
-    // What entering the page asks of the device, with the link open.
+    // What entering the page asks of the device, with the link open; whether it asks anything.
     virtual void readOnEntry() {}
+    virtual bool readsOnEntry() const { return true; }
 
     // The first time the page shows, Tab is set to walk its controls in reading order.
     void showEvent(QShowEvent* event) override;
@@ -109,8 +110,7 @@ class Page : public QWidget {
     // state's value of `fields` (an edit the user is typing in, with the focus and edited, keeps
     // the typed text), and is marked while the user's value differs from it. A `secret` value
     // never shows in a note.
-    void bindEdit(QLineEdit* edit, DeviceState::FieldMask fields, TextOf text,
-                  bool secret = false);
+    void bindEdit(QLineEdit* edit, DeviceState::FieldMask fields, TextOf text, bool secret = false);
     void bindChecks(CheckGroup* group, DeviceState::FieldMask fields, StatesOf states);
     void bindRadio(RadioGroup* group, DeviceState::FieldMask fields, IndexOf index);
     // A control the page fills from the device by itself: it greys out while what it shows was
