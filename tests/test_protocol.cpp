@@ -634,7 +634,7 @@ class ProtocolTest : public QObject {
             QVERIFY2(!QByteArray(c.line).chopped(2).contains('\r'), c.button);
             buttons.insert(c.button);
         }
-        QCOMPARE(buttons.size(), 49);
+        QCOMPARE(buttons.size(), qsizetype(std::size(kFixedCommands)));  // each button once
         QCOMPARE(QByteArray(findFixedCommand("settingsreset")->line),
                  QByteArray("settingsreset\r\n"));
         // The caption reads as the command it sends.
