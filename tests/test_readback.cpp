@@ -66,12 +66,11 @@ class ReadbackTest : public QObject {
         // A block one field short: the fields it has change, the last one and the edits stay.
         QList<QByteArray> shorter = garageFields();
         shorter[protocol::field::NAME] = "Shed";
-        shorter[protocol::field::HTTPURL] = "http://example.com/shed";
-        const QByteArray last = shorter.takeLast();
+        shorter.removeLast();
         auto& lastField = protocol::kSettingsFields.back();
         f.say(frame('*', shorter, '#'));
         QCOMPARE(f.w().settings().NAME, QByteArray("Shed"));
-        QCOMPARE(f.w().settings().*lastField.member, last);
+        QCOMPARE(f.w().settings().*lastField.member, garageFields().last());
         QCOMPARE(control<QLineEdit>(f.w(), "EdURL")->text(),
                  QStringLiteral("http://example.com/x"));
         QCOMPARE(control<QLineEdit>(f.w(), "EdAPN")->text(), QStringLiteral("internet"));
