@@ -91,7 +91,7 @@ Page::Page(const PageContext& context, const char* name, QWidget* parent)
             guarded([&] { takeSettings(settings, decode); });
         });
     connect(&session_, &DeviceSession::linkLost, this, &Page::linkGone);
-    connect(&session_.link(), &SerialLink::closed, this, &Page::linkGone);
+    connect(&session_.link(), &Link::closed, this, &Page::linkGone);
     connect(&session_, &DeviceSession::errorReceived, this, &Page::takeError);
 }
 
