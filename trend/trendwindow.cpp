@@ -29,7 +29,7 @@
 #include <cmath>
 #include <limits>
 
-#include "protocol/fileio.h"
+#include "device/fileio.h"
 #include "trend/decimate.h"
 #include "trend/ticks.h"
 #include "widgets/contrast.h"
