@@ -30,9 +30,9 @@
 #include <limits>
 
 #include "device/fileio.h"
+#include "protocol/contrast.h"
 #include "trend/decimate.h"
 #include "trend/ticks.h"
-#include "widgets/contrast.h"
 #include "widgets/dialogs.h"
 #include "widgets/named.h"
 
