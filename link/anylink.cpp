@@ -1,5 +1,7 @@
 #include "link/anylink.h"
 
+#include <QPointer>
+
 AnyLink::AnyLink(QObject* parent) : Link(parent) {}
 
 AnyLink::~AnyLink() {
@@ -46,10 +48,11 @@ void AnyLink::open() {
     });
     // Known while it opens: isOpen() is false meanwhile, and a close ends the attempt.
     link_ = link;
+    const QPointer<AnyLink> self(this);  // the open serves the event loop
     try {
         link->open();
     } catch (...) {
-        if (link_ == link)
+        if (self && link_ == link)
             release();
         throw;
     }
