@@ -43,11 +43,11 @@
 #include "pages/gsmpage.h"
 #include "pages/numberspage.h"
 #include "protocol/commandline.h"
+#include "protocol/contrast.h"
 #include "trend/samples.h"
 #include "trend/trendwindow.h"
 #include "widgets/appicon.h"
 #include "widgets/commandline.h"
-#include "widgets/contrast.h"
 #include "widgets/dialogs.h"
 #include "widgets/findbar.h"
 #include "widgets/logview.h"
@@ -169,12 +169,12 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     });
     connect(&session_, &DeviceSession::linkLost, this,
             [this](const QString& reason) { guarded([&] { linkLost(reason); }); });
-    connect(&session_.link(), &SerialLink::writeStalled, this, [this](qint64 waiting) {
+    connect(&session_.link(), &Link::writeStalled, this, [this](qint64 waiting) {
         //: %n is the number of bytes queued for the device.
         statusBar_->showMessage(
             tr("The device is not reading; %n bytes waiting.", nullptr, int(waiting)));
     });
-    connect(&session_.link(), &SerialLink::writeResumed, statusBar_, &QStatusBar::clearMessage);
+    connect(&session_.link(), &Link::writeResumed, statusBar_, &QStatusBar::clearMessage);
     connect(pages_, &QTabWidget::currentChanged, this,
             [this](int index) { guarded([&] { pageChanged(index); }); });
     // The next and the previous page, from wherever the focus is in the window.
@@ -565,7 +565,7 @@ void MainWindow::pageChanged(int index) {
 void MainWindow::toggleLink() {
     codeJustSent_ = false;  // a new connection starts with the plain login prompt
     stopAwaiting();         // what the user does with the link overrides a pending reconnect
-    SerialLink& link = session_.link();
+    Link& link = session_.link();
     if (link.isOpen()) {
         const qint64 unsent = link.waiting();
         link.close();
@@ -581,7 +581,7 @@ void MainWindow::toggleLink() {
 
 void MainWindow::openLink() {
     codeJustSent_ = false;
-    SerialLink& link = session_.link();
+    Link& link = session_.link();
     link.setPath(portBox_->currentText());
     link.open();  // throws when it fails; the label stays as it is
     stopAwaiting();

@@ -16,6 +16,7 @@
 #include "app/comparewindow.h"
 #include "device/auditlog.h"
 #include "device/devicesession.h"
+#include "device/profilefile.h"
 #include "device/profilejob.h"
 #include "pages/connectionguard.h"
 #include "pages/controlpanelpage.h"
@@ -176,7 +177,7 @@ void ProfileActions::saveDeviceConfiguration() {
         readDeviceProfile(tr("Save Device Configuration"));
     if (!device)
         return;
-    const protocol::ProfileSave save = protocol::saveProfile(path, device->profile, secrets);
+    const ProfileSave save = saveProfile(path, device->profile, secrets);
     if (!save.ok) {
         //: %1 is the file's path, %2 the reason.
         dialogs_.message(
@@ -216,7 +217,7 @@ void ProfileActions::compareWithDevice() {
     if (path.isEmpty())
         return;
     // The file is checked whole first: a bad one is refused before the device is asked.
-    const protocol::ProfileLoad load = protocol::loadProfile(path);
+    const protocol::ProfileLoad load = loadProfile(path);
     if (!load.profile) {
         dialogs_.message(window_, load.message(path));
         return;
@@ -262,8 +263,8 @@ void ProfileActions::compareTwoFiles() {
         dialogs_.openFileAs(window_, tr("Compare Two Profiles: the second"), profileFilter());
     if (second.isEmpty())
         return;
-    const protocol::ProfileLoad a = protocol::loadProfile(first);
-    const protocol::ProfileLoad b = protocol::loadProfile(second);
+    const protocol::ProfileLoad a = loadProfile(first);
+    const protocol::ProfileLoad b = loadProfile(second);
     if (!a.profile || !b.profile) {
         dialogs_.message(window_, !a.profile ? a.message(first) : b.message(second));
         return;

@@ -19,11 +19,12 @@
 
 #include "device/auditlog.h"
 #include "device/devicesession.h"
+#include "device/fileio.h"
+#include "device/profilefile.h"
 #include "device/profilejob.h"
 #include "link/error.h"
 #include "protocol/audit.h"
 #include "protocol/commandline.h"
-#include "protocol/fileio.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
 
@@ -198,7 +199,7 @@ class Run : public QObject {
             return readConfig(parser_.value(kRead));
         const QString path = parser_.value(parser_.isSet(kCompare) ? kCompare : kApply);
         // The file is checked whole before the device is opened: a bad one sends nothing.
-        const protocol::ProfileLoad load = protocol::loadProfile(path);
+        const protocol::ProfileLoad load = loadProfile(path);
         if (!load.profile) {
             progress(load.message(path));
             return BadFile;
@@ -333,7 +334,7 @@ class Run : public QObject {
             progress(tr("wrote the configuration to standard output"));
             return Done;
         }
-        const protocol::ProfileSave save = protocol::saveProfile(path, device->profile, secrets);
+        const ProfileSave save = saveProfile(path, device->profile, secrets);
         if (!save.ok) {
             //: %1 is the file's path, %2 the reason.
             progress(tr("could not save %1: %2").arg(path, save.error));

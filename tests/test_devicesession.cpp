@@ -141,9 +141,9 @@ class DeviceSessionTest : public QObject {
         PtyPair pty;
         QVERIFY(pty.ok());
         DeviceSession session;
-        QSignalSpy opened(&session.link(), &SerialLink::opened);
-        QSignalSpy closed(&session.link(), &SerialLink::closed);
-        QSignalSpy written(&session.link(), &SerialLink::written);
+        QSignalSpy opened(&session.link(), &Link::opened);
+        QSignalSpy closed(&session.link(), &Link::closed);
+        QSignalSpy written(&session.link(), &Link::written);
         session.open(pty.slavePath());
         QCOMPARE(opened.size(), 1);
         QSignalSpy lost(&session, &DeviceSession::linkLost);

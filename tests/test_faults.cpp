@@ -224,12 +224,12 @@ class FaultsTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         DeviceReader device(f.device.masterFd(), 0, true);
-        QByteArray bulk(SerialLink::kQueueLimit, 'q');
+        QByteArray bulk(Link::kQueueLimit, 'q');
         QCOMPARE(f.w().session().link().write(bulk), bulk.size());
         // The line's own buffer took a part; top the queue up to its bound.
-        const QByteArray more(SerialLink::kQueueLimit - f.w().session().link().waiting(), 'q');
+        const QByteArray more(Link::kQueueLimit - f.w().session().link().waiting(), 'q');
         QCOMPARE(f.w().session().link().write(more), more.size());
-        QCOMPARE(f.w().session().link().waiting(), SerialLink::kQueueLimit);
+        QCOMPARE(f.w().session().link().waiting(), Link::kQueueLimit);
         bulk += more;
         control<QPushButton>(f.w(), "outs")->click();
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("error")});
