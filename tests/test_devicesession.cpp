@@ -2,22 +2,28 @@
 // commands go out one at a time, each after the answer to the one before or a timeout; framed
 // answers, the login prompt and a hang-up come out as signals. The login tells a refusal of the
 // code from a prompt that answers something else; a lost device is opened again when it comes
-// back.
+// back; an apply comes out confirmed, differing or failed, and the audit log says which.
 #include <unistd.h>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "device/applyflow.h"
 #include "device/devicesession.h"
 #include "device/login.h"
 #include "device/profilejob.h"
 #include "device/reconnect.h"
 #include "link/portlist.h"
+#include "protocol/audit.h"
 #include "protocol/commandline.h"
 #include "support/ptypair.h"
+#include "support/simprocess.h"
 
 namespace {
 
@@ -363,6 +369,86 @@ class DeviceSessionTest : public QObject {
         session.send(protocol::commandLine("outs"));
         QCOMPARE(device->read(), QByteArray("outs\r\n"));
         QCOMPARE(other.read(kQuietMs), QByteArray());
+    }
+
+    // An apply as its faces are told it and as the audit log keeps it: confirmed when the
+    // read-back shows the profile's value, differing when the device keeps another, failed with
+    // the reason when the job ends before the read-back (the device's value then stays the one
+    // read before).
+    void applyOutcome_data() {
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<QByteArray>("name");      // the profile's NAME
+        QTest::addColumn<bool>("cancelled");       // the job is cancelled before the apply
+        QTest::addColumn<int>("sent");             // lines the link wrote
+        QTest::addColumn<QByteArray>("readBack");  // NAME read back; empty when not read back
+        QTest::addColumn<QString>("result");       // the audit log's
+        QTest::newRow("confirmed") << QStringList{} << QByteArray("Pump 7") << false << 1
+                                   << QByteArray("Pump 7") << "confirmed";
+        QTest::newRow("cut by the device")
+            << QStringList{"--capacity", "NAME=16"} << QByteArray("Pump station north") << false
+            << 1 << QByteArray("Pump station nor") << "differs";
+        QTest::newRow("ended before the commands")
+            << QStringList{} << QByteArray("Pump 7") << true << 0 << QByteArray() << "failed";
+    }
+    void applyOutcome() {
+        QFETCH(QStringList, simArgs);
+        QFETCH(QByteArray, name);
+        QFETCH(bool, cancelled);
+        QFETCH(int, sent);
+        QFETCH(QByteArray, readBack);
+        QFETCH(QString, result);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", simArgs), qPrintable(sim.failure));
+        const QString profilePath = dir.filePath(QStringLiteral("p.json"));
+        QVERIFY(writeFile(profilePath,
+                          "{\"formatVersion\": 1, \"settings\": {\"NAME\": \"" + name + "\"}}"));
+        const protocol::ProfileLoad load = protocol::loadProfile(profilePath);
+        QVERIFY(load.profile);
+        DeviceSession session;
+        session.open(sim.link);
+        ProfileJob job(session, sim.link);
+        const std::optional<protocol::DeviceProfile> device =
+            job.readDevice(ApplyFlow::toolVersion());
+        QVERIFY2(device, qPrintable(job.why()));
+
+        ApplyFlow flow(QStringLiteral("test"));
+        flow.setProfile(*load.profile, profilePath);
+        QVERIFY(flow.setDevice(device->profile).isEmpty());
+        const QList<protocol::CompareRow> rows = flow.rowsToApply();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].field, QStringLiteral("NAME"));
+        const protocol::ApplyPlan plan = flow.plan(rows);
+        QCOMPARE(plan.lines, QList<QByteArray>{protocol::commandLine("name=" + name)});
+        QSignalSpy readingBack(&flow, &ApplyFlow::readingBack);
+        if (cancelled)
+            job.cancel();
+        const ApplyFlow::Outcome outcome = flow.apply(job, rows, plan);
+        QCOMPARE(outcome.planned, 1);
+        QCOMPARE(outcome.sent, sent);
+        QCOMPARE(outcome.readBack, !readBack.isEmpty());
+        QCOMPARE(readingBack.size(), readBack.isEmpty() ? 0 : 1);
+        QCOMPARE(outcome.confirmed, result == QLatin1String("confirmed"));
+        QCOMPARE(outcome.why.isEmpty(), !readBack.isEmpty());
+        QCOMPARE(outcome.checks.size(), readBack.isEmpty() ? 0 : 1);
+        if (!readBack.isEmpty())
+            QCOMPARE(outcome.checks[0].now, std::optional<QByteArray>(readBack));
+        QCOMPARE(protocol::fieldText(flow.device(), "NAME"),
+                 readBack.isEmpty() ? protocol::fieldText(device->profile, "NAME")
+                                    : QString::fromUtf8(readBack));
+
+        const QString log = dir.filePath(QStringLiteral("audit.jsonl"));
+        QCOMPARE(flow.audit(outcome, sim.link, log), QString());
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject entry = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(entry.value("origin").toString(), QStringLiteral("test"));
+        QCOMPARE(entry.value("port").toString(), sim.link);
+        QCOMPARE(entry.value("result").toString(), result);
+        QCOMPARE(entry.value("sent").toInt(), sent);
+        QCOMPARE(entry.value("error").toString(), outcome.why);
+        QCOMPARE(entry.value("profile").toString(), QStringLiteral("p.json"));
+        QCOMPARE(entry.value("fields").toArray().size(), 1);
     }
 };
 
