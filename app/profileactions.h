@@ -4,8 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "device/applyflow.h"
 #include "protocol/profile.h"
-#include "protocol/profileapply.h"
 
 class CompareWindow;
 class ConnectionGuard;
@@ -47,10 +47,8 @@ class ProfileActions : public QObject {
     // when null).
     std::optional<protocol::DeviceProfile> readDeviceProfile(const QString& title,
                                                              QWidget* over = nullptr);
-    // Adds the apply of `rows` to the audit log; says so when it cannot.
-    void audit(const protocol::Profile& before, const QList<protocol::CompareRow>& rows,
-               const QList<protocol::ApplyCheck>& checks, const QString& result,
-               const QString& error, int sent);
+    // Adds the apply to the audit log; says so when it cannot.
+    void audit(const ApplyFlow::Outcome& outcome);
     CompareWindow* ensureCompareWindow();
     void showDeviceComparison();
     template <typename F>
@@ -64,6 +62,6 @@ class ProfileActions : public QObject {
     QWidget* window_;
     ProfileJob* job_ = nullptr;  // the job running now
     CompareWindow* compareWindow_ = nullptr;
-    protocol::Profile compareDevice_, compareProfile_;
-    QString comparePath_;
+    // The comparison with the device shown, and its apply.
+    ApplyFlow* flow_;
 };
