@@ -8,6 +8,7 @@
 
 #include "linesplitter.h"
 #include "protocol/fields.h"
+#include "protocol/readings.h"
 
 namespace velkorsim {
 
@@ -82,7 +83,9 @@ enum ReadingField : int {
     Out0 = Inp1d + 4,
     ReadingFieldCount = Out0 + 5
 };
-static_assert(ReadingFieldCount == 29, "the readings block has 29 fields");
+static_assert(ReadingFieldCount == protocol::kReadingsFieldCount &&
+                  Out0 == protocol::kFirstOutputField,
+              "the readings block as protocol/readings.h describes it");
 
 // The bytes each field of the settings record holds, as the device's own record has them.
 std::array<int, SettingFieldCount> recordCapacities();

@@ -158,9 +158,9 @@ class Rig {
     // The grid and the output marks against the last readings block of the log.
     QString gridMismatch() const {
         const QList<QByteArray> fields = lastBlock(log(), '!', '@');
-        if (fields.size() != 29)
+        if (fields.size() != protocol::kReadingsFieldCount)
             return QStringLiteral("the log holds no whole readings block");
-        for (int p = 0; p < 29; ++p) {
+        for (int p = 0; p < protocol::kReadingsFieldCount; ++p) {
             const QPoint cell = readingCell(p);
             const QString shown =
                 control<QTableWidget>(*window, "StringGrid1")->item(cell.x(), cell.y())->text();
@@ -170,10 +170,11 @@ class Rig {
                     .arg(shown, QString::fromUtf8(fields[p]));
         }
         for (int j = 0; j < 5; ++j)
-            if (control<CheckGroup>(*window, "CheckOUT")->checked(j) != (fields[24 + j] == "1"))
+            if (control<CheckGroup>(*window, "CheckOUT")->checked(j) !=
+                (fields[protocol::kFirstOutputField + j] == "1"))
                 return QStringLiteral("OUT%1 mark disagrees with \"%2\"")
                     .arg(j)
-                    .arg(QString::fromUtf8(fields[24 + j]));
+                    .arg(QString::fromUtf8(fields[protocol::kFirstOutputField + j]));
         return {};
     }
 

@@ -261,7 +261,8 @@ class FaultsTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         const QByteArray under =
-            "IMPORTANT-REPLY\r\n" + frame('!', QList<QByteArray>(29, "7"), '@');
+            "IMPORTANT-REPLY\r\n" +
+            frame('!', QList<QByteArray>(protocol::kReadingsFieldCount, "7"), '@');
         bool logged = false, parsed = false;
         f.dialogs.whileOpen.enqueue([&] {
             f.device.write(under);
@@ -382,7 +383,8 @@ class FaultsTest : public QObject {
         QCOMPARE(f.dialogs.shown.size(), 0);
         QCOMPARE(rowsOf(f.w(), start), before);
         // The next whole frame decodes.
-        QList<QByteArray> fields(start == '*' ? 42 : 29, "5");
+        QList<QByteArray> fields(start == '*' ? kSettingsFieldCount : protocol::kReadingsFieldCount,
+                                 "5");
         fields[19] = "\"a\",\"b\",\"c\"";
         f.say(frame(start, fields, end));
         QCOMPARE(rowsOf(f.w(), start), fields.size());
@@ -440,7 +442,7 @@ class FaultsTest : public QObject {
         QCOMPARE(f.w().settings().NAME, QByteArray("Garage"));
         QVERIFY(control<LogView>(f.w(), "Memo")->plainText().contains(QChar(0xFFFD)));
         // Framed answers after all that still decode.
-        f.say(frame('!', QList<QByteArray>(29, "1"), '@'));
+        f.say(frame('!', QList<QByteArray>(protocol::kReadingsFieldCount, "1"), '@'));
         QCOMPARE(control<QTableWidget>(f.w(), "StringGrid1")->item(1, 1)->text(),
                  QStringLiteral("1"));
         f.say(settingsBlock(kSettingsFieldCount, "After"));
@@ -620,7 +622,7 @@ class FaultsTest : public QObject {
     // Something the recording writes: a line of the log, or a readings block.
     static void feed(WindowFixture& f, bool csv) {
         if (csv)
-            f.say(frame('!', QList<QByteArray>(29, "1"), '@'));
+            f.say(frame('!', QList<QByteArray>(protocol::kReadingsFieldCount, "1"), '@'));
         else
             f.say("outs\r\n");
     }

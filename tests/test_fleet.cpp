@@ -393,7 +393,7 @@ class FleetTest : public QObject {
             return QString();
         };
         const QRegularExpression confirmed(
-            QStringLiteral(" Velkor +45 field\\(s\\) changed +confirmed$"));
+            QStringLiteral(" Velkor +%1 field\\(s\\) changed +confirmed$").arg(kChangedItems));
         QVERIFY2(lineOf(first.link).contains(confirmed), qPrintable(o.all()));
         QVERIFY2(lineOf(last.link).contains(confirmed), qPrintable(o.all()));
         QVERIFY2(lineOf(missing).contains("failed: "), qPrintable(o.all()));
@@ -489,7 +489,8 @@ class FleetTest : public QObject {
         QVERIFY2(o.code == 5, qPrintable(o.all()));
         QVERIFY2(o.err.contains("could not add the apply to the audit log " + audit.toUtf8()),
                  o.err.constData());
-        QVERIFY2(o.out.contains("45 of 45 field(s) confirmed"), o.out.constData());
+        QVERIFY2(o.out.contains(QString("%1 of %1 field(s) confirmed").arg(kChangedItems).toUtf8()),
+                 o.out.constData());
         QCOMPARE(sim.settingCommands().size(), kChangedCommands);
     }
 };

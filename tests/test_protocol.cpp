@@ -615,7 +615,8 @@ class ProtocolTest : public QObject {
     void readingsMapping() {
         // Every value cell once, none of them fixed or next to a "--" label.
         QSet<int> seen;
-        for (const GridCell& c : kReadingCells) {
+        for (const ReadingField& r : kReadingFields) {
+            const GridCell& c = r.cell;
             QVERIFY(c.column == 1 || c.column == 3 || c.column == 5);
             QVERIFY(c.row >= 1 && c.row <= 12);
             QVERIFY(!(c.column == 3 && c.row >= 9));
@@ -623,8 +624,8 @@ class ProtocolTest : public QObject {
             QVERIFY(!seen.contains(c.column * 100 + c.row));
             seen.insert(c.column * 100 + c.row);
         }
-        QCOMPARE(kReadingCells[24].row, 6);   // OUT0
-        QCOMPARE(kReadingCells[28].row, 10);  // OUT4
+        QCOMPARE(kReadingFields[24].cell.row, 6);   // OUT0
+        QCOMPARE(kReadingFields[28].cell.row, 10);  // OUT4
         QVERIFY(outputIsOn("1"));
         QVERIFY(!outputIsOn("1 "));
         QVERIFY(!outputIsOn(""));

@@ -356,16 +356,6 @@ In the Command column: no command sets this field.</extracomment>
         <translation>Wert</translation>
     </message>
     <message>
-        <source>DTH t</source>
-        <extracomment>Row of the readings table: the temperature of the DHT sensor; keep it short.</extracomment>
-        <translation>DHT Temp.</translation>
-    </message>
-    <message>
-        <source>DTH w</source>
-        <extracomment>Row of the readings table: the humidity of the DHT sensor; keep it short.</extracomment>
-        <translation>DHT Feuchte</translation>
-    </message>
-    <message>
         <source>Delay t=</source>
         <extracomment>Label before the edit of the reboot delay, in seconds.</extracomment>
         <translation>Verzögerung t=</translation>
