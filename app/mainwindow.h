@@ -18,6 +18,7 @@ class NumbersPage;
 class Page;
 class PortComboBox;
 class ProfileActions;
+class ProfileEditorActions;
 class QAction;
 class QFileSystemWatcher;
 class QLabel;
@@ -125,6 +126,7 @@ class MainWindow : public QMainWindow {
     QTimer* reconnectRetry_ = nullptr;
     LogActions* logActions_ = nullptr;
     ProfileActions* profileActions_ = nullptr;
+    ProfileEditorActions* profileEditorActions_ = nullptr;
 
     trend::Samples* trendSamples_ = nullptr;
     TrendWindow* trendWindow_ = nullptr;

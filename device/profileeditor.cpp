@@ -1,0 +1,201 @@
+#include "device/profileeditor.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "device/devicesession.h"
+#include "protocol/fixedcommands.h"
+#include "protocol/frames.h"
+#include "protocol/profileapply.h"
+
+namespace {
+
+// The text of a command line without its line end.
+QByteArray withoutLineEnd(QByteArrayView line) {
+    while (!line.isEmpty() && (line.back() == '\r' || line.back() == '\n'))
+        line.chop(1);
+    return line.toByteArray();
+}
+
+// What `line` makes a device hold: settings fields and the value each is to hold, or one slot of
+// its number list. Stands in for the protocol's own table of what each command sets.
+struct LineChanges {
+    QList<std::pair<int, QByteArray>> fields;
+    std::optional<std::pair<int, QByteArray>> number;
+};
+LineChanges lineChanges(QByteArrayView line) {
+    LineChanges out;
+    const QByteArray text = withoutLineEnd(line);
+    const qsizetype eq = text.indexOf('=');
+    if (eq < 0)
+        return out;
+    const QByteArray word = text.left(eq), value = text.mid(eq + 1);
+    for (int i = 0; i < protocol::kSettingsFieldCount; ++i) {
+        const protocol::FieldApply& f = protocol::kFieldApply[size_t(i)];
+        if (f.kind == protocol::ApplyKind::Set && word == f.word)
+            out.fields.append({i, value});
+        if (f.kind == protocol::ApplyKind::Gprs && word == "gprsapn")
+            out.fields.append({i, value});
+        if (f.kind == protocol::ApplyKind::Flag)
+            for (int d = 0; d < int(f.buttons.size()); ++d)
+                if (f.buttons[size_t(d)] &&
+                    protocol::findFixedCommand(f.buttons[size_t(d)])->line == text + "\r\n")
+                    out.fields.append({i, QByteArray::number(d)});
+    }
+    if (word == "number") {
+        const qsizetype colon = value.indexOf(':');
+        if (colon > 0)
+            out.number = {value.left(colon).toInt(), value.mid(colon + 1)};
+    }
+    return out;
+}
+
+}  // namespace
+
+ProfileEditor::ProfileEditor(DeviceSession& session, QObject* parent)
+    : QObject(parent), session_(session) {
+    // What the device reports is kept, to be shown again when the profile is closed.
+    connect(&session_, &DeviceSession::settingsReceived, this,
+            [this](const protocol::DeviceSettings& settings) {
+                if (!showing_)
+                    deviceSettings_ = settings;
+            });
+    connect(&session_, &DeviceSession::numbersReceived, this,
+            [this](const QList<QByteArray>& items) {
+                if (!showing_)
+                    deviceNumbers_ = items;
+            });
+}
+
+QString ProfileEditor::open(const QString& path) {
+    const protocol::ProfileLoad load = protocol::loadProfile(path);
+    if (!load.profile)
+        return load.message(path);
+    if (!open_)
+        deviceSettings_ = session_.settings();
+    open_ = true;
+    profile_ = *load.profile;
+    path_ = path;
+    modified_ = false;
+    show();
+    emit stateChanged();
+    return QString();
+}
+
+void ProfileEditor::openNew(const QString& toolVersion) {
+    if (!open_)
+        deviceSettings_ = session_.settings();
+    open_ = true;
+    profile_ = protocol::Profile();
+    profile_.toolVersion = toolVersion;
+    path_.clear();
+    modified_ = false;
+    show();
+    emit stateChanged();
+}
+
+protocol::ProfileSave ProfileEditor::save(const QString& path) {
+    const protocol::ProfileSave result = protocol::saveProfile(path, profile_, true);
+    if (result.ok) {
+        path_ = path;
+        modified_ = false;
+        emit stateChanged();
+    }
+    return result;
+}
+
+void ProfileEditor::close() {
+    if (!open_)
+        return;
+    open_ = false;
+    modified_ = false;
+    path_.clear();
+    profile_ = protocol::Profile();
+    showing_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{showing_};
+    session_.showValues(deviceSettings_, deviceNumbers_);
+    emit stateChanged();
+}
+
+void ProfileEditor::setModified(bool modified) {
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    emit stateChanged();
+}
+
+ProfileEditor::Result ProfileEditor::take(QByteArrayView line) {
+    const QByteArray text = withoutLineEnd(line);
+    if (text == "setread" || text == "numread=1") {
+        show();
+        return {Effect::Shown, {}};
+    }
+    if (text == "inpread")
+        return {Effect::Readings, {}};
+    const LineChanges changes = lineChanges(line);
+    if (changes.fields.isEmpty() && !changes.number)
+        return {Effect::DeviceOnly, {}};
+    protocol::Profile edited = profile_;
+    for (const auto& [field, value] : changes.fields) {
+        if (field != protocol::kGprsField) {
+            edited.settings[size_t(field)] = value;
+            continue;
+        }
+        const QList<QByteArray> parts = protocol::splitGprs(value);
+        if (parts.size() != 3)
+            return {Effect::Refused,
+                    tr("The GPRS setting must be its APN, user name and password, each in double "
+                       "quotes, separated by commas, with no comma or double quote in them.")};
+        edited.gprs = protocol::GprsSetting{parts[0], parts[1], parts[2]};
+    }
+    if (const auto& number = changes.number) {
+        if (number->first < 1 || number->first > protocol::kMaxNumberSlots)
+            //: %1 is the slot asked for, %2 the highest slot.
+            return {Effect::Refused, tr("A profile holds the number list's slots 1 to %2, not %1.")
+                                         .arg(number->first)
+                                         .arg(protocol::kMaxNumberSlots)};
+        edited.numbers.insert(number->first, number->second);
+    }
+    if (const QStringList problems = protocol::validateProfile(edited); !problems.isEmpty())
+        return {Effect::Refused, problems.join(QLatin1Char('\n'))};
+    if (!(edited == profile_)) {
+        profile_ = edited;
+        setModified(true);
+    }
+    show();
+    return {Effect::Edited, {}};
+}
+
+protocol::DeviceSettings ProfileEditor::settings() const {
+    protocol::DeviceSettings s;
+    for (int i = 0; i < protocol::kSettingsFieldCount; ++i)
+        if (i != protocol::kGprsField)
+            s.*protocol::kSettingsFields[size_t(i)].member =
+                profile_.settings[size_t(i)].value_or(QByteArray());
+    const protocol::GprsSetting gprs = profile_.gprs.value_or(protocol::GprsSetting{});
+    s.GPRSAPN = protocol::gprsStoredForm(gprs.apn, gprs.user, gprs.password.value_or(QByteArray()));
+    return s;
+}
+
+QList<QByteArray> ProfileEditor::numberItems() const {
+    const int slotCount =
+        std::max(kNewProfileSlots, profile_.numbers.isEmpty() ? 0 : profile_.numbers.lastKey());
+    QList<QByteArray> items;
+    for (int slot = 1; slot <= slotCount; ++slot) {
+        const QByteArray number = profile_.numbers.value(slot);
+        items.append(number.isEmpty() ? QByteArray(protocol::kEmptyItem) : number);
+    }
+    return items;
+}
+
+void ProfileEditor::show() {
+    showing_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{showing_};
+    session_.showValues(settings(), numberItems());
+}
