@@ -280,21 +280,16 @@ QString byteSize(qsizetype n) {
     return QCoreApplication::translate("Profile", "%1 bytes").arg(n);
 }
 
-int settingsFieldIndex(QByteArrayView name) {
-    for (int i = 0; i < kSettingsFieldCount; ++i) {
-        if (name == QByteArrayView(kSettingsFields[i].name))
-            return i;
-    }
-    return -1;
-}
-
 bool isSecretField(int position) {
-    return position == kCodeField || position == kPinField;
+    return position >= 0 && position < kSettingsFieldCount && kSettingsFields[position].secret;
 }
 
 bool hasSecrets(const Profile& profile) {
-    return profile.settings[kCodeField] || profile.settings[kPinField] ||
-           (profile.gprs && profile.gprs->password);
+    for (int i = 0; i < kSettingsFieldCount; ++i) {
+        if (isSecretField(i) && profile.settings[i])
+            return true;
+    }
+    return profile.gprs && profile.gprs->password;
 }
 
 QByteArray gprsStoredForm(const QByteArray& apn, const QByteArray& user,

@@ -80,15 +80,14 @@ class LateReader {
     std::thread thread_;
 };
 
+// A settings block of `fields` fields: the record's first ones, then fields past it.
 QByteArray settingsBlock(int fields, const QByteArray& name = "Garage") {
-    QList<QByteArray> f;
-    for (int i = 0; i < fields; ++i)
-        f.append("v" + QByteArray::number(i));
-    if (fields > 6)
-        f[6] = name;
-    if (fields > 19)
-        f[19] = "\"apn\",\"u\",\"p\"";
-    return frame('*', f, '#');
+    using namespace protocol::field;
+    QList<QByteArray> f =
+        settingsFields({{NAME, name}, {GPRSAPN, "\"apn\",\"u\",\"p\""}}, "v").mid(0, fields);
+    while (f.size() < fields)
+        f.append("v" + QByteArray::number(f.size()));
+    return ::settingsBlock(f);
 }
 
 // A line of `size` letters that shows where every byte belongs.

@@ -282,7 +282,8 @@ class FleetTest : public QObject {
         // Compared first: every device differs in every settable field.
         const Outcome before = tool({"--fleet", list, "--compare", profile});
         QVERIFY2(before.code == 3, qPrintable(before.all()));
-        QCOMPARE(before.out.count(" 45 field(s) differ  "), 3);
+        QCOMPARE(before.out.count(" " + QByteArray::number(kChangedItems) + " field(s) differ  "),
+                 3);
         QVERIFY2(before.out.contains("3 device(s): 0 done, 3 differ, 0 failed"),
                  before.out.constData());
 
@@ -367,7 +368,7 @@ class FleetTest : public QObject {
         QVERIFY2(first.start(dir.path(), "first", {}), qPrintable(first.failure));
         QVERIFY2(last.start(dir.path(), "last", {}), qPrintable(last.failure));
         // Gone in the middle of its run: the read before the apply takes about 4 s at 1200 baud,
-        // the 41 commands longer.
+        // the commands of the apply longer.
         QVERIFY2(
             vanishing.start(dir.path(), "vanishing", {"--vanish-after", "6", "--baud", "1200"}),
             qPrintable(vanishing.failure));

@@ -791,6 +791,11 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
 <context>
     <name>FieldRoom</name>
     <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <extracomment>%1 names the setting (&quot;The automatic sending interval&quot;), %2 and %3 are the lowest and the highest value it takes.</extracomment>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein.</translation>
+    </message>
+    <message>
         <source>The code</source>
         <translation>Der Code</translation>
     </message>

@@ -797,6 +797,11 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
 <context>
     <name>FieldRoom</name>
     <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <extracomment>%1 names the setting (&quot;The automatic sending interval&quot;), %2 and %3 are the lowest and the highest value it takes.</extracomment>
+        <translation>%1 musi być liczbą całkowitą od %2 do %3.</translation>
+    </message>
+    <message>
         <source>The code</source>
         <translation>Kod</translation>
     </message>
