@@ -4,9 +4,8 @@
 #include <optional>
 
 #include "device/devicesession.h"
-#include "protocol/fixedcommands.h"
+#include "protocol/fields.h"
 #include "protocol/frames.h"
-#include "protocol/profileapply.h"
 
 namespace {
 
@@ -15,39 +14,6 @@ QByteArray withoutLineEnd(QByteArrayView line) {
     while (!line.isEmpty() && (line.back() == '\r' || line.back() == '\n'))
         line.chop(1);
     return line.toByteArray();
-}
-
-// What `line` makes a device hold: settings fields and the value each is to hold, or one slot of
-// its number list. Stands in for the protocol's own table of what each command sets.
-struct LineChanges {
-    QList<std::pair<int, QByteArray>> fields;
-    std::optional<std::pair<int, QByteArray>> number;
-};
-LineChanges lineChanges(QByteArrayView line) {
-    LineChanges out;
-    const QByteArray text = withoutLineEnd(line);
-    const qsizetype eq = text.indexOf('=');
-    if (eq < 0)
-        return out;
-    const QByteArray word = text.left(eq), value = text.mid(eq + 1);
-    for (int i = 0; i < protocol::kSettingsFieldCount; ++i) {
-        const protocol::FieldApply& f = protocol::kFieldApply[size_t(i)];
-        if (f.kind == protocol::ApplyKind::Set && word == f.word)
-            out.fields.append({i, value});
-        if (f.kind == protocol::ApplyKind::Gprs && word == "gprsapn")
-            out.fields.append({i, value});
-        if (f.kind == protocol::ApplyKind::Flag)
-            for (int d = 0; d < int(f.buttons.size()); ++d)
-                if (f.buttons[size_t(d)] &&
-                    protocol::findFixedCommand(f.buttons[size_t(d)])->line == text + "\r\n")
-                    out.fields.append({i, QByteArray::number(d)});
-    }
-    if (word == "number") {
-        const qsizetype colon = value.indexOf(':');
-        if (colon > 0)
-            out.number = {value.left(colon).toInt(), value.mid(colon + 1)};
-    }
-    return out;
 }
 
 }  // namespace
@@ -135,29 +101,30 @@ ProfileEditor::Result ProfileEditor::take(QByteArrayView line) {
     }
     if (text == "inpread")
         return {Effect::Readings, {}};
-    const LineChanges changes = lineChanges(line);
-    if (changes.fields.isEmpty() && !changes.number)
+    const QList<protocol::SettingChange> changes = protocol::settingChanges(line, settings());
+    const std::optional<protocol::NumberChange> number = protocol::numberChange(line);
+    if (changes.isEmpty() && !number)
         return {Effect::DeviceOnly, {}};
     protocol::Profile edited = profile_;
-    for (const auto& [field, value] : changes.fields) {
-        if (field != protocol::kGprsField) {
-            edited.settings[size_t(field)] = value;
+    for (const protocol::SettingChange& change : changes) {
+        if (change.field != protocol::kGprsField) {
+            edited.settings[size_t(change.field)] = change.value;
             continue;
         }
-        const QList<QByteArray> parts = protocol::splitGprs(value);
+        const QList<QByteArray> parts = protocol::splitGprs(change.value);
         if (parts.size() != 3)
             return {Effect::Refused,
                     tr("The GPRS setting must be its APN, user name and password, each in double "
                        "quotes, separated by commas, with no comma or double quote in them.")};
         edited.gprs = protocol::GprsSetting{parts[0], parts[1], parts[2]};
     }
-    if (const auto& number = changes.number) {
-        if (number->first < 1 || number->first > protocol::kMaxNumberSlots)
+    if (number) {
+        if (number->slot < 1 || number->slot > protocol::kMaxNumberSlots)
             //: %1 is the slot asked for, %2 the highest slot.
             return {Effect::Refused, tr("A profile holds the number list's slots 1 to %2, not %1.")
-                                         .arg(number->first)
+                                         .arg(number->slot)
                                          .arg(protocol::kMaxNumberSlots)};
-        edited.numbers.insert(number->first, number->second);
+        edited.numbers.insert(number->slot, number->number);
     }
     if (const QStringList problems = protocol::validateProfile(edited); !problems.isEmpty())
         return {Effect::Refused, problems.join(QLatin1Char('\n'))};

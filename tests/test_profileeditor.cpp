@@ -89,6 +89,8 @@ QList<Edit> everyPageEdits() {
             clickAt(control<QPushButton>(w, button));
         };
     };
+    // A row whose field the row before it set with the same click.
+    const auto sameClick = [](AppWindow&, ScriptedDialogs&) {};
     const auto activeHigh = checks("UpDownPD", {0, 2}, "downinpd");
     const auto gprs =
         typedAndSet({{"EdAPN", "apn.x"}, {"EdUser", "bob"}, {"EdPWD", "pw1"}}, "BtAPN");
@@ -105,9 +107,9 @@ QList<Edit> everyPageEdits() {
          notification("ListBox2", 2, "RadioGroup2", 1, "MemoDesinpd", "BtDesinpd", "Door open"),
          setting("INPD3DES_L"), "Door open"},
         {"INP1D active high", "EventsConfig", activeHigh, setting("INPD1D_UPDOWN"), "1"},
-        {"INP2D active low", "EventsConfig", activeHigh, setting("INPD2D_UPDOWN"), "0"},
-        {"INP3D active high", "EventsConfig", activeHigh, setting("INPD3D_UPDOWN"), "1"},
-        {"INP4D active low", "EventsConfig", activeHigh, setting("INPD4D_UPDOWN"), "0"},
+        {"INP2D active low", "EventsConfig", sameClick, setting("INPD2D_UPDOWN"), "0"},
+        {"INP3D active high", "EventsConfig", sameClick, setting("INPD3D_UPDOWN"), "1"},
+        {"INP4D active low", "EventsConfig", sameClick, setting("INPD4D_UPDOWN"), "0"},
         {"monitoring", "EventsConfig", checks("CGmonitoron", {1, 3}, "Button1"),
          setting("MONITOR_ONOFF"), "0101"},
         {"name", "Setting", answered("ZmienNazwe", {"Pump 9"}), setting("NAME"), "Pump 9"},
@@ -120,8 +122,8 @@ QList<Edit> everyPageEdits() {
          "4321"},
         {"PIN", "GsmConfiguration", answered("WprowadzPIN", {"1234"}), setting("PIN"), "1234"},
         {"APN", "GsmConfiguration", gprs, {ProfileItem::GprsApn}, "apn.x"},
-        {"user", "GsmConfiguration", gprs, {ProfileItem::GprsUser}, "bob"},
-        {"password", "GsmConfiguration", gprs, {ProfileItem::GprsPassword}, "pw1"},
+        {"user", "GsmConfiguration", sameClick, {ProfileItem::GprsUser}, "bob"},
+        {"password", "GsmConfiguration", sameClick, {ProfileItem::GprsPassword}, "pw1"},
         {"confirmation", "GsmConfiguration", click("BtConfirm"), setting("CONFIRM"), "1"},
         {"number",
          "NumbersSettings",
@@ -269,6 +271,8 @@ class ProfileEditorTest : public QObject {
         QCOMPARE(control<CheckGroup>(w, "CGmonitoron")->states(),
                  (QList<bool>{false, true, false, true}));
         selectPage(w, QStringLiteral("EventsConfig"));
+        // The text shows when the chosen condition changes.
+        control<RadioGroup>(w, "RadioGroup1")->item(0)->click();
         control<RadioGroup>(w, "RadioGroup1")->item(1)->click();
         QCOMPARE(control<QPlainTextEdit>(w, "MemoDesanalog")->toPlainText(),
                  QStringLiteral("Power low"));
