@@ -45,6 +45,7 @@ ProfileEditorActions::ProfileEditorActions(DeviceSession& session, Dialogs& dial
     banner_->setAccessibleName(tr("Profile being edited"));
     banner_->hide();
 
+    // Access keys of their own, so that the entries below keep theirs.
     QAction* const first = menu->actions().value(0);
     auto add = [&](const QString& text, const char* name, QKeySequence keys = {}) {
         auto* action = named(new QAction(text, menu), name);
@@ -53,14 +54,14 @@ ProfileEditorActions::ProfileEditorActions(DeviceSession& session, Dialogs& dial
         return action;
     };
     //: Opens a profile file into the pages, to be edited without a device.
-    QAction* open = add(tr("Open Profile\u2026"), "MenuOpenProfile", QKeySequence::Open);
-    saveAction_ = add(tr("Save Profile"), "MenuSaveProfile", QKeySequence::Save);
-    saveAsAction_ = add(tr("Save Profile As\u2026"), "MenuSaveProfileAs");
+    QAction* open = add(tr("O&pen Profile\u2026"), "MenuOpenProfile", QKeySequence::Open);
+    saveAction_ = add(tr("Sa&ve Profile"), "MenuSaveProfile", QKeySequence::Save);
+    saveAsAction_ = add(tr("Save Pro&file As\u2026"), "MenuSaveProfileAs");
     //: Starts a profile that holds nothing, edited in the pages without a device.
-    QAction* fresh = add(tr("New Empty Profile"), "MenuNewProfile");
-    closeAction_ = add(tr("Close Profile"), "MenuCloseProfile");
+    QAction* fresh = add(tr("&New Empty Profile"), "MenuNewProfile");
+    closeAction_ = add(tr("C&lose Profile"), "MenuCloseProfile");
     //: Compares the profile being edited with the connected device, to apply it.
-    applyAction_ = add(tr("Apply Profile to Device\u2026"), "MenuApplyProfile");
+    applyAction_ = add(tr("Apply Profile to &Device\u2026"), "MenuApplyProfile");
     if (first)
         menu->insertSeparator(first);
 

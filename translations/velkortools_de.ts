@@ -2684,31 +2684,12 @@ sent %2 of %n command(s), none confirmed</source>
         <translation>Bearbeitetes Profil</translation>
     </message>
     <message>
-        <source>Open Profile…</source>
-        <extracomment>Opens a profile file into the pages, to be edited without a device.</extracomment>
-        <translation>Profil öffnen…</translation>
-    </message>
-    <message>
-        <source>Save Profile</source>
-        <translation>Profil speichern</translation>
-    </message>
-    <message>
-        <source>Save Profile As…</source>
-        <translation>Profil speichern unter…</translation>
-    </message>
-    <message>
         <source>New Empty Profile</source>
-        <extracomment>Starts a profile that holds nothing, edited in the pages without a device.</extracomment>
         <translation>Neues leeres Profil</translation>
     </message>
     <message>
         <source>Close Profile</source>
         <translation>Profil schließen</translation>
-    </message>
-    <message>
-        <source>Apply Profile to Device…</source>
-        <extracomment>Compares the profile being edited with the connected device, to apply it.</extracomment>
-        <translation>Profil auf das Gerät anwenden…</translation>
     </message>
     <message>
         <source>(new profile)</source>
@@ -2775,6 +2756,33 @@ Das Profil weiter bearbeiten? Ja: Die Seiten zeigen und ändern weiter das Profi
     <message>
         <source>Apply Profile to Device</source>
         <translation>Profil auf das Gerät anwenden</translation>
+    </message>
+    <message>
+        <source>O&amp;pen Profile…</source>
+        <extracomment>Opens a profile file into the pages, to be edited without a device.</extracomment>
+        <translation>Profil öffnen…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Profile</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Save Pro&amp;file As…</source>
+        <translation>Profil speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;New Empty Profile</source>
+        <extracomment>Starts a profile that holds nothing, edited in the pages without a device.</extracomment>
+        <translation>Neues leeres Profil</translation>
+    </message>
+    <message>
+        <source>C&amp;lose Profile</source>
+        <translation>Profil schließen</translation>
+    </message>
+    <message>
+        <source>Apply Profile to &amp;Device…</source>
+        <extracomment>Compares the profile being edited with the connected device, to apply it.</extracomment>
+        <translation>Profil auf das Gerät anwenden…</translation>
     </message>
 </context>
 <context>

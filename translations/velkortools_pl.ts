@@ -2708,31 +2708,12 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <translation>Edytowany profil</translation>
     </message>
     <message>
-        <source>Open Profile…</source>
-        <extracomment>Opens a profile file into the pages, to be edited without a device.</extracomment>
-        <translation>Otwórz profil…</translation>
-    </message>
-    <message>
-        <source>Save Profile</source>
-        <translation>Zapisz profil</translation>
-    </message>
-    <message>
-        <source>Save Profile As…</source>
-        <translation>Zapisz profil jako…</translation>
-    </message>
-    <message>
         <source>New Empty Profile</source>
-        <extracomment>Starts a profile that holds nothing, edited in the pages without a device.</extracomment>
         <translation>Nowy pusty profil</translation>
     </message>
     <message>
         <source>Close Profile</source>
         <translation>Zamknij profil</translation>
-    </message>
-    <message>
-        <source>Apply Profile to Device…</source>
-        <extracomment>Compares the profile being edited with the connected device, to apply it.</extracomment>
-        <translation>Zastosuj profil do urządzenia…</translation>
     </message>
     <message>
         <source>(new profile)</source>
@@ -2799,6 +2780,33 @@ Kontynuować edycję profilu? Tak: strony nadal pokazują i zmieniają profil, a
     <message>
         <source>Apply Profile to Device</source>
         <translation>Zastosuj profil do urządzenia</translation>
+    </message>
+    <message>
+        <source>O&amp;pen Profile…</source>
+        <extracomment>Opens a profile file into the pages, to be edited without a device.</extracomment>
+        <translation>Otwórz profil…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Profile</source>
+        <translation>Zapisz profil</translation>
+    </message>
+    <message>
+        <source>Save Pro&amp;file As…</source>
+        <translation>Zapisz profil jako…</translation>
+    </message>
+    <message>
+        <source>&amp;New Empty Profile</source>
+        <extracomment>Starts a profile that holds nothing, edited in the pages without a device.</extracomment>
+        <translation>Nowy pusty profil</translation>
+    </message>
+    <message>
+        <source>C&amp;lose Profile</source>
+        <translation>Zamknij profil</translation>
+    </message>
+    <message>
+        <source>Apply Profile to &amp;Device…</source>
+        <extracomment>Compares the profile being edited with the connected device, to apply it.</extracomment>
+        <translation>Zastosuj profil do urządzenia…</translation>
     </message>
 </context>
 <context>
