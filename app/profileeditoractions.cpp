@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/profileactions.h"
+#include "device/applyflow.h"
 #include "device/devicesession.h"
 #include "pages/connectionguard.h"
 #include "protocol/commandline.h"
@@ -74,7 +75,7 @@ ProfileEditorActions::ProfileEditorActions(DeviceSession& session, Dialogs& dial
     connect(applyAction_, &QAction::triggered, this, [this] { guarded([&] { applyToDevice(); }); });
 
     connect(&editor_, &ProfileEditor::stateChanged, this, &ProfileEditorActions::showState);
-    connect(&session_.link(), &SerialLink::opened, this, [this] {
+    connect(&session_.link(), &Link::opened, this, [this] {
         showState();
         guarded([&] { linkOpened(); });
     });
@@ -83,7 +84,7 @@ ProfileEditorActions::ProfileEditorActions(DeviceSession& session, Dialogs& dial
         showState();
         showProfileSoon();
     };
-    connect(&session_.link(), &SerialLink::closed, this, linkGone);
+    connect(&session_.link(), &Link::closed, this, linkGone);
     connect(&session_, &DeviceSession::linkLost, this, linkGone);
     // While a profile is being edited the pages show it, not what a read of the device brought.
     auto deviceValues = [this] {
@@ -172,7 +173,7 @@ void ProfileEditorActions::openProfile() {
 
 void ProfileEditorActions::newProfile() {
     if (settleUnsaved(tr("New Empty Profile")))
-        editor_.openNew(ProfileActions::toolVersion());
+        editor_.openNew(ApplyFlow::toolVersion());
 }
 
 bool ProfileEditorActions::saveProfile() {
@@ -181,7 +182,7 @@ bool ProfileEditorActions::saveProfile() {
     if (editor_.path().isEmpty())
         return saveProfileAs();
     const QString path = editor_.path();
-    const protocol::ProfileSave save = editor_.save(path);
+    const ProfileSave save = editor_.save(path);
     if (!save.ok)
         //: %1 is the file's path, %2 the reason.
         dialogs_.message(window_, tr("The profile could not be saved to \"%1\": %2\r\nThe file "
@@ -198,7 +199,7 @@ bool ProfileEditorActions::saveProfileAs() {
                              QStringLiteral("json"), QString::fromUtf8(editor_.settings().NAME)});
     if (path.isEmpty())
         return false;
-    const protocol::ProfileSave save = editor_.save(path);
+    const ProfileSave save = editor_.save(path);
     if (!save.ok)
         dialogs_.message(window_, tr("The profile could not be saved to \"%1\": %2\r\nThe file "
                                      "is as it was; the changes are still here.")

@@ -8,8 +8,8 @@ DeviceSession::DeviceSession(QObject* parent)
     answerTimer_.setTimerType(Qt::PreciseTimer);  // a coarse one may end the wait early
     answerTimer_.setInterval(kDefaultAnswerMs);
     connect(&answerTimer_, &QTimer::timeout, this, [this] { finishCommand({}); });
-    connect(&link_, &SerialLink::dataReady, this, &DeviceSession::onReceived);
-    connect(&link_, &SerialLink::vanished, this, [this](const QString& reason) {
+    connect(&link_, &Link::dataReady, this, &DeviceSession::onReceived);
+    connect(&link_, &Link::vanished, this, [this](const QString& reason) {
         queue_.clear();
         waiting_ = false;
         answerTimer_.stop();

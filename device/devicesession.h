@@ -8,7 +8,7 @@
 
 #include "device/consolelog.h"
 #include "device/transcript.h"
-#include "link/seriallink.h"
+#include "link/anylink.h"
 #include "protocol/frames.h"
 #include "protocol/settings.h"
 
@@ -25,7 +25,8 @@ class DeviceSession : public QObject {
 
     explicit DeviceSession(QObject* parent = nullptr);
 
-    // Opens the serial line at `path`; throws VelkorError with the reason when it cannot.
+    // Opens the link to `path` (a serial port or a network port); throws VelkorError with the
+    // reason when it cannot.
     void open(const QString& path);
     // Closes the link; commands not yet sent are dropped.
     void close();
@@ -43,7 +44,8 @@ class DeviceSession : public QObject {
     // The commands sent and the link's opens and closes, placed in what was received.
     Transcript& transcript() { return transcript_; }
     const Transcript& transcript() const { return transcript_; }
-    SerialLink& link() { return link_; }
+    // The link to the device, of the kind the path given to open() names.
+    Link& link() { return link_; }
     // The settings as the last settings blocks left them. They belong to the session's user as
     // well: a window keeps its working copy here, so what it changes is what the next block
     // decodes onto.
@@ -87,7 +89,7 @@ class DeviceSession : public QObject {
     void finishCommand(const QByteArray& answer);
     void reportErrorLines();
 
-    SerialLink link_;
+    AnyLink link_;
     ConsoleLog log_;
     Transcript transcript_;
     protocol::ReplyScanner scanner_;

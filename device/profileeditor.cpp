@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "device/devicesession.h"
+#include "device/profilefile.h"
 #include "protocol/fields.h"
 #include "protocol/frames.h"
 
@@ -34,7 +35,7 @@ ProfileEditor::ProfileEditor(DeviceSession& session, QObject* parent)
 }
 
 QString ProfileEditor::open(const QString& path) {
-    const protocol::ProfileLoad load = protocol::loadProfile(path);
+    const protocol::ProfileLoad load = loadProfile(path);
     if (!load.profile)
         return load.message(path);
     if (!open_)
@@ -60,8 +61,8 @@ void ProfileEditor::openNew(const QString& toolVersion) {
     emit stateChanged();
 }
 
-protocol::ProfileSave ProfileEditor::save(const QString& path) {
-    const protocol::ProfileSave result = protocol::saveProfile(path, profile_, true);
+ProfileSave ProfileEditor::save(const QString& path) {
+    const ProfileSave result = saveProfile(path, profile_, true);
     if (result.ok) {
         path_ = path;
         modified_ = false;

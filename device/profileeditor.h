@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include "device/profilefile.h"
 #include "protocol/profile.h"
 #include "protocol/settings.h"
 
@@ -37,7 +38,7 @@ class ProfileEditor : public QObject {
     void openNew(const QString& toolVersion);
     // Writes the profile to `path` (its secrets included, the file then readable by its owner
     // only); once written, the profile is kept there and holds no unsaved edits.
-    protocol::ProfileSave save(const QString& path);
+    ProfileSave save(const QString& path);
     // Stops editing: what the device last reported is shown again.
     void close();
 

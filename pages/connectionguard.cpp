@@ -67,7 +67,7 @@ bool ConnectionGuard::send(const QByteArray& line) {
     // The link was lost while the handler waited in a box of its own: ask as ensureOpen() does.
     if (!session_.isOpen() && !ensureOpen())
         return false;
-    SerialLink& link = session_.link();
+    Link& link = session_.link();
     if (link.write(line) >= 0)
         return link.isOpen();
     //: %1 is the number of bytes still queued for the device, %2 the size of the refused command.

@@ -225,7 +225,7 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     connect(&session_, &DeviceSession::readingsReceived, this,
             [this](const QList<QByteArray>& fields) { guarded([&] { takeReadings(fields); }); });
     connect(&session_, &DeviceSession::linkLost, this, &ControlPanelPage::readoutGone);
-    connect(&session_.link(), &SerialLink::closed, this, &ControlPanelPage::readoutGone);
+    connect(&session_.link(), &Link::closed, this, &ControlPanelPage::readoutGone);
 }
 
 void ControlPanelPage::showSettings(const protocol::DeviceSettings& settings) {

@@ -8,8 +8,8 @@
 #include "device/devicesession.h"
 #include "pages/connectionguard.h"
 #include "protocol/commandline.h"
+#include "protocol/contrast.h"
 #include "protocol/settings.h"
-#include "widgets/contrast.h"
 #include "widgets/devicevalue.h"
 #include "widgets/named.h"
 

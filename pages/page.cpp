@@ -12,12 +12,12 @@
 #include "device/devicesession.h"
 #include "pages/connectionguard.h"
 #include "protocol/commandline.h"
+#include "protocol/contrast.h"
 #include "protocol/fieldroom.h"
 #include "protocol/fixedcommands.h"
 #include "protocol/numbertext.h"
 #include "protocol/settings.h"
 #include "widgets/checkgroup.h"
-#include "widgets/contrast.h"
 #include "widgets/devicevalue.h"
 #include "widgets/named.h"
 #include "widgets/radiogroup.h"
@@ -91,7 +91,7 @@ Page::Page(const PageContext& context, const char* name, QWidget* parent)
             guarded([&] { takeSettings(settings, decode); });
         });
     connect(&session_, &DeviceSession::linkLost, this, &Page::linkGone);
-    connect(&session_.link(), &SerialLink::closed, this, &Page::linkGone);
+    connect(&session_.link(), &Link::closed, this, &Page::linkGone);
     connect(&session_, &DeviceSession::errorReceived, this, &Page::takeError);
 }
 

@@ -1,7 +1,6 @@
 #include "protocol/profile.h"
 
 #include <QCoreApplication>
-#include <QFileDevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "protocol/fileio.h"
 #include "protocol/frames.h"
 
 namespace protocol {
@@ -489,39 +487,6 @@ ProfileLoad parseProfile(const QByteArray& json) {
     result.errors = reader.errors + validateProfile(profile);
     if (result.errors.isEmpty())
         result.profile = profile;
-    return result;
-}
-
-ProfileLoad loadProfile(const QString& path) {
-    const fileio::Read read = fileio::readRegularFile(path, kProfileSizeLimit);
-    if (!read.bytes) {
-        ProfileLoad result;
-        //: Follows "The profile FILE cannot be used:"; %1 is the system's reason.
-        result.errors.append(
-            QCoreApplication::translate("Profile", "cannot be read: %1.").arg(read.error));
-        return result;
-    }
-    return parseProfile(*read.bytes);
-}
-
-ProfileSave saveProfile(const QString& path, const Profile& profile, bool includeSecrets) {
-    ProfileSave result;
-    fileio::SaveOptions options;
-    // The mode is set on the new file before any byte of it is written.
-    const bool ownerOnly = includeSecrets && hasSecrets(profile);
-    if (ownerOnly)
-        options.permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const fileio::Save save =
-        fileio::saveFile(path, profileToJson(profile, includeSecrets), options);
-    if (save.step == fileio::Step::Permissions)
-        //: %1 is the system's reason.
-        result.error = QCoreApplication::translate(
-                           "Profile", "cannot make the file readable by its owner only: %1")
-                           .arg(save.reason);
-    else
-        result.error = save.reason;
-    result.ok = save.ok();
-    result.ownerOnly = result.ok && ownerOnly;
     return result;
 }
 

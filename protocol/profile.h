@@ -108,15 +108,5 @@ struct ProfileLoad {
 };
 
 ProfileLoad parseProfile(const QByteArray& json);
-ProfileLoad loadProfile(const QString& path);
-
-struct ProfileSave {
-    bool ok = false;
-    bool ownerOnly = false;  // the file holds secrets and was made readable by its owner only
-    QString error;           // why it could not be written; the old file, if any, is untouched
-};
-
-// Writes the whole file or nothing. A file holding secrets gets mode 0600.
-ProfileSave saveProfile(const QString& path, const Profile& profile, bool includeSecrets);
 
 }  // namespace protocol

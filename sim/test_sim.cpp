@@ -357,7 +357,7 @@ void TestSim::blockFraming_data() {
     QTest::addColumn<int>("slotCount");
     QTest::addColumn<int>("fieldCount");
 
-    QTest::newRow("settings") << QByteArray("setread") << 5 << 42;
+    QTest::newRow("settings") << QByteArray("setread") << 5 << protocol::kSettingsFieldCount;
     QTest::newRow("readings") << QByteArray("inpread") << 5 << 29;
     QTest::newRow("numbers, 5 slots") << QByteArray("numread=1") << 5 << 5;
     QTest::newRow("numbers, 8 slots") << QByteArray("numread=1") << 8 << 8;
@@ -985,7 +985,7 @@ void TestSim::garbageNeverBreaksTheDevice() {
         model.receive(bytes, now);
     }
     model.receive("\r", now);  // end whatever line is open
-    QCOMPARE(blockFields(model, "setread", now).size(), 42);
+    QCOMPARE(blockFields(model, "setread", now).size(), protocol::kSettingsFieldCount);
     QCOMPARE(blockFields(model, "inpread", now).size(), 29);
     QCOMPARE(blockFields(model, "numread=1", now).size(), 5);
 }
@@ -1100,7 +1100,7 @@ void TestSim::programServesSettingsBlock() {
         }
         QByteArrayList fields;
         QVERIFY(splitBlock(got.mid(got.lastIndexOf('*')), '*', '#', &fields));
-        QCOMPARE(fields.size(), 42);
+        QCOMPARE(fields.size(), protocol::kSettingsFieldCount);
         sim.closePort();
         QVERIFY(sim.waitForTrace("port closed"));
         if (round == 0) {

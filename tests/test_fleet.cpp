@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "device/auditlog.h"
+#include "device/profilefile.h"
 #include "protocol/audit.h"
 #include "protocol/fleetfile.h"
 #include "support/fulldisk.h"

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "device/profilefile.h"
 #include "devicemodel.h"
 #include "protocol/compose.h"
 #include "protocol/frames.h"

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <memory>
 
+#include "device/profilefile.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
 #include "support/simprocess.h"

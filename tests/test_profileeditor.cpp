@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "app/comparewindow.h"
+#include "device/profilefile.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
 #include "support/fixture.h"

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "app/comparewindow.h"
+#include "device/profilefile.h"
 #include "device/profilejob.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"

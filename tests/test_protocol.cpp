@@ -359,9 +359,10 @@ class ProtocolTest : public QObject {
         QList<QByteArray> f = settingsFields();
         f[field::CODE] = "12345";              // keeps 4
         f[field::NAME] = QByteArray(40, 'N');  // keeps 32
-        f[field::HTTPURL] = "";                // the last field, empty
+        f.last() = "";                         // the last field, empty
+        const SettingsField& last = kSettingsFields.back();
         DeviceSettings s;
-        s.HTTPURL = "old";
+        s.*last.member = "old";
         const SettingsDecode r = decodeSettingsBlock(join(f), s);
         QVERIFY(r.complete());
         QVERIFY(r.problem.isEmpty());
@@ -371,7 +372,7 @@ class ProtocolTest : public QObject {
         QCOMPARE(s.NAME, QByteArray(32, 'N'));
         QCOMPARE(s.TIME, QByteArray("f3"));
         QCOMPARE(s.INP3ADES_DOWN, QByteArray("f40"));
-        QCOMPARE(s.HTTPURL, QByteArray());
+        QCOMPARE(s.*last.member, QByteArray());
         QCOMPARE(r.gprsParts, (QList<QByteArray>{"internet", "user", "pw"}));
     }
 
@@ -383,14 +384,17 @@ class ProtocolTest : public QObject {
         const SettingsDecode r = decodeSettingsBlock(join(f), s);
         QCOMPARE(s.NAME, QByteArray(" "));
         QCOMPARE(r.items.size(), kSettingsFieldCount + 1);
-        QCOMPARE(s.HTTPURL, QByteArray("f41"));
+        QCOMPARE(s.*kSettingsFields.back().member,
+                 "f" + QByteArray::number(kSettingsFieldCount - 1));
         QVERIFY(r.complete());
     }
 
     void settingsDecodeShortBlockKeepsTheRest() {
         DeviceSettings s;
-        s.PT100DES_UP = "kept";
-        s.HTTPURL = "kept too";
+        // The first field past the shortened block, and the last one.
+        const SettingsField& firstKept = kSettingsFields[kSettingsFieldCount - 9];
+        s.*firstKept.member = "kept";
+        s.*kSettingsFields.back().member = "kept too";
         // A '*' inside a field makes the block start after it: 42 - 10 fields remain.
         QList<QByteArray> f = settingsFields();
         f[9] = "conf*irm";
@@ -403,8 +407,8 @@ class ProtocolTest : public QObject {
         // The fields are stored as received, shifted, as far as the block reaches.
         QCOMPARE(s.VERSION, QByteArray("irm"));
         QCOMPARE(s.VIN_UP, QByteArray("f40"));
-        QCOMPARE(s.PT100DES_UP, QByteArray("kept"));
-        QCOMPARE(s.HTTPURL, QByteArray("kept too"));
+        QCOMPARE(s.*firstKept.member, QByteArray("kept"));
+        QCOMPARE(s.*kSettingsFields.back().member, QByteArray("kept too"));
     }
 
     void gprsSplit_data() {

@@ -46,7 +46,8 @@ class ReadbackTest : public QObject {
         f.say("setread\r\n" + frame('*', garageFields(), '#'));
         AppWindow& w = f.w();
         QCOMPARE(w.settings().NAME, QByteArray("Garage"));
-        QCOMPARE(control<QListWidget>(w, "ListBoxSettings")->count(), 42);
+        QCOMPARE(control<QListWidget>(w, "ListBoxSettings")->count(),
+                 protocol::kSettingsFieldCount);
         QCOMPARE(items(control<QListWidget>(w, "TempListBox")),
                  (QStringList{"internet", "bob", "pw"}));
         QCOMPARE(control<QLineEdit>(w, "EdAPN")->text(), QStringLiteral("internet"));
@@ -62,15 +63,19 @@ class ReadbackTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         f.say(frame('*', garageFields(), '#'));
-        // A block of 41 fields: the first 41 fields change, HTTPURL and the edits stay.
+        // A block one field short: the fields it has change, the last one and the edits stay.
         QList<QByteArray> shorter = garageFields();
-        shorter[6] = "Shed";
+        shorter[protocol::field::NAME] = "Shed";
         shorter.removeLast();
+        auto& lastField = protocol::kSettingsFields.back();
         f.say(frame('*', shorter, '#'));
         QCOMPARE(f.w().settings().NAME, QByteArray("Shed"));
-        QCOMPARE(f.w().settings().HTTPURL, QByteArray("http://example.com/x"));
+        QCOMPARE(f.w().settings().*lastField.member, garageFields().last());
+        QCOMPARE(control<QLineEdit>(f.w(), "EdURL")->text(),
+                 QStringLiteral("http://example.com/x"));
         QCOMPARE(control<QLineEdit>(f.w(), "EdAPN")->text(), QStringLiteral("internet"));
-        QCOMPARE(control<QListWidget>(f.w(), "ListBoxSettings")->count(), 41);
+        QCOMPARE(control<QListWidget>(f.w(), "ListBoxSettings")->count(),
+                 protocol::kSettingsFieldCount - 1);
         QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 1);
         // A GPRS setting of one part: EdAPN is set, the rest stays.
         QList<QByteArray> oneGprsPart = garageFields();

@@ -1474,6 +1474,14 @@ Die Zahl 0 schaltet das automatische Senden ab:</translation>
     </message>
 </context>
 <context>
+    <name>Link</name>
+    <message>
+        <source>%1 %2 bytes waiting for it were not sent.</source>
+        <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
+        <translation>%1 %2 Bytes, die auf das Gerät warteten, wurden nicht gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>LogActions</name>
     <message>
         <source>Unable to create file &quot;%1&quot;
@@ -2881,6 +2889,16 @@ Das Profil weiter bearbeiten? Ja: Die Seiten zeigen und ändern weiter das Profi
 <context>
     <name>RemoteLink</name>
     <message>
+        <source>Still connecting to %1; try again once that is over.</source>
+        <extracomment>%1 is the server being connected to, HOST:PORT.</extracomment>
+        <translation>Die Verbindung zu %1 wird noch aufgebaut; versuchen Sie es erneut, wenn das vorbei ist.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1</source>
+        <extracomment>%1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.</extracomment>
+        <translation>Keine Verbindung zu %1 möglich</translation>
+    </message>
+    <message>
         <source>%1: TLS is not available on this computer (no TLS library was found).</source>
         <extracomment>%1 is the server, HOST:PORT.</extracomment>
         <translation>%1: TLS ist auf diesem Rechner nicht verfügbar (keine TLS-Bibliothek gefunden).</translation>
@@ -3005,21 +3023,6 @@ Das Profil weiter bearbeiten? Ja: Die Seiten zeigen und ändern weiter das Profi
     <message>
         <source>The device is gone.</source>
         <translation>Das Gerät ist nicht mehr vorhanden.</translation>
-    </message>
-    <message>
-        <source>%1 %2 bytes waiting for it were not sent.</source>
-        <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
-        <translation>%1 %2 Bytes, die auf das Gerät warteten, wurden nicht gesendet.</translation>
-    </message>
-    <message>
-        <source>Could not connect to %1</source>
-        <extracomment>%1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.</extracomment>
-        <translation>Keine Verbindung zu %1 möglich</translation>
-    </message>
-    <message>
-        <source>Still connecting to %1; try again once that is over.</source>
-        <extracomment>%1 is the server being connected to, HOST:PORT.</extracomment>
-        <translation>Die Verbindung zu %1 wird noch aufgebaut; versuchen Sie es erneut, wenn das vorbei ist.</translation>
     </message>
 </context>
 <context>

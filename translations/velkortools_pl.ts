@@ -1486,6 +1486,14 @@ Wartość 0 wyłącza automatyczne wysyłanie:</translation>
     </message>
 </context>
 <context>
+    <name>Link</name>
+    <message>
+        <source>%1 %2 bytes waiting for it were not sent.</source>
+        <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
+        <translation>%1 Nie wysłano oczekujących bajtów (%2).</translation>
+    </message>
+</context>
+<context>
     <name>LogActions</name>
     <message>
         <source>Unable to create file &quot;%1&quot;
@@ -2905,6 +2913,16 @@ Kontynuować edycję profilu? Tak: strony nadal pokazują i zmieniają profil, a
 <context>
     <name>RemoteLink</name>
     <message>
+        <source>Still connecting to %1; try again once that is over.</source>
+        <extracomment>%1 is the server being connected to, HOST:PORT.</extracomment>
+        <translation>Nadal trwa łączenie z %1; spróbuj ponownie, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1</source>
+        <extracomment>%1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.</extracomment>
+        <translation>Nie można połączyć się z %1</translation>
+    </message>
+    <message>
         <source>%1: TLS is not available on this computer (no TLS library was found).</source>
         <extracomment>%1 is the server, HOST:PORT.</extracomment>
         <translation>%1: TLS nie jest dostępny na tym komputerze (nie znaleziono biblioteki TLS).</translation>
@@ -3029,21 +3047,6 @@ Kontynuować edycję profilu? Tak: strony nadal pokazują i zmieniają profil, a
     <message>
         <source>The device is gone.</source>
         <translation>Urządzenie jest niedostępne.</translation>
-    </message>
-    <message>
-        <source>%1 %2 bytes waiting for it were not sent.</source>
-        <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
-        <translation>%1 Nie wysłano oczekujących bajtów (%2).</translation>
-    </message>
-    <message>
-        <source>Could not connect to %1</source>
-        <extracomment>%1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.</extracomment>
-        <translation>Nie można połączyć się z %1</translation>
-    </message>
-    <message>
-        <source>Still connecting to %1; try again once that is over.</source>
-        <extracomment>%1 is the server being connected to, HOST:PORT.</extracomment>
-        <translation>Nadal trwa łączenie z %1; spróbuj ponownie, gdy się zakończy.</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-#include "protocol/fileio.h"
+#include "device/fileio.h"
 #include "protocol/readings.h"
 #include "trend/samples.h"
 
