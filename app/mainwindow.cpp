@@ -32,6 +32,7 @@
 #include "app/comparewindow.h"
 #include "app/logactions.h"
 #include "app/profileactions.h"
+#include "app/profileeditoractions.h"
 #include "device/auditlog.h"
 #include "device/login.h"
 #include "device/reconnect.h"
@@ -121,6 +122,7 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     settingsList_ = named(new QListWidget(central), "ListBoxSettings");
     settingsList_->hide();
     buildMenus();
+    column->insertWidget(1, profileEditorActions_->banner());
     giveWindowMnemonics();
 
     // Keyboard order: the top bar, the tabs, the page in front, the log, then the command bar.
@@ -330,6 +332,8 @@ void MainWindow::buildMenus() {
     QMenu* file = named(menuBar->addMenu(tr("File")), "MenuItem1");
     profileActions_ =
         new ProfileActions(session_, *dialogs_, *guard_, controlPanel_, statusBar_, file, this);
+    profileEditorActions_ =
+        new ProfileEditorActions(session_, *dialogs_, *guard_, *profileActions_, file, this);
     //: Opens the table of the applies recorded in the audit log.
     QAction* audit = named(file->addAction(tr("Audit Log\u2026")), "MenuAuditLog");
     connect(audit, &QAction::triggered, this, [this] {
@@ -517,6 +521,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         profileActions_->cancel();
         event->ignore();
         QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    if (!profileEditorActions_->mayClose()) {
+        event->ignore();  // the profile's unsaved edits are kept
         return;
     }
     session_.link().close();

@@ -20,6 +20,7 @@ class NumbersPage;
 class Page;
 class PortComboBox;
 class ProfileActions;
+class ProfileEditorActions;
 class QAction;
 class QLabel;
 class QListWidget;
@@ -120,6 +121,7 @@ class MainWindow : public QMainWindow {
     DeviceReconnect* reconnect_ = nullptr;
     LogActions* logActions_ = nullptr;
     ProfileActions* profileActions_ = nullptr;
+    ProfileEditorActions* profileEditorActions_ = nullptr;
 
     trend::Samples* trendSamples_ = nullptr;
     TrendWindow* trendWindow_ = nullptr;

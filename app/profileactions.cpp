@@ -25,12 +25,6 @@
 
 namespace {
 
-// The file-type filter of the profile dialogs; the patterns stay as they are.
-QString profileFilter() {
-    return ProfileActions::tr("Profiles (*.json)") + QStringLiteral(";;") +
-           ProfileActions::tr("All files (*)");
-}
-
 QString fileName(const QString& path) {
     return QFileInfo(path).fileName();
 }
@@ -72,6 +66,7 @@ class ProfileActions::JobScope {
         delete progress_;
         if (refreshing_)
             actions_.controlPanel_->resumeAutoRefresh();
+        emit actions_.jobEnded();
     }
     ProfileJob& job() { return job_; }
 
@@ -81,6 +76,11 @@ class ProfileActions::JobScope {
     QProgressDialog* progress_;
     bool refreshing_ = false;
 };
+
+QString ProfileActions::profileFilter() {
+    // The patterns stay as they are.
+    return tr("Profiles (*.json)") + QStringLiteral(";;") + tr("All files (*)");
+}
 
 template <typename F>
 void ProfileActions::guarded(F&& handler) {
@@ -146,7 +146,7 @@ std::optional<protocol::DeviceProfile> ProfileActions::readDeviceProfile(const Q
 }
 
 void ProfileActions::saveDeviceConfiguration() {
-    if (job_ || !guard_.ensureOpen())
+    if (job_ || !guard_.ensureDevice())
         return;
     const bool secrets = dialogs_.question(
         window_, Dialogs::Icon::Question, tr("Save Device Configuration"),
@@ -196,7 +196,7 @@ CompareWindow* ProfileActions::ensureCompareWindow() {
 }
 
 void ProfileActions::compareWithDevice() {
-    if (job_ || !guard_.ensureOpen())
+    if (job_ || !guard_.ensureDevice())
         return;
     const QString path =
         dialogs_.openFileAs(window_, tr("Compare and Apply Profile"), profileFilter());
@@ -208,11 +208,17 @@ void ProfileActions::compareWithDevice() {
         dialogs_.message(window_, load.message(path));
         return;
     }
-    const std::optional<protocol::DeviceProfile> device =
-        readDeviceProfile(tr("Compare and Apply Profile"));
+    compareWithDevice(*load.profile, path, tr("Compare and Apply Profile"));
+}
+
+void ProfileActions::compareWithDevice(const protocol::Profile& profile, const QString& path,
+                                       const QString& title) {
+    if (job_ || !guard_.ensureDevice())
+        return;
+    const std::optional<protocol::DeviceProfile> device = readDeviceProfile(title);
     if (!device)
         return;
-    flow_->setProfile(*load.profile, path);
+    flow_->setProfile(profile, path);
     flow_->setDevice(device->profile);
     showDeviceComparison();
 }
@@ -288,7 +294,7 @@ void ProfileActions::applyTicked() {
                                    .arg(problems.join(QStringLiteral("\r\n"))));
         return;
     }
-    if (!guard_.ensureOpen())
+    if (!guard_.ensureDevice())
         return;
     // The device may have been changed since the comparison (the command line, a text message):
     // the commands are made from what it holds now, and a change is shown before anything goes.

@@ -29,11 +29,22 @@ class ProfileActions : public QObject {
                    QWidget* window);
     ~ProfileActions() override;
 
+    // The file-type filter of the profile dialogs.
+    static QString profileFilter();
+
     // The comparison window, made the first time a comparison is shown (nullptr before).
     CompareWindow* compareWindow() const { return compareWindow_; }
     // A read or an apply is running; cancel() ends it.
     bool busy() const { return job_ != nullptr; }
     void cancel();
+    // Reads the device and shows it in the comparison window against `profile`, kept in the file
+    // `path`, with the fields it changes ticked, ready to apply. `title` names the progress box.
+    void compareWithDevice(const protocol::Profile& profile, const QString& path,
+                           const QString& title);
+
+  signals:
+    // A read or an apply on the device has ended (jobs follow each other within one handler).
+    void jobEnded();
 
   private:
     class JobScope;

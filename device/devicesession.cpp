@@ -38,6 +38,18 @@ void DeviceSession::clearLog() {
     sentAt_ = 0;  // an answer still awaited can only be in what comes next
 }
 
+void DeviceSession::showValues(const protocol::DeviceSettings& settings,
+                               const QList<QByteArray>& numberItems) {
+    settings_ = settings;
+    protocol::SettingsDecode decode;
+    for (const protocol::SettingsField& field : protocol::kSettingsFields)
+        decode.items.append(settings_.*field.member);
+    decode.fieldsSet = protocol::kSettingsFieldCount;
+    decode.gprsParts = protocol::splitGprs(settings_.GPRSAPN);
+    emit settingsReceived(settings_, decode);
+    emit numbersReceived(numberItems, numberItems.size());
+}
+
 void DeviceSession::send(const QByteArray& line) {
     queue_.append(line);
     if (!waiting_)

@@ -54,6 +54,11 @@ class DeviceSession : public QObject {
     // Empties the log and the transcript; a frame begun before it is forgotten.
     void clearLog();
 
+    // Shows values that come from elsewhere than the link (a profile being edited) as a device's
+    // are shown: they become settings() and go out, whole, as a settings block and a number list
+    // of `numberItems.size()` slots would.
+    void showValues(const protocol::DeviceSettings& settings, const QList<QByteArray>& numberItems);
+
   signals:
     // Bytes from the device, already appended to received(); sent before the frames they
     // complete are decoded.

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "device/devicesession.h"
+#include "device/profileeditor.h"
 #include "link/error.h"
 #include "protocol/fieldroom.h"
 #include "widgets/dialogs.h"
@@ -10,7 +11,16 @@
 ConnectionGuard::ConnectionGuard(DeviceSession& session, Dialogs& dialogs, QWidget* window)
     : QObject(window), session_(session), dialogs_(dialogs), window_(window) {}
 
+bool ConnectionGuard::editingProfile() const {
+    return editor_ && editor_->isOpen();
+}
+
 bool ConnectionGuard::ensureOpen() {
+    // The controls edit the profile: there is nothing to connect for.
+    return editingProfile() || ensureDevice();
+}
+
+bool ConnectionGuard::ensureDevice() {
     while (!session_.isOpen()) {
         if (!dialogs_.question(window_, Dialogs::Icon::Warning, tr("Warning"),
                                tr("Velkor is not connected. Do you want to "
@@ -32,6 +42,26 @@ bool ConnectionGuard::send(const QByteArray& line) {
     if (!room.fits()) {
         dialogs_.message(window_, room.message());
         return false;
+    }
+    if (editingProfile()) {
+        const ProfileEditor::Result taken = editor_->take(line);
+        switch (taken.effect) {
+            case ProfileEditor::Effect::Edited:
+            case ProfileEditor::Effect::Shown:
+                return true;
+            case ProfileEditor::Effect::Refused:
+                dialogs_.message(window_, taken.problem);
+                return false;
+            case ProfileEditor::Effect::Readings:
+            case ProfileEditor::Effect::DeviceOnly:
+                if (session_.isOpen())
+                    break;  // for the device, which is there
+                if (taken.effect == ProfileEditor::Effect::DeviceOnly)
+                    dialogs_.message(window_, tr("This command changes nothing a profile holds: "
+                                                 "it can be sent only while connected to a "
+                                                 "device. The profile was not changed."));
+                return false;
+        }
     }
     emit sending();
     // The link was lost while the handler waited in a box of its own: ask as ensureOpen() does.

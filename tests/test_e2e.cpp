@@ -81,11 +81,6 @@ void clickBox(QCheckBox* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
 }
 
-void clickRow(QListWidget* list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-}
-
 // One simulator and one window talking to it. The window goes first on the way out, so the port
 // and its lock file are released before the simulator is ended.
 class Rig {

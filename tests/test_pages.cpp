@@ -99,12 +99,6 @@ QByteArray numberList(const QList<QByteArray>& numbers) {
     return frame('^', numbers, '&');
 }
 
-// A click on a row of a list, as with the mouse.
-void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                      list->visualItemRect(list->item(row)).center());
-}
-
 // Clicks into an editor and types text, each key to the widget holding the focus; each line
 // feed is the Enter key. With `replace`, Ctrl+A first selects what the editor holds.
 void type(QWidget* editor, const QString& text, bool replace = false) {

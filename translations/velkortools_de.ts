@@ -327,6 +327,10 @@ In the Command column: no command sets this field.</extracomment>
         <source>The value must be a single line.</source>
         <translation>Der Wert muss einzeilig sein.</translation>
     </message>
+    <message>
+        <source>This command changes nothing a profile holds: it can be sent only while connected to a device. The profile was not changed.</source>
+        <translation>Dieser Befehl ändert nichts, was ein Profil enthält: Er kann nur gesendet werden, solange ein Gerät verbunden ist. Das Profil wurde nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>ConsolePage</name>
@@ -2656,6 +2660,127 @@ sent %2 of %n command(s), none confirmed</source>
         <source>N</source>
         <extracomment>The value of --jobs in --help: a number.</extracomment>
         <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditor</name>
+    <message>
+        <source>The GPRS setting must be its APN, user name and password, each in double quotes, separated by commas, with no comma or double quote in them.</source>
+        <translation>Die GPRS-Einstellung muss aus APN, Benutzername und Passwort bestehen, jeweils in doppelten Anführungszeichen und durch Kommas getrennt, ohne Komma oder doppeltes Anführungszeichen darin.</translation>
+    </message>
+    <message>
+        <source>A profile holds the number list&apos;s slots 1 to %2, not %1.</source>
+        <extracomment>%1 is the slot asked for, %2 the highest slot.</extracomment>
+        <translation>Ein Profil enthält die Plätze 1 bis %2 der Nummernliste, nicht %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditorActions</name>
+    <message>
+        <source>Profile being edited</source>
+        <extracomment>Accessible name of the line over the pages that names the profile being edited.</extracomment>
+        <translation>Bearbeitetes Profil</translation>
+    </message>
+    <message>
+        <source>New Empty Profile</source>
+        <translation>Neues leeres Profil</translation>
+    </message>
+    <message>
+        <source>Close Profile</source>
+        <translation>Profil schließen</translation>
+    </message>
+    <message>
+        <source>(new profile)</source>
+        <extracomment>The name of a profile that was never saved.</extracomment>
+        <translation>(neues Profil)</translation>
+    </message>
+    <message>
+        <source>Editing profile %1 (not the device on %2; Apply Profile to Device sends it)</source>
+        <extracomment>%1 is the profile&apos;s file, %2 the port of the device.</extracomment>
+        <translation>Bearbeitung des Profils %1 (nicht des Geräts an %2; „Profil auf das Gerät anwenden“ sendet es)</translation>
+    </message>
+    <message>
+        <source>Editing profile %1 (no device)</source>
+        <extracomment>%1 is the profile&apos;s file.</extracomment>
+        <translation>Bearbeitung des Profils %1 (kein Gerät)</translation>
+    </message>
+    <message>
+        <source>%1 – unsaved changes</source>
+        <extracomment>%1 says which profile is being edited.</extracomment>
+        <translation>%1 – ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>%1[*] – Profile – VelkorTools</source>
+        <extracomment>The window&apos;s title while a profile is edited; %1 is its file&apos;s name. [*] marks unsaved changes and stays as it is.</extracomment>
+        <translation>%1[*] – Profil – VelkorTools</translation>
+    </message>
+    <message>
+        <source>The profile %1 has changes that are not saved.<byte value="xd"/>
+Save them?</source>
+        <extracomment>%1 is the profile&apos;s file.</extracomment>
+        <translation>Das Profil %1 hat Änderungen, die nicht gespeichert sind.<byte value="xd"/>
+Speichern?</translation>
+    </message>
+    <message>
+        <source>Open Profile</source>
+        <translation>Profil öffnen</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved to &quot;%1&quot;: %2<byte value="xd"/>
+The file is as it was; the changes are still here.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Das Profil konnte nicht in „%1“ gespeichert werden: %2<byte value="xd"/>
+Die Datei ist unverändert; die Änderungen sind noch da.</translation>
+    </message>
+    <message>
+        <source>Save Profile As</source>
+        <translation>Profil speichern unter</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Profile Being Edited</source>
+        <translation>Profil in Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Connected to %1 while the profile %2 is being edited.<byte value="xd"/>
+Keep editing the profile? Yes: the pages go on showing and changing the profile, and the device is not changed. No: the profile is closed and the pages show the device.</source>
+        <extracomment>%1 is the port, %2 the profile&apos;s file.</extracomment>
+        <translation>Mit %1 verbunden, während das Profil %2 bearbeitet wird.<byte value="xd"/>
+Das Profil weiter bearbeiten? Ja: Die Seiten zeigen und ändern weiter das Profil, das Gerät wird nicht geändert. Nein: Das Profil wird geschlossen und die Seiten zeigen das Gerät.</translation>
+    </message>
+    <message>
+        <source>Apply Profile to Device</source>
+        <translation>Profil auf das Gerät anwenden</translation>
+    </message>
+    <message>
+        <source>O&amp;pen Profile…</source>
+        <extracomment>Opens a profile file into the pages, to be edited without a device.</extracomment>
+        <translation>Profil öffnen…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Profile</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Save Pro&amp;file As…</source>
+        <translation>Profil speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;New Empty Profile</source>
+        <extracomment>Starts a profile that holds nothing, edited in the pages without a device.</extracomment>
+        <translation>Neues leeres Profil</translation>
+    </message>
+    <message>
+        <source>C&amp;lose Profile</source>
+        <translation>Profil schließen</translation>
+    </message>
+    <message>
+        <source>Apply Profile to &amp;Device…</source>
+        <extracomment>Compares the profile being edited with the connected device, to apply it.</extracomment>
+        <translation>Profil auf das Gerät anwenden…</translation>
     </message>
 </context>
 <context>
