@@ -1,13 +1,12 @@
 #include "app/fieldnames.h"
 
 #include <QCoreApplication>
-#include <array>
 
 #include "protocol/settings.h"
 
 namespace {
 
-enum class PageOf { ControlPanel, Events, General, Gsm, Numbers, Console };
+using protocol::PageOf;
 
 // The tabs' own texts (the main window's), so that a row names the page as its tab does.
 QString pageTitle(PageOf page) {
@@ -28,69 +27,6 @@ QString pageTitle(PageOf page) {
     return QString();
 }
 
-struct FieldName {
-    PageOf page;
-    const char* caption;
-};
-
-// In record order, one per settings field. %1 is the input's name where the caption has one.
-const std::array<FieldName, protocol::kSettingsFieldCount> kFieldNames = {{
-    {PageOf::Console, QT_TRANSLATE_NOOP("FieldNames", "Firmware version")},
-    {PageOf::General, QT_TRANSLATE_NOOP("FieldNames", "Authorization code")},
-    {PageOf::Gsm, QT_TRANSLATE_NOOP("FieldNames", "SIM card PIN")},
-    {PageOf::ControlPanel, QT_TRANSLATE_NOOP("FieldNames", "Reboot delay")},
-    {PageOf::ControlPanel, QT_TRANSLATE_NOOP("FieldNames", "Remember output states after reboot")},
-    {PageOf::Numbers, QT_TRANSLATE_NOOP("FieldNames", "Numbers that receive SMS")},
-    {PageOf::General, QT_TRANSLATE_NOOP("FieldNames", "Device name")},
-    {PageOf::Numbers, QT_TRANSLATE_NOOP("FieldNames", "Response to incoming call")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Logical inputs monitoring")},
-    {PageOf::Gsm, QT_TRANSLATE_NOOP("FieldNames", "SMS confirmation")},
-    {PageOf::Console, QT_TRANSLATE_NOOP("FieldNames", "Automatic display of analog values")},
-    {PageOf::ControlPanel, QT_TRANSLATE_NOOP("FieldNames", "Pulse counting on INP4D")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "%1 active by high state")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "%1 active by high state")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "%1 active by high state")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "%1 active by high state")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "VIN monitoring")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "VIN threshold")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "VIN hysteresis")},
-    {PageOf::Gsm, QT_TRANSLATE_NOOP("FieldNames", "GPRS parameters")},
-    {PageOf::General, QT_TRANSLATE_NOOP("FieldNames", "Automatic sending interval")},
-    {PageOf::General, QT_TRANSLATE_NOOP("FieldNames", "HTTP version")},
-    {PageOf::Console, QT_TRANSLATE_NOOP("FieldNames", "Modem debugging")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 goes high")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 goes low")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 goes high")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 goes low")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 goes high")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 goes low")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 goes high")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 goes low")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 rises above")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 falls below")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 rises above")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 falls below")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 rises above")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 falls below")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 rises above")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 falls below")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 rises above")},
-    {PageOf::Events, QT_TRANSLATE_NOOP("FieldNames", "Notification when %1 falls below")},
-    {PageOf::General, QT_TRANSLATE_NOOP("FieldNames", "HTTP URL")},
-}};
-
-// The input a field of the record is about, for the captions that name one ("%1").
-QString inputOf(int position) {
-    if (position >= 12 && position <= 15)
-        return QStringLiteral("INP%1D").arg(position - 11);
-    if (position >= 23 && position <= 30)
-        return QStringLiteral("INP%1D").arg((position - 23) / 2 + 1);
-    static const char* const analog[] = {"VIN", "PT1000", "INP1A", "INP2A", "INP3A"};
-    if (position >= 31 && position <= 40)
-        return QLatin1String(analog[(position - 31) / 2]);
-    return QString();
-}
-
 QString named(PageOf page, const QString& caption) {
     //: A field of the configuration: %1 is the page (as its tab reads), %2 the setting.
     return QCoreApplication::translate("FieldNames", "%1 > %2").arg(pageTitle(page), caption);
@@ -103,10 +39,10 @@ QString fieldDisplayName(const protocol::ProfileItem& item) {
         case protocol::ProfileItem::Setting: {
             if (item.index < 0 || item.index >= protocol::kSettingsFieldCount)
                 return QString();
-            const FieldName& f = kFieldNames[size_t(item.index)];
+            const protocol::SettingsField& f = protocol::kSettingsFields[size_t(item.index)];
             QString caption = QCoreApplication::translate("FieldNames", f.caption);
-            if (caption.contains(QLatin1String("%1")))
-                caption = caption.arg(inputOf(item.index));
+            if (f.input)
+                caption = caption.arg(QLatin1String(f.input));
             return named(f.page, caption);
         }
         case protocol::ProfileItem::GprsApn:

@@ -18,7 +18,8 @@
 #include <memory>
 
 #include "app/profilecli.h"
-#include "protocol/fileio.h"
+#include "device/fileio.h"
+#include "device/profilefile.h"
 #include "protocol/fleetfile.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
@@ -125,7 +126,7 @@ class Fleet : public QObject {
         if (apply || compare) {
             const QString path =
                 parser_.value(apply ? QStringLiteral("apply-config") : QStringLiteral("compare"));
-            const protocol::ProfileLoad load = protocol::loadProfile(path);
+            const protocol::ProfileLoad load = loadProfile(path);
             if (!load.profile) {
                 progress(load.message(path));
                 return profilecli::BadFile;

@@ -20,9 +20,9 @@
 
 #include "device/consolelog.h"
 #include "device/devicesession.h"
+#include "device/fileio.h"
 #include "device/transcript.h"
 #include "link/error.h"
-#include "protocol/fileio.h"
 #include "widgets/closekeys.h"
 #include "widgets/dialogs.h"
 #include "widgets/findbar.h"

@@ -20,7 +20,7 @@
 #include "app/profilecli.h"
 #include "app/translations.h"
 #include "device/auditlog.h"
-#include "link/seriallink.h"
+#include "link/link.h"
 #include "widgets/appicon.h"
 
 namespace {
@@ -252,7 +252,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(appIcon());
     parser.process(app);
     // The authorities for TLS ports, given once on the command line, hold for every link made.
-    SerialLink::setDefaultCaFile(parser.value(QStringLiteral("ca")));
+    Link::setDefaultCaFile(parser.value(QStringLiteral("ca")));
     // So is the audit log the window's applies are added to.
     if (parser.isSet(QStringLiteral("audit")))
         auditlog::setPath(parser.value(QStringLiteral("audit")));

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,7 +32,10 @@
 #include "app/comparewindow.h"
 #include "app/logactions.h"
 #include "app/profileactions.h"
+#include "app/profileeditoractions.h"
 #include "device/auditlog.h"
+#include "device/login.h"
+#include "device/reconnect.h"
 #include "link/error.h"
 #include "pages/connectionguard.h"
 #include "pages/consolepage.h"
@@ -43,11 +45,11 @@
 #include "pages/gsmpage.h"
 #include "pages/numberspage.h"
 #include "protocol/commandline.h"
+#include "protocol/contrast.h"
 #include "trend/samples.h"
 #include "trend/trendwindow.h"
 #include "widgets/appicon.h"
 #include "widgets/commandline.h"
-#include "widgets/contrast.h"
 #include "widgets/dialogs.h"
 #include "widgets/findbar.h"
 #include "widgets/logview.h"
@@ -67,8 +69,6 @@ const QString kRecentPortsKey = QStringLiteral("ports/recent");
 const QString kPortSerialsKey = QStringLiteral("ports/serials");
 const QString kReconnectKey = QStringLiteral("ports/reconnect");
 const QString kCaFileKey = QStringLiteral("ports/caFile");
-// How often a device that is awaited is looked for besides the changes of its directories.
-constexpr int kReconnectRetryMs = 1000;
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kSplitterKey = QStringLiteral("window/splitter");
 
@@ -99,7 +99,8 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     named(&session_.link(), "LazSerial");
     guard_ = new ConnectionGuard(session_, *dialogs_, this);
     guard_->setOpener([this] { openLink(); });
-    connect(guard_, &ConnectionGuard::sending, this, [this] { codeJustSent_ = false; });
+    deviceLogin_ = new DeviceLogin(session_, this);
+    connect(guard_, &ConnectionGuard::sending, deviceLogin_, &DeviceLogin::otherLineSent);
     // Every readings block becomes a timestamped sample for the trend window, in the series of
     // the device it came from: another device starts its own, from the moment its link opened.
     trendSamples_ = new trend::Samples(this);
@@ -129,6 +130,7 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     settingsList_ = named(new QListWidget(central), "ListBoxSettings");
     settingsList_->hide();
     buildMenus();
+    column->insertWidget(1, profileEditorActions_->banner());
     giveWindowMnemonics();
 
     // Keyboard order: the top bar, the tabs, the page in front, the log, then the command bar.
@@ -147,39 +149,18 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
                 if (!result.problem.isEmpty())
                     dialogs_->notice(this, result.problem);
             });
-    // The login prompt's box is modal, so it opens once the read has been handled, outside the
-    // receive path: data arriving while it is open is taken in as it comes. A prompt that comes
-    // again before the box is answered opens no second box over it.
-    connect(&session_, &DeviceSession::commandDone, this,
-            [this](const QByteArray&, const QByteArray& answer) {
-                if (answersOwed_ == 0)
-                    return;
-                --answersOwed_;
-                // Sent before the code: its prompt asks for the code that has gone out since.
-                staleLoginPrompt_ = answer == "----";
-            });
-    connect(&session_, &DeviceSession::loginPrompt, this, [this] {
-        if (std::exchange(staleLoginPrompt_, false))
-            return;
-        if (loginBoxDue_)
-            return;
-        loginBoxDue_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                guarded([&] { login(true); });
-                loginBoxDue_ = false;
-            },
-            Qt::QueuedConnection);
-    });
+    // The login box is modal; it opens outside the receive path, so data arriving while it is
+    // open is taken in as it comes, and a prompt coming again opens no second box over it.
+    connect(deviceLogin_, &DeviceLogin::codeWanted, this,
+            [this] { guarded([&] { login(true); }); });
     connect(&session_, &DeviceSession::linkLost, this,
             [this](const QString& reason) { guarded([&] { linkLost(reason); }); });
-    connect(&session_.link(), &SerialLink::writeStalled, this, [this](qint64 waiting) {
+    connect(&session_.link(), &Link::writeStalled, this, [this](qint64 waiting) {
         //: %n is the number of bytes queued for the device.
         statusBar_->showMessage(
             tr("The device is not reading; %n bytes waiting.", nullptr, int(waiting)));
     });
-    connect(&session_.link(), &SerialLink::writeResumed, statusBar_, &QStatusBar::clearMessage);
+    connect(&session_.link(), &Link::writeResumed, statusBar_, &QStatusBar::clearMessage);
     connect(pages_, &QTabWidget::currentChanged, this,
             [this](int index) { guarded([&] { pageChanged(index); }); });
     // The next and the previous page, from wherever the focus is in the window.
@@ -193,12 +174,21 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { turnPage(step); });
     }
 
-    deviceWatcher_ = new QFileSystemWatcher(this);
-    connect(deviceWatcher_, &QFileSystemWatcher::directoryChanged, this,
-            [this] { guarded([&] { tryReconnect(); }); });
-    reconnectRetry_ = named(new QTimer(this), "ReconnectRetry");
-    reconnectRetry_->setInterval(kReconnectRetryMs);
-    connect(reconnectRetry_, &QTimer::timeout, this, [this] { guarded([&] { tryReconnect(); }); });
+    reconnect_ = new DeviceReconnect(session_, portBox_->knownPorts(), this);
+    // Opened as the button opens it, the box showing where.
+    reconnect_->setOpener([this](const QString& path) {
+        portBox_->setEditText(path);
+        openLink();
+    });
+    connect(reconnect_, &DeviceReconnect::reconnected, this, [this](const QString& path) {
+        const QString serial = portBox_->serialOf(path);
+        statusBar_->showMessage(serial.isEmpty()
+                                    ? tr("Reconnected to %1.").arg(path)
+                                    //: %1 is the port, %2 the device's USB serial number.
+                                    : tr("Reconnected to %1 (serial %2).").arg(path, serial));
+    });
+    connect(reconnect_, &DeviceReconnect::failed, this,
+            [this](const QString& message) { reportEscapedError(*dialogs_, this, message); });
     restorePort();
     restoreLayout();
 }
@@ -347,6 +337,8 @@ void MainWindow::buildMenus() {
     QMenu* file = named(menuBar->addMenu(tr("File")), "MenuItem1");
     profileActions_ =
         new ProfileActions(session_, *dialogs_, *guard_, controlPanel_, statusBar_, file, this);
+    profileEditorActions_ =
+        new ProfileEditorActions(session_, *dialogs_, *guard_, *profileActions_, file, this);
     //: Opens the table of the applies recorded in the audit log.
     QAction* audit = named(file->addAction(tr("Audit Log\u2026")), "MenuAuditLog");
     connect(audit, &QAction::triggered, this, [this] {
@@ -358,8 +350,9 @@ void MainWindow::buildMenus() {
         window->raise();
         window->activateWindow();
     });
-    //: Reads again from the device what the page in front shows.
-    QAction* readDevice = named(file->addAction(tr("Read from Device")), "MenuReadDevice");
+    //: Reads again from the device what the page in front shows. Its own access key, so that
+    //: Reconnect Automatically keeps R and Exit keeps E.
+    QAction* readDevice = named(file->addAction(tr("Read fro&m Device")), "MenuReadDevice");
     readDevice->setShortcut(QKeySequence(Qt::Key_F5));
     connect(readDevice, &QAction::triggered, this, [this] {
         guarded([&] {
@@ -376,7 +369,7 @@ void MainWindow::buildMenus() {
     connect(reconnectAction_, &QAction::toggled, this, [this](bool on) {
         userSettings().setValue(kReconnectKey, on);
         if (!on)
-            stopAwaiting();
+            reconnect_->stop();
     });
     // The authorities a TLS port's certificate is checked against besides the system's: given
     // with --ca, or chosen here once and remembered.
@@ -543,6 +536,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
+    if (!profileEditorActions_->mayClose()) {
+        event->ignore();  // the profile's unsaved edits are kept
+        return;
+    }
     session_.link().close();
     if (isVisible())
         saveLayout();
@@ -596,9 +593,8 @@ void MainWindow::showIdentity() {
 }
 
 void MainWindow::toggleLink() {
-    codeJustSent_ = false;  // a new connection starts with the plain login prompt
-    stopAwaiting();         // what the user does with the link overrides a pending reconnect
-    SerialLink& link = session_.link();
+    reconnect_->stop();  // what the user does with the link overrides a pending reconnect
+    Link& link = session_.link();
     if (link.isOpen()) {
         const qint64 unsent = link.waiting();
         link.close();
@@ -613,11 +609,10 @@ void MainWindow::toggleLink() {
 }
 
 void MainWindow::openLink() {
-    codeJustSent_ = false;
-    SerialLink& link = session_.link();
+    Link& link = session_.link();
     link.setPath(portBox_->currentText());
     link.open();  // throws when it fails; the label stays as it is
-    stopAwaiting();
+    reconnect_->stop();
     showLinkState(true);
     rememberPort(link.path());
 }
@@ -658,26 +653,6 @@ void MainWindow::restorePort() {
     statusBar_->showMessage(text);
 }
 
-void MainWindow::awaitDevice(const QString& path) {
-    awaitedPath_ = path;
-    // New nodes appear in /dev (and their stable names under /dev/serial/by-id); a path of one's
-    // own (a link to the device) changes in its own directory.
-    QStringList directories{QStringLiteral("/dev"), QStringLiteral("/dev/serial/by-id"),
-                            QFileInfo(path).absolutePath()};
-    directories.removeDuplicates();
-    for (const QString& directory : directories)
-        if (QFileInfo(directory).isDir() && !deviceWatcher_->directories().contains(directory))
-            deviceWatcher_->addPath(directory);
-    reconnectRetry_->start();
-}
-
-void MainWindow::stopAwaiting() {
-    awaitedPath_.clear();
-    reconnectRetry_->stop();
-    if (!deviceWatcher_->directories().isEmpty())
-        deviceWatcher_->removePaths(deviceWatcher_->directories());
-}
-
 void MainWindow::chooseCaFile() {
     const QString path = dialogs_->openFileAs(this, tr("Certificate Authorities for TLS"),
                                               //: File filter of the certificate authorities' file.
@@ -695,30 +670,6 @@ void MainWindow::chooseCaFile() {
     //: %1 is the file of certificate authorities.
     statusBar_->showMessage(
         tr("TLS ports are checked against the system's authorities and those in %1.").arg(path));
-}
-
-void MainWindow::tryReconnect() {
-    if (awaitedPath_.isEmpty() || session_.isOpen()) {
-        stopAwaiting();
-        return;
-    }
-    // The same path, or the node that now has the device's serial number.
-    const QString now = portBox_->locate(awaitedPath_);
-    if (now.isEmpty())
-        return;
-    portBox_->setEditText(now);
-    session_.transcript().setNextOpenAutomatic(true);
-    try {
-        openLink();
-    } catch (const VelkorError&) {
-        session_.transcript().setNextOpenAutomatic(false);
-        return;  // a node just made may not be ready to open yet: the next change or retry tries
-    }
-    const QString serial = portBox_->serialOf(now);
-    statusBar_->showMessage(serial.isEmpty()
-                                ? tr("Reconnected to %1.").arg(now)
-                                //: %1 is the port, %2 the device's USB serial number.
-                                : tr("Reconnected to %1 (serial %2).").arg(now, serial));
 }
 
 void MainWindow::showLinkState(bool connected) {
@@ -752,7 +703,7 @@ void MainWindow::linkLost(const QString& reason) {
             : tr("The connection to %1 was lost. %2").arg(session_.link().path(), reason);
     // Shown in the window, never as a box of its own: a modal box open now stays usable.
     if (reconnectAction_->isChecked()) {
-        awaitDevice(session_.link().path());
+        reconnect_->await(session_.link().path());
         //: Reconnect Automatically is on after a lost connection.
         text += QLatin1Char(' ') + tr("It is opened again when the device comes back.");
     }
@@ -762,7 +713,7 @@ void MainWindow::linkLost(const QString& reason) {
 
 void MainWindow::login(bool askedByDevice) {
     // The prompt coming back in answer to a code (rather than a click on Login) is a refusal.
-    const bool refused = codeJustSent_ && askedByDevice;
+    const bool refused = askedByDevice && deviceLogin_->codeRefused();
     if (!guard_->ensureOpen())
         return;
     const std::optional<QString> code = dialogs_->input(
@@ -771,14 +722,8 @@ void MainWindow::login(bool askedByDevice) {
         QString(), true);
     if (!code || !guard_->singleLine({*code}))
         return;  // Cancel, or a code with a line break, sends nothing
-    // A command still waiting for its answer went out before the code, and the device answers it
-    // with a prompt of its own, which is no refusal of the code; those not sent yet would only
-    // bring more prompts.
-    session_.dropQueued();
-    answersOwed_ = session_.pending();
-    // The code shows as dots in the log.
-    session_.transcript().markLoginAnswer();
-    codeJustSent_ = guard_->send(protocol::commandLine(code->toUtf8()));
+    const QByteArray line = deviceLogin_->codeLine(code->toUtf8());
+    deviceLogin_->codeSent(guard_->send(line));
 }
 
 void MainWindow::sendOperatorCode() {

@@ -10,6 +10,8 @@ class CommandLine;
 class CompareWindow;
 class ConnectionGuard;
 class ControlPanelPage;
+class DeviceLogin;
+class DeviceReconnect;
 class Dialogs;
 class LogActions;
 class LogRecorder;
@@ -18,15 +20,14 @@ class NumbersPage;
 class Page;
 class PortComboBox;
 class ProfileActions;
+class ProfileEditorActions;
 class QAction;
-class QFileSystemWatcher;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
-class QTimer;
 class TrendWindow;
 namespace trend {
 class Samples;
@@ -87,10 +88,6 @@ class MainWindow : public QMainWindow {
     void chooseCaFile();
     // The port box starts with the last port opened, or with the node its device moved to.
     void restorePort();
-    // Reconnect Automatically: a lost link waits for its device to come back and reopens it.
-    void awaitDevice(const QString& path);
-    void tryReconnect();
-    void stopAwaiting();
     // The command bar
     void sendCommandLine();
     void pageChanged(int index);
@@ -121,25 +118,15 @@ class MainWindow : public QMainWindow {
     QLabel* deviceIdentity_ = nullptr;     // the device's name and firmware, in the status bar
     QListWidget* settingsList_ = nullptr;  // the last settings block, an item a field (hidden)
     QAction* reconnectAction_ = nullptr;
-    // While a lost device is awaited: its path, the directories whose changes may bring it back,
-    // and a slow retry for a node that appears before it can be opened.
-    QString awaitedPath_;
-    QFileSystemWatcher* deviceWatcher_ = nullptr;
-    QTimer* reconnectRetry_ = nullptr;
+    // When the device's prompt asks for the code, and whether it refused the last one.
+    DeviceLogin* deviceLogin_ = nullptr;
+    // Reconnect Automatically: a lost link waits for its device to come back and reopens it.
+    DeviceReconnect* reconnect_ = nullptr;
     LogActions* logActions_ = nullptr;
     ProfileActions* profileActions_ = nullptr;
+    ProfileEditorActions* profileEditorActions_ = nullptr;
 
     trend::Samples* trendSamples_ = nullptr;
     TrendWindow* trendWindow_ = nullptr;
     mutable AboutDialog* aboutDialog_ = nullptr;
-
-    // A login code went out and nothing else has been sent since on this connection: a prompt
-    // coming back now means the device refused the code.
-    bool codeJustSent_ = false;
-    // Paced commands sent before the last code and not yet answered; the prompt answering one of
-    // them is not the device's answer to the code.
-    int answersOwed_ = 0;
-    bool staleLoginPrompt_ = false;
-    // The login box asked for by a prompt is queued or open.
-    bool loginBoxDue_ = false;
 };

@@ -2,20 +2,20 @@
 // profile with the device or with another profile, and applying the ticked fields.
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
-#include <algorithm>
 
 #include "app/profileactions.h"
 
 #include "app/comparewindow.h"
+#include "device/applyflow.h"
 #include "device/auditlog.h"
 #include "device/devicesession.h"
+#include "device/profilefile.h"
 #include "device/profilejob.h"
 #include "pages/connectionguard.h"
 #include "pages/controlpanelpage.h"
@@ -25,28 +25,8 @@
 
 namespace {
 
-// The file-type filter of the profile dialogs; the patterns stay as they are.
-QString profileFilter() {
-    return ProfileActions::tr("Profiles (*.json)") + QStringLiteral(";;") +
-           ProfileActions::tr("All files (*)");
-}
-
-QString toolVersion() {
-    return QStringLiteral("velkortools ") + QCoreApplication::applicationVersion();
-}
-
 QString fileName(const QString& path) {
     return QFileInfo(path).fileName();
-}
-
-// The items whose value on the device is not the same in the two reads of it.
-QList<protocol::ProfileItem> changedItems(const protocol::Profile& before,
-                                          const protocol::Profile& now) {
-    QList<protocol::ProfileItem> out;
-    for (const protocol::ProfileItem& item : protocol::profileItems(before, now))
-        if (protocol::itemValue(before, item) != protocol::itemValue(now, item))
-            out.append(item);
-    return out;
 }
 
 }  // namespace
@@ -86,6 +66,7 @@ class ProfileActions::JobScope {
         delete progress_;
         if (refreshing_)
             actions_.controlPanel_->resumeAutoRefresh();
+        emit actions_.jobEnded();
     }
     ProfileJob& job() { return job_; }
 
@@ -95,6 +76,11 @@ class ProfileActions::JobScope {
     QProgressDialog* progress_;
     bool refreshing_ = false;
 };
+
+QString ProfileActions::profileFilter() {
+    // The patterns stay as they are.
+    return tr("Profiles (*.json)") + QStringLiteral(";;") + tr("All files (*)");
+}
 
 template <typename F>
 void ProfileActions::guarded(F&& handler) {
@@ -110,7 +96,8 @@ ProfileActions::ProfileActions(DeviceSession& session, Dialogs& dialogs, Connect
       guard_(guard),
       controlPanel_(controlPanel),
       statusBar_(statusBar),
-      window_(window) {
+      window_(window),
+      flow_(new ApplyFlow(QStringLiteral("window"), this)) {
     auto* save = named(menu->addAction(tr("Save Device Configuration\u2026")), "MenuSaveConfig");
     auto* compare =
         named(menu->addAction(tr("Compare and Apply Profile\u2026")), "MenuCompareProfile");
@@ -142,7 +129,7 @@ std::optional<protocol::DeviceProfile> ProfileActions::readDeviceProfile(const Q
     {
         // The progress box goes before any message is shown.
         JobScope scope(*this, title, over);
-        device = scope.job().readDevice(toolVersion());
+        device = scope.job().readDevice(ApplyFlow::toolVersion());
         why = scope.job().why();
         cancelled = scope.job().cancelled();
         loginAsked = scope.job().loginAsked();
@@ -159,7 +146,7 @@ std::optional<protocol::DeviceProfile> ProfileActions::readDeviceProfile(const Q
 }
 
 void ProfileActions::saveDeviceConfiguration() {
-    if (job_ || !guard_.ensureOpen())
+    if (job_ || !guard_.ensureDevice())
         return;
     const bool secrets = dialogs_.question(
         window_, Dialogs::Icon::Question, tr("Save Device Configuration"),
@@ -176,7 +163,7 @@ void ProfileActions::saveDeviceConfiguration() {
         readDeviceProfile(tr("Save Device Configuration"));
     if (!device)
         return;
-    const protocol::ProfileSave save = protocol::saveProfile(path, device->profile, secrets);
+    const ProfileSave save = saveProfile(path, device->profile, secrets);
     if (!save.ok) {
         //: %1 is the file's path, %2 the reason.
         dialogs_.message(
@@ -209,45 +196,49 @@ CompareWindow* ProfileActions::ensureCompareWindow() {
 }
 
 void ProfileActions::compareWithDevice() {
-    if (job_ || !guard_.ensureOpen())
+    if (job_ || !guard_.ensureDevice())
         return;
     const QString path =
         dialogs_.openFileAs(window_, tr("Compare and Apply Profile"), profileFilter());
     if (path.isEmpty())
         return;
     // The file is checked whole first: a bad one is refused before the device is asked.
-    const protocol::ProfileLoad load = protocol::loadProfile(path);
+    const protocol::ProfileLoad load = loadProfile(path);
     if (!load.profile) {
         dialogs_.message(window_, load.message(path));
         return;
     }
-    const std::optional<protocol::DeviceProfile> device =
-        readDeviceProfile(tr("Compare and Apply Profile"));
+    compareWithDevice(*load.profile, path, tr("Compare and Apply Profile"));
+}
+
+void ProfileActions::compareWithDevice(const protocol::Profile& profile, const QString& path,
+                                       const QString& title) {
+    if (job_ || !guard_.ensureDevice())
+        return;
+    const std::optional<protocol::DeviceProfile> device = readDeviceProfile(title);
     if (!device)
         return;
-    compareDevice_ = device->profile;
-    compareProfile_ = *load.profile;
-    comparePath_ = path;
+    flow_->setProfile(profile, path);
+    flow_->setDevice(device->profile);
     showDeviceComparison();
 }
 
 void ProfileActions::showDeviceComparison() {
     CompareWindow* window = ensureCompareWindow();
+    const protocol::Profile& device = flow_->device();
     const QByteArray version =
-        compareDevice_.settings[size_t(protocol::settingsFieldIndex("VERSION"))].value_or(
-            QByteArray());
+        device.settings[size_t(protocol::settingsFieldIndex("VERSION"))].value_or(QByteArray());
     window->showComparison(
         //: %1 is the serial port, %2 the device's firmware version, %3 the time it was read,
         //: %4 the profile file's path.
         tr("The device on %1 (%2, read %3) against the profile \"%4\".")
             .arg(session_.link().path(), QString::fromUtf8(version),
-                 compareDevice_.readAt.toLocalTime().toString(QStringLiteral("HH:mm:ss")),
-                 comparePath_),
+                 device.readAt.toLocalTime().toString(QStringLiteral("HH:mm:ss")),
+                 flow_->profilePath()),
         //: The heading of the column of the device's values.
         tr("Device"),
         //: The heading of the column of the profile's values; %1 is the file's name.
-        tr("Profile: %1").arg(fileName(comparePath_)),
-        protocol::compareProfiles(compareDevice_, compareProfile_), true);
+        tr("Profile: %1").arg(fileName(flow_->profilePath())), flow_->rows(), true);
     window->show();
     window->raise();
     window->activateWindow();
@@ -262,8 +253,8 @@ void ProfileActions::compareTwoFiles() {
         dialogs_.openFileAs(window_, tr("Compare Two Profiles: the second"), profileFilter());
     if (second.isEmpty())
         return;
-    const protocol::ProfileLoad a = protocol::loadProfile(first);
-    const protocol::ProfileLoad b = protocol::loadProfile(second);
+    const protocol::ProfileLoad a = loadProfile(first);
+    const protocol::ProfileLoad b = loadProfile(second);
     if (!a.profile || !b.profile) {
         dialogs_.message(window_, !a.profile ? a.message(first) : b.message(second));
         return;
@@ -297,24 +288,21 @@ void ProfileActions::applyTicked() {
     for (const protocol::CompareRow& row : rows)
         items.append(row.item);
     // What the profile itself cannot give is refused before the device is asked.
-    if (const QStringList problems =
-            protocol::planApply(compareDevice_, compareProfile_, items).problems;
-        !problems.isEmpty()) {
+    if (const QStringList problems = flow_->plan(rows).problems; !problems.isEmpty()) {
         //: %1 is the list of the fields and why, one a line.
         dialogs_.message(over, tr("These fields cannot be applied:\r\n%1\r\nNothing was sent.")
                                    .arg(problems.join(QStringLiteral("\r\n"))));
         return;
     }
-    if (!guard_.ensureOpen())
+    if (!guard_.ensureDevice())
         return;
     // The device may have been changed since the comparison (the command line, a text message):
     // the commands are made from what it holds now, and a change is shown before anything goes.
     const std::optional<protocol::DeviceProfile> now = readDeviceProfile(tr("Apply Profile"), over);
     if (!now)
         return;
-    const QList<protocol::ProfileItem> changed = changedItems(compareDevice_, now->profile);
-    compareDevice_ = now->profile;
-    if (!changed.isEmpty()) {
+    if (const QList<protocol::ProfileItem> changed = flow_->setDevice(now->profile);
+        !changed.isEmpty()) {
         showDeviceComparison();
         compareWindow_->setTicked(items);
         compareWindow_->showChanged(changed);
@@ -330,7 +318,7 @@ void ProfileActions::applyTicked() {
         return;
     }
     // The device holds what the comparison showed: the plan is the one checked above.
-    const protocol::ApplyPlan plan = protocol::planApply(compareDevice_, compareProfile_, items);
+    const protocol::ApplyPlan plan = flow_->plan(rows);
     if (!dialogs_.question(over, Dialogs::Icon::Question, tr("Apply Profile"),
                            //: %n is the number of commands, %1 the serial port, %2 the number
                            //: of fields.
@@ -339,51 +327,28 @@ void ProfileActions::applyTicked() {
                                .arg(session_.link().path(), QString::number(rows.size())),
                            Dialogs::Default::No))
         return;
-    const protocol::Profile before = compareDevice_;
-    int sent = 0;
-    std::optional<protocol::DeviceProfile> after;
-    QString why;
-    QStringList answered;
+    ApplyFlow::Outcome outcome;
     {
         JobScope scope(*this, tr("Apply Profile"), over);
-        sent = scope.job().sendLines(plan.lines);
-        for (const QByteArray& line : scope.job().answered())
-            answered.append(protocol::shownCommand(line));
-        if (!scope.job().ended())
-            after = scope.job().readDevice(toolVersion());
-        why = scope.job().why();
+        outcome = flow_->apply(scope.job(), rows, plan);
     }
-    if (!after) {
-        audit(before, rows, {}, QStringLiteral("failed"), why, sent);
-        compareWindow_->showStopped(why, sent, int(plan.lines.size()), answered);
+    if (!outcome.readBack) {
+        audit(outcome);
+        compareWindow_->showStopped(outcome.why, outcome.sent, outcome.planned, outcome.answered);
         //: %1 is the number of commands sent, %n the number planned.
-        statusBar_->showMessage(tr("Applying the profile stopped after %1 of %n command(s).",
-                                   nullptr, int(plan.lines.size()))
-                                    .arg(sent));
+        statusBar_->showMessage(
+            tr("Applying the profile stopped after %1 of %n command(s).", nullptr, outcome.planned)
+                .arg(outcome.sent));
         return;
     }
-    // Field by field: only what the read-back shows counts as applied.
-    const QList<protocol::ApplyCheck> checks = protocol::checkApplied(rows, after->profile);
-    compareDevice_ = after->profile;
     showDeviceComparison();
-    compareWindow_->showResults(checks, sent, int(plan.lines.size()));
-    const bool confirmed = std::all_of(checks.cbegin(), checks.cend(),
-                                       [](const protocol::ApplyCheck& c) { return c.confirmed; });
-    audit(before, rows, checks, confirmed ? QStringLiteral("confirmed") : QStringLiteral("differs"),
-          QString(), sent);
+    compareWindow_->showResults(outcome.checks, outcome.sent, outcome.planned);
+    audit(outcome);
 }
 
-void ProfileActions::audit(const protocol::Profile& before, const QList<protocol::CompareRow>& rows,
-                           const QList<protocol::ApplyCheck>& checks, const QString& result,
-                           const QString& error, int sent) {
-    protocol::AuditRecord record =
-        auditlog::newRecord(QStringLiteral("window"), session_.link().path(), before, comparePath_);
-    record.result = result;
-    record.error = error;
-    record.sent = sent;
-    record.fields = protocol::auditFields(rows, checks);
+void ProfileActions::audit(const ApplyFlow::Outcome& outcome) {
     const QString path = auditlog::path();
-    if (const QString why = auditlog::append(path, protocol::auditLine(record)); !why.isEmpty())
+    if (const QString why = flow_->audit(outcome, session_.link().path(), path); !why.isEmpty())
         //: %1 is the audit log's path, %2 the reason. The device was changed all the same.
         dialogs_.message(compareWindow_, tr("The apply could not be added to the audit log %1: "
                                             "%2\r\nThe device keeps what was applied.")

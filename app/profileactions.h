@@ -4,8 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "device/applyflow.h"
 #include "protocol/profile.h"
-#include "protocol/profileapply.h"
 
 class CompareWindow;
 class ConnectionGuard;
@@ -29,11 +29,22 @@ class ProfileActions : public QObject {
                    QWidget* window);
     ~ProfileActions() override;
 
+    // The file-type filter of the profile dialogs.
+    static QString profileFilter();
+
     // The comparison window, made the first time a comparison is shown (nullptr before).
     CompareWindow* compareWindow() const { return compareWindow_; }
     // A read or an apply is running; cancel() ends it.
     bool busy() const { return job_ != nullptr; }
     void cancel();
+    // Reads the device and shows it in the comparison window against `profile`, kept in the file
+    // `path`, with the fields it changes ticked, ready to apply. `title` names the progress box.
+    void compareWithDevice(const protocol::Profile& profile, const QString& path,
+                           const QString& title);
+
+  signals:
+    // A read or an apply on the device has ended (jobs follow each other within one handler).
+    void jobEnded();
 
   private:
     class JobScope;
@@ -47,10 +58,8 @@ class ProfileActions : public QObject {
     // when null).
     std::optional<protocol::DeviceProfile> readDeviceProfile(const QString& title,
                                                              QWidget* over = nullptr);
-    // Adds the apply of `rows` to the audit log; says so when it cannot.
-    void audit(const protocol::Profile& before, const QList<protocol::CompareRow>& rows,
-               const QList<protocol::ApplyCheck>& checks, const QString& result,
-               const QString& error, int sent);
+    // Adds the apply to the audit log; says so when it cannot.
+    void audit(const ApplyFlow::Outcome& outcome);
     CompareWindow* ensureCompareWindow();
     void showDeviceComparison();
     template <typename F>
@@ -64,6 +73,6 @@ class ProfileActions : public QObject {
     QWidget* window_;
     ProfileJob* job_ = nullptr;  // the job running now
     CompareWindow* compareWindow_ = nullptr;
-    protocol::Profile compareDevice_, compareProfile_;
-    QString comparePath_;
+    // The comparison with the device shown, and its apply.
+    ApplyFlow* flow_;
 };

@@ -17,13 +17,15 @@
 #include <iterator>
 #include <optional>
 
+#include "device/applyflow.h"
 #include "device/auditlog.h"
 #include "device/devicesession.h"
+#include "device/fileio.h"
+#include "device/profilefile.h"
 #include "device/profilejob.h"
 #include "link/error.h"
 #include "protocol/audit.h"
 #include "protocol/commandline.h"
-#include "protocol/fileio.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
 
@@ -198,7 +200,7 @@ class Run : public QObject {
             return readConfig(parser_.value(kRead));
         const QString path = parser_.value(parser_.isSet(kCompare) ? kCompare : kApply);
         // The file is checked whole before the device is opened: a bad one sends nothing.
-        const protocol::ProfileLoad load = protocol::loadProfile(path);
+        const protocol::ProfileLoad load = loadProfile(path);
         if (!load.profile) {
             progress(load.message(path));
             return BadFile;
@@ -286,13 +288,18 @@ class Run : public QObject {
                 return std::nullopt;
             }
         }
-        std::optional<protocol::DeviceProfile> device = job_.readDevice(
-            QStringLiteral("velkortools ") + QCoreApplication::applicationVersion());
-        if (device && deviceName_.isNull()) {
-            deviceName_ = protocol::fieldText(device->profile, "NAME");
-            firmware_ = protocol::fieldText(device->profile, "VERSION");
-        }
+        std::optional<protocol::DeviceProfile> device = job_.readDevice(ApplyFlow::toolVersion());
+        if (device)
+            noteDevice(device->profile);
         return device;
+    }
+
+    // The device's name and firmware for the reports, from the first read of it.
+    void noteDevice(const protocol::Profile& device) {
+        if (!deviceName_.isNull())
+            return;
+        deviceName_ = protocol::fieldText(device, "NAME");
+        firmware_ = protocol::fieldText(device, "VERSION");
     }
 
     // The report with the device's name and firmware, once they are known.
@@ -333,7 +340,7 @@ class Run : public QObject {
             progress(tr("wrote the configuration to standard output"));
             return Done;
         }
-        const protocol::ProfileSave save = protocol::saveProfile(path, device->profile, secrets);
+        const ProfileSave save = saveProfile(path, device->profile, secrets);
         if (!save.ok) {
             //: %1 is the file's path, %2 the reason.
             progress(tr("could not save %1: %2").arg(path, save.error));
@@ -425,17 +432,9 @@ class Run : public QObject {
 
     // Appends the apply's entry to the audit log. Done, or AuditFailed when it could not be
     // written (the apply stays as it is).
-    int audit(const protocol::Profile& deviceBefore, const QString& profilePath,
-              const QList<protocol::AuditField>& fields, const QString& result,
-              const QString& error, int sent, QJsonObject& report) {
-        protocol::AuditRecord record =
-            auditlog::newRecord(QStringLiteral("command line"), port_, deviceBefore, profilePath);
-        record.result = result;
-        record.error = error;
-        record.sent = sent;
-        record.fields = fields;
+    int audit(const ApplyFlow& flow, const ApplyFlow::Outcome& outcome, QJsonObject& report) {
         const QString path = parser_.isSet(kAudit) ? parser_.value(kAudit) : auditlog::path();
-        const QString why = auditlog::append(path, protocol::auditLine(record));
+        const QString why = flow.audit(outcome, port_, path);
         if (why.isEmpty()) {
             report.insert(QStringLiteral("audit"), path);
             return Done;
@@ -452,15 +451,14 @@ class Run : public QObject {
         const std::optional<protocol::DeviceProfile> before = readDevice();
         if (!before)
             return deviceFault();
-        const QList<protocol::CompareRow> rows =
-            protocol::compareProfiles(before->profile, profile);
-        QList<protocol::ProfileItem> items;
-        for (const protocol::CompareRow& row : rows)
-            if (row.toApply())
-                items.append(row.item);
-        const protocol::ApplyPlan plan = protocol::planApply(before->profile, profile, items);
+        ApplyFlow flow(QStringLiteral("command line"));
+        flow.setProfile(profile, profilePath);
+        flow.setDevice(before->profile);
+        // Every field the device differs in and a command sets.
+        const QList<protocol::CompareRow> applied = flow.rowsToApply();
+        const protocol::ApplyPlan plan = flow.plan(applied);
         QJsonObject report{{QStringLiteral("port"), port_}};
-        printComparison(rows, report);
+        printComparison(flow.rows(), report);
         QJsonArray problems;
         for (const QString& problem : plan.problems) {
             problems.append(problem);
@@ -494,47 +492,37 @@ class Run : public QObject {
         if (!confirmed(int(plan.lines.size())))
             return Usage;
 
-        // One command at a time, each after the device answered the one before.
-        const int sent = job_.sendLines(plan.lines);
-        report.insert(QStringLiteral("sent"), sent);
-        std::optional<protocol::DeviceProfile> after;
-        if (!job_.ended()) {
+        connect(&flow, &ApplyFlow::readingBack, this, [] {
             //: Progress on the terminal: the device's configuration is read again to confirm.
             progress(tr("reading back"));
-            after = readDevice();
-        }
+        });
+        const ApplyFlow::Outcome outcome = flow.apply(job_, applied, plan);
+        report.insert(QStringLiteral("sent"), outcome.sent);
         // The commands the device answered, as they are shown (secrets masked).
-        QStringList answered;
-        for (const QByteArray& line : job_.answered())
-            answered.append(protocol::shownCommand(line));
+        const QStringList& answered = outcome.answered;
         report.insert(QStringLiteral("answered"), QJsonArray::fromStringList(answered));
-        QList<protocol::CompareRow> applied;
-        for (const protocol::CompareRow& row : rows)
-            if (row.toApply())
-                applied.append(row);
-        if (!after) {
-            const QString why = job_.why();
+        if (!outcome.readBack) {
+            const QString& why = outcome.why;
             report.insert(QStringLiteral("ok"), false);
             report.insert(QStringLiteral("error"), why);
-            audit(before->profile, profilePath, protocol::auditFields(applied, {}),
-                  QStringLiteral("failed"), why, sent, report);
+            audit(flow, outcome, report);
             if (!answered.isEmpty())
                 //: %1 lists the commands the device answered before it stopped, " ; " between.
                 progress(tr("the device answered: %1").arg(answered.join(QStringLiteral(" ; "))));
             //: %1 is why it stopped (a whole sentence), %2 the number of commands sent, %n the
             //: number planned.
-            progress(tr("%1 Sent %2 of %n command(s); nothing is confirmed.", nullptr,
-                        int(plan.lines.size()))
-                         .arg(why)
-                         .arg(sent));
+            progress(
+                tr("%1 Sent %2 of %n command(s); nothing is confirmed.", nullptr, outcome.planned)
+                    .arg(why)
+                    .arg(outcome.sent));
             if (json_)
                 outJson(report);
             else
                 //: %1 is why it stopped, %2 the number of commands sent, %n the number planned.
                 out(tr("stopped: %1\nsent %2 of %n command(s), none confirmed", nullptr,
-                       int(plan.lines.size()))
+                       outcome.planned)
                         .arg(why)
-                        .arg(sent) +
+                        .arg(outcome.sent) +
                     QLatin1Char('\n') +
                     (answered.isEmpty()
                          ? QString()
@@ -542,13 +530,12 @@ class Run : public QObject {
                                QLatin1Char('\n')));
             return DeviceFault;
         }
+        noteDevice(flow.device());
 
-        // Field by field: only what the read-back shows counts as applied.
-        const QList<protocol::ApplyCheck> checks = protocol::checkApplied(applied, after->profile);
         QJsonArray fields;
         QString text;
         int confirmedCount = 0;
-        for (const protocol::ApplyCheck& check : checks) {
+        for (const protocol::ApplyCheck& check : outcome.checks) {
             const protocol::CompareRow& row = check.row;
             confirmedCount += check.confirmed ? 1 : 0;
             fields.append(
@@ -568,13 +555,9 @@ class Run : public QObject {
                                  protocol::shownValue(row.profile, row.secret));
             text += QLatin1Char('\n');
         }
-        const bool allConfirmed = confirmedCount == fields.size() && plan.problems.isEmpty();
         report.insert(QStringLiteral("fields"), fields);
-        report.insert(QStringLiteral("ok"), allConfirmed);
-        const int audited =
-            audit(before->profile, profilePath, protocol::auditFields(applied, checks),
-                  allConfirmed ? QStringLiteral("confirmed") : QStringLiteral("differs"), QString(),
-                  sent, report);
+        report.insert(QStringLiteral("ok"), outcome.confirmed);
+        const int audited = audit(flow, outcome, report);
         if (json_) {
             outJson(report);
         } else {
@@ -583,7 +566,7 @@ class Run : public QObject {
             out(tr("%1 of %n field(s) confirmed", nullptr, int(fields.size())).arg(confirmedCount) +
                 QLatin1Char('\n'));
         }
-        return !allConfirmed ? Different : audited;
+        return !outcome.confirmed ? Different : audited;
     }
 
     const QCommandLineParser& parser_;

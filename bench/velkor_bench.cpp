@@ -947,7 +947,6 @@ int Bench::run() {
         fail("the window was not shown");
     app_.log = &w.log();
     app_.memoViewport = control<LogView>(w, "Memo")->viewport();
-    app_.serial = w.session().link().findChild<SerialReader*>();
     app_.gridViewport = grid_->viewport();
     app_.window = &w;
     QObject::connect(grid_->model(), &QAbstractItemModel::dataChanged,
@@ -972,6 +971,8 @@ int Bench::run() {
     control<QPushButton>(w, "OpenComBtn")->click();
     if (!w.session().link().isOpen())
         fail("the window could not open the pseudo-terminal");
+    // The link of the kind the path names is made by the open.
+    app_.serial = w.session().link().findChild<SerialReader*>();
     device_ = std::make_unique<DeviceThread>(pty_.masterFd(), o_.seed + 1);
     // The control panel, as with automatic refresh: the grid is in view. Entering it asks for
     // settings and readings; the device thread drops the requests.

@@ -11,8 +11,8 @@
 #include <QSysInfo>
 #include <cerrno>
 
+#include "device/fileio.h"
 #include "link/portlist.h"
-#include "protocol/fileio.h"
 
 namespace auditlog {
 

@@ -10,16 +10,16 @@ DeviceSession::DeviceSession(QObject* parent)
     answerTimer_.setTimerType(Qt::PreciseTimer);  // a coarse one may end the wait early
     answerTimer_.setInterval(kDefaultAnswerMs);
     connect(&answerTimer_, &QTimer::timeout, this, [this] { finishCommand({}); });
-    connect(&link_, &SerialLink::dataReady, this, &DeviceSession::onReceived);
-    connect(&link_, &SerialLink::opened, this, [this] {
+    connect(&link_, &Link::dataReady, this, &DeviceSession::onReceived);
+    connect(&link_, &Link::opened, this, [this] {
         const PortEntry* port = findPort(systemPorts(), link_.path());
         state_.linkOpened(link_.path(), port ? port->serial : QString());
         emit linkOpened();
     });
-    connect(&link_, &SerialLink::closed, &state_, &DeviceState::linkClosed);
-    connect(&link_, &SerialLink::written, &state_,
+    connect(&link_, &Link::closed, &state_, &DeviceState::linkClosed);
+    connect(&link_, &Link::written, &state_,
             [this](const QByteArray& data) { state_.written(data); });
-    connect(&link_, &SerialLink::vanished, this, [this](const QString& reason) {
+    connect(&link_, &Link::vanished, this, [this](const QString& reason) {
         state_.linkClosed();
         queue_.clear();
         waiting_ = false;
@@ -47,6 +47,18 @@ void DeviceSession::clearLog() {
     scanned_ = 0;
     linesChecked_ = 0;
     sentAt_ = 0;  // an answer still awaited can only be in what comes next
+}
+
+void DeviceSession::showValues(const protocol::DeviceSettings& settings,
+                               const QList<QByteArray>& numberItems) {
+    state_.showValues(settings, numberItems);
+    protocol::SettingsDecode decode;
+    for (const protocol::SettingsField& field : protocol::kSettingsFields)
+        decode.items.append(settings.*field.member);
+    decode.fieldsSet = protocol::kSettingsFieldCount;
+    decode.gprsParts = protocol::splitGprs(settings.GPRSAPN);
+    emit settingsReceived(state_.snapshot(), decode);
+    emit numbersReceived(numberItems, numberItems.size());
 }
 
 void DeviceSession::send(const QByteArray& line) {

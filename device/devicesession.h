@@ -9,7 +9,7 @@
 #include "device/consolelog.h"
 #include "device/devicestate.h"
 #include "device/transcript.h"
-#include "link/seriallink.h"
+#include "link/anylink.h"
 #include "protocol/frames.h"
 #include "protocol/settings.h"
 
@@ -26,7 +26,8 @@ class DeviceSession : public QObject {
 
     explicit DeviceSession(QObject* parent = nullptr);
 
-    // Opens the serial line at `path`; throws VelkorError with the reason when it cannot.
+    // Opens the link to `path` (a serial port or a network port); throws VelkorError with the
+    // reason when it cannot.
     void open(const QString& path);
     // Closes the link; commands not yet sent are dropped.
     void close();
@@ -44,7 +45,8 @@ class DeviceSession : public QObject {
     // The commands sent and the link's opens and closes, placed in what was received.
     Transcript& transcript() { return transcript_; }
     const Transcript& transcript() const { return transcript_; }
-    SerialLink& link() { return link_; }
+    // The link to the device, of the kind the path given to open() names.
+    Link& link() { return link_; }
     // What the device is known to hold: everything the session decodes goes there first.
     DeviceState& state() { return state_; }
     const DeviceState& state() const { return state_; }
@@ -55,6 +57,11 @@ class DeviceSession : public QObject {
 
     // Empties the log and the transcript; a frame begun before it is forgotten.
     void clearLog();
+
+    // Shows values that come from elsewhere than the link (a profile being edited) as a device's
+    // are shown: they become settings() and go out, whole, as a settings block and a number list
+    // of `numberItems.size()` slots would.
+    void showValues(const protocol::DeviceSettings& settings, const QList<QByteArray>& numberItems);
 
   signals:
     // The link opened, and the state knows its port: a window reads what it shows.
@@ -88,7 +95,7 @@ class DeviceSession : public QObject {
     void finishCommand(const QByteArray& answer);
     void reportErrorLines();
 
-    SerialLink link_;
+    AnyLink link_;
     ConsoleLog log_;
     Transcript transcript_;
     protocol::ReplyScanner scanner_;

@@ -2,78 +2,10 @@
 
 #include <algorithm>
 
+#include "protocol/fields.h"
 #include "protocol/frames.h"
-#include "protocol/textcut.h"
 
 namespace {
-
-// Stand-in for the protocol's own reading of which fields a command line sets.
-struct SettingChange {
-    int field;
-    QByteArray value;
-};
-struct NumberChange {
-    int slot;
-    QByteArray number;
-};
-QList<SettingChange> settingChanges(QByteArrayView line, const protocol::DeviceSettings& current,
-                                    std::optional<NumberChange>* number) {
-    using S = protocol::DeviceSettings;
-    const qsizetype eq = line.indexOf('=');
-    if (eq <= 0)
-        return {};
-    const QByteArray word = line.first(eq).toByteArray();
-    const QByteArray arg = line.sliced(eq + 1).toByteArray();
-    const auto at = [](QByteArray S::*m) { return DeviceState::fieldOf(m); };
-    static const QList<std::pair<const char*, QByteArray S::*>> plain = {
-        {"name", &S::NAME},
-        {"httpurl", &S::HTTPURL},
-        {"httpautosend", &S::HTTPAUTOSEND},
-        {"vinset", &S::VIN_COMPARE},
-        {"vinhis", &S::VINHIS},
-        {"acnumber", &S::ACNUMBER},
-        {"pin", &S::PIN},
-        {"code", &S::CODE},
-        {"gprsapn", &S::GPRSAPN},
-        {"call", &S::CALL_FUNCTION},
-        {"vinmon", &S::VIN_MONITOR},
-        {"confirm", &S::CONFIRM},
-        {"httpver", &S::HTTPVER},
-        {"inp4con", &S::INP4CON},
-        {"adcprint", &S::ACDPRINT}};
-    for (const auto& [keyword, member] : plain)
-        if (word == keyword)
-            return {{at(member), arg}};
-    QList<SettingChange> out;
-    if (word == "upinpd" || word == "downinpd" || word == "monitoron" || word == "monitoroff") {
-        QByteArray map = current.MONITOR_ONOFF.leftJustified(4, '0', true);
-        for (const QByteArray& item : arg.split(',')) {
-            const int input = item.toInt();
-            if (item.size() != 1 || input < 0 || input > 3)
-                return {};
-            if (word.startsWith("monitor"))
-                map[input] = word == "monitoron" ? '1' : '0';
-            else
-                out.append({at(&S::INPD1D_UPDOWN) + input, word == "upinpd" ? "1" : "0"});
-        }
-        if (word.startsWith("monitor"))
-            out.append({at(&S::MONITOR_ONOFF), map});
-        return out;
-    }
-    const QList<QByteArray> parts = arg.split(':');
-    if ((word == "desinpd" || word == "desanalog" || word == "number") && parts.size() >= 2) {
-        const int first = parts[0].toInt(), second = parts.value(1).toInt();
-        const QByteArray text = arg.mid(parts[0].size() + 1 + parts[1].size() + 1);
-        if (word == "number") {
-            *number = NumberChange{first, arg.mid(parts[0].size() + 1)};
-        } else if (word == "desinpd" && first >= 1 && first <= 4 && second >= 0 && second <= 1) {
-            out.append({at(&S::INPD1DES_H) + 2 * (first - 1) + second, text});
-        } else if (word == "desanalog" && first >= 0 && first <= 4 && second >= 0 && second <= 1) {
-            out.append({at(&S::VIN_UP) + 2 * first + second, text});
-        }
-    }
-    return out;
-}
 
 // The text of a command line: the line without its line end.
 QByteArrayView command(QByteArrayView line) {
@@ -210,6 +142,7 @@ void DeviceState::linkClosed() {
 void DeviceState::clear() {
     const QString port = identity_.port, serial = identity_.usbSerial;
     identity_ = Identity{port, serial, {}, {}};
+    deviceRead_ = false;
     snapshot_ = read_ = protocol::DeviceSettings{};
     settingsAt_ = QDateTime();
     changes_.clear();
@@ -255,12 +188,12 @@ void DeviceState::lineWritten(const QByteArray& line) {
         lastNumbersRead_ = seq;
         return;
     }
-    std::optional<NumberChange> number;
-    const QList<SettingChange> changes = settingChanges(text, shownSettings(), &number);
+    const QList<protocol::SettingChange> changes = protocol::settingChanges(text, shownSettings());
+    const std::optional<protocol::NumberChange> number = protocol::numberChange(text);
     if (changes.isEmpty() && !number)
         return;
     FieldMask fields = 0;
-    for (const SettingChange& change : changes) {
+    for (const protocol::SettingChange& change : changes) {
         changes_[change.field] = Change{change.value, seq, Status::Pending, {}};
         fields |= bit(change.field);
     }
@@ -286,11 +219,11 @@ protocol::SettingsDecode DeviceState::takeSettings(QByteArrayView body) {
     if (decode.fieldsSet != protocol::kSettingsFieldCount)
         return decode;  // a block cut short shows nothing: the fields it set stay in the snapshot
     const qint64 before = answeredBefore(settingsReads_);
-    // Another name that no change of the name sent explains: another device on this port.
-    const int nameField = fieldOf(&protocol::DeviceSettings::NAME);
-    const auto nameChange = changes_.find(nameField);
+    // Another name than the device last read had, which no change of the name sent explains:
+    // another device on this port.
+    const auto nameChange = changes_.find(protocol::field::NAME);
     const bool nameSent = nameChange != changes_.end() && nameChange->status == Status::Pending;
-    if (settingsKnown() && snapshot_.NAME != read_.NAME && !nameSent) {
+    if (deviceRead_ && snapshot_.NAME != identity_.name && !nameSent) {
         const protocol::DeviceSettings next = snapshot_;
         clear();
         snapshot_ = next;
@@ -317,10 +250,27 @@ protocol::SettingsDecode DeviceState::takeSettings(QByteArrayView body) {
     const bool identity = identity_.name != read_.NAME || identity_.version != read_.VERSION;
     identity_.name = read_.NAME;
     identity_.version = read_.VERSION;
+    deviceRead_ = true;
     emit settingsChanged(kAllFields);
     if (identity)
         emit identityChanged();
     return decode;
+}
+
+void DeviceState::showValues(const protocol::DeviceSettings& settings,
+                             const QList<QByteArray>& numberItems) {
+    // Shown as read, now; what was sent to the device is not what these values hold.
+    snapshot_ = read_ = settings;
+    settingsAt_ = QDateTime::currentDateTime();
+    settingsFresh_ = true;
+    changes_.clear();
+    numbers_ = numberItems;
+    numbersAt_ = settingsAt_;
+    numbersFresh_ = true;
+    numberChanges_.clear();
+    awaited_.clear();
+    emit settingsChanged(kAllFields);
+    emit numbersChanged();
 }
 
 void DeviceState::takeReadings(const QList<QByteArray>& fields) {

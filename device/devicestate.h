@@ -123,6 +123,10 @@ class DeviceState : public QObject {
     // A settings block's body: decoded onto the snapshot. A whole block becomes the settings
     // read and answers the changes sent before the read it answers.
     protocol::SettingsDecode takeSettings(QByteArrayView body);
+    // Values from elsewhere than the device (a profile being edited, or the device's values shown
+    // again after it): shown as a whole settings block and number list read now are. Who the
+    // device is stays as it was read from it.
+    void showValues(const protocol::DeviceSettings& settings, const QList<QByteArray>& numberItems);
     void takeReadings(const QList<QByteArray>& fields);
     void takeNumbers(const QList<QByteArray>& slotItems);
     // A whole line from the device (without its line end); "OK ..." and "ERROR ..." lines answer
@@ -163,6 +167,7 @@ class DeviceState : public QObject {
     void refuse(const Awaited& command, const QByteArray& answer);
 
     Identity identity_;
+    bool deviceRead_ = false;  // identity_ holds the name of a block read from the device
     bool connected_ = false;
     qint64 connectedAt_ = 0;
     qint64 seq_ = 0;  // lines written so far

@@ -3,7 +3,7 @@
 #include <unistd.h>
 #include <QCoreApplication>
 
-#include "protocol/fileio.h"
+#include "device/fileio.h"
 
 bool LogRecorder::start(const QString& path) {
     stop();

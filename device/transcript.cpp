@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "device/consolelog.h"
-#include "link/seriallink.h"
+#include "link/link.h"
 #include "protocol/frames.h"
 
 namespace {
@@ -16,9 +16,9 @@ const QString kFileClock = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
 }  // namespace
 
-Transcript::Transcript(const ConsoleLog& log, SerialLink& link, QObject* parent)
+Transcript::Transcript(const ConsoleLog& log, Link& link, QObject* parent)
     : QObject(parent), log_(log), link_(link) {
-    connect(&link_, &SerialLink::written, this, [this](const QByteArray& data) {
+    connect(&link_, &Link::written, this, [this](const QByteArray& data) {
         Entry e;
         e.kind = Kind::Sent;
         e.bytes = data;
@@ -27,17 +27,17 @@ Transcript::Transcript(const ConsoleLog& log, SerialLink& link, QObject* parent)
         e.secrets = protocol::sentSecrets(data, loginAnswer);
         add(std::move(e));
     });
-    connect(&link_, &SerialLink::opened, this, [this] {
+    connect(&link_, &Link::opened, this, [this] {
         Entry e;
         e.kind = Kind::Opened;
         e.automatic = std::exchange(automaticOpenDue_, false);
         add(std::move(e));
     });
-    connect(&link_, &SerialLink::closed, this, [this] {
+    connect(&link_, &Link::closed, this, [this] {
         loginAnswerDue_ = false;
         addMarker(Kind::Closed);
     });
-    connect(&link_, &SerialLink::vanished, this, [this](const QString& reason) {
+    connect(&link_, &Link::vanished, this, [this](const QString& reason) {
         loginAnswerDue_ = false;
         Entry e;
         e.kind = Kind::Lost;

@@ -8,7 +8,7 @@
 #include "protocol/secrets.h"
 
 class ConsoleLog;
-class SerialLink;
+class Link;
 
 // What the tool said to the device and what happened to the link, placed in the conversation:
 // each entry knows how much of the received log there was when it happened. The received bytes
@@ -29,7 +29,7 @@ class Transcript : public QObject {
         protocol::SecretSpans secrets;  // Sent: what the view shows as dots
     };
 
-    Transcript(const ConsoleLog& log, SerialLink& link, QObject* parent = nullptr);
+    Transcript(const ConsoleLog& log, Link& link, QObject* parent = nullptr);
 
     qsizetype count() const { return static_cast<qsizetype>(entries_.size()); }
     const Entry& entry(qsizetype i) const { return entries_[i]; }
@@ -70,7 +70,7 @@ class Transcript : public QObject {
     void addMarker(Kind kind);
 
     const ConsoleLog& log_;
-    SerialLink& link_;
+    Link& link_;
     std::deque<Entry> entries_;
     bool loginAnswerDue_ = false;
     bool automaticOpenDue_ = false;

@@ -79,3 +79,29 @@ QString locateDevice(const QList<PortEntry>& ports, const QString& path, const Q
     // pseudo-terminal) is taken as it is.
     return !here && QFileInfo::exists(path) ? path : QString();
 }
+
+void KnownPorts::setRecent(const QStringList& paths) {
+    recent_.clear();
+    for (const QString& path : paths)
+        if (!path.isEmpty() && !recent_.contains(path) && recent_.size() < kRecentPorts)
+            recent_.append(path);
+    // Serial numbers are kept for the recent paths only.
+    for (auto it = serials_.begin(); it != serials_.end();)
+        it = recent_.contains(it.key()) ? std::next(it) : serials_.erase(it);
+}
+
+void KnownPorts::remember(const QString& path) {
+    const QList<PortEntry> present = source_();
+    if (const PortEntry* port = findPort(present, path); port && !port->serial.isEmpty())
+        serials_.insert(path, port->serial);
+    else
+        serials_.remove(path);
+    QStringList paths = recent_;
+    paths.removeAll(path);
+    paths.prepend(path);
+    setRecent(paths);
+}
+
+QString KnownPorts::locate(const QString& path) const {
+    return locateDevice(source_(), path, serialOf(path));
+}

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 // The serial ports present on the machine, as the port box offers them, and finding a device
 // again by its USB serial number when it comes back under another node.
@@ -34,3 +37,38 @@ const PortEntry* findPort(const QList<PortEntry>& ports, const QString& path);
 // while it is still that device (or while nothing is known of the node's device); the node that
 // has the serial number when it moved; empty when it is nowhere to be seen.
 QString locateDevice(const QList<PortEntry>& ports, const QString& path, const QString& serial);
+
+// The paths a device was opened at, the last one first, with the USB serial number each had when
+// it opened; and where such a device is now. The port box offers them, and a lost device is
+// looked for again by them.
+class KnownPorts {
+  public:
+    static constexpr int kRecentPorts = 5;
+    using PortSource = std::function<QList<PortEntry>()>;
+
+    // The ports present come from `source`: the system's serial ports, or a described machine.
+    explicit KnownPorts(PortSource source = systemPorts) : source_(std::move(source)) {}
+
+    void setPortSource(PortSource source) { source_ = std::move(source); }
+    QList<PortEntry> ports() const { return source_(); }
+
+    // The paths opened before, the last one first; at most kRecentPorts kept.
+    void setRecent(const QStringList& paths);
+    const QStringList& recent() const { return recent_; }
+    // A path that opened: first among the recent ones. Its USB serial number is looked up among
+    // the ports present and kept with it.
+    void remember(const QString& path);
+    // The USB serial numbers of the recent paths that had one when they opened.
+    void setSerials(const QMap<QString, QString>& serials) { serials_ = serials; }
+    const QMap<QString, QString>& serials() const { return serials_; }
+    QString serialOf(const QString& path) const { return serials_.value(path); }
+
+    // Where the device last opened as `path` is now (locateDevice, with its remembered serial
+    // number); empty when it is not present.
+    QString locate(const QString& path) const;
+
+  private:
+    PortSource source_;
+    QStringList recent_;
+    QMap<QString, QString> serials_;
+};

@@ -52,8 +52,7 @@ bool untrusted(const QSslError& e) {
 }
 }  // namespace
 
-RemoteLink::RemoteLink(const RemoteAddress& address, const QString& caFile, QObject* parent)
-    : QObject(parent), address_(address), caFile_(caFile) {
+RemoteLink::RemoteLink(QObject* parent) : Link(parent) {
     tick_.setSingleShot(true);
     connect(&tick_, &QTimer::timeout, this, &RemoteLink::tick);
 }
@@ -65,8 +64,28 @@ RemoteLink::~RemoteLink() {
 }
 
 void RemoteLink::open() {
-    if (state_ != State::Closed)
+    if (isOpen())
         return;
+    if (state_ != State::Closed)
+        //: %1 is the server being connected to, HOST:PORT.
+        throw VelkorError(
+            tr("Still connecting to %1; try again once that is over.").arg(address_.hostPort()));
+    //: %1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.
+    const QString cannot = tr("Could not connect to %1").arg(path()) + QLatin1Char('\n');
+    QString why;
+    const std::optional<RemoteAddress> address = parseRemoteAddress(path(), &why);
+    if (!address)
+        throw VelkorError(cannot + why);
+    address_ = *address;
+    try {
+        connectToServer();
+    } catch (const VelkorError& e) {
+        throw VelkorError(cannot + QString::fromStdString(e.what()));
+    }
+    emit opened();
+}
+
+void RemoteLink::connectToServer() {
     failure_.clear();
     sslErrors_.clear();
     decoder_.reset();
@@ -86,19 +105,19 @@ void RemoteLink::open() {
                                  "was found).")
                                   .arg(address_.hostPort()));
         QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        if (!caFile_.isEmpty()) {
-            QFile file(caFile_);
+        if (!caFile().isEmpty()) {
+            QFile file(caFile());
             if (!file.open(QIODevice::ReadOnly))
                 //: %1 is the CA file's path, %2 the reason.
                 throw VelkorError(
-                    tr("TLS: cannot read the CA file %1: %2").arg(caFile_, file.errorString()));
+                    tr("TLS: cannot read the CA file %1: %2").arg(caFile(), file.errorString()));
             const QByteArray bytes = file.readAll();
             QList<QSslCertificate> authorities = QSslCertificate::fromData(bytes, QSsl::Pem);
             if (authorities.isEmpty())
                 authorities = QSslCertificate::fromData(bytes, QSsl::Der);
             if (authorities.isEmpty())
                 //: %1 is the CA file's path.
-                throw VelkorError(tr("TLS: the CA file %1 holds no certificate.").arg(caFile_));
+                throw VelkorError(tr("TLS: the CA file %1 holds no certificate.").arg(caFile()));
             config.addCaCertificates(authorities);
         }
         config.setPeerVerifyMode(QSslSocket::VerifyPeer);
@@ -156,11 +175,14 @@ void RemoteLink::open() {
 }
 
 void RemoteLink::close() {
+    const bool wasOpen = isOpen();
     if (opening_) {
         failure_ = tr("The connection was closed while it was being made.");
         opening_->quit();
     }
     drop();
+    if (wasOpen)
+        emit closed();
 }
 
 void RemoteLink::drop() {
@@ -193,7 +215,7 @@ void RemoteLink::fail(const QString& reason) {
     }
     const qint64 unsent = waiting();
     drop();
-    emit lost(reason, unsent);
+    emit vanished(lostReason(reason, unsent));
 }
 
 void RemoteLink::onConnected() {
@@ -333,15 +355,20 @@ void RemoteLink::sendControl(const QByteArray& bytes) {
     chunks_.append({bytes.size(), 0});
 }
 
-void RemoteLink::write(const QByteArray& data) {
-    if (state_ != State::Open || data.isEmpty())
-        return;
+qint64 RemoteLink::write(const QByteArray& data) {
+    if (!isOpen() || waiting() + data.size() > kQueueLimit)
+        return -1;
+    emit written(data);
+    // A receiver of written() may have closed the link.
+    if (!isOpen() || data.isEmpty())
+        return data.size();
     if (waiting() == 0)
         stall_.moved();
     queue_.append(data);
     pump();
     if (!tick_.isActive() || tick_.remainingTime() > kTickMs)
         tick_.start(kTickMs);
+    return data.size();
 }
 
 void RemoteLink::pump() {
@@ -380,7 +407,7 @@ void RemoteLink::onBytesWritten(qint64 bytes) {
 }
 
 void RemoteLink::checkStall() {
-    switch (stall_.check(waiting(), stallMs_)) {
+    switch (stall_.check(waiting(), kStallMs)) {
         case StallWatch::Change::Stalled:
             emit writeStalled(waiting());
             break;
@@ -413,17 +440,17 @@ void RemoteLink::tick() {
     // to it has been taken, and the request waits as long again as the remote line needs for
     // what was handed over since the server was last heard (it may sit in the server's buffers,
     // ahead of the request).
-    if (address_.comPort && keepAliveMs_ > 0) {
+    if (address_.comPort && keepAliveMs() > 0) {
         if (!outgoingIdle()) {
             if (asked_)
                 askedAt_.start();
-        } else if (!asked_ && lastHeard_.elapsed() >= keepAliveMs_) {
+        } else if (!asked_ && lastHeard_.elapsed() >= keepAliveMs()) {
             // Any answer will do: asking for the flow control setting changes nothing.
             sendControl(telnet::comPort(telnet::SetControl, telnet::kControlRequestFlow));
             asked_ = true;
             askedAt_.start();
         } else if (asked_ && askedAt_.elapsed() >=
-                                 keepAliveMs_ + lineTimeMs(delivered_ - heardAtDelivered_)) {
+                                 keepAliveMs() + lineTimeMs(delivered_ - heardAtDelivered_)) {
             //: %1 is the server, HOST:PORT; %2 a number of seconds.
             fail(tr("%1 did not answer for %2 s.")
                      .arg(address_.hostPort())
@@ -439,7 +466,7 @@ void RemoteLink::scheduleTick() {
         tick_.stop();
         return;
     }
-    const bool keepAlive = address_.comPort && keepAliveMs_ > 0;
+    const bool keepAlive = address_.comPort && keepAliveMs() > 0;
     qint64 next = -1;
     if (waiting() > 0 || (keepAlive && !outgoingIdle())) {
         next = kTickMs;
@@ -447,8 +474,8 @@ void RemoteLink::scheduleTick() {
         // Something heard since only moves the deadline later: the tick then finds nothing due
         // and sets itself again.
         next = asked_
-                   ? keepAliveMs_ + lineTimeMs(delivered_ - heardAtDelivered_) - askedAt_.elapsed()
-                   : keepAliveMs_ - lastHeard_.elapsed();
+                   ? keepAliveMs() + lineTimeMs(delivered_ - heardAtDelivered_) - askedAt_.elapsed()
+                   : keepAliveMs() - lastHeard_.elapsed();
         next = std::max<qint64>(next, 0);
     }
     if (next < 0)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "link/link.h"
 #include "link/remoteaddress.h"
 #include "link/stallwatch.h"
 #include "link/telnetcodec.h"
@@ -20,51 +21,37 @@ class QEventLoop;
 // COM port option (RFC 2217) with which the line is set to 115200 8N1 without flow control;
 // either of them inside TLS, with the server's certificate verified.
 //
-// It keeps the contract of the serial link it serves: received data is announced through the
-// event loop, writing queues without loss and reports a remote end that stops reading, and a
-// connection that goes away is reported once with the host in the reason.
-class RemoteLink : public QObject {
+// It keeps the contract of a link (see Link) as a local serial port does: received data is
+// announced through the event loop, writing queues without loss and reports a remote end that
+// stops reading, and a connection that goes away is a device that went away, reported once with
+// the host in the reason.
+class RemoteLink : public Link {
     Q_OBJECT
   public:
     // The longest open() waits for the connection, TLS and the port's settings together.
     static constexpr int kOpenTimeoutMs = 5000;
-    // Without anything received for this long, a telnet link asks the server for its flow
-    // control setting; an answer that does not come within as long again means a lost link.
-    static constexpr int kDefaultKeepAliveMs = 10000;
 
-    RemoteLink(const RemoteAddress& address, const QString& caFile, QObject* parent = nullptr);
+    explicit RemoteLink(QObject* parent = nullptr);
     ~RemoteLink() override;
 
-    // Connects; throws VelkorError with the reason when it cannot. Serves the event loop
-    // meanwhile, without the user's input (it waits until the open is over).
-    void open();
-    // Closes without a signal; what still waits to be sent is dropped.
-    void close();
-    bool isOpen() const { return state_ == State::Open; }
+    // Connects to the address in path(); throws VelkorError("Could not connect to " + path and
+    // the reason) when it cannot. Serves the event loop meanwhile, without the user's input (it
+    // waits until the open is over); an open asked for meanwhile is refused. Without anything
+    // received for keepAliveMs(), a telnet link asks the server for its flow control setting; an
+    // answer that does not come within as long again means a lost link.
+    void open() override;
+    // Also ends an open in progress; what still waits to be sent is dropped.
+    void close() override;
+    bool isOpen() const override { return state_ == State::Open; }
+    bool isRemote() const override { return true; }
+    qint64 write(const QByteArray& data) override;
+    qint64 waiting() const override { return qint64(queue_.size() - head_) + inFlight_; }
+    qint64 delivered() const override { return delivered_; }
+    QByteArray readAll() override;
 
-    // Takes all of `data` for the remote port (after what still waits). Never refuses: the
-    // caller keeps the queue within its limit.
-    void write(const QByteArray& data);
-    qint64 waiting() const { return qint64(queue_.size() - head_) + inFlight_; }
-    qint64 delivered() const { return delivered_; }
-    QByteArray readAll();
-
-    // 0 turns the keep-alive off.
-    void setKeepAliveMs(int ms) { keepAliveMs_ = ms; }
-    // The time the stall check waits for the other end to take bytes.
-    void setStallMs(int ms) { stallMs_ = ms; }
-    const RemoteAddress& address() const { return address_; }
     // The last line and modem state the server reported (RFC 2217), -1 before any.
     int lineState() const { return lineState_; }
     int modemState() const { return modemState_; }
-
-  signals:
-    void dataReady();
-    // The connection went away; the link is closed and the `unsent` bytes that still waited
-    // were dropped.
-    void lost(const QString& reason, qint64 unsent);
-    void writeStalled(qint64 waiting);
-    void writeResumed();
 
   private:
     enum class State { Closed, Connecting, Negotiating, Open };
@@ -87,13 +74,14 @@ class RemoteLink : public QObject {
     bool outgoingIdle() const;
     // How long the remote serial line takes to carry `bytes`.
     static qint64 lineTimeMs(qint64 bytes);
-    // Ends an open in progress (open() throws `reason`) or an open link (lost()).
+    // Connects to address_, as open() says; throws the reason alone.
+    void connectToServer();
+    // Ends an open in progress (open() throws `reason`) or an open link (vanished()).
     void fail(const QString& reason);
     void drop();
     QString openReason() const;
 
-    RemoteAddress address_;
-    QString caFile_;
+    RemoteAddress address_;  // what path() named at the last open
     State state_ = State::Closed;
     QTcpSocket* socket_ = nullptr;
     QEventLoop* opening_ = nullptr;  // the loop open() waits in
@@ -129,8 +117,6 @@ class RemoteLink : public QObject {
     bool asked_ = false;
     qint64 heardAtDelivered_ = 0;  // delivered_ when something last arrived
     StallWatch stall_;             // the write queue's progress
-    int keepAliveMs_ = kDefaultKeepAliveMs;
-    int stallMs_ = 3000;
     int lineState_ = -1;
     int modemState_ = -1;
 };

@@ -13,7 +13,6 @@
 #include <cerrno>
 
 #include "link/remoteaddress.h"
-#include "link/remotelink.h"
 
 namespace {
 // How often a write queue that does not move is looked at, while bytes wait.
@@ -21,26 +20,9 @@ constexpr int kStallCheckMs = 500;
 // Read errors in a row that find the line readable with nothing to read: the read notifier is
 // spinning on a line whose other end hung up.
 constexpr int kHangupEmptyReads = 3;
-
-QString& defaultCa() {
-    static QString path;
-    return path;
-}
 }  // namespace
 
-void SerialLink::setDefaultCaFile(const QString& path) {
-    defaultCa() = path;
-}
-
-QString SerialLink::defaultCaFile() {
-    return defaultCa();
-}
-
-SerialLink::SerialLink(QObject* parent)
-    : QObject(parent),
-      caFile_(defaultCa()),
-      keepAliveMs_(RemoteLink::kDefaultKeepAliveMs),
-      port_(this) {
+SerialLink::SerialLink(QObject* parent) : Link(parent), port_(this) {
     connect(&port_, &SerialReader::received, this, &SerialLink::onReceived);
     connect(&port_, &SerialReader::errorOccurred, this, &SerialLink::onError);
     connect(&nodeWatch_, &QFileSystemWatcher::directoryChanged, this, &SerialLink::checkNode);
@@ -54,15 +36,15 @@ SerialLink::~SerialLink() {
 }
 
 bool SerialLink::isOpen() const {
-    return remote_ ? remote_->isOpen() : port_.isOpen();
+    return port_.isOpen();
 }
 
 qint64 SerialLink::waiting() const {
-    return remote_ ? remote_->waiting() : queue_.size() - head_;
+    return queue_.size() - head_;
 }
 
 qint64 SerialLink::delivered() const {
-    return remote_ ? remote_->delivered() : delivered_;
+    return delivered_;
 }
 
 QString notSerialReason(const QString& path) {
@@ -117,25 +99,17 @@ QString openFailureReason(const QString& path, QSerialPort::SerialPortError erro
 void SerialLink::open() {
     if (isOpen())
         return;
-    if (remote_)
-        //: %1 is the server being connected to, HOST:PORT.
-        throw VelkorError(tr("Still connecting to %1; try again once that is over.")
-                              .arg(remote_->address().hostPort()));
-    if (isRemoteAddress(path_)) {
-        openRemote();
-        return;
-    }
-    if (const QString reason = notSerialReason(path_); !reason.isEmpty()) {
+    if (const QString reason = notSerialReason(path()); !reason.isEmpty()) {
         //: %1 is the device's path; its second line says why.
-        throw VelkorError(tr("Could not open device %1").arg(path_) + QLatin1Char('\n') + reason);
+        throw VelkorError(tr("Could not open device %1").arg(path()) + QLatin1Char('\n') + reason);
     }
     // The port's lock is named after the path it opens: open the real path, so that the same
     // device reached through a symbolic link takes the same lock and a second user is refused.
-    const QFileInfo info(path_);
-    if (!port_.open(info.exists() ? info.canonicalFilePath() : path_)) {
+    const QFileInfo info(path());
+    if (!port_.open(info.exists() ? info.canonicalFilePath() : path())) {
         //: %1 is the device's path; its second line says why.
-        QString message = tr("Could not open device %1").arg(path_);
-        QString reason = openFailureReason(path_, port_.openError());
+        QString message = tr("Could not open device %1").arg(path());
+        QString reason = openFailureReason(path(), port_.openError());
         if (reason.isEmpty())
             reason = port_.openErrorString();
         if (!reason.isEmpty())
@@ -154,39 +128,6 @@ void SerialLink::open() {
     emit opened();
 }
 
-void SerialLink::openRemote() {
-    //: %1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.
-    const QString cannot = tr("Could not connect to %1").arg(path_) + QLatin1Char('\n');
-    QString why;
-    const std::optional<RemoteAddress> address = parseRemoteAddress(path_, &why);
-    if (!address)
-        throw VelkorError(cannot + why);
-    auto* remote = new RemoteLink(*address, caFile_, this);
-    remote->setKeepAliveMs(keepAliveMs_);
-    remote->setStallMs(kStallMs);
-    // Known while it connects, with the event loop running: isOpen() is false meanwhile, an open
-    // asked for then (by a timer's handler, say) is refused, and a close ends the attempt.
-    remote_ = remote;
-    try {
-        remote->open();
-    } catch (const VelkorError& e) {
-        if (remote_ == remote)
-            remote_ = nullptr;
-        remote->deleteLater();
-        throw VelkorError(cannot + QString::fromStdString(e.what()));
-    }
-    connect(remote, &RemoteLink::dataReady, this, &SerialLink::dataReady);
-    connect(remote, &RemoteLink::writeStalled, this, &SerialLink::writeStalled);
-    connect(remote, &RemoteLink::writeResumed, this, &SerialLink::writeResumed);
-    connect(remote, &RemoteLink::lost, this, [this](const QString& reason, qint64 unsent) {
-        closeQuietly();
-        emit vanished(unsent == 0 ? reason
-                                  : tr("%1 %2 bytes waiting for it were not sent.")
-                                        .arg(reason, QString::number(unsent)));
-    });
-    emit opened();
-}
-
 void SerialLink::close() {
     const bool wasOpen = isOpen();
     closeQuietly();
@@ -195,13 +136,6 @@ void SerialLink::close() {
 }
 
 void SerialLink::closeQuietly() {
-    if (remote_) {
-        // close() may run from the remote link's own signal (a lost connection).
-        remote_->disconnect(this);
-        remote_->close();
-        remote_->deleteLater();
-        remote_ = nullptr;
-    }
     stallCheck_.stop();
     if (const QStringList watched = nodeWatch_.directories(); !watched.isEmpty())
         nodeWatch_.removePaths(watched);
@@ -219,11 +153,6 @@ void SerialLink::closeQuietly() {
 qint64 SerialLink::write(const QByteArray& data) {
     if (!isOpen() || waiting() + data.size() > kQueueLimit)
         return -1;
-    if (remote_) {
-        emit written(data);
-        remote_->write(data);
-        return data.size();
-    }
     const bool idle = waiting() == 0;
     queue_.append(data);
     // Announced before it goes out: writing may find the device gone, and that comes after.
@@ -286,8 +215,6 @@ void SerialLink::checkStall() {
 }
 
 QByteArray SerialLink::readAll() {
-    if (remote_)
-        return remote_->readAll();
     if (!port_.isOpen())
         return {};
     return port_.take();
@@ -319,8 +246,8 @@ void SerialLink::onError(QSerialPort::SerialPortError error) {
 // A removed node changes the directory it was in: the path's own (a link to the device, say)
 // and the real node's. A link re-pointed elsewhere is followed to its new directory.
 void SerialLink::watchNode() {
-    QStringList directories{QFileInfo(path_).absolutePath()};
-    const QString node = QFileInfo(path_).canonicalFilePath();
+    QStringList directories{QFileInfo(path()).absolutePath()};
+    const QString node = QFileInfo(path()).canonicalFilePath();
     if (!node.isEmpty())
         directories.append(QFileInfo(node).absolutePath());
     directories.removeDuplicates();
@@ -335,7 +262,7 @@ void SerialLink::checkNode() {
 }
 
 bool SerialLink::lostIfGone() {
-    if (QFileInfo::exists(path_))
+    if (QFileInfo::exists(path()))
         return false;
     lose(tr("The device is gone."));
     return true;
@@ -365,9 +292,5 @@ void SerialLink::checkStillThere() {
 void SerialLink::lose(const QString& reason) {
     const qint64 unsent = waiting();
     closeQuietly();
-    //: %1 says how the device went away ("The device hung up."), %2 is a number of bytes.
-    emit vanished(
-        unsent == 0
-            ? reason
-            : tr("%1 %2 bytes waiting for it were not sent.").arg(reason, QString::number(unsent)));
+    emit vanished(lostReason(reason, unsent));
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "device/devicesession.h"
+#include "device/profileeditor.h"
 #include "link/error.h"
 #include "protocol/commandline.h"
 #include "protocol/fieldroom.h"
@@ -31,7 +32,16 @@ void ConnectionGuard::readBack() {
         session_.link().write(protocol::commandLine("numread=1"));
 }
 
+bool ConnectionGuard::editingProfile() const {
+    return editor_ && editor_->isOpen();
+}
+
 bool ConnectionGuard::ensureOpen() {
+    // The controls edit the profile: there is nothing to connect for.
+    return editingProfile() || ensureDevice();
+}
+
+bool ConnectionGuard::ensureDevice() {
     while (!session_.isOpen()) {
         if (!dialogs_.question(window_, Dialogs::Icon::Warning, tr("Warning"),
                                tr("Velkor is not connected. Do you want to "
@@ -54,11 +64,31 @@ bool ConnectionGuard::send(const QByteArray& line) {
         dialogs_.message(window_, room.message());
         return false;
     }
+    if (editingProfile()) {
+        const ProfileEditor::Result taken = editor_->take(line);
+        switch (taken.effect) {
+            case ProfileEditor::Effect::Edited:
+            case ProfileEditor::Effect::Shown:
+                return true;
+            case ProfileEditor::Effect::Refused:
+                dialogs_.message(window_, taken.problem);
+                return false;
+            case ProfileEditor::Effect::Readings:
+            case ProfileEditor::Effect::DeviceOnly:
+                if (session_.isOpen())
+                    break;  // for the device, which is there
+                if (taken.effect == ProfileEditor::Effect::DeviceOnly)
+                    dialogs_.message(window_, tr("This command changes nothing a profile holds: "
+                                                 "it can be sent only while connected to a "
+                                                 "device. The profile was not changed."));
+                return false;
+        }
+    }
     emit sending();
     // The link was lost while the handler waited in a box of its own: ask as ensureOpen() does.
     if (!session_.isOpen() && !ensureOpen())
         return false;
-    SerialLink& link = session_.link();
+    Link& link = session_.link();
     if (link.write(line) >= 0) {
         const DeviceState& state = session_.state();
         if ((state.settingsReadDue() || state.numbersReadDue()) && !readBack_->isActive())

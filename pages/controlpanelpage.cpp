@@ -34,29 +34,19 @@ constexpr char kSensor[] = QT_TRANSLATE_NOOP("ControlPanelPage", "Sensor");
 //: Heading of a column of the readings table: the readings.
 constexpr char kValue[] = QT_TRANSLATE_NOOP("ControlPanelPage", "Value");
 
-// The fixed texts; the signal names are the device's own and are shown as they are.
-const char* const kGridTexts[kGridRows][kGridColumns] = {
-    {kSensor, kValue, kSensor, kValue, kSensor, kValue},
-    {"Vin (ADC)", "", "DS1", "", "INP1D", ""},
-    {"PT1000 (ADC)", "", "DS2", "", "INP2D", ""},
-    {"INP1A (ADC)", "", "DS3", "", "INP3D", ""},
-    {"INP2A (ADC)", "", "DS4", "", "INP4D", ""},
-    {"INP3A (ADC)", "", "DS5", "", "--", ""},
-    {"Vin", "", "DS6", "", "OUT0", ""},
-    {"PT100", "", "DS7", "", "OUT1", ""},
-    {"INP1A", "", "DS8", "", "OUT2", ""},
-    {"INP2A", "", "--", "", "OUT3", ""},
-    {"INP3A", "", "--", "", "OUT4", ""},
-    //: Row of the readings table: the temperature of the DHT sensor; keep it short.
-    {QT_TRANSLATE_NOOP("ControlPanelPage", "DTH t"), "", "--", "", "--", ""},
-    //: Row of the readings table: the humidity of the DHT sensor; keep it short.
-    {QT_TRANSLATE_NOOP("ControlPanelPage", "DTH w"), "", "--", "", "--", ""},
-};
-
-// A fixed text as shown: those marked above in the user's language, the others (signal names,
-// empty cells) as they are.
+// The fixed texts: the headings, each reading's name left of its cell, "--" beside no reading.
+// The names are the device's own; the trend window's names in the user's language, where it has
+// them.
 QString gridText(int row, int column) {
-    return QCoreApplication::translate("ControlPanelPage", kGridTexts[row][column]);
+    if (row == 0)
+        return QCoreApplication::translate("ControlPanelPage", column % 2 == 0 ? kSensor : kValue);
+    for (const protocol::ReadingField& f : protocol::kReadingFields) {
+        if (f.cell.row == row && f.cell.column == column + 1)
+            return QCoreApplication::translate("TrendSeries", f.name);
+        if (f.cell.row == row && f.cell.column == column)
+            return QString();
+    }
+    return column % 2 == 0 ? QStringLiteral("--") : QString();
 }
 
 // The readout grid: fixed texts in the first row and column, the readings in the value columns.
@@ -377,7 +367,7 @@ void ControlPanelPage::showReadout() {
         lines.append(QString::fromUtf8(f));
     readingsList_->setPlainText(lines.join(QLatin1Char('\n')));
     for (int p = 0; p < protocol::kReadingsFieldCount; ++p) {
-        const protocol::GridCell cell = protocol::kReadingCells[p];
+        const protocol::GridCell cell = protocol::kReadingFields[p].cell;
         readoutGrid_->item(cell.row, cell.column)
             ->setText(QString::fromUtf8(state().readings()[p]));
     }

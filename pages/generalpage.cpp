@@ -8,8 +8,8 @@
 #include "device/devicesession.h"
 #include "pages/connectionguard.h"
 #include "protocol/commandline.h"
+#include "protocol/contrast.h"
 #include "protocol/settings.h"
-#include "widgets/contrast.h"
 #include "widgets/devicevalue.h"
 #include "widgets/named.h"
 
@@ -143,6 +143,8 @@ void GeneralPage::changeCode() {
         return;
     if (!send(protocol::setCommand("code", code->toUtf8())))
         return;  // the user has been told of the loss
+    if (guard_.editingProfile())
+        return;  // the profile holds it now; no device was asked
     // Whether the device took the code shows only in its answer.
     dialogs_.message(this, tr("The new code was sent to the device.\r\n"
                               "Its answer is shown in the console log."));

@@ -13,7 +13,8 @@ struct FieldRoom {
     qsizetype size = 0;      // bytes of the value as the device stores it
     qsizetype capacity = 0;  // bytes the field holds
     bool ascii = true;       // the value is plain ASCII (a byte a character)
-    bool fits() const { return field < 0 || size <= capacity; }
+    bool inRange = true;     // a field with a range of numbers: the value is one of them
+    bool fits() const { return field < 0 || (size <= capacity && inRange); }
     // What the user is told when the value does not fit, naming the limit; empty when it fits.
     QString message() const;
 };
@@ -21,7 +22,8 @@ struct FieldRoom {
 // The field a command line ("keyword=value\r\n") stores its value in, and the room the value
 // takes there: the value whole ("name=", "code=", "httpurl=", "call=" ...), the text after
 // "INPUT:LEVEL:" of "desinpd=" and "desanalog=", and for "gprsapn=" the three parts with their
-// quotes and commas, the form the device stores. Lines that store no value of theirs in the
+// quotes and commas, the form the device stores. A field with a range of whole numbers (the
+// automatic sending interval) takes only those. Lines that store no value of theirs in the
 // record (reads, switches, "monitoron=", "upinpd=", "number=", the login code) have no field, and
 // neither has text that is not a command line, such as the console's free text (a lone "\r").
 FieldRoom fieldRoom(QByteArrayView line);

@@ -1,7 +1,6 @@
 #include "protocol/profile.h"
 
 #include <QCoreApplication>
-#include <QFileDevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "protocol/fileio.h"
 #include "protocol/frames.h"
 
 namespace protocol {
@@ -280,21 +278,16 @@ QString byteSize(qsizetype n) {
     return QCoreApplication::translate("Profile", "%1 bytes").arg(n);
 }
 
-int settingsFieldIndex(QByteArrayView name) {
-    for (int i = 0; i < kSettingsFieldCount; ++i) {
-        if (name == QByteArrayView(kSettingsFields[i].name))
-            return i;
-    }
-    return -1;
-}
-
 bool isSecretField(int position) {
-    return position == kCodeField || position == kPinField;
+    return position >= 0 && position < kSettingsFieldCount && kSettingsFields[position].secret;
 }
 
 bool hasSecrets(const Profile& profile) {
-    return profile.settings[kCodeField] || profile.settings[kPinField] ||
-           (profile.gprs && profile.gprs->password);
+    for (int i = 0; i < kSettingsFieldCount; ++i) {
+        if (isSecretField(i) && profile.settings[i])
+            return true;
+    }
+    return profile.gprs && profile.gprs->password;
 }
 
 QByteArray gprsStoredForm(const QByteArray& apn, const QByteArray& user,
@@ -494,39 +487,6 @@ ProfileLoad parseProfile(const QByteArray& json) {
     result.errors = reader.errors + validateProfile(profile);
     if (result.errors.isEmpty())
         result.profile = profile;
-    return result;
-}
-
-ProfileLoad loadProfile(const QString& path) {
-    const fileio::Read read = fileio::readRegularFile(path, kProfileSizeLimit);
-    if (!read.bytes) {
-        ProfileLoad result;
-        //: Follows "The profile FILE cannot be used:"; %1 is the system's reason.
-        result.errors.append(
-            QCoreApplication::translate("Profile", "cannot be read: %1.").arg(read.error));
-        return result;
-    }
-    return parseProfile(*read.bytes);
-}
-
-ProfileSave saveProfile(const QString& path, const Profile& profile, bool includeSecrets) {
-    ProfileSave result;
-    fileio::SaveOptions options;
-    // The mode is set on the new file before any byte of it is written.
-    const bool ownerOnly = includeSecrets && hasSecrets(profile);
-    if (ownerOnly)
-        options.permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const fileio::Save save =
-        fileio::saveFile(path, profileToJson(profile, includeSecrets), options);
-    if (save.step == fileio::Step::Permissions)
-        //: %1 is the system's reason.
-        result.error = QCoreApplication::translate(
-                           "Profile", "cannot make the file readable by its owner only: %1")
-                           .arg(save.reason);
-    else
-        result.error = save.reason;
-    result.ok = save.ok();
-    result.ownerOnly = result.ok && ownerOnly;
     return result;
 }
 

@@ -34,9 +34,9 @@ inline constexpr qint64 kProfileSizeLimit = 16 * 1024 * 1024;
 inline constexpr int kMaxNumberSlots = 99;
 
 // Positions of the fields that get special treatment.
-inline constexpr int kCodeField = 1;
-inline constexpr int kPinField = 2;
-inline constexpr int kGprsField = 19;
+inline constexpr int kCodeField = field::CODE;
+inline constexpr int kPinField = field::PIN;
+inline constexpr int kGprsField = field::GPRSAPN;
 
 // The stored GPRS setting, split into its parts.
 struct GprsSetting {
@@ -64,10 +64,7 @@ struct Profile {
 // A size for the user: "1 byte", "32 bytes".
 QString byteSize(qsizetype n);
 
-// The record position of a settings field, or -1.
-int settingsFieldIndex(QByteArrayView name);
-
-// CODE and PIN.
+// The fields whose value is a secret: the code and the PIN.
 bool isSecretField(int position);
 
 // True when the profile holds the code, the PIN or the GPRS password.
@@ -111,15 +108,5 @@ struct ProfileLoad {
 };
 
 ProfileLoad parseProfile(const QByteArray& json);
-ProfileLoad loadProfile(const QString& path);
-
-struct ProfileSave {
-    bool ok = false;
-    bool ownerOnly = false;  // the file holds secrets and was made readable by its owner only
-    QString error;           // why it could not be written; the old file, if any, is untouched
-};
-
-// Writes the whole file or nothing. A file holding secrets gets mode 0600.
-ProfileSave saveProfile(const QString& path, const Profile& profile, bool includeSecrets);
 
 }  // namespace protocol

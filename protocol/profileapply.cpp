@@ -11,28 +11,6 @@ namespace protocol {
 
 namespace {
 
-FieldApply readOnly(const char* field) {
-    return {field, ApplyKind::ReadOnly};
-}
-FieldApply set(const char* field, const char* word) {
-    return {field, ApplyKind::Set, word};
-}
-FieldApply flag(const char* field, std::array<const char*, 4> buttons) {
-    return {field, ApplyKind::Flag, nullptr, 0, 0, buttons};
-}
-FieldApply upDown(const char* field, int input) {
-    return {field, ApplyKind::UpDown, nullptr, input};
-}
-FieldApply desinpd(const char* field, int input, int level) {
-    return {field, ApplyKind::Desinpd, nullptr, input, level};
-}
-FieldApply desanalog(const char* field, int source, int condition) {
-    return {field, ApplyKind::Desanalog, nullptr, source, condition};
-}
-
-// The first of the four input-level fields.
-constexpr int kFirstUpDownField = 12;
-
 QByteArray fixedLine(const char* button) {
     const FixedCommand* c = findFixedCommand(button);
     return c ? QByteArray(c->line) : QByteArray();
@@ -123,7 +101,7 @@ struct Target {
 };
 
 std::optional<QList<QByteArray>> settingLines(int position, const Target& target, QString* why) {
-    const FieldApply& f = kFieldApply[position];
+    const SettingsField& f = kSettingsFields[position];
     const std::optional<QByteArray>& value = target.profile.settings[position];
     if (!value) {
         //: Why a field cannot be applied; follows "FIELD: ".
@@ -161,7 +139,7 @@ std::optional<QList<QByteArray>> settingLines(int position, const Target& target
             return std::nullopt;
         case ApplyKind::MonitorMap:
             if (const std::optional<QList<bool>> states = bits(*value, 4))
-                return checkedPairCommands(*states, "monitoron", "monitoroff");
+                return checkedPairCommands(*states, f.word, f.offWord);
             //: %1 is the value in quotes.
             *why = QCoreApplication::translate("ProfileApply",
                                                "%1 is not one 0 or 1 for each of the four inputs")
@@ -171,7 +149,7 @@ std::optional<QList<QByteArray>> settingLines(int position, const Target& target
             QByteArray levels;
             for (int i = 0; i < 4; ++i) {
                 const std::optional<QByteArray>& level =
-                    target.profile.settings[kFirstUpDownField + i];
+                    target.profile.settings[field::INPD1D_UPDOWN + i];
                 if (!level) {
                     //: INP%1D is the name of a logic input (INP1D to INP4D).
                     *why = QCoreApplication::translate(
@@ -182,7 +160,7 @@ std::optional<QList<QByteArray>> settingLines(int position, const Target& target
                 levels += *level;
             }
             if (const std::optional<QList<bool>> states = bits(levels, 4))
-                return checkedPairCommands(*states, "upinpd", "downinpd");
+                return checkedPairCommands(*states, f.word, f.offWord);
             *why = QCoreApplication::translate(
                 "ProfileApply",
                 "the levels of the four inputs, sent together, are not each 0 or 1");
@@ -239,58 +217,14 @@ std::optional<QList<QByteArray>> itemLines(const ProfileItem& item, const Target
 }
 
 bool isReadOnly(const ProfileItem& item) {
-    return item.kind == ProfileItem::Setting && kFieldApply[item.index].kind == ApplyKind::ReadOnly;
+    return item.kind == ProfileItem::Setting &&
+           kSettingsFields[item.index].kind == ApplyKind::ReadOnly;
 }
 
 }  // namespace
 
-const std::array<FieldApply, kSettingsFieldCount> kFieldApply = {{
-    readOnly("VERSION"),
-    set("CODE", "code"),
-    set("PIN", "pin"),
-    readOnly("TIME"),
-    readOnly("REMOUNTS"),
-    set("ACNUMBER", "acnumber"),
-    set("NAME", "name"),
-    {"CALL_FUNCTION", ApplyKind::Call},
-    {"MONITOR_ONOFF", ApplyKind::MonitorMap},
-    flag("CONFIRM", {"confirmoff", "BtConfirm"}),
-    flag("ACDPRINT", {"adcprint0", "adcprint1", "adcprint2", "adcprint3"}),
-    flag("INP4CON", {"inp4conReset", "BtINP4CON"}),
-    upDown("INPD1D_UPDOWN", 0),
-    upDown("INPD2D_UPDOWN", 1),
-    upDown("INPD3D_UPDOWN", 2),
-    upDown("INPD4D_UPDOWN", 3),
-    flag("VIN_MONITOR", {"vinmonoff", "vinmonon"}),
-    set("VIN_COMPARE", "vinset"),
-    set("VINHIS", "vinhis"),
-    {"GPRSAPN", ApplyKind::Gprs},
-    set("HTTPAUTOSEND", "httpautosend"),
-    flag("HTTPVER", {"httpver10", "httpver11"}),
-    readOnly("DEBUGMODEM"),
-    desinpd("INPD1DES_H", 1, 0),
-    desinpd("INPD1DES_L", 1, 1),
-    desinpd("INPD2DES_H", 2, 0),
-    desinpd("INPD2DES_L", 2, 1),
-    desinpd("INPD3DES_H", 3, 0),
-    desinpd("INPD3DES_L", 3, 1),
-    desinpd("INPD4DES_H", 4, 0),
-    desinpd("INPD4DES_L", 4, 1),
-    desanalog("VIN_UP", 0, 0),
-    desanalog("VIN_DOWN", 0, 1),
-    desanalog("PT100DES_UP", 1, 0),
-    desanalog("PT100DES_DOWN", 1, 1),
-    desanalog("INP1ADES_UP", 2, 0),
-    desanalog("INP1ADES_DOWN", 2, 1),
-    desanalog("INP2ADES_UP", 3, 0),
-    desanalog("INP2ADES_DOWN", 3, 1),
-    desanalog("INP3ADES_UP", 4, 0),
-    desanalog("INP3ADES_DOWN", 4, 1),
-    set("HTTPURL", "httpurl"),
-}};
-
 QString commandSummary(int position) {
-    const FieldApply& f = kFieldApply[position];
+    const SettingsField& f = kSettingsFields[position];
     switch (f.kind) {
         case ApplyKind::ReadOnly:
             //: A field that no command of the tool sets.
@@ -306,17 +240,14 @@ QString commandSummary(int position) {
             return lines.join(QStringLiteral(" / "));
         }
         case ApplyKind::Call:
-            return QStringLiteral("call=");
-        case ApplyKind::MonitorMap:
-            return QStringLiteral("monitoron= + monitoroff=");
-        case ApplyKind::UpDown:
-            return QStringLiteral("upinpd= + downinpd=");
         case ApplyKind::Gprs:
-            return QStringLiteral("gprsapn=");
+            return QLatin1String(f.word) + QLatin1Char('=');
+        case ApplyKind::MonitorMap:
+        case ApplyKind::UpDown:
+            return QStringLiteral("%1= + %2=").arg(QLatin1String(f.word), QLatin1String(f.offWord));
         case ApplyKind::Desinpd:
-            return QStringLiteral("desinpd=%1:%2:").arg(f.index).arg(f.level);
         case ApplyKind::Desanalog:
-            return QStringLiteral("desanalog=%1:%2:").arg(f.index).arg(f.level);
+            return QStringLiteral("%1=%2:%3:").arg(QLatin1String(f.word)).arg(f.index).arg(f.level);
     }
     return QString();
 }
@@ -486,7 +417,8 @@ QString shownCommand(const QByteArray& line) {
     auto shown = [](const QByteArray& bytes) {
         return escapedControls(QString::fromUtf8(bytes), false);
     };
-    if (eq > 0 && (word == kFieldApply[kCodeField].word || word == kFieldApply[kPinField].word))
+    if (eq > 0 &&
+        (word == kSettingsFields[kCodeField].word || word == kSettingsFields[kPinField].word))
         return shown(command.left(eq + 1)) + secretText();
     if (eq > 0 && word == "gprsapn") {
         const QList<QByteArray> parts = splitGprs(command.mid(eq + 1));

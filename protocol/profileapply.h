@@ -13,30 +13,6 @@
 // Every line is composed by the same functions the configuration pages use.
 namespace protocol {
 
-enum class ApplyKind {
-    ReadOnly,    // no command of the tool sets it
-    Set,         // word + "=" + value
-    Flag,        // the fixed command of buttons[value] (value a single digit)
-    Call,        // "call=" as the incoming-call response composes it
-    MonitorMap,  // one "0"/"1" per logic input -> monitoron= / monitoroff=
-    UpDown,      // one of four fields, "0"/"1" -> upinpd= / downinpd= for all four inputs
-    Gprs,        // gprsapn= with APN, user name and password
-    Desinpd,     // desinpd=input:level:text
-    Desanalog,   // desanalog=source:condition:text
-};
-
-struct FieldApply {
-    const char* field;
-    ApplyKind kind;
-    const char* word = nullptr;  // Set: the keyword
-    int index = 0;               // UpDown: input from 0; Desinpd: input from 1; Desanalog: source
-    int level = 0;               // Desinpd: 0 high, 1 low; Desanalog: 0 rises, 1 falls
-    std::array<const char*, 4> buttons{};  // Flag: fixed-command buttons by value
-};
-
-// In record order, one entry per settings field.
-extern const std::array<FieldApply, kSettingsFieldCount> kFieldApply;
-
 // The command of a field in words, for tables and reports: "name=", "confirm=0 / confirm=1",
 // "read only".
 QString commandSummary(int position);

@@ -2,20 +2,94 @@
 
 #include <QByteArrayView>
 #include <array>
+#include <cstddef>
 
+// The readings block ("inpread"), described once: every field in block order, with its name as
+// the readout grid labels it, its cell in the grid, and what it measures.
 namespace protocol {
 
-// Where each field of the readings block is shown in the readout grid.
+// Where a field of the readings block is shown in the readout grid.
 struct GridCell {
     int column;
     int row;
+};
+
+// What a reading measures: a raw converter value, a voltage, a temperature, a humidity, or the
+// state of a logic input or an output (0 or 1).
+enum class ReadingKind { Raw, Volt, Celsius, Percent, State };
+
+struct ReadingField {
+    // As the readout grid labels it, in English (the device's names; translated in the context
+    // "TrendSeries" where the trend window draws it).
+    const char* name;
+    GridCell cell;  // the label stands in the column to its left
+    ReadingKind kind;
 };
 
 inline constexpr int kReadingsFieldCount = 29;
 inline constexpr int kFirstOutputField = 24;
 inline constexpr int kOutputCount = 5;
 
-extern const std::array<GridCell, kReadingsFieldCount> kReadingCells;
+// The fields in block order.
+inline constexpr std::array<ReadingField, kReadingsFieldCount> kReadingFields = {{
+    // Raw converter values, then converted values and the DHT sensor
+    {"Vin (ADC)", {1, 1}, ReadingKind::Raw},
+    {"PT1000 (ADC)", {1, 2}, ReadingKind::Raw},
+    {"INP1A (ADC)", {1, 3}, ReadingKind::Raw},
+    {"INP2A (ADC)", {1, 4}, ReadingKind::Raw},
+    {"INP3A (ADC)", {1, 5}, ReadingKind::Raw},
+    //: Names of the readings, as the readout grid of the Control Panel page labels them.
+    {QT_TRANSLATE_NOOP("TrendSeries", "Vin"), {1, 6}, ReadingKind::Volt},
+    {QT_TRANSLATE_NOOP("TrendSeries", "PT100"), {1, 7}, ReadingKind::Celsius},
+    {QT_TRANSLATE_NOOP("TrendSeries", "INP1A"), {1, 8}, ReadingKind::Volt},
+    {QT_TRANSLATE_NOOP("TrendSeries", "INP2A"), {1, 9}, ReadingKind::Volt},
+    {QT_TRANSLATE_NOOP("TrendSeries", "INP3A"), {1, 10}, ReadingKind::Volt},
+    //: The temperature of the DHT sensor.
+    {QT_TRANSLATE_NOOP("TrendSeries", "DTH t"), {1, 11}, ReadingKind::Celsius},
+    //: The humidity of the DHT sensor.
+    {QT_TRANSLATE_NOOP("TrendSeries", "DTH w"), {1, 12}, ReadingKind::Percent},
+    // DS18B20 sensors 1 to 8
+    {QT_TRANSLATE_NOOP("TrendSeries", "DS1"), {3, 1}, ReadingKind::Celsius},
+    {QT_TRANSLATE_NOOP("TrendSeries", "DS2"), {3, 2}, ReadingKind::Celsius},
+    {QT_TRANSLATE_NOOP("TrendSeries", "DS3"), {3, 3}, ReadingKind::Celsius},
+    {QT_TRANSLATE_NOOP("TrendSeries", "DS4"), {3, 4}, ReadingKind::Celsius},
+    {QT_TRANSLATE_NOOP("TrendSeries", "DS5"), {3, 5}, ReadingKind::Celsius},
+    {QT_TRANSLATE_NOOP("TrendSeries", "DS6"), {3, 6}, ReadingKind::Celsius},
+    {QT_TRANSLATE_NOOP("TrendSeries", "DS7"), {3, 7}, ReadingKind::Celsius},
+    {QT_TRANSLATE_NOOP("TrendSeries", "DS8"), {3, 8}, ReadingKind::Celsius},
+    // Logic inputs INP1D to INP4D, then outputs OUT0 to OUT4 (row 5 is a "--" spacer)
+    {QT_TRANSLATE_NOOP("TrendSeries", "INP1D"), {5, 1}, ReadingKind::State},
+    {QT_TRANSLATE_NOOP("TrendSeries", "INP2D"), {5, 2}, ReadingKind::State},
+    {QT_TRANSLATE_NOOP("TrendSeries", "INP3D"), {5, 3}, ReadingKind::State},
+    {QT_TRANSLATE_NOOP("TrendSeries", "INP4D"), {5, 4}, ReadingKind::State},
+    {QT_TRANSLATE_NOOP("TrendSeries", "OUT0"), {5, 6}, ReadingKind::State},
+    {QT_TRANSLATE_NOOP("TrendSeries", "OUT1"), {5, 7}, ReadingKind::State},
+    {QT_TRANSLATE_NOOP("TrendSeries", "OUT2"), {5, 8}, ReadingKind::State},
+    {QT_TRANSLATE_NOOP("TrendSeries", "OUT3"), {5, 9}, ReadingKind::State},
+    {QT_TRANSLATE_NOOP("TrendSeries", "OUT4"), {5, 10}, ReadingKind::State},
+}};
+
+// Every row is whole, and the outputs stand where the block has them.
+constexpr bool readingRowsWhole() {
+    for (const ReadingField& f : kReadingFields) {
+        if (!f.name || f.cell.column <= 0 || f.cell.row <= 0)
+            return false;
+    }
+    for (int i = 0; i < kOutputCount; ++i) {
+        if (kReadingFields[size_t(kFirstOutputField + i)].kind != ReadingKind::State)
+            return false;
+    }
+    return kFirstOutputField + kOutputCount == kReadingsFieldCount;
+}
+static_assert(readingRowsWhole(), "every field of the readings block has one whole row");
+
+// How many fields of the readings block are of `kind`.
+constexpr std::size_t readingsOf(ReadingKind kind) {
+    std::size_t n = 0;
+    for (const ReadingField& f : kReadingFields)
+        n += f.kind == kind ? 1 : 0;
+    return n;
+}
 
 // An output reported exactly as "1" is on; anything else is off.
 bool outputIsOn(QByteArrayView state);

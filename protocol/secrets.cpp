@@ -55,6 +55,19 @@ SecretSpans gprsSecrets(QByteArrayView value) {
     return spans;
 }
 
+namespace {
+
+// The keyword of a command that carries a secret whole: "code", "pin".
+bool isSecretWord(QByteArrayView word) {
+    for (const SettingsField& f : kSettingsFields) {
+        if (f.secret && f.word && word == QByteArrayView(f.word))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 SecretSpans sentSecrets(QByteArrayView line, bool loginAnswer) {
     SecretSpans spans;
     const qsizetype end = textEnd(line);
@@ -67,9 +80,9 @@ SecretSpans sentSecrets(QByteArrayView line, bool loginAnswer) {
     if (eq <= 0)
         return spans;
     const QByteArrayView word = text.first(eq);
-    if (word == kFieldApply[kCodeField].word || word == kFieldApply[kPinField].word)
+    if (isSecretWord(word))
         add(&spans, eq + 1, end);
-    else if (word == "gprsapn")
+    else if (word == QByteArrayView(kSettingsFields[field::GPRSAPN].word))
         shift(&spans, gprsSecrets(text.sliced(eq + 1)), eq + 1);
     return spans;
 }
@@ -83,13 +96,13 @@ SecretSpans receivedSecrets(QByteArrayView line) {
         return spans;
     // Walk the fields after the "*": field p lies between separator p and separator p + 1.
     qsizetype fieldStart = star + 1;
-    for (int p = 0; p <= kGprsField && fieldStart <= upToEnd.size(); ++p) {
+    for (int p = 0; p < kSettingsFieldCount && fieldStart <= upToEnd.size(); ++p) {
         qsizetype fieldEnd = upToEnd.indexOf(kFieldSeparator, fieldStart);
         if (fieldEnd < 0)
             fieldEnd = upToEnd.size();
-        if (p == kCodeField || p == kPinField)
+        if (kSettingsFields[p].secret)
             add(&spans, fieldStart, fieldEnd);
-        else if (p == kGprsField)
+        else if (p == field::GPRSAPN)
             shift(&spans, gprsSecrets(upToEnd.sliced(fieldStart, fieldEnd - fieldStart)),
                   fieldStart);
         fieldStart = fieldEnd + 1;

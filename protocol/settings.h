@@ -6,29 +6,9 @@
 #include <QString>
 #include <array>
 
+#include "protocol/fields.h"
+
 namespace protocol {
-
-// The device's settings as its last settings block reported them. Each field keeps at most its
-// capacity in bytes (never a partial UTF-8 character). Empty until the first block arrives.
-struct DeviceSettings {
-    QByteArray VERSION, CODE, PIN, TIME, REMOUNTS, ACNUMBER, NAME, CALL_FUNCTION, MONITOR_ONOFF,
-        CONFIRM, ACDPRINT, INP4CON, INPD1D_UPDOWN, INPD2D_UPDOWN, INPD3D_UPDOWN, INPD4D_UPDOWN,
-        VIN_MONITOR, VIN_COMPARE, VINHIS, GPRSAPN, HTTPAUTOSEND, HTTPVER, DEBUGMODEM, INPD1DES_H,
-        INPD1DES_L, INPD2DES_H, INPD2DES_L, INPD3DES_H, INPD3DES_L, INPD4DES_H, INPD4DES_L, VIN_UP,
-        VIN_DOWN, PT100DES_UP, PT100DES_DOWN, INP1ADES_UP, INP1ADES_DOWN, INP2ADES_UP,
-        INP2ADES_DOWN, INP3ADES_UP, INP3ADES_DOWN, HTTPURL;
-};
-
-struct SettingsField {
-    const char* name;
-    int capacity;
-    QByteArray DeviceSettings::*member;
-};
-
-inline constexpr int kSettingsFieldCount = 42;
-
-// The fields in record order, which is also their order in the settings block.
-extern const std::array<SettingsField, kSettingsFieldCount> kSettingsFields;
 
 // What decoding one settings block did.
 struct SettingsDecode {

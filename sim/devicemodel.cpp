@@ -120,14 +120,22 @@ QByteArray indexListOf(const QList<int>& indices) {
     return parts.join(',');
 }
 
+// The field of the record that `keyword`= sets with its value as it is, or -1.
+int plainSetting(const QByteArray& keyword) {
+    for (int i = 0; i < protocol::kSettingsFieldCount; ++i) {
+        const protocol::SettingsField& f = protocol::kSettingsFields[i];
+        if (f.kind == protocol::ApplyKind::Set && keyword == f.word) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 int clamp(int value, int low, int high) {
     return std::min(std::max(value, low), high);
 }
 
 }  // namespace
-
-static_assert(protocol::kSettingsFieldCount == SettingFieldCount,
-              "the simulator keeps the fields of the device's settings record");
 
 std::array<int, SettingFieldCount> recordCapacities() {
     std::array<int, SettingFieldCount> capacities{};
@@ -591,6 +599,8 @@ bool DeviceModel::handleQuery(const QByteArray& keyword, qint64 nowMs, Answers* 
         out->append(line(dsText()));
     } else if (keyword == "signal") {
         value(QByteArray::number(signal_) + "/31");
+    } else if (const int field = plainSetting(keyword); field >= 0) {
+        value(settings_[field]);
     } else {
         return false;
     }
@@ -793,6 +803,10 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
             return {error(keyword, "expected an operator code of digits, * and #")};
         }
         return {line("+CUSD: 0,\"Balance 25.00 EUR, valid until 31.12.2030\",15")};
+    }
+    // Any other setting of the record that a "word=value" command sets: kept as sent.
+    if (const int field = plainSetting(keyword); field >= 0) {
+        return store(field);
     }
     return {line("ERROR unknown command")};
 }

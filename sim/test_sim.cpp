@@ -20,6 +20,8 @@
 #include "devicemodel.h"
 #include "linesplitter.h"
 #include "outputshaper.h"
+#include "protocol/compose.h"
+#include "protocol/profileapply.h"
 
 using namespace velkorsim;
 
@@ -249,6 +251,7 @@ class TestSim : public QObject {
     void blockFraming();
     void setCommandShowsInNextBlock_data();
     void setCommandShowsInNextBlock();
+    void everyFieldOfTheTableIsKept();
     void fieldsKeepTheRecordsCapacity_data();
     void fieldsKeepTheRecordsCapacity();
     void refusedCommandChangesNothing_data();
@@ -354,7 +357,7 @@ void TestSim::blockFraming_data() {
     QTest::addColumn<int>("slotCount");
     QTest::addColumn<int>("fieldCount");
 
-    QTest::newRow("settings") << QByteArray("setread") << 5 << 42;
+    QTest::newRow("settings") << QByteArray("setread") << 5 << protocol::kSettingsFieldCount;
     QTest::newRow("readings") << QByteArray("inpread") << 5 << 29;
     QTest::newRow("numbers, 5 slots") << QByteArray("numread=1") << 5 << 5;
     QTest::newRow("numbers, 8 slots") << QByteArray("numread=1") << 8 << 8;
@@ -472,6 +475,65 @@ void TestSim::setCommandShowsInNextBlock() {
 
 // A value longer than its field is stored cut, as the device's record keeps it, and the settings
 // block reports the cut value. The cut never leaves part of a UTF-8 character.
+// Every field a command of the tool sets, composed as the tool composes it, is taken and shows in
+// the next settings block as the field table says the device then holds it.
+void TestSim::everyFieldOfTheTableIsKept() {
+    using namespace protocol;
+    DeviceModel model(DeviceConfig{});
+    Profile device;
+    DeviceSettings now;
+    const QByteArrayList before = blockFields(model, "setread");
+    QCOMPARE(before.size(), kSettingsFieldCount);
+    for (int i = 0; i < kSettingsFieldCount; ++i) {
+        device.settings[i] = before[i];
+        now.*kSettingsFields[i].member = before[i];
+    }
+    // Values the device takes for the fields that it checks.
+    const QMap<int, QByteArray> checked = {
+        {field::CODE, "4321"},
+        {field::PIN, "8765"},
+        {field::ACNUMBER, "2"},
+        {field::VIN_COMPARE, "12.5"},
+        {field::VINHIS, "0.7"},
+        {field::HTTPAUTOSEND, "60"},
+        {field::CALL_FUNCTION, "on=1,3"},
+        {field::MONITOR_ONOFF, "1010"},
+    };
+    for (int i = 0; i < kSettingsFieldCount; ++i) {
+        const SettingsField& f = kSettingsFields[i];
+        if (f.kind == ApplyKind::ReadOnly || f.kind == ApplyKind::Gprs) {
+            continue;
+        }
+        QByteArray value = checked.value(i, QByteArray("v") + f.name);
+        if (f.kind == ApplyKind::Flag || f.kind == ApplyKind::UpDown) {
+            value = before[i] == "1" ? "0" : "1";
+        }
+        value.truncate(f.capacity);
+        Profile profile;
+        profile.settings[i] = value;
+        const ApplyPlan plan = planApply(device, profile, {{ProfileItem::Setting, i}});
+        QVERIFY2(!plan.lines.isEmpty(), f.name);
+        for (const QByteArray& line : plan.lines) {
+            const QByteArrayList answers = model.receive(line, 0);
+            QVERIFY2(answers.value(0).startsWith("OK"),
+                     (f.name + (": " + answers.value(0))).constData());
+            for (const SettingChange& c : settingChanges(line, now)) {
+                now.*kSettingsFields[c.field].member = c.value;
+            }
+        }
+        QCOMPARE(now.*f.member, value);
+        const QByteArrayList after = blockFields(model, "setread");
+        for (int k = 0; k < kSettingsFieldCount; ++k) {
+            QCOMPARE(after.value(k), now.*kSettingsFields[k].member);
+            device.settings[k] = after.value(k);
+        }
+    }
+    const QByteArray gprs = gprsapnCommand("iot", "u", "p");
+    QVERIFY(model.receive(gprs, 0).value(0).startsWith("OK"));
+    QCOMPARE(blockFields(model, "setread").value(field::GPRSAPN),
+             settingChanges(gprs, now).value(0).value);
+}
+
 void TestSim::fieldsKeepTheRecordsCapacity_data() {
     QTest::addColumn<Capacities>("capacities");  // in place of the record's
     QTest::addColumn<QByteArray>("command");
@@ -923,7 +985,7 @@ void TestSim::garbageNeverBreaksTheDevice() {
         model.receive(bytes, now);
     }
     model.receive("\r", now);  // end whatever line is open
-    QCOMPARE(blockFields(model, "setread", now).size(), 42);
+    QCOMPARE(blockFields(model, "setread", now).size(), protocol::kSettingsFieldCount);
     QCOMPARE(blockFields(model, "inpread", now).size(), 29);
     QCOMPARE(blockFields(model, "numread=1", now).size(), 5);
 }
@@ -1038,7 +1100,7 @@ void TestSim::programServesSettingsBlock() {
         }
         QByteArrayList fields;
         QVERIFY(splitBlock(got.mid(got.lastIndexOf('*')), '*', '#', &fields));
-        QCOMPARE(fields.size(), 42);
+        QCOMPARE(fields.size(), protocol::kSettingsFieldCount);
         sim.closePort();
         QVERIFY(sim.waitForTrace("port closed"));
         if (round == 0) {

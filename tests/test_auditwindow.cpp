@@ -115,7 +115,8 @@ class AuditWindowTest : public QObject {
         QVERIFY(window && window->isVisible());
         auto* table = control<QTableWidget>(window, "AuditTable");
         QCOMPARE(shownDevices(table), (QStringList{"Boiler room", "Velkor"}));  // newest first
-        QCOMPARE(table->item(1, AuditWindow::Changed)->text(), QString("45 of 45"));
+        QCOMPARE(table->item(1, AuditWindow::Changed)->text(),
+                 QString("%1 of %1").arg(kChangedItems));
         QCOMPARE(table->item(1, AuditWindow::Result)->text(), QString("confirmed"));
         QCOMPARE(table->item(0, AuditWindow::Result)->text(),
                  QString("failed The device went away"));

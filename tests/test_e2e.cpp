@@ -81,11 +81,6 @@ void clickBox(QCheckBox* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
 }
 
-void clickRow(QListWidget* list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-}
-
 // One simulator and one window talking to it. The window goes first on the way out, so the port
 // and its lock file are released before the simulator is ended.
 class Rig {
@@ -158,9 +153,9 @@ class Rig {
     // The grid and the output marks against the last readings block of the log.
     QString gridMismatch() const {
         const QList<QByteArray> fields = lastBlock(log(), '!', '@');
-        if (fields.size() != 29)
+        if (fields.size() != protocol::kReadingsFieldCount)
             return QStringLiteral("the log holds no whole readings block");
-        for (int p = 0; p < 29; ++p) {
+        for (int p = 0; p < protocol::kReadingsFieldCount; ++p) {
             const QPoint cell = readingCell(p);
             const QString shown =
                 control<QTableWidget>(*window, "StringGrid1")->item(cell.x(), cell.y())->text();
@@ -170,10 +165,11 @@ class Rig {
                     .arg(shown, QString::fromUtf8(fields[p]));
         }
         for (int j = 0; j < 5; ++j)
-            if (control<CheckGroup>(*window, "CheckOUT")->checked(j) != (fields[24 + j] == "1"))
+            if (control<CheckGroup>(*window, "CheckOUT")->checked(j) !=
+                (fields[protocol::kFirstOutputField + j] == "1"))
                 return QStringLiteral("OUT%1 mark disagrees with \"%2\"")
                     .arg(j)
-                    .arg(QString::fromUtf8(fields[24 + j]));
+                    .arg(QString::fromUtf8(fields[protocol::kFirstOutputField + j]));
         return {};
     }
 

@@ -38,6 +38,8 @@
 
 namespace {
 
+using protocol::kSettingsFieldCount;
+
 // A reader that opens a pipe only if it is not stopped within 3 s, then drains it until stopped.
 class LateReader {
   public:
@@ -80,15 +82,14 @@ class LateReader {
     std::thread thread_;
 };
 
+// A settings block of `fields` fields: the record's first ones, then fields past it.
 QByteArray settingsBlock(int fields, const QByteArray& name = "Garage") {
-    QList<QByteArray> f;
-    for (int i = 0; i < fields; ++i)
-        f.append("v" + QByteArray::number(i));
-    if (fields > 6)
-        f[6] = name;
-    if (fields > 19)
-        f[19] = "\"apn\",\"u\",\"p\"";
-    return frame('*', f, '#');
+    using namespace protocol::field;
+    QList<QByteArray> f =
+        settingsFields({{NAME, name}, {GPRSAPN, "\"apn\",\"u\",\"p\""}}, "v").mid(0, fields);
+    while (f.size() < fields)
+        f.append("v" + QByteArray::number(f.size()));
+    return ::settingsBlock(f);
 }
 
 // A line of `size` letters that shows where every byte belongs.
@@ -118,13 +119,13 @@ class FaultsTest : public QObject {
     void vanishingDevice_data() {
         QTest::addColumn<QByteArray>("last");
         QTest::newRow("between answers") << QByteArray("OK\r\n");
-        QTest::newRow("mid-answer") << settingsBlock(42, "Other").left(60);
+        QTest::newRow("mid-answer") << settingsBlock(kSettingsFieldCount, "Other").left(60);
     }
     void vanishingDevice() {
         QFETCH(QByteArray, last);
         WindowFixture f;
         QVERIFY(f.connect());
-        f.say(settingsBlock(42));
+        f.say(settingsBlock(kSettingsFieldCount));
         f.say(last);
         const QByteArray logged = f.w().log().bytes();
         f.device.closeMaster();
@@ -223,12 +224,12 @@ class FaultsTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         DeviceReader device(f.device.masterFd(), 0, true);
-        QByteArray bulk(SerialLink::kQueueLimit, 'q');
+        QByteArray bulk(Link::kQueueLimit, 'q');
         QCOMPARE(f.w().session().link().write(bulk), bulk.size());
         // The line's own buffer took a part; top the queue up to its bound.
-        const QByteArray more(SerialLink::kQueueLimit - f.w().session().link().waiting(), 'q');
+        const QByteArray more(Link::kQueueLimit - f.w().session().link().waiting(), 'q');
         QCOMPARE(f.w().session().link().write(more), more.size());
-        QCOMPARE(f.w().session().link().waiting(), SerialLink::kQueueLimit);
+        QCOMPARE(f.w().session().link().waiting(), Link::kQueueLimit);
         bulk += more;
         control<QPushButton>(f.w(), "outs")->click();
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("error")});
@@ -260,7 +261,8 @@ class FaultsTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         const QByteArray under =
-            "IMPORTANT-REPLY\r\n" + frame('!', QList<QByteArray>(29, "7"), '@');
+            "IMPORTANT-REPLY\r\n" +
+            frame('!', QList<QByteArray>(protocol::kReadingsFieldCount, "7"), '@');
         bool logged = false, parsed = false;
         f.dialogs.whileOpen.enqueue([&] {
             f.device.write(under);
@@ -381,7 +383,8 @@ class FaultsTest : public QObject {
         QCOMPARE(f.dialogs.shown.size(), 0);
         QCOMPARE(rowsOf(f.w(), start), before);
         // The next whole frame decodes.
-        QList<QByteArray> fields(start == '*' ? 42 : 29, "5");
+        QList<QByteArray> fields(start == '*' ? kSettingsFieldCount : protocol::kReadingsFieldCount,
+                                 "5");
         fields[19] = "\"a\",\"b\",\"c\"";
         f.say(frame(start, fields, end));
         QCOMPARE(rowsOf(f.w(), start), fields.size());
@@ -428,21 +431,21 @@ class FaultsTest : public QObject {
     void hostileBytes() {
         WindowFixture f;
         QVERIFY(f.connect());
-        f.say(settingsBlock(42));
+        f.say(settingsBlock(kSettingsFieldCount));
         // Not UTF-8, NUL, a megabyte without a line end, a start character never closed.
         QByteArray junk("\xff\xfe\xc0\x80\0\0\x1b[2J", 10);
         junk += QByteArray(1 << 20, 'z');
         junk += "*unterminated start";
         f.say(junk);
-        QCOMPARE(f.w().log().size(), settingsBlock(42).size() + junk.size());
+        QCOMPARE(f.w().log().size(), settingsBlock(kSettingsFieldCount).size() + junk.size());
         QVERIFY(f.w().log().bytes().endsWith(junk));
         QCOMPARE(f.w().settings().NAME, QByteArray("Garage"));
         QVERIFY(control<LogView>(f.w(), "Memo")->plainText().contains(QChar(0xFFFD)));
         // Framed answers after all that still decode.
-        f.say(frame('!', QList<QByteArray>(29, "1"), '@'));
+        f.say(frame('!', QList<QByteArray>(protocol::kReadingsFieldCount, "1"), '@'));
         QCOMPARE(control<QTableWidget>(f.w(), "StringGrid1")->item(1, 1)->text(),
                  QStringLiteral("1"));
-        f.say(settingsBlock(42, "After"));
+        f.say(settingsBlock(kSettingsFieldCount, "After"));
         QCOMPARE(f.w().settings().NAME, QByteArray("After"));
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
         QCOMPARE(f.dialogs.unexpected, 0);
@@ -453,8 +456,8 @@ class FaultsTest : public QObject {
         QTest::addColumn<int>("fields");
         QTest::addColumn<bool>("complete");
         QTest::newRow("0 fields (empty body)") << 0 << false;
-        QTest::newRow("41 fields") << 41 << false;
-        QTest::newRow("43 fields") << 43 << true;
+        QTest::newRow("one short") << kSettingsFieldCount - 1 << false;
+        QTest::newRow("one past the record") << kSettingsFieldCount + 1 << true;
         QTest::newRow("10000 fields") << 10000 << true;
     }
     void settingsBlockSizes() {
@@ -462,7 +465,7 @@ class FaultsTest : public QObject {
         QFETCH(bool, complete);
         WindowFixture f;
         QVERIFY(f.connect());
-        f.say(settingsBlock(42, "Before"));
+        f.say(settingsBlock(kSettingsFieldCount, "Before"));
         f.w().settings().HTTPURL = "kept unless the block reaches it";
         f.say(settingsBlock(fields, "Now"));
         QCOMPARE(control<QListWidget>(f.w(), "ListBoxSettings")->count(), std::max(1, fields));
@@ -483,11 +486,11 @@ class FaultsTest : public QObject {
         QFETCH(QByteArray, name);
         WindowFixture f;
         QVERIFY(f.connect());
-        const QByteArray block = settingsBlock(42, name);
+        const QByteArray block = settingsBlock(kSettingsFieldCount, name);
         for (qsizetype i = 0; i < block.size(); ++i)
             f.say(block.mid(i, 1));
         QCOMPARE(f.w().settings().NAME, name);
-        QCOMPARE(control<QListWidget>(f.w(), "ListBoxSettings")->count(), 42);
+        QCOMPARE(control<QListWidget>(f.w(), "ListBoxSettings")->count(), kSettingsFieldCount);
         QCOMPARE(f.w().log().bytes(), block);
         QCOMPARE(f.dialogs.shown.size(), 0);
     }
@@ -619,7 +622,7 @@ class FaultsTest : public QObject {
     // Something the recording writes: a line of the log, or a readings block.
     static void feed(WindowFixture& f, bool csv) {
         if (csv)
-            f.say(frame('!', QList<QByteArray>(29, "1"), '@'));
+            f.say(frame('!', QList<QByteArray>(protocol::kReadingsFieldCount, "1"), '@'));
         else
             f.say("outs\r\n");
     }

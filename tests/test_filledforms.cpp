@@ -26,30 +26,11 @@
 namespace {
 
 // Settings fields by their place in the block.
-enum Field {
-    TIME = 3,
-    REMOUNTS = 4,
-    ACNUMBER = 5,
-    NAME = 6,
-    CALL_FUNCTION = 7,
-    MONITOR_ONOFF = 8,
-    CONFIRM = 9,
-    INP4CON = 11,
-    INPD1D_UPDOWN = 12,
-    VIN_MONITOR = 16,
-    VIN_COMPARE = 17,
-    VINHIS = 18,
-    GPRSAPN = 19,
-    HTTPAUTOSEND = 20,
-    HTTPVER = 21,
-    HTTPURL = 41
-};
+using namespace protocol::field;
 
 // A whole settings block whose every shown setting differs from the defaults of a fresh window.
-QList<QByteArray> settingsFields() {
-    QList<QByteArray> f;
-    for (int i = 0; i < protocol::kSettingsFieldCount; ++i)
-        f.append("s" + QByteArray::number(i));
+QList<QByteArray> filledFields() {
+    QList<QByteArray> f = settingsFields({}, "s");
     f[TIME] = "7";
     f[REMOUNTS] = "0";
     f[ACNUMBER] = "3";
@@ -68,10 +49,6 @@ QList<QByteArray> settingsFields() {
     f[HTTPVER] = "0";
     f[HTTPURL] = "http://example.com/x";
     return f;
-}
-
-QByteArray settingsBlock(const QList<QByteArray>& fields = settingsFields()) {
-    return frame('*', fields, '#');
 }
 
 QByteArray readingsBlock() {
@@ -191,7 +168,7 @@ class FilledFormsTest : public QObject {
         QVERIFY(f.connect());
         for (const auto& value : kValues)
             QCOMPARE(control<DeviceValue>(w, value.name)->text(), DeviceValue::unknownText());
-        f.say(settingsBlock());
+        f.say(settingsBlock(filledFields()));
         for (const auto& value : kValues) {
             auto* shown = control<DeviceValue>(w, value.name);
             QVERIFY2(shown->text() == QString::fromUtf8(value.shown),
@@ -223,7 +200,7 @@ class FilledFormsTest : public QObject {
         WindowFixture f;
         AppWindow& w = f.w();
         QVERIFY(f.connect());
-        QList<QByteArray> shortBlock = settingsFields();
+        QList<QByteArray> shortBlock = filledFields();
         shortBlock[VIN_COMPARE] = "";
         shortBlock[MONITOR_ONOFF] = "0000";
         shortBlock.removeLast();
@@ -232,7 +209,7 @@ class FilledFormsTest : public QObject {
         QCOMPARE(control<CheckGroup>(w, "CGmonitoron")->states(), bits("0000"));
         QVERIFY(!control<DeviceValue>(w, "NameValue")->known());
 
-        f.say(settingsBlock());
+        f.say(settingsBlock(filledFields()));
         f.say(settingsBlock(shortBlock));
         for (const auto& value : kValues)
             QCOMPARE(control<DeviceValue>(w, value.name)->text(), QString::fromUtf8(value.shown));
@@ -272,7 +249,7 @@ class FilledFormsTest : public QObject {
         QFETCH(QByteArray, sent);
         WindowFixture f;
         QVERIFY(f.connect());
-        f.say(settingsBlock());
+        f.say(settingsBlock(filledFields()));
         f.dialogs.inputs.enqueue(initial);  // OK on the value as offered
         control<QPushButton>(f.w(), button)->click();
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("input")});
@@ -321,7 +298,7 @@ class FilledFormsTest : public QObject {
         // Before the device has said anything there is nothing to differ from.
         levels->item(0)->click();
         QCOMPARE(unsavedItems(levels), QStringLiteral("0000"));
-        f.say(settingsBlock());
+        f.say(settingsBlock(filledFields()));
         QCOMPARE(levels->states(), bits("0100"));
 
         selectPage(w, "EventsConfig");
@@ -345,7 +322,7 @@ class FilledFormsTest : public QObject {
 
         // The device took INP1D and the URL; it still holds its own APN. The APN edit has the
         // focus with the user's typing in it: that stays, marked, while it differs.
-        QList<QByteArray> next = settingsFields();
+        QList<QByteArray> next = filledFields();
         next[INPD1D_UPDOWN] = "1";
         next[HTTPURL] = "http://example.com/x/y";
         f.say(settingsBlock(next));
@@ -436,7 +413,7 @@ class FilledFormsTest : public QObject {
         auto* levels = control<CheckGroup>(w, "UpDownPD");
         auto* readoutNote = control<QLabel>(w, "ReadoutLastRead");
         auto* eventsNote = control<QLabel>(w, "EventsConfigLastRead");
-        f.say(settingsBlock());
+        f.say(settingsBlock(filledFields()));
         f.say(readingsBlock());
         QVERIFY(waitFor([&] { return grid->item(1, 1)->text() == QStringLiteral("r0"); }));
         const QColor fresh = vinset->palette().color(QPalette::WindowText);
@@ -470,7 +447,7 @@ class FilledFormsTest : public QObject {
         QVERIFY(waitFor([&] { return !devicemark::isStale(grid); }));
         QVERIFY(readoutNote->isHidden());
         QVERIFY(devicemark::isStale(vinset));  // readings are no settings
-        f.say(settingsBlock());
+        f.say(settingsBlock(filledFields()));
         QVERIFY(!devicemark::isStale(vinset) && !devicemark::isStale(levels));
         QCOMPARE(vinset->palette().color(QPalette::WindowText), fresh);
         QVERIFY(!vinset->toolTip().contains(QStringLiteral("Last read ")));

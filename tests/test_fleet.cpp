@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "device/auditlog.h"
+#include "device/profilefile.h"
 #include "protocol/audit.h"
 #include "protocol/fleetfile.h"
 #include "support/fulldisk.h"
@@ -282,7 +283,8 @@ class FleetTest : public QObject {
         // Compared first: every device differs in every settable field.
         const Outcome before = tool({"--fleet", list, "--compare", profile});
         QVERIFY2(before.code == 3, qPrintable(before.all()));
-        QCOMPARE(before.out.count(" 45 field(s) differ  "), 3);
+        QCOMPARE(before.out.count(" " + QByteArray::number(kChangedItems) + " field(s) differ  "),
+                 3);
         QVERIFY2(before.out.contains("3 device(s): 0 done, 3 differ, 0 failed"),
                  before.out.constData());
 
@@ -367,7 +369,7 @@ class FleetTest : public QObject {
         QVERIFY2(first.start(dir.path(), "first", {}), qPrintable(first.failure));
         QVERIFY2(last.start(dir.path(), "last", {}), qPrintable(last.failure));
         // Gone in the middle of its run: the read before the apply takes about 4 s at 1200 baud,
-        // the 41 commands longer.
+        // the commands of the apply longer.
         QVERIFY2(
             vanishing.start(dir.path(), "vanishing", {"--vanish-after", "6", "--baud", "1200"}),
             qPrintable(vanishing.failure));
@@ -391,7 +393,7 @@ class FleetTest : public QObject {
             return QString();
         };
         const QRegularExpression confirmed(
-            QStringLiteral(" Velkor +45 field\\(s\\) changed +confirmed$"));
+            QStringLiteral(" Velkor +%1 field\\(s\\) changed +confirmed$").arg(kChangedItems));
         QVERIFY2(lineOf(first.link).contains(confirmed), qPrintable(o.all()));
         QVERIFY2(lineOf(last.link).contains(confirmed), qPrintable(o.all()));
         QVERIFY2(lineOf(missing).contains("failed: "), qPrintable(o.all()));
@@ -487,7 +489,8 @@ class FleetTest : public QObject {
         QVERIFY2(o.code == 5, qPrintable(o.all()));
         QVERIFY2(o.err.contains("could not add the apply to the audit log " + audit.toUtf8()),
                  o.err.constData());
-        QVERIFY2(o.out.contains("45 of 45 field(s) confirmed"), o.out.constData());
+        QVERIFY2(o.out.contains(QString("%1 of %1 field(s) confirmed").arg(kChangedItems).toUtf8()),
+                 o.out.constData());
         QCOMPARE(sim.settingCommands().size(), kChangedCommands);
     }
 };

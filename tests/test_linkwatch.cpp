@@ -13,6 +13,7 @@
 #include <atomic>
 #include <thread>
 
+#include "link/anylink.h"
 #include "link/seriallink.h"
 #include "link/serialreader.h"
 #include "support/ptypair.h"
@@ -160,7 +161,7 @@ class LinkWatchTest : public QObject {
         QVERIFY(pty.ok());
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));
-        SerialLink link;
+        AnyLink link;
         link.setPath(network ? QStringLiteral("tcp://127.0.0.1:%1").arg(server.serverPort())
                              : pty.slavePath());
         link.open();

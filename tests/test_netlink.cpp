@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "device/devicesession.h"
+#include "link/anylink.h"
 #include "link/remoteaddress.h"
 #include "link/seriallink.h"
 #include "link/telnetcodec.h"
@@ -73,8 +74,8 @@ QByteArray allByteValues() {
 // Everything the link announces, gathered as the window's receive handler would.
 struct Received {
     QByteArray bytes;
-    explicit Received(SerialLink& link) {
-        QObject::connect(&link, &SerialLink::dataReady, &link,
+    explicit Received(Link& link) {
+        QObject::connect(&link, &Link::dataReady, &link,
                          [this, &link] { bytes += link.readAll(); });
     }
 };
@@ -126,7 +127,7 @@ class NetLinkTest : public QObject {
         haveServer_ = !Ser2net::program().isEmpty() && TestCertificates::available();
         if (haveServer_)
             QVERIFY2(certs_.make(dir_.path()), qPrintable(certs_.failure));
-        SerialLink::setDefaultCaFile(QString());
+        Link::setDefaultCaFile(QString());
     }
 
     // The stream from the server split into data and commands, the same whether it comes whole
@@ -289,7 +290,7 @@ class NetLinkTest : public QObject {
         }
         QVERIFY2(why.contains(hostPort), qPrintable(why));
         // Opened, it fails before anything is sent, naming what was typed and why.
-        SerialLink link;
+        AnyLink link;
         link.setPath(text);
         try {
             link.open();
@@ -324,11 +325,11 @@ class NetLinkTest : public QObject {
         const auto server = serve(pty.slavePath(), &ports);
         QVERIFY(server);
 
-        SerialLink link;
+        AnyLink link;
         link.setCaFile(certs_.caPem);
         link.setPath(url(scheme, ports[scheme]));
-        QSignalSpy opened(&link, &SerialLink::opened);
-        QSignalSpy written(&link, &SerialLink::written);
+        QSignalSpy opened(&link, &Link::opened);
+        QSignalSpy written(&link, &Link::written);
         Received received(link);
         link.open();
         QVERIFY(link.isOpen());
@@ -362,7 +363,7 @@ class NetLinkTest : public QObject {
         QCOMPARE(t.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
         QCOMPARE(t.c_iflag & (IXON | IXOFF), tcflag_t(0));
 
-        QSignalSpy closed(&link, &SerialLink::closed);
+        QSignalSpy closed(&link, &Link::closed);
         link.close();
         QCOMPARE(closed.size(), 1);
         QVERIFY(!link.isOpen());
@@ -430,7 +431,7 @@ class NetLinkTest : public QObject {
         session.link().setKeepAliveMs(800);
         session.open(url(scheme, ports[scheme]));
         QSignalSpy lost(&session, &DeviceSession::linkLost);
-        QSignalSpy closed(&session.link(), &SerialLink::closed);
+        QSignalSpy closed(&session.link(), &Link::closed);
 
         // Alive and quiet for several keep-alive periods: the server answers, the link stays.
         session.send(protocol::commandLine("outs"));
@@ -494,13 +495,13 @@ class NetLinkTest : public QObject {
         const qsizetype mark = path.indexOf('%');
         if (mark >= 0)
             path = path.left(mark) + QString::number(ports[path.mid(mark + 1)]);
-        SerialLink link;
+        AnyLink link;
         link.setCaFile(caFile == "ca"        ? certs_.caPem
                        : caFile == "other"   ? certs_.otherCaPem
                        : caFile == "missing" ? dir_.filePath("none.pem")
                                              : QString());
         link.setPath(path);
-        QSignalSpy opened(&link, &SerialLink::opened);
+        QSignalSpy opened(&link, &Link::opened);
         QString message;
         try {
             link.open();
@@ -520,7 +521,7 @@ class NetLinkTest : public QObject {
     void silentServer() {
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
-        SerialLink link;
+        AnyLink link;
         const QString port = url("rfc2217", silent.serverPort());
         link.setPath(port);
         QString second;
@@ -568,13 +569,13 @@ class NetLinkTest : public QObject {
         QMap<QString, quint16> ports;
         const auto server = serve(pty.slavePath(), &ports);
         QVERIFY(server);
-        SerialLink link;
+        AnyLink link;
         link.setKeepAliveMs(800);
         link.setPath(url("rfc2217", ports["rfc2217"]));
         link.open();
-        QSignalSpy stalled(&link, &SerialLink::writeStalled);
-        QSignalSpy resumed(&link, &SerialLink::writeResumed);
-        QSignalSpy vanished(&link, &SerialLink::vanished);
+        QSignalSpy stalled(&link, &Link::writeStalled);
+        QSignalSpy resumed(&link, &Link::writeResumed);
+        QSignalSpy vanished(&link, &Link::vanished);
 
         QByteArray out;
         for (int i = 0; out.size() < size; ++i)
@@ -612,7 +613,7 @@ class NetLinkTest : public QObject {
         QMap<QString, quint16> ports;
         const auto server = serve(pty.slavePath(), &ports);
         QVERIFY(server);
-        SerialLink link;
+        AnyLink link;
         link.setKeepAliveMs(60000);
         link.setPath(url("rfc2217", ports["rfc2217"]));
         link.open();

@@ -74,24 +74,11 @@ class WriteLog {
 };
 
 // Settings fields by their place in the block.
-enum Field {
-    CODE = 1,
-    PIN = 2,
-    TIME = 3,
-    ACNUMBER = 5,
-    NAME = 6,
-    GPRSAPN = 19,
-    INPD1DES_H = 23,
-    VIN_UP = 31,
-    VIN_DOWN = 32,
-    HTTPURL = 41
-};
+using namespace protocol::field;
 
 // A whole settings block; the notification texts of input n read "inN high" and "inN low".
-QList<QByteArray> settingsFields() {
-    QList<QByteArray> f;
-    for (int i = 0; i < protocol::kSettingsFieldCount; ++i)
-        f.append("s" + QByteArray::number(i));
+QList<QByteArray> garageFields() {
+    QList<QByteArray> f = settingsFields({}, "s");
     f[CODE] = "9999";
     f[PIN] = "1234";
     f[TIME] = "7";
@@ -108,18 +95,8 @@ QList<QByteArray> settingsFields() {
     return f;
 }
 
-QByteArray settingsBlock(const QList<QByteArray>& fields = settingsFields()) {
-    return frame('*', fields, '#');
-}
-
 QByteArray numberList(const QList<QByteArray>& numbers) {
     return frame('^', numbers, '&');
-}
-
-// A click on a row of a list, as with the mouse.
-void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                      list->visualItemRect(list->item(row)).center());
 }
 
 // Clicks into an editor and types text, each key to the widget holding the focus; each line
@@ -363,7 +340,7 @@ class PagesTest : public QObject {
         QVERIFY(f.connect());
         showPage(f, "EventsConfig");
         if (settings)
-            f.say(settingsBlock());
+            f.say(settingsBlock(garageFields()));
         const Editor e = editor(f.w(), which);
         e.memo->setPlainText(QStringLiteral("old"));
         if (row >= 0)
@@ -396,7 +373,7 @@ class PagesTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         showPage(f, "EventsConfig");
-        QList<QByteArray> fields = settingsFields();
+        QList<QByteArray> fields = garageFields();
         f.say(settingsBlock(fields));
         const Editor e = editor(f.w(), which);
         clickRow(e.list, row);
@@ -430,7 +407,7 @@ class PagesTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         showPage(f, "EventsConfig");
-        f.say(settingsBlock());
+        f.say(settingsBlock(garageFields()));
         AppWindow& w = f.w();
         clickRow(control<ListBox>(w, "ListBox2"), 0);
         control<RadioGroup>(w, "RadioGroup2")->item(0)->click();
@@ -874,7 +851,7 @@ class PagesTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         if (settings) {
-            f.say(settingsBlock());
+            f.say(settingsBlock(garageFields()));
             QVERIFY(f.dialogs.shown.isEmpty());
         }
         auto* b = f.w().findChild<QPushButton*>(button);
@@ -928,7 +905,7 @@ class PagesTest : public QObject {
         QFETCH(QByteArray, sent);
         WindowFixture f;
         QVERIFY(f.connect());
-        f.say(settingsBlock());  // the stored code is never offered
+        f.say(settingsBlock(garageFields()));  // the stored code is never offered
         f.dialogs.inputs.enqueue(cancelFirst ? std::nullopt : std::optional<QString>(first));
         f.dialogs.inputs.enqueue(cancelSecond ? std::nullopt : std::optional<QString>(second));
         control<QPushButton>(f.w(), "ZmienKodAutoryzacji")->click();

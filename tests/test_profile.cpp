@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "device/profilefile.h"
 #include "devicemodel.h"
 #include "protocol/compose.h"
 #include "protocol/frames.h"
@@ -557,13 +558,12 @@ class ProfileTest : public QObject {
         QCOMPARE(readBytes(disk.path("good.json")), old);
     }
 
-    // The command table follows the record and marks exactly the fields no command sets.
+    // The field table marks exactly the fields no command sets.
     void commandTable() {
         QStringList readOnly;
-        for (int i = 0; i < kSettingsFieldCount; ++i) {
-            QCOMPARE(QByteArray(kFieldApply[i].field), QByteArray(kSettingsFields[i].name));
-            if (kFieldApply[i].kind == ApplyKind::ReadOnly)
-                readOnly.append(kFieldApply[i].field);
+        for (const SettingsField& f : kSettingsFields) {
+            if (f.kind == ApplyKind::ReadOnly)
+                readOnly.append(f.name);
         }
         QCOMPARE(readOnly, (QStringList{"VERSION", "TIME", "REMOUNTS", "DEBUGMODEM"}));
         QCOMPARE(commandSummary(settingsFieldIndex("CONFIRM")),

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <memory>
 
+#include "device/profilefile.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
 #include "support/simprocess.h"
@@ -342,7 +343,7 @@ class ProfileCliTest : public QObject {
 
     // A device that goes away while the commands go out: the run stops, says how many went out,
     // and reports nothing as applied. The simulator's line is slow (1200 baud): its read takes
-    // about 4 s and the 41 answers about 7 s more; it vanishes half-way through them.
+    // about 4 s and the answers to the apply about 7 s more; it vanishes half-way through them.
     void vanishMidApply() {
         QTemporaryDir dir;
         Sim sim;
@@ -545,7 +546,7 @@ class ProfileCliTest : public QObject {
                                        << name << 0 << "0 settable field(s) differ";
         QTest::newRow("compare, differs")
             << sim << QStringList{"--port", "PORT", "--compare", "FILE"} << changedProfile() << 3
-            << "45 settable field(s) differ";
+            << QString("%1 settable field(s) differ").arg(kChangedItems);
         QTest::newRow("apply, not taken")
             << sim << QStringList{"--port", "PORT", "--apply-config", "FILE", "--yes"} << badVin
             << 3 << "still different: device \"11.5\", profile \"abc\"";

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "app/comparewindow.h"
+#include "device/profilefile.h"
 #include "device/profilejob.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
@@ -149,8 +150,9 @@ class ProfileWindowTest : public QObject {
         QVERIFY2(rig.compare() && rig.compare()->isVisible(),
                  qPrintable(rig.dialogs.kinds().join(',')));
         QCOMPARE(rig.compare()->tickedRows().size(), kChangedItems);
-        QCOMPARE(rig.summary()->text(),
-                 QStringLiteral("45 settable field(s) differ; 45 ticked to apply."));
+        QCOMPARE(
+            rig.summary()->text(),
+            QStringLiteral("%1 settable field(s) differ; %1 ticked to apply.").arg(kChangedItems));
         QCOMPARE(rig.cell("NAME", CompareWindow::Left), QStringLiteral("\"Velkor\""));
         QCOMPARE(rig.cell("NAME", CompareWindow::Right), QStringLiteral("\"Pump 7\""));
         QCOMPARE(rig.cell("NAME", CompareWindow::Command), QStringLiteral("name=Pump 7"));
@@ -159,13 +161,17 @@ class ProfileWindowTest : public QObject {
         rig.dialogs.answers.enqueue(true);
         clickAt(rig.apply());
         QCOMPARE(rig.dialogs.last("question")->text,
-                 QStringLiteral("Send 41 command(s) to the device on %1 to change 45 field(s)?")
-                     .arg(source.link));
+                 QStringLiteral("Send %1 command(s) to the device on %2 to change %3 field(s)?")
+                     .arg(kChangedCommands)
+                     .arg(source.link)
+                     .arg(kChangedItems));
         QCOMPARE(rig.dialogs.last("question")->answer, Dialogs::Default::No);
         QCOMPARE(source.settingCommands().size(), kChangedCommands);
         QCOMPARE(rig.summary()->text(),
-                 QStringLiteral("Sent 41 of 41 command(s). Read back: 45 of 45 field(s) applied "
-                                "and confirmed."));
+                 QStringLiteral("Sent %1 of %1 command(s). Read back: %2 of %2 field(s) applied "
+                                "and confirmed.")
+                     .arg(kChangedCommands)
+                     .arg(kChangedItems));
         QCOMPARE(rig.cell("NAME", CompareWindow::Result), QStringLiteral("applied and confirmed"));
         QCOMPARE(rig.cell("NAME", CompareWindow::State), QStringLiteral("same"));
 
@@ -213,8 +219,10 @@ class ProfileWindowTest : public QObject {
         QCOMPARE(sent.size(), kChangedCommands - 1);
         QVERIFY2(!sent.join('\n').contains("name="), qPrintable(sent.join('\n')));
         QCOMPARE(rig.summary()->text(),
-                 QStringLiteral("Sent 40 of 40 command(s). Read back: 44 of 44 field(s) applied "
-                                "and confirmed."));
+                 QStringLiteral("Sent %1 of %1 command(s). Read back: %2 of %2 field(s) applied "
+                                "and confirmed.")
+                     .arg(kChangedCommands - 1)
+                     .arg(kChangedItems - 1));
         QCOMPARE(rig.cell("NAME", CompareWindow::State), QStringLiteral("differs"));
         QCOMPARE(rig.cell("NAME", CompareWindow::Result), QString());
         QCOMPARE(rig.cell("HTTPURL", CompareWindow::Result),

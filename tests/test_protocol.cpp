@@ -10,9 +10,11 @@
 #include "protocol/frames.h"
 #include "protocol/numbertext.h"
 #include "protocol/profile.h"
+#include "protocol/profileapply.h"
 #include "protocol/readings.h"
 #include "protocol/settings.h"
 #include "protocol/textcut.h"
+#include "support/blockbuilder.h"
 
 using namespace protocol;
 
@@ -23,14 +25,6 @@ QByteArray join(const QList<QByteArray>& fields) {
     return fields.join(kFieldSeparator);
 }
 
-// 42 distinct settings fields: "f0" .. "f41", with a well-formed GPRS setting at 19.
-QList<QByteArray> settingsFields() {
-    QList<QByteArray> f;
-    for (int i = 0; i < kSettingsFieldCount; ++i)
-        f.append("f" + QByteArray::number(i));
-    f[19] = "\"internet\",\"user\",\"pw\"";
-    return f;
-}
 }  // namespace
 
 class ProtocolTest : public QObject {
@@ -363,54 +357,58 @@ class ProtocolTest : public QObject {
 
     void settingsDecodeWhole() {
         QList<QByteArray> f = settingsFields();
-        f[1] = "12345";              // CODE keeps 4
-        f[6] = QByteArray(40, 'N');  // NAME keeps 32
-        f[41] = "";                  // empty last field: HTTPURL empty
+        f[field::CODE] = "12345";              // keeps 4
+        f[field::NAME] = QByteArray(40, 'N');  // keeps 32
+        f.last() = "";                         // the last field, empty
+        const SettingsField& last = kSettingsFields.back();
         DeviceSettings s;
-        s.HTTPURL = "old";
+        s.*last.member = "old";
         const SettingsDecode r = decodeSettingsBlock(join(f), s);
         QVERIFY(r.complete());
         QVERIFY(r.problem.isEmpty());
-        QCOMPARE(r.items.size(), 42);
+        QCOMPARE(r.items.size(), kSettingsFieldCount);
         QCOMPARE(s.VERSION, QByteArray("f0"));
         QCOMPARE(s.CODE, QByteArray("1234"));
         QCOMPARE(s.NAME, QByteArray(32, 'N'));
         QCOMPARE(s.TIME, QByteArray("f3"));
         QCOMPARE(s.INP3ADES_DOWN, QByteArray("f40"));
-        QCOMPARE(s.HTTPURL, QByteArray());
+        QCOMPARE(s.*last.member, QByteArray());
         QCOMPARE(r.gprsParts, (QList<QByteArray>{"internet", "user", "pw"}));
     }
 
     void settingsDecodeEmptyName() {
         QList<QByteArray> f = settingsFields();
-        f[6] = "";
-        f.append("extra");  // a 43rd field is listed but not stored
+        f[field::NAME] = "";
+        f.append("extra");  // a field past the record is listed but not stored
         DeviceSettings s;
         const SettingsDecode r = decodeSettingsBlock(join(f), s);
         QCOMPARE(s.NAME, QByteArray(" "));
-        QCOMPARE(r.items.size(), 43);
-        QCOMPARE(s.HTTPURL, QByteArray("f41"));
+        QCOMPARE(r.items.size(), kSettingsFieldCount + 1);
+        QCOMPARE(s.*kSettingsFields.back().member,
+                 "f" + QByteArray::number(kSettingsFieldCount - 1));
         QVERIFY(r.complete());
     }
 
     void settingsDecodeShortBlockKeepsTheRest() {
         DeviceSettings s;
-        s.PT100DES_UP = "kept";
-        s.HTTPURL = "kept too";
+        // The first field past the shortened block, and the last one.
+        const SettingsField& firstKept = kSettingsFields[kSettingsFieldCount - 9];
+        s.*firstKept.member = "kept";
+        s.*kSettingsFields.back().member = "kept too";
         // A '*' inside a field makes the block start after it: 42 - 10 fields remain.
         QList<QByteArray> f = settingsFields();
         f[9] = "conf*irm";
         const QByteArray text = "*" + join(f) + "####\r\n";
         const SettingsDecode r = decodeSettingsBlock(extractBody(text, '*', '#'), s);
-        QCOMPARE(r.items.size(), 33);
-        QCOMPARE(r.fieldsSet, 33);
+        QCOMPARE(r.items.size(), kSettingsFieldCount - 9);
+        QCOMPARE(r.fieldsSet, kSettingsFieldCount - 9);
         QVERIFY(!r.complete());
         QVERIFY(!r.problem.isEmpty());
         // The fields are stored as received, shifted, as far as the block reaches.
         QCOMPARE(s.VERSION, QByteArray("irm"));
         QCOMPARE(s.VIN_UP, QByteArray("f40"));
-        QCOMPARE(s.PT100DES_UP, QByteArray("kept"));
-        QCOMPARE(s.HTTPURL, QByteArray("kept too"));
+        QCOMPARE(s.*firstKept.member, QByteArray("kept"));
+        QCOMPARE(s.*kSettingsFields.back().member, QByteArray("kept too"));
     }
 
     void gprsSplit_data() {
@@ -433,7 +431,7 @@ class ProtocolTest : public QObject {
 
     void shortGprsIsReported() {
         QList<QByteArray> f = settingsFields();
-        f[19] = "\"internet.provider.example.com\",\"user\",\"pw\"";  // cut to 30 bytes
+        f[field::GPRSAPN] = "\"internet.provider.example.com\",\"user\",\"pw\"";  // cut to 30 bytes
         DeviceSettings s;
         const SettingsDecode r = decodeSettingsBlock(join(f), s);
         QCOMPARE(s.GPRSAPN.size(), 30);
@@ -465,10 +463,160 @@ class ProtocolTest : public QObject {
         QCOMPARE(cutToCapacity(value, capacity), kept);
     }
 
+    // Every row of the field table: its name finds it, its member takes its own field of a
+    // block cut to its capacity, and the line the apply composes for it is read back, by the
+    // same table, as a change of exactly that field to exactly that value.
+    void fieldTable() {
+        QSet<QByteArray> names;
+        QList<QByteArray> over;
+        for (int i = 0; i < kSettingsFieldCount; ++i)
+            over.append(QByteArray(kSettingsFields[i].capacity, 'a' + i % 26) + "+");
+        over[field::GPRSAPN] = "\"" + QByteArray(kSettingsFields[field::GPRSAPN].capacity, 'g');
+        DeviceSettings decoded;
+        decodeSettingsBlock(join(over), decoded);
+        for (int i = 0; i < kSettingsFieldCount; ++i) {
+            const SettingsField& f = kSettingsFields[i];
+            QVERIFY2(!names.contains(f.name), f.name);
+            names.insert(f.name);
+            QCOMPARE(settingsFieldIndex(f.name), i);
+            QCOMPARE(decoded.*f.member, over[i].left(f.capacity));
+        }
+        QCOMPARE(settingsFieldIndex("NO_SUCH_FIELD"), -1);
+
+        // The device holds every field, the four input levels known; the profile changes one.
+        Profile device;
+        for (int i = 0; i < kSettingsFieldCount; ++i)
+            device.settings[i] = i >= field::INPD1D_UPDOWN && i <= field::INPD4D_UPDOWN ? "0" : "x";
+        device.gprs = GprsSetting{"apn", "user", QByteArray("pw")};
+        DeviceSettings current;
+        current.MONITOR_ONOFF = "0000";
+        for (int i = 0; i < kSettingsFieldCount; ++i) {
+            const SettingsField& f = kSettingsFields[i];
+            QByteArray value;
+            switch (f.kind) {
+                case ApplyKind::ReadOnly:
+                case ApplyKind::Gprs:  // applied by its parts, below
+                    continue;
+                case ApplyKind::Flag:
+                case ApplyKind::UpDown:
+                    value = "1";
+                    break;
+                case ApplyKind::MonitorMap:
+                    value = "1010";
+                    break;
+                case ApplyKind::Call:
+                    value = "on=1,3";
+                    break;
+                case ApplyKind::Set:
+                case ApplyKind::Desinpd:
+                case ApplyKind::Desanalog:
+                    value = QByteArray("v") + f.name;
+                    value.truncate(f.capacity);
+                    break;
+            }
+            Profile profile;
+            profile.settings[i] = value;
+            const ApplyPlan plan = planApply(device, profile, {{ProfileItem::Setting, i}});
+            QVERIFY2(plan.problems.isEmpty(), f.name);
+            QVERIFY2(!plan.lines.isEmpty(), f.name);
+            DeviceSettings after = current;
+            QList<SettingChange> changes;
+            for (const QByteArray& line : plan.lines) {
+                for (const SettingChange& c : settingChanges(line, after)) {
+                    after.*kSettingsFields[c.field].member = c.value;
+                    changes.append(c);
+                }
+            }
+            QVERIFY2(std::any_of(changes.begin(), changes.end(),
+                                 [&](const SettingChange& c) { return c.field == i; }),
+                     f.name);
+            QCOMPARE(after.*f.member, value);
+            if (f.kind != ApplyKind::MonitorMap && f.kind != ApplyKind::UpDown) {
+                QCOMPARE(changes, (QList<SettingChange>{{i, value}}));
+                QCOMPARE(fieldRoom(plan.lines.first()).field, i);
+            }
+        }
+        const QByteArray gprs = gprsapnCommand("apn", "user", "pw");
+        QCOMPARE(settingChanges(gprs, current),
+                 (QList<SettingChange>{{field::GPRSAPN, "\"apn\",\"user\",\"pw\""}}));
+
+        // Exactly the code and the PIN are secrets.
+        QStringList secrets;
+        for (const SettingsField& f : kSettingsFields) {
+            if (f.secret)
+                secrets.append(f.name);
+        }
+        QCOMPARE(secrets, (QStringList{"CODE", "PIN"}));
+    }
+
+    // What a line makes the device hold, as the device reads its commands.
+    void settingChangesOfALine_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("monitorBefore");
+        QTest::addColumn<QList<SettingChange>>("changes");
+        using C = QList<SettingChange>;
+        const auto row = [](const char* name, const QByteArray& line, const C& changes,
+                            const QByteArray& monitor = "0000") {
+            QTest::newRow(name) << line << monitor << changes;
+        };
+        row("a value", "vinset=12.5\r\n", C{{field::VIN_COMPARE, "12.5"}});
+        row("a value with = in it", "httpurl=http://h/?a=1&b=2\r\n",
+            C{{field::HTTPURL, "http://h/?a=1&b=2"}});
+        row("an empty value", "name=\r\n", C{{field::NAME, ""}});
+        row("keyword in capitals, spaces around it", " NAME =Pump\r\n", C{{field::NAME, "Pump"}});
+        row("the console's line end", "name=Pump\r", C{{field::NAME, "Pump"}});
+        row("no line end", "pin=1234", C{{field::PIN, "1234"}});
+        row("a fixed command", "confirm=1\r\n", C{{field::CONFIRM, "1"}});
+        row("a fixed command of four", "adcprint=2\r\n", C{{field::ACDPRINT, "2"}});
+        row("active by high state", "upinpd=0,2\r\n",
+            C{{field::INPD1D_UPDOWN, "1"}, {field::INPD3D_UPDOWN, "1"}});
+        row("active by low state", "downinpd=3\r\n", C{{field::INPD4D_UPDOWN, "0"}});
+        row("monitoring on, the others kept", "monitoron=0,2\r\n",
+            C{{field::MONITOR_ONOFF, "1011"}}, "0001");
+        row("monitoring off", "monitoroff=3\r\n", C{{field::MONITOR_ONOFF, "1010"}}, "1011");
+        row("monitoring of a short map", "monitoron=1\r\n", C{{field::MONITOR_ONOFF, "0100"}}, "");
+        row("an input's text", "desinpd=2:1:door: open\r\n", C{{field::INPD2DES_L, "door: open"}});
+        row("an analog text", "desanalog=4:1:cold\r\n", C{{field::INP3ADES_DOWN, "cold"}});
+        row("the call response", "call=reboot=0,2,t3\r\n",
+            C{{field::CALL_FUNCTION, "reboot=0,2,t3"}});
+        row("the GPRS access", "gprsapn=\"a\",\"b\",\"c\"\r\n",
+            C{{field::GPRSAPN, "\"a\",\"b\",\"c\""}});
+        // Nothing of the record
+        row("a read", "setread\r\n", C{});
+        row("a query", "name?\r\n", C{});
+        row("a switch", "on=1\r\n", C{});
+        row("a number", "number=1:+15550100001\r\n", C{});
+        row("the login code", "1234\r\n", C{});
+        row("no keyword", "=5\r\n", C{});
+        row("an input the device lacks", "upinpd=4\r\n", C{});
+        row("not a list", "monitoron=a\r\n", C{});
+        row("a text of an input the device lacks", "desinpd=9:0:x\r\n", C{});
+        row("a text without its level", "desanalog=1:x\r\n", C{});
+    }
+    void settingChangesOfALine() {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, monitorBefore);
+        QFETCH(QList<SettingChange>, changes);
+        DeviceSettings current;
+        current.MONITOR_ONOFF = monitorBefore;
+        QCOMPARE(settingChanges(line, current), changes);
+    }
+
+    void numberOfALine() {
+        QCOMPARE(numberChange("number=3:+15550100003\r\n"),
+                 std::optional(NumberChange{3, "+15550100003"}));
+        QCOMPARE(numberChange("Number=2:\r\n"), std::optional(NumberChange{2, ""}));
+        QCOMPARE(numberChange("number=1:a:b\r"), std::optional(NumberChange{1, "a:b"}));
+        for (const char* none : {"number=0:+1\r\n", "number=x:+1\r\n", "number=+1\r\n",
+                                 "numread=1\r\n", "name=1:2\r\n"})
+            QVERIFY2(!numberChange(none), none);
+    }
+
     void readingsMapping() {
         // Every value cell once, none of them fixed or next to a "--" label.
         QSet<int> seen;
-        for (const GridCell& c : kReadingCells) {
+        for (const ReadingField& r : kReadingFields) {
+            const GridCell& c = r.cell;
             QVERIFY(c.column == 1 || c.column == 3 || c.column == 5);
             QVERIFY(c.row >= 1 && c.row <= 12);
             QVERIFY(!(c.column == 3 && c.row >= 9));
@@ -476,8 +624,8 @@ class ProtocolTest : public QObject {
             QVERIFY(!seen.contains(c.column * 100 + c.row));
             seen.insert(c.column * 100 + c.row);
         }
-        QCOMPARE(kReadingCells[24].row, 6);   // OUT0
-        QCOMPARE(kReadingCells[28].row, 10);  // OUT4
+        QCOMPARE(kReadingFields[24].cell.row, 6);   // OUT0
+        QCOMPARE(kReadingFields[28].cell.row, 10);  // OUT4
         QVERIFY(outputIsOn("1"));
         QVERIFY(!outputIsOn("1 "));
         QVERIFY(!outputIsOn(""));
@@ -491,7 +639,7 @@ class ProtocolTest : public QObject {
             QVERIFY2(!QByteArray(c.line).chopped(2).contains('\r'), c.button);
             buttons.insert(c.button);
         }
-        QCOMPARE(buttons.size(), 49);
+        QCOMPARE(buttons.size(), qsizetype(std::size(kFixedCommands)));  // each button once
         QCOMPARE(QByteArray(findFixedCommand("settingsreset")->line),
                  QByteArray("settingsreset\r\n"));
         // The caption reads as the command it sends.
@@ -561,8 +709,6 @@ class ProtocolTest : public QObject {
              "The VIN threshold"},
             {"VINHIS", 3, [](const QByteArray& v) { return setCommand("vinhis", v); },
              "The VIN hysteresis"},
-            {"HTTPAUTOSEND", 100, [](const QByteArray& v) { return setCommand("httpautosend", v); },
-             "The automatic sending interval"},
             {"HTTPURL", 200, [](const QByteArray& v) { return setCommand("httpurl", v); },
              "The URL"},
             {"CALL_FUNCTION", 100, [](const QByteArray& v) { return setCommand("call", v); },
@@ -612,6 +758,17 @@ class ProtocolTest : public QObject {
         QTest::newRow("gprs: one byte over")
             << gprsapnCommand("iot.provider", "pumpx", "s3cret") << "GPRSAPN" << 31
             << QStringList{"at most 30 bytes; these take 31 bytes."};
+        // A field with a range of whole numbers takes only those; an empty value goes as given.
+        const QString interval = QStringLiteral(
+            "The automatic sending interval must be a whole number from 0 to 86400.");
+        for (const auto& [value, fits] :
+             {std::pair{"0", true}, std::pair{"86400", true}, std::pair{"", true},
+              std::pair{"86401", false}, std::pair{"99999", false}, std::pair{"-1", false},
+              std::pair{"12.5", false}, std::pair{" 60", false}}) {
+            QTest::addRow("interval \"%s\"", value)
+                << setCommand("httpautosend", value) << "HTTPAUTOSEND" << int(strlen(value))
+                << (fits ? QStringList() : QStringList{interval});
+        }
         QTest::newRow("desinpd: the text after the second colon")
             << QByteArray("desinpd=2:1:" + QByteArray(98, 'a') + ":b\r\n") << "INPD2DES_L" << 100
             << QStringList();

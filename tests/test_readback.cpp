@@ -18,15 +18,13 @@
 
 namespace {
 
-QList<QByteArray> settingsFields() {
-    QList<QByteArray> f;
-    for (int i = 0; i < 42; ++i)
-        f.append("s" + QByteArray::number(i));
-    f[3] = "7";                             // TIME
-    f[6] = "Garage";                        // NAME
-    f[19] = "\"internet\",\"bob\",\"pw\"";  // GPRSAPN
-    f[41] = "http://example.com/x";         // HTTPURL
-    return f;
+QList<QByteArray> garageFields() {
+    using namespace protocol::field;
+    return settingsFields({{TIME, "7"},
+                           {NAME, "Garage"},
+                           {GPRSAPN, "\"internet\",\"bob\",\"pw\""},
+                           {HTTPURL, "http://example.com/x"}},
+                          "s");
 }
 
 QList<QByteArray> readingsFields(const QList<QByteArray>& outputs) {
@@ -45,10 +43,11 @@ class ReadbackTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         control<QLineEdit>(f.w(), "EdURL")->setText(QStringLiteral("typed by the user"));
-        f.say("setread\r\n" + frame('*', settingsFields(), '#'));
+        f.say("setread\r\n" + frame('*', garageFields(), '#'));
         AppWindow& w = f.w();
         QCOMPARE(w.settings().NAME, QByteArray("Garage"));
-        QCOMPARE(control<QListWidget>(w, "ListBoxSettings")->count(), 42);
+        QCOMPARE(control<QListWidget>(w, "ListBoxSettings")->count(),
+                 protocol::kSettingsFieldCount);
         QCOMPARE(items(control<QListWidget>(w, "TempListBox")),
                  (QStringList{"internet", "bob", "pw"}));
         QCOMPARE(control<QLineEdit>(w, "EdAPN")->text(), QStringLiteral("internet"));
@@ -63,19 +62,23 @@ class ReadbackTest : public QObject {
     void shortBlocksKeepWhatTheyCannotSet() {
         WindowFixture f;
         QVERIFY(f.connect());
-        f.say(frame('*', settingsFields(), '#'));
-        // A block of 41 fields: the first 41 fields change, HTTPURL and the edits stay.
-        QList<QByteArray> shorter = settingsFields();
-        shorter[6] = "Shed";
+        f.say(frame('*', garageFields(), '#'));
+        // A block one field short: the fields it has change, the last one and the edits stay.
+        QList<QByteArray> shorter = garageFields();
+        shorter[protocol::field::NAME] = "Shed";
         shorter.removeLast();
+        auto& lastField = protocol::kSettingsFields.back();
         f.say(frame('*', shorter, '#'));
         QCOMPARE(f.w().settings().NAME, QByteArray("Shed"));
-        QCOMPARE(f.w().settings().HTTPURL, QByteArray("http://example.com/x"));
+        QCOMPARE(f.w().settings().*lastField.member, garageFields().last());
+        QCOMPARE(control<QLineEdit>(f.w(), "EdURL")->text(),
+                 QStringLiteral("http://example.com/x"));
         QCOMPARE(control<QLineEdit>(f.w(), "EdAPN")->text(), QStringLiteral("internet"));
-        QCOMPARE(control<QListWidget>(f.w(), "ListBoxSettings")->count(), 41);
+        QCOMPARE(control<QListWidget>(f.w(), "ListBoxSettings")->count(),
+                 protocol::kSettingsFieldCount - 1);
         QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 1);
         // A GPRS setting of one part: EdAPN is set, the rest stays.
-        QList<QByteArray> oneGprsPart = settingsFields();
+        QList<QByteArray> oneGprsPart = garageFields();
         oneGprsPart[19] = "\"other\"";
         oneGprsPart[3] = "9";
         f.say(frame('*', oneGprsPart, '#'));
@@ -156,7 +159,7 @@ class ReadbackTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         // The answers to setread and inpread in one read, followed by more text.
-        f.say(frame('*', settingsFields(), '#') +
+        f.say(frame('*', garageFields(), '#') +
               frame('!', readingsFields({"0", "1", "0", "0", "0"}), '@') + "OK\r\n");
         QCOMPARE(f.w().settings().NAME, QByteArray("Garage"));
         QCOMPARE(control<CheckGroup>(f.w(), "CheckOUT")->states(),

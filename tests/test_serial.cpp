@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "device/reconnect.h"
 #include "link/portlist.h"
 #include "support/fixture.h"
 #include "widgets/logview.h"
@@ -57,8 +58,9 @@ QString statusMessage(const AppWindow& w) {
 
 // Nothing is watched or retried for a lost device.
 bool notAwaiting(const AppWindow& w) {
+    const auto* reconnect = w.findChild<DeviceReconnect*>();
     return !control<QTimer>(w, "ReconnectRetry")->isActive() &&
-           w.findChild<QFileSystemWatcher*>()->directories().isEmpty();
+           reconnect->findChild<QFileSystemWatcher*>()->directories().isEmpty();
 }
 }  // namespace
 
@@ -238,7 +240,8 @@ class SerialTest : public QObject {
             {QStringLiteral("VERSION"), Return, "VERSION\r"},
             {QStringLiteral("ver"), Return, "ver\r"},
             {QStringLiteral("v"), KeypadEnter, "v\r"},
-            {QStringLiteral(" name=Żuraw "), Return, " name=\xc5\xbburaw \r"},  // UTF-8
+            {QStringLiteral(" name=Żuraw "), Return,
+             " name=\xc5\xbburaw \rsetread\r\n"},  // UTF-8; the device reads the name
             {QString(), Return, "\r"},  // empty: a lone carriage return, no history entry
             {QString(), Send, "\r"},
         };

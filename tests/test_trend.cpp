@@ -6,12 +6,12 @@
 #include <limits>
 #include <random>
 
+#include "protocol/contrast.h"
 #include "protocol/frames.h"
 #include "trend/csvrecord.h"
 #include "trend/decimate.h"
 #include "trend/samples.h"
 #include "trend/ticks.h"
-#include "widgets/contrast.h"
 
 namespace {
 

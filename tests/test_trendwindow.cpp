@@ -23,11 +23,11 @@
 #include <cmath>
 #include <memory>
 
+#include "protocol/contrast.h"
 #include "support/blocks.h"
 #include "support/fixture.h"
 #include "trend/samples.h"
 #include "trend/trendwindow.h"
-#include "widgets/contrast.h"
 
 namespace {
 

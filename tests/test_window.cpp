@@ -29,13 +29,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "protocol/contrast.h"
 #include "protocol/fixedcommands.h"
 #include "support/appwindow.h"
 #include "support/fixture.h"
 #include "support/language.h"
 #include "support/scripteddialogs.h"
 #include "widgets/checkgroup.h"
-#include "widgets/contrast.h"
 #include "widgets/listbox.h"
 #include "widgets/logview.h"
 #include "widgets/mnemonics.h"

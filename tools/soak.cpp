@@ -59,7 +59,7 @@ int slowDeviceSoak(int seconds) {
     QByteArray sent;
     qint64 mostWaiting = 0;
     bool lost = false;
-    QObject::connect(&w.session().link(), &SerialLink::vanished, [&] { lost = true; });
+    QObject::connect(&w.session().link(), &Link::vanished, [&] { lost = true; });
     const double startMb = residentMb();
     QElapsedTimer clock;
     clock.start();

@@ -327,6 +327,10 @@ In the Command column: no command sets this field.</extracomment>
         <source>The value must be a single line.</source>
         <translation>Der Wert muss einzeilig sein.</translation>
     </message>
+    <message>
+        <source>This command changes nothing a profile holds: it can be sent only while connected to a device. The profile was not changed.</source>
+        <translation>Dieser Befehl ändert nichts, was ein Profil enthält: Er kann nur gesendet werden, solange ein Gerät verbunden ist. Das Profil wurde nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>ConsolePage</name>
@@ -354,16 +358,6 @@ In the Command column: no command sets this field.</extracomment>
         <source>Value</source>
         <extracomment>Heading of a column of the readings table: the readings.</extracomment>
         <translation>Wert</translation>
-    </message>
-    <message>
-        <source>DTH t</source>
-        <extracomment>Row of the readings table: the temperature of the DHT sensor; keep it short.</extracomment>
-        <translation>DHT Temp.</translation>
-    </message>
-    <message>
-        <source>DTH w</source>
-        <extracomment>Row of the readings table: the humidity of the DHT sensor; keep it short.</extracomment>
-        <translation>DHT Feuchte</translation>
     </message>
     <message>
         <source>Delay t=</source>
@@ -790,6 +784,11 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
 </context>
 <context>
     <name>FieldRoom</name>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <extracomment>%1 names the setting (&quot;The automatic sending interval&quot;), %2 and %3 are the lowest and the highest value it takes.</extracomment>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein.</translation>
+    </message>
     <message>
         <source>The code</source>
         <translation>Der Code</translation>
@@ -1462,6 +1461,14 @@ Die Zahl 0 schaltet das automatische Senden ab:</translation>
         <source>SMS confirmation</source>
         <extracomment>The device&apos;s setting: whether it confirms the commands reboot, on and off by SMS.</extracomment>
         <translation>SMS-Bestätigung</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <source>%1 %2 bytes waiting for it were not sent.</source>
+        <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
+        <translation>%1 %2 Bytes, die auf das Gerät warteten, wurden nicht gesendet.</translation>
     </message>
 </context>
 <context>
@@ -2656,6 +2663,127 @@ sent %2 of %n command(s), none confirmed</source>
     </message>
 </context>
 <context>
+    <name>ProfileEditor</name>
+    <message>
+        <source>The GPRS setting must be its APN, user name and password, each in double quotes, separated by commas, with no comma or double quote in them.</source>
+        <translation>Die GPRS-Einstellung muss aus APN, Benutzername und Passwort bestehen, jeweils in doppelten Anführungszeichen und durch Kommas getrennt, ohne Komma oder doppeltes Anführungszeichen darin.</translation>
+    </message>
+    <message>
+        <source>A profile holds the number list&apos;s slots 1 to %2, not %1.</source>
+        <extracomment>%1 is the slot asked for, %2 the highest slot.</extracomment>
+        <translation>Ein Profil enthält die Plätze 1 bis %2 der Nummernliste, nicht %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditorActions</name>
+    <message>
+        <source>Profile being edited</source>
+        <extracomment>Accessible name of the line over the pages that names the profile being edited.</extracomment>
+        <translation>Bearbeitetes Profil</translation>
+    </message>
+    <message>
+        <source>New Empty Profile</source>
+        <translation>Neues leeres Profil</translation>
+    </message>
+    <message>
+        <source>Close Profile</source>
+        <translation>Profil schließen</translation>
+    </message>
+    <message>
+        <source>(new profile)</source>
+        <extracomment>The name of a profile that was never saved.</extracomment>
+        <translation>(neues Profil)</translation>
+    </message>
+    <message>
+        <source>Editing profile %1 (not the device on %2; Apply Profile to Device sends it)</source>
+        <extracomment>%1 is the profile&apos;s file, %2 the port of the device.</extracomment>
+        <translation>Bearbeitung des Profils %1 (nicht des Geräts an %2; „Profil auf das Gerät anwenden“ sendet es)</translation>
+    </message>
+    <message>
+        <source>Editing profile %1 (no device)</source>
+        <extracomment>%1 is the profile&apos;s file.</extracomment>
+        <translation>Bearbeitung des Profils %1 (kein Gerät)</translation>
+    </message>
+    <message>
+        <source>%1 – unsaved changes</source>
+        <extracomment>%1 says which profile is being edited.</extracomment>
+        <translation>%1 – ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>%1[*] – Profile – VelkorTools</source>
+        <extracomment>The window&apos;s title while a profile is edited; %1 is its file&apos;s name. [*] marks unsaved changes and stays as it is.</extracomment>
+        <translation>%1[*] – Profil – VelkorTools</translation>
+    </message>
+    <message>
+        <source>The profile %1 has changes that are not saved.<byte value="xd"/>
+Save them?</source>
+        <extracomment>%1 is the profile&apos;s file.</extracomment>
+        <translation>Das Profil %1 hat Änderungen, die nicht gespeichert sind.<byte value="xd"/>
+Speichern?</translation>
+    </message>
+    <message>
+        <source>Open Profile</source>
+        <translation>Profil öffnen</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved to &quot;%1&quot;: %2<byte value="xd"/>
+The file is as it was; the changes are still here.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Das Profil konnte nicht in „%1“ gespeichert werden: %2<byte value="xd"/>
+Die Datei ist unverändert; die Änderungen sind noch da.</translation>
+    </message>
+    <message>
+        <source>Save Profile As</source>
+        <translation>Profil speichern unter</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Profile Being Edited</source>
+        <translation>Profil in Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Connected to %1 while the profile %2 is being edited.<byte value="xd"/>
+Keep editing the profile? Yes: the pages go on showing and changing the profile, and the device is not changed. No: the profile is closed and the pages show the device.</source>
+        <extracomment>%1 is the port, %2 the profile&apos;s file.</extracomment>
+        <translation>Mit %1 verbunden, während das Profil %2 bearbeitet wird.<byte value="xd"/>
+Das Profil weiter bearbeiten? Ja: Die Seiten zeigen und ändern weiter das Profil, das Gerät wird nicht geändert. Nein: Das Profil wird geschlossen und die Seiten zeigen das Gerät.</translation>
+    </message>
+    <message>
+        <source>Apply Profile to Device</source>
+        <translation>Profil auf das Gerät anwenden</translation>
+    </message>
+    <message>
+        <source>O&amp;pen Profile…</source>
+        <extracomment>Opens a profile file into the pages, to be edited without a device.</extracomment>
+        <translation>Profil öffnen…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Profile</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Save Pro&amp;file As…</source>
+        <translation>Profil speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;New Empty Profile</source>
+        <extracomment>Starts a profile that holds nothing, edited in the pages without a device.</extracomment>
+        <translation>Neues leeres Profil</translation>
+    </message>
+    <message>
+        <source>C&amp;lose Profile</source>
+        <translation>Profil schließen</translation>
+    </message>
+    <message>
+        <source>Apply Profile to &amp;Device…</source>
+        <extracomment>Compares the profile being edited with the connected device, to apply it.</extracomment>
+        <translation>Profil auf das Gerät anwenden…</translation>
+    </message>
+</context>
+<context>
     <name>ProfileJob</name>
     <message>
         <source>The device asks for its authorization code.</source>
@@ -2750,6 +2878,16 @@ sent %2 of %n command(s), none confirmed</source>
 </context>
 <context>
     <name>RemoteLink</name>
+    <message>
+        <source>Still connecting to %1; try again once that is over.</source>
+        <extracomment>%1 is the server being connected to, HOST:PORT.</extracomment>
+        <translation>Die Verbindung zu %1 wird noch aufgebaut; versuchen Sie es erneut, wenn das vorbei ist.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1</source>
+        <extracomment>%1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.</extracomment>
+        <translation>Keine Verbindung zu %1 möglich</translation>
+    </message>
     <message>
         <source>%1: TLS is not available on this computer (no TLS library was found).</source>
         <extracomment>%1 is the server, HOST:PORT.</extracomment>
@@ -2875,21 +3013,6 @@ sent %2 of %n command(s), none confirmed</source>
     <message>
         <source>The device is gone.</source>
         <translation>Das Gerät ist nicht mehr vorhanden.</translation>
-    </message>
-    <message>
-        <source>%1 %2 bytes waiting for it were not sent.</source>
-        <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
-        <translation>%1 %2 Bytes, die auf das Gerät warteten, wurden nicht gesendet.</translation>
-    </message>
-    <message>
-        <source>Could not connect to %1</source>
-        <extracomment>%1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.</extracomment>
-        <translation>Keine Verbindung zu %1 möglich</translation>
-    </message>
-    <message>
-        <source>Still connecting to %1; try again once that is over.</source>
-        <extracomment>%1 is the server being connected to, HOST:PORT.</extracomment>
-        <translation>Die Verbindung zu %1 wird noch aufgebaut; versuchen Sie es erneut, wenn das vorbei ist.</translation>
     </message>
 </context>
 <context>

@@ -331,6 +331,10 @@ In the Command column: no command sets this field.</extracomment>
         <source>The value must be a single line.</source>
         <translation>Wartość musi mieścić się w jednym wierszu.</translation>
     </message>
+    <message>
+        <source>This command changes nothing a profile holds: it can be sent only while connected to a device. The profile was not changed.</source>
+        <translation>To polecenie nie zmienia niczego, co zawiera profil: można je wysłać tylko przy połączeniu z urządzeniem. Profil nie został zmieniony.</translation>
+    </message>
 </context>
 <context>
     <name>ConsolePage</name>
@@ -358,16 +362,6 @@ In the Command column: no command sets this field.</extracomment>
         <source>Value</source>
         <extracomment>Heading of a column of the readings table: the readings.</extracomment>
         <translation>Wartość</translation>
-    </message>
-    <message>
-        <source>DTH t</source>
-        <extracomment>Row of the readings table: the temperature of the DHT sensor; keep it short.</extracomment>
-        <translation>DTH t</translation>
-    </message>
-    <message>
-        <source>DTH w</source>
-        <extracomment>Row of the readings table: the humidity of the DHT sensor; keep it short.</extracomment>
-        <translation>DTH w</translation>
     </message>
     <message>
         <source>Delay t=</source>
@@ -796,6 +790,11 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
 </context>
 <context>
     <name>FieldRoom</name>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <extracomment>%1 names the setting (&quot;The automatic sending interval&quot;), %2 and %3 are the lowest and the highest value it takes.</extracomment>
+        <translation>%1 musi być liczbą całkowitą od %2 do %3.</translation>
+    </message>
     <message>
         <source>The code</source>
         <translation>Kod</translation>
@@ -1474,6 +1473,14 @@ Wartość 0 wyłącza automatyczne wysyłanie:</translation>
         <source>SMS confirmation</source>
         <extracomment>The device&apos;s setting: whether it confirms the commands reboot, on and off by SMS.</extracomment>
         <translation>Potwierdzenie SMS</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <source>%1 %2 bytes waiting for it were not sent.</source>
+        <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
+        <translation>%1 Nie wysłano oczekujących bajtów (%2).</translation>
     </message>
 </context>
 <context>
@@ -2680,6 +2687,127 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     </message>
 </context>
 <context>
+    <name>ProfileEditor</name>
+    <message>
+        <source>The GPRS setting must be its APN, user name and password, each in double quotes, separated by commas, with no comma or double quote in them.</source>
+        <translation>Ustawienie GPRS musi składać się z APN, nazwy użytkownika i hasła, każde w cudzysłowie, rozdzielone przecinkami, bez przecinka ani cudzysłowu w środku.</translation>
+    </message>
+    <message>
+        <source>A profile holds the number list&apos;s slots 1 to %2, not %1.</source>
+        <extracomment>%1 is the slot asked for, %2 the highest slot.</extracomment>
+        <translation>Profil zawiera miejsca 1 do %2 listy numerów, nie %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditorActions</name>
+    <message>
+        <source>Profile being edited</source>
+        <extracomment>Accessible name of the line over the pages that names the profile being edited.</extracomment>
+        <translation>Edytowany profil</translation>
+    </message>
+    <message>
+        <source>New Empty Profile</source>
+        <translation>Nowy pusty profil</translation>
+    </message>
+    <message>
+        <source>Close Profile</source>
+        <translation>Zamknij profil</translation>
+    </message>
+    <message>
+        <source>(new profile)</source>
+        <extracomment>The name of a profile that was never saved.</extracomment>
+        <translation>(nowy profil)</translation>
+    </message>
+    <message>
+        <source>Editing profile %1 (not the device on %2; Apply Profile to Device sends it)</source>
+        <extracomment>%1 is the profile&apos;s file, %2 the port of the device.</extracomment>
+        <translation>Edycja profilu %1 (nie urządzenia na %2; „Zastosuj profil do urządzenia” je wysyła)</translation>
+    </message>
+    <message>
+        <source>Editing profile %1 (no device)</source>
+        <extracomment>%1 is the profile&apos;s file.</extracomment>
+        <translation>Edycja profilu %1 (bez urządzenia)</translation>
+    </message>
+    <message>
+        <source>%1 – unsaved changes</source>
+        <extracomment>%1 says which profile is being edited.</extracomment>
+        <translation>%1 – niezapisane zmiany</translation>
+    </message>
+    <message>
+        <source>%1[*] – Profile – VelkorTools</source>
+        <extracomment>The window&apos;s title while a profile is edited; %1 is its file&apos;s name. [*] marks unsaved changes and stays as it is.</extracomment>
+        <translation>%1[*] – Profil – VelkorTools</translation>
+    </message>
+    <message>
+        <source>The profile %1 has changes that are not saved.<byte value="xd"/>
+Save them?</source>
+        <extracomment>%1 is the profile&apos;s file.</extracomment>
+        <translation>Profil %1 ma niezapisane zmiany.<byte value="xd"/>
+Zapisać je?</translation>
+    </message>
+    <message>
+        <source>Open Profile</source>
+        <translation>Otwórz profil</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved to &quot;%1&quot;: %2<byte value="xd"/>
+The file is as it was; the changes are still here.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Nie udało się zapisać profilu do „%1”: %2<byte value="xd"/>
+Plik pozostał bez zmian; zmiany są nadal tutaj.</translation>
+    </message>
+    <message>
+        <source>Save Profile As</source>
+        <translation>Zapisz profil jako</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Profile Being Edited</source>
+        <translation>Profil w edycji</translation>
+    </message>
+    <message>
+        <source>Connected to %1 while the profile %2 is being edited.<byte value="xd"/>
+Keep editing the profile? Yes: the pages go on showing and changing the profile, and the device is not changed. No: the profile is closed and the pages show the device.</source>
+        <extracomment>%1 is the port, %2 the profile&apos;s file.</extracomment>
+        <translation>Połączono z %1 podczas edycji profilu %2.<byte value="xd"/>
+Kontynuować edycję profilu? Tak: strony nadal pokazują i zmieniają profil, a urządzenie nie jest zmieniane. Nie: profil zostaje zamknięty, a strony pokazują urządzenie.</translation>
+    </message>
+    <message>
+        <source>Apply Profile to Device</source>
+        <translation>Zastosuj profil do urządzenia</translation>
+    </message>
+    <message>
+        <source>O&amp;pen Profile…</source>
+        <extracomment>Opens a profile file into the pages, to be edited without a device.</extracomment>
+        <translation>Otwórz profil…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Profile</source>
+        <translation>Zapisz profil</translation>
+    </message>
+    <message>
+        <source>Save Pro&amp;file As…</source>
+        <translation>Zapisz profil jako…</translation>
+    </message>
+    <message>
+        <source>&amp;New Empty Profile</source>
+        <extracomment>Starts a profile that holds nothing, edited in the pages without a device.</extracomment>
+        <translation>Nowy pusty profil</translation>
+    </message>
+    <message>
+        <source>C&amp;lose Profile</source>
+        <translation>Zamknij profil</translation>
+    </message>
+    <message>
+        <source>Apply Profile to &amp;Device…</source>
+        <extracomment>Compares the profile being edited with the connected device, to apply it.</extracomment>
+        <translation>Zastosuj profil do urządzenia…</translation>
+    </message>
+</context>
+<context>
     <name>ProfileJob</name>
     <message>
         <source>The device asks for its authorization code.</source>
@@ -2774,6 +2902,16 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
 </context>
 <context>
     <name>RemoteLink</name>
+    <message>
+        <source>Still connecting to %1; try again once that is over.</source>
+        <extracomment>%1 is the server being connected to, HOST:PORT.</extracomment>
+        <translation>Nadal trwa łączenie z %1; spróbuj ponownie, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1</source>
+        <extracomment>%1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.</extracomment>
+        <translation>Nie można połączyć się z %1</translation>
+    </message>
     <message>
         <source>%1: TLS is not available on this computer (no TLS library was found).</source>
         <extracomment>%1 is the server, HOST:PORT.</extracomment>
@@ -2899,21 +3037,6 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
     <message>
         <source>The device is gone.</source>
         <translation>Urządzenie jest niedostępne.</translation>
-    </message>
-    <message>
-        <source>%1 %2 bytes waiting for it were not sent.</source>
-        <extracomment>%1 says how the device went away (&quot;The device hung up.&quot;), %2 is a number of bytes.</extracomment>
-        <translation>%1 Nie wysłano oczekujących bajtów (%2).</translation>
-    </message>
-    <message>
-        <source>Could not connect to %1</source>
-        <extracomment>%1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.</extracomment>
-        <translation>Nie można połączyć się z %1</translation>
-    </message>
-    <message>
-        <source>Still connecting to %1; try again once that is over.</source>
-        <extracomment>%1 is the server being connected to, HOST:PORT.</extracomment>
-        <translation>Nadal trwa łączenie z %1; spróbuj ponownie, gdy się zakończy.</translation>
     </message>
 </context>
 <context>

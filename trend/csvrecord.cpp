@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-#include "protocol/fileio.h"
+#include "device/fileio.h"
 #include "protocol/readings.h"
 #include "trend/samples.h"
 
@@ -38,8 +38,8 @@ bool CsvRecorder::start(const QString& path) {
         return false;
     }
     QByteArray header = "time";
-    for (const char* name : kFieldNames)
-        header += ',' + csvField(name);
+    for (const protocol::ReadingField& field : protocol::kReadingFields)
+        header += ',' + csvField(field.name);
     return put(header);
 }
 

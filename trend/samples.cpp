@@ -8,49 +8,13 @@
 
 namespace trend {
 
-const std::array<SeriesInfo, 24> kSeries = {{
-    //: Names of the readings, as the readout grid of the Control Panel page labels them.
-    {5, QT_TRANSLATE_NOOP("TrendSeries", "Vin"), Unit::Volt},
-    {6, QT_TRANSLATE_NOOP("TrendSeries", "PT100"), Unit::Celsius},
-    {7, QT_TRANSLATE_NOOP("TrendSeries", "INP1A"), Unit::Volt},
-    {8, QT_TRANSLATE_NOOP("TrendSeries", "INP2A"), Unit::Volt},
-    {9, QT_TRANSLATE_NOOP("TrendSeries", "INP3A"), Unit::Volt},
-    //: The temperature of the DHT sensor.
-    {10, QT_TRANSLATE_NOOP("TrendSeries", "DTH t"), Unit::Celsius},
-    //: The humidity of the DHT sensor.
-    {11, QT_TRANSLATE_NOOP("TrendSeries", "DTH w"), Unit::Percent},
-    {12, QT_TRANSLATE_NOOP("TrendSeries", "DS1"), Unit::Celsius},
-    {13, QT_TRANSLATE_NOOP("TrendSeries", "DS2"), Unit::Celsius},
-    {14, QT_TRANSLATE_NOOP("TrendSeries", "DS3"), Unit::Celsius},
-    {15, QT_TRANSLATE_NOOP("TrendSeries", "DS4"), Unit::Celsius},
-    {16, QT_TRANSLATE_NOOP("TrendSeries", "DS5"), Unit::Celsius},
-    {17, QT_TRANSLATE_NOOP("TrendSeries", "DS6"), Unit::Celsius},
-    {18, QT_TRANSLATE_NOOP("TrendSeries", "DS7"), Unit::Celsius},
-    {19, QT_TRANSLATE_NOOP("TrendSeries", "DS8"), Unit::Celsius},
-    {20, QT_TRANSLATE_NOOP("TrendSeries", "INP1D"), Unit::State},
-    {21, QT_TRANSLATE_NOOP("TrendSeries", "INP2D"), Unit::State},
-    {22, QT_TRANSLATE_NOOP("TrendSeries", "INP3D"), Unit::State},
-    {23, QT_TRANSLATE_NOOP("TrendSeries", "INP4D"), Unit::State},
-    {24, QT_TRANSLATE_NOOP("TrendSeries", "OUT0"), Unit::State},
-    {25, QT_TRANSLATE_NOOP("TrendSeries", "OUT1"), Unit::State},
-    {26, QT_TRANSLATE_NOOP("TrendSeries", "OUT2"), Unit::State},
-    {27, QT_TRANSLATE_NOOP("TrendSeries", "OUT3"), Unit::State},
-    {28, QT_TRANSLATE_NOOP("TrendSeries", "OUT4"), Unit::State},
-}};
-
-const std::array<const char*, protocol::kReadingsFieldCount> kFieldNames = {
-    "Vin (ADC)", "PT1000 (ADC)", "INP1A (ADC)", "INP2A (ADC)", "INP3A (ADC)", "Vin",
-    "PT100",     "INP1A",        "INP2A",       "INP3A",       "DTH t",       "DTH w",
-    "DS1",       "DS2",          "DS3",         "DS4",         "DS5",         "DS6",
-    "DS7",       "DS8",          "INP1D",       "INP2D",       "INP3D",       "INP4D",
-    "OUT0",      "OUT1",         "OUT2",        "OUT3",        "OUT4"};
-
 QString seriesName(const SeriesInfo& info) {
     return QCoreApplication::translate("TrendSeries", info.name);
 }
 
 bool isLogicField(int field) {
-    return field >= 20 && field < protocol::kReadingsFieldCount;
+    return field >= 0 && field < protocol::kReadingsFieldCount &&
+           protocol::kReadingFields[std::size_t(field)].kind == protocol::ReadingKind::State;
 }
 
 float fieldValue(int field, QByteArrayView text) {

@@ -18,21 +18,47 @@ enum class Unit { Volt, Celsius, Percent, State };
 
 // One series the trend window can draw: a field of the readings block.
 struct SeriesInfo {
-    int field;         // position in the readings block
-    const char* name;  // as labelled in the readout grid, in English (see seriesName())
-    Unit unit;
+    int field = 0;               // position in the readings block
+    const char* name = nullptr;  // as labelled in the readout grid, in English (see seriesName())
+    Unit unit = Unit::Volt;
 };
+
+// The unit a reading of the readings block is drawn in.
+constexpr Unit unitOf(protocol::ReadingKind kind) {
+    switch (kind) {
+        case protocol::ReadingKind::Celsius:
+            return Unit::Celsius;
+        case protocol::ReadingKind::Percent:
+            return Unit::Percent;
+        case protocol::ReadingKind::State:
+            return Unit::State;
+        case protocol::ReadingKind::Raw:
+        case protocol::ReadingKind::Volt:
+            break;
+    }
+    return Unit::Volt;
+}
+
+inline constexpr std::size_t kSeriesCount =
+    protocol::kReadingFields.size() - protocol::readingsOf(protocol::ReadingKind::Raw);
+
+constexpr std::array<SeriesInfo, kSeriesCount> seriesOfTheReadings() {
+    std::array<SeriesInfo, kSeriesCount> series{};
+    std::size_t n = 0;
+    for (int field = 0; field < protocol::kReadingsFieldCount; ++field) {
+        const protocol::ReadingField& f = protocol::kReadingFields[std::size_t(field)];
+        if (f.kind != protocol::ReadingKind::Raw)
+            series[n++] = SeriesInfo{field, f.name, unitOf(f.kind)};
+    }
+    return series;
+}
 
 // The series offered for drawing: the converted values, the sensors, and the logic inputs and
 // outputs as 0/1 steps. The raw converter values are recorded but not drawn.
-extern const std::array<SeriesInfo, 24> kSeries;
+inline constexpr std::array<SeriesInfo, kSeriesCount> kSeries = seriesOfTheReadings();
 
 // The series' name as shown: its name translated in the context "TrendSeries".
 QString seriesName(const SeriesInfo& info);
-
-// The name of each field of the readings block, as labelled in the readout grid; the header of
-// a recording, never translated.
-extern const std::array<const char*, protocol::kReadingsFieldCount> kFieldNames;
 
 // True for the logic inputs and outputs, whose values are 0 or 1.
 bool isLogicField(int field);

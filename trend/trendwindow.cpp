@@ -29,10 +29,10 @@
 #include <cmath>
 #include <limits>
 
-#include "protocol/fileio.h"
+#include "device/fileio.h"
+#include "protocol/contrast.h"
 #include "trend/decimate.h"
 #include "trend/ticks.h"
-#include "widgets/contrast.h"
 #include "widgets/dialogs.h"
 #include "widgets/named.h"
 

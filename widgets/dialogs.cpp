@@ -31,6 +31,22 @@ bool QtDialogs::question(QWidget* parent, Icon icon, const QString& title, const
     return box.exec() == QMessageBox::Yes;
 }
 
+Dialogs::SaveChoice QtDialogs::askSaveChanges(QWidget* parent, const QString& title,
+                                              const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, shown(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveChoice::Save;
+        case QMessageBox::Discard:
+            return SaveChoice::Discard;
+        default:
+            return SaveChoice::Cancel;
+    }
+}
+
 void QtDialogs::message(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown(text),
                     QMessageBox::Ok, parent);

@@ -58,6 +58,11 @@ class Dialogs {
     // A report that does not block: shown without a modal loop, and a new one replaces the one
     // still shown instead of stacking.
     virtual void notice(QWidget* parent, const QString& text) = 0;
+    // Work not saved yet: Save it, Discard it, or Cancel what was about to lose it. Enter saves;
+    // Escape and the close control cancel.
+    enum class SaveChoice { Save, Discard, Cancel };
+    virtual SaveChoice askSaveChanges(QWidget* parent, const QString& title,
+                                      const QString& text) = 0;
 };
 
 // The program's dialogs: Qt's own modal boxes.
@@ -74,6 +79,7 @@ class QtDialogs : public Dialogs {
                         const QString& initialPath) override;
     QString openFileAs(QWidget* parent, const QString& title, const QString& filter) override;
     void notice(QWidget* parent, const QString& text) override;
+    SaveChoice askSaveChanges(QWidget* parent, const QString& title, const QString& text) override;
 
   private:
     QPointer<QMessageBox> notice_;

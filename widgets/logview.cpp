@@ -15,9 +15,9 @@
 
 #include "device/consolelog.h"
 #include "device/transcript.h"
+#include "protocol/contrast.h"
 #include "protocol/secrets.h"
-#include "widgets/contrast.h"
-#include "widgets/utf8.h"
+#include "protocol/utf8.h"
 
 namespace {
 
@@ -32,10 +32,6 @@ constexpr std::size_t kMaxFormatRanges = 256;
 // the bytes asked about.
 constexpr qsizetype kWholeLineSecrets = 64 * 1024;
 constexpr qsizetype kSecretsReach = 4096;
-
-bool isContinuation(char c) {
-    return isUtf8Continuation(static_cast<unsigned char>(c));
-}
 
 QString normalizeLineEnds(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -385,11 +381,11 @@ std::unique_ptr<LogView::Row> LogView::layoutLine(qsizetype line, bool tail) con
     } else if (end - start > kMaxLayoutBytes) {
         if (tail) {
             start = end - kMaxLayoutBytes;
-            for (int k = 0; k < 3 && start < end && isContinuation(data[start]); ++k)
+            for (int k = 0; k < 3 && start < end && isUtf8Continuation(data[start]); ++k)
                 ++start;
         } else {
             end = start + kMaxLayoutBytes;
-            for (int k = 0; k < 3 && end > start && isContinuation(data[end]); ++k)
+            for (int k = 0; k < 3 && end > start && isUtf8Continuation(data[end]); ++k)
                 --end;
         }
     }
@@ -616,7 +612,7 @@ void LogView::mouseDoubleClickEvent(QMouseEvent* event) {
 qsizetype LogView::stepCharacter(qsizetype from, int direction) const {
     const QByteArray& b = log_->bytes();
     qsizetype at = from + direction;
-    for (int k = 0; k < 3 && at > 0 && at < b.size() && isContinuation(b[at]); ++k)
+    for (int k = 0; k < 3 && at > 0 && at < b.size() && isUtf8Continuation(b[at]); ++k)
         at += direction;
     // Never stop between the two bytes of "\r\n".
     if (at > 0 && at < b.size() && b[at - 1] == '\r' && b[at] == '\n')
@@ -657,8 +653,8 @@ void LogView::keyPressEvent(QKeyEvent* event) {
     auto sameColumn = [&](qsizetype target) {
         const qsizetype column = caret_ - log_->lineStart(line);
         qsizetype at = std::min(log_->lineStart(target) + column, log_->lineEnd(target));
-        for (int k = 0; k < 3 && at > log_->lineStart(target) && isContinuation(log_->bytes()[at]);
-             ++k)
+        for (int k = 0;
+             k < 3 && at > log_->lineStart(target) && isUtf8Continuation(log_->bytes()[at]); ++k)
             --at;
         return at;
     };

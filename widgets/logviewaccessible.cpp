@@ -6,9 +6,9 @@
 #include <climits>
 
 #include "device/consolelog.h"
+#include "protocol/utf8.h"
 #include "widgets/logview.h"
 #include "widgets/tabbaraccessible.h"
-#include "widgets/utf8.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "device/consolelog.h"
 #include "device/logsearch.h"
+#include "protocol/utf8.h"
 #include "widgets/logview.h"
 
 namespace {
@@ -50,7 +51,7 @@ bool LogView::focusedPart(qsizetype start, qsizetype end, bool tail, qsizetype* 
         return false;
     const QByteArray& bytes = log_->bytes();
     const auto continuation = [&](qsizetype at) {
-        return at < bytes.size() && (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80;
+        return at < bytes.size() && isUtf8Continuation(bytes[at]);
     };
     qsizetype s = std::max(start, shownFrom_ - kFocusBefore);
     while (s < shownFrom_ && continuation(s))

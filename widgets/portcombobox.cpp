@@ -39,38 +39,12 @@ void PortComboBox::setDefaultPortSource(PortSource source) {
 }
 
 PortComboBox::PortComboBox(QWidget* parent)
-    : QComboBox(parent), source_(defaultSource() ? defaultSource() : PortSource(systemPorts)) {
+    : QComboBox(parent), known_(defaultSource() ? defaultSource() : PortSource(systemPorts)) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);  // the path is what the user typed, never a completed one
     setItemDelegate(new PortItemDelegate(this));
     connect(this, &QComboBox::editTextChanged, this, &QWidget::setToolTip);
-}
-
-void PortComboBox::setRecent(const QStringList& paths) {
-    recent_.clear();
-    for (const QString& path : paths)
-        if (!path.isEmpty() && !recent_.contains(path) && recent_.size() < kRecentPorts)
-            recent_.append(path);
-    // Serial numbers are kept for the recent paths only.
-    for (auto it = serials_.begin(); it != serials_.end();)
-        it = recent_.contains(it.key()) ? std::next(it) : serials_.erase(it);
-}
-
-void PortComboBox::remember(const QString& path) {
-    const QList<PortEntry> present = source_();
-    if (const PortEntry* port = findPort(present, path); port && !port->serial.isEmpty())
-        serials_.insert(path, port->serial);
-    else
-        serials_.remove(path);
-    QStringList paths = recent_;
-    paths.removeAll(path);
-    paths.prepend(path);
-    setRecent(paths);
-}
-
-QString PortComboBox::locate(const QString& path) const {
-    return locateDevice(source_(), path, serialOf(path));
 }
 
 void PortComboBox::refreshPorts() {
@@ -83,7 +57,7 @@ void PortComboBox::refreshPorts() {
         paths.append(path);
         labels.append(label);
     };
-    for (const PortEntry& port : source_()) {
+    for (const PortEntry& port : known_.ports()) {
         const QString description = portDescription(port);
         add(port.path, labelOf(port.path, description));
         if (!port.byId.isEmpty())
@@ -95,7 +69,7 @@ void PortComboBox::refreshPorts() {
     }
     if (!simulatorLink_.isEmpty() && QFileInfo::exists(simulatorLink_))
         add(simulatorLink_, QString());
-    for (const QString& path : recent_)
+    for (const QString& path : known_.recent())
         add(path, QString());
     clear();
     for (int i = 0; i < paths.size(); ++i) {

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
-#include <functional>
 
 #include "link/portlist.h"
 
@@ -17,42 +16,36 @@
 class PortComboBox : public QComboBox {
     Q_OBJECT
   public:
-    static constexpr int kRecentPorts = 5;
+    static constexpr int kRecentPorts = KnownPorts::kRecentPorts;
     // The role of an item's whole line as shown: the path and what the device says of itself.
     static constexpr int LabelRole = Qt::UserRole + 1;
 
     explicit PortComboBox(QWidget* parent = nullptr);
 
-    using PortSource = std::function<QList<PortEntry>()>;
+    using PortSource = KnownPorts::PortSource;
     // Where the list comes from; by default the system's serial ports.
-    void setPortSource(PortSource source) { source_ = std::move(source); }
+    void setPortSource(PortSource source) { known_.setPortSource(std::move(source)); }
     // Where the boxes made from now on look first (systemPorts when empty): the ports of a
     // machine described rather than enumerated.
     static void setDefaultPortSource(PortSource source);
-    QList<PortEntry> ports() const { return source_(); }
+    QList<PortEntry> ports() const { return known_.ports(); }
     // The link the simulator makes; offered while it exists.
     void setSimulatorLink(const QString& path) { simulatorLink_ = path; }
-    // The paths opened before, the last one first.
-    void setRecent(const QStringList& paths);
-    const QStringList& recent() const { return recent_; }
-    // A path that opened: first among the recent ones, at most kRecentPorts kept. Its USB serial
-    // number is looked up among the ports present and kept with it.
-    void remember(const QString& path);
-    // The USB serial numbers of the recent paths that had one when they opened.
-    void setSerials(const QMap<QString, QString>& serials) { serials_ = serials; }
-    const QMap<QString, QString>& serials() const { return serials_; }
-    QString serialOf(const QString& path) const { return serials_.value(path); }
-
-    // Where the device last opened as `path` is now (locateDevice, with its remembered serial
-    // number); empty when it is not present.
-    QString locate(const QString& path) const;
+    // The paths opened before and their USB serial numbers (KnownPorts), which the list offers.
+    KnownPorts& knownPorts() { return known_; }
+    const KnownPorts& knownPorts() const { return known_; }
+    void setRecent(const QStringList& paths) { known_.setRecent(paths); }
+    const QStringList& recent() const { return known_.recent(); }
+    void remember(const QString& path) { known_.remember(path); }
+    void setSerials(const QMap<QString, QString>& serials) { known_.setSerials(serials); }
+    const QMap<QString, QString>& serials() const { return known_.serials(); }
+    QString serialOf(const QString& path) const { return known_.serialOf(path); }
+    QString locate(const QString& path) const { return known_.locate(path); }
 
     void refreshPorts();
     void showPopup() override;
 
   private:
-    PortSource source_;
+    KnownPorts known_;
     QString simulatorLink_ = QStringLiteral("/tmp/velkor-sim");
-    QStringList recent_;
-    QMap<QString, QString> serials_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QListWidget>
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
@@ -16,4 +17,10 @@ inline void clickAt(QWidget* widget, QPoint pos = {}) {
     if (!under)
         under = top;
     QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(top, inTop));
+}
+
+// A click on a row of a list, as with the mouse.
+inline void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                      list->visualItemRect(list->item(row)).center());
 }

@@ -12,7 +12,7 @@
 #include <QtGlobal>
 #include <type_traits>
 
-#include "widgets/contrast.h"
+#include "protocol/contrast.h"
 
 // The one object of kind T named `name` among the descendants of `root`. A missing control, one
 // of another kind, or two of that name end the program with a message saying which: a test

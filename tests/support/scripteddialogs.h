@@ -15,7 +15,8 @@
 class ScriptedDialogs : public Dialogs {
   public:
     struct Shown {
-        QString kind;  // "question", "message", "input", "error", "save", "open", "notice"
+        QString kind;  // "question", "message", "input", "error", "save", "open", "notice",
+                       // "unsaved"
         QString title;
         QString text;
         QString initial;
@@ -27,6 +28,7 @@ class ScriptedDialogs : public Dialogs {
     QQueue<std::optional<QString>> inputs;  // input boxes: text for OK, nullopt for Cancel
     QQueue<bool> errorAnswers;              // error reports: true for OK
     QQueue<QString> fileNames;              // save dialog: empty for cancel
+    QQueue<SaveChoice> saveChoices;         // unsaved work: Save, Discard or Cancel
     // Runs while each input box is open, before it is answered: what happens meanwhile.
     std::function<void()> whileInputOpen;
     QList<Shown> shown;
@@ -101,6 +103,16 @@ class ScriptedDialogs : public Dialogs {
     }
     void notice(QWidget*, const QString& text) override {
         shown.append({QStringLiteral("notice"), {}, text, {}, false});
+    }
+    // Recorded as "unsaved"; Cancel when no choice is queued.
+    SaveChoice askSaveChanges(QWidget*, const QString& title, const QString& text) override {
+        shown.append({QStringLiteral("unsaved"), title, text, {}, false});
+        runWhileOpen();
+        if (saveChoices.isEmpty()) {
+            ++unexpected;
+            return SaveChoice::Cancel;
+        }
+        return saveChoices.dequeue();
     }
 
   private:

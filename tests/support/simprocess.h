@@ -7,46 +7,55 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QStringList>
 #include <optional>
+
+#include "protocol/fields.h"
+#include "protocol/profile.h"
+#include "protocol/profileapply.h"
 
 #ifndef VELKOR_SIM_PATH
 #error "VELKOR_SIM_PATH must name the velkor-sim executable"
 #endif
 
 // A profile that changes every settable field of the simulator's factory state, secrets and
-// all five number slots included. Applied, it needs 41 commands.
+// all five number slots included: the fields of the field table that a command sets, each with a
+// value the simulator takes and does not hold at its start.
 inline QByteArray changedProfile() {
-    QJsonObject settings{
-        {"NAME", "Pump 7"},
-        {"CODE", "4321"},
-        {"PIN", "9876"},
-        {"ACNUMBER", "2"},
-        {"CALL_FUNCTION", "on=1,3"},
-        {"MONITOR_ONOFF", "0101"},
-        {"CONFIRM", "1"},
-        {"ACDPRINT", "2"},
-        {"INP4CON", "1"},
-        {"INPD1D_UPDOWN", "0"},
-        {"INPD2D_UPDOWN", "0"},
-        {"INPD3D_UPDOWN", "0"},
-        {"INPD4D_UPDOWN", "0"},
-        {"VIN_MONITOR", "1"},
-        {"VIN_COMPARE", "12.5"},
-        {"VINHIS", "0.8"},
-        {"GPRSAPN", QJsonObject{{"apn", "apn.x"}, {"user", "bob"}, {"password", "pw1"}}},
-        {"HTTPAUTOSEND", "60"},
-        {"HTTPVER", "0"},
-        {"HTTPURL", "http://x.example/y?id=7"}};
-    const char* texts[] = {"INPD1DES_H",  "INPD1DES_L",    "INPD2DES_H",  "INPD2DES_L",
-                           "INPD3DES_H",  "INPD3DES_L",    "INPD4DES_H",  "INPD4DES_L",
-                           "VIN_UP",      "VIN_DOWN",      "PT100DES_UP", "PT100DES_DOWN",
-                           "INP1ADES_UP", "INP1ADES_DOWN", "INP2ADES_UP", "INP2ADES_DOWN",
-                           "INP3ADES_UP", "INP3ADES_DOWN"};
-    int i = 0;
-    for (const char* name : texts)
-        settings.insert(QLatin1String(name), QStringLiteral("text %1").arg(i++));
+    // Values the device checks, or whose factory value a plain text would not change.
+    const QMap<QString, QString> chosen{{"NAME", "Pump 7"},
+                                        {"CODE", "4321"},
+                                        {"PIN", "9876"},
+                                        {"ACNUMBER", "2"},
+                                        {"CALL_FUNCTION", "on=1,3"},
+                                        {"MONITOR_ONOFF", "0101"},
+                                        {"CONFIRM", "1"},
+                                        {"ACDPRINT", "2"},
+                                        {"INP4CON", "1"},
+                                        {"INPD1D_UPDOWN", "0"},
+                                        {"INPD2D_UPDOWN", "0"},
+                                        {"INPD3D_UPDOWN", "0"},
+                                        {"INPD4D_UPDOWN", "0"},
+                                        {"VIN_MONITOR", "1"},
+                                        {"VIN_COMPARE", "12.5"},
+                                        {"VINHIS", "0.8"},
+                                        {"HTTPAUTOSEND", "60"},
+                                        {"HTTPVER", "0"},
+                                        {"HTTPURL", "http://x.example/y?id=7"}};
+    QJsonObject settings;
+    int text = 0;
+    for (const protocol::SettingsField& f : protocol::kSettingsFields) {
+        const QString name = QLatin1String(f.name);
+        if (f.kind == protocol::ApplyKind::ReadOnly)
+            continue;
+        if (f.kind == protocol::ApplyKind::Gprs)
+            settings.insert(name,
+                            QJsonObject{{"apn", "apn.x"}, {"user", "bob"}, {"password", "pw1"}});
+        else
+            settings.insert(name, chosen.value(name, QStringLiteral("text %1").arg(text++)));
+    }
     QJsonArray numbers;
     const char* numberAt[] = {"", "+4930123", "+4940", "+44", "+45"};
     for (int slot = 0; slot < 5; ++slot)
@@ -55,8 +64,22 @@ inline QByteArray changedProfile() {
                QJsonObject{{"formatVersion", 1}, {"settings", settings}, {"numbers", numbers}})
         .toJson();
 }
-constexpr int kChangedCommands = 41;
-constexpr int kChangedItems = 45;  // 38 settable fields, the GPRS setting as 3, 5 slots
+
+// What applying changedProfile() takes: the fields to change (the GPRS setting as its three
+// parts, each slot of the number list) and the commands that change them.
+inline QList<protocol::ProfileItem> changedItems() {
+    const protocol::Profile changed = *protocol::parseProfile(changedProfile()).profile;
+    QList<protocol::ProfileItem> items;
+    for (const protocol::CompareRow& row : protocol::compareProfiles(protocol::Profile{}, changed))
+        if (row.toApply())
+            items.append(row.item);
+    return items;
+}
+inline const int kChangedItems = int(changedItems().size());
+inline const int kChangedCommands =
+    int(protocol::planApply(protocol::Profile{}, *protocol::parseProfile(changedProfile()).profile,
+                            changedItems())
+            .lines.size());
 
 // One simulator, tracing its traffic to a file.
 class Sim {

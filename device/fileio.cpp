@@ -1,4 +1,4 @@
-#include "protocol/fileio.h"
+#include "device/fileio.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

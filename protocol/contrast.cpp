@@ -1,4 +1,4 @@
-#include "widgets/contrast.h"
+#include "protocol/contrast.h"
 
 #include <algorithm>
 #include <cmath>

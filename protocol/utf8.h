@@ -2,8 +2,9 @@
 
 #include <QtGlobal>
 
-// Reading the log's bytes as UTF-8, the same way wherever they are shown or read out.
+// Reading bytes as UTF-8, the same way wherever they are shown, read out or cut.
 
+// A byte that continues a character (10xxxxxx), never the first of one.
 inline bool isUtf8Continuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
