@@ -100,6 +100,28 @@ QTableWidget* readoutGrid(QWidget* parent) {
     return grid;
 }
 
+// Whether the device counts pulses on INP4D, for the user.
+std::optional<QString> pulseCountingText(const S& s) {
+    if (s.INP4CON == "1")
+        //: The device counts pulses on INP4D.
+        return ControlPanelPage::tr("counting");
+    if (s.INP4CON == "0")
+        //: The device does not count pulses on INP4D.
+        return ControlPanelPage::tr("not counting");
+    return QString::fromUtf8(s.INP4CON);
+}
+
+// Whether the device keeps its outputs' states over a reboot, for the user.
+std::optional<QString> remountsText(const S& s) {
+    if (s.REMOUNTS == "1")
+        //: The device keeps its outputs' states over a reboot.
+        return ControlPanelPage::tr("remembered");
+    if (s.REMOUNTS == "0")
+        //: The device does not keep its outputs' states over a reboot.
+        return ControlPanelPage::tr("not remembered");
+    return QString::fromUtf8(s.REMOUNTS);
+}
+
 }  // namespace
 
 ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
@@ -131,15 +153,7 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     leftColumn->addLayout(delayRow);
     //: The device's setting: whether it counts pulses on INP4D.
     pulseCounting_ = deviceValue("Inp4conValue", tr("Pulse counting on INP4D"),
-                                 fieldsOf({&S::INP4CON}), [](const S& s) -> std::optional<QString> {
-                                     if (s.INP4CON == "1")
-                                         //: The device counts pulses on INP4D.
-                                         return tr("counting");
-                                     if (s.INP4CON == "0")
-                                         //: The device does not count pulses on INP4D.
-                                         return tr("not counting");
-                                     return QString::fromUtf8(s.INP4CON);
-                                 });
+                                 fieldsOf({&S::INP4CON}), pulseCountingText);
     auto* countingRow = new QHBoxLayout;
     countingRow->addWidget(fixedCommandButton("BtINP4CON"), 1);
     countingRow->addWidget(pulseCounting_);
@@ -149,17 +163,8 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     leftColumn->addWidget(
         named(new QPushButton(tr("Remember output states after reboot"), left), "remountson"));
     //: The device's setting: whether it keeps the outputs' states over a reboot.
-    remembersOutputs_ =
-        deviceValue("RemountsValue", tr("Output states kept after reboot"),
-                    fieldsOf({&S::REMOUNTS}), [](const S& s) -> std::optional<QString> {
-                        if (s.REMOUNTS == "1")
-                            //: The device keeps its outputs' states over a reboot.
-                            return tr("remembered");
-                        if (s.REMOUNTS == "0")
-                            //: The device does not keep its outputs' states over a reboot.
-                            return tr("not remembered");
-                        return QString::fromUtf8(s.REMOUNTS);
-                    });
+    remembersOutputs_ = deviceValue("RemountsValue", tr("Output states kept after reboot"),
+                                    fieldsOf({&S::REMOUNTS}), remountsText);
     auto* remountsRow = new QHBoxLayout;
     remountsRow->addWidget(
         named(new QPushButton(tr("Don't remember output states after reboot"), left),
@@ -248,12 +253,13 @@ void ControlPanelPage::showReadoutStale() {
         readoutRead_->hide();
         return;
     }
-    readoutRead_->setText(
-        state().connected()
-            //: %1 is the time the readings shown were read from the device, HH:MM:SS.
-            ? tr("Readings read at %1, before the link was opened again.").arg(time)
-            //: %1 is the time the readings shown were read from the device, HH:MM:SS.
-            : tr("Not connected: readings last read at %1.").arg(time));
+    if (state().connected())
+        //: %1 is the time the readings shown were read from the device, HH:MM:SS.
+        readoutRead_->setText(
+            tr("Readings read at %1, before the link was opened again.").arg(time));
+    else
+        //: %1 is the time the readings shown were read from the device, HH:MM:SS.
+        readoutRead_->setText(tr("Not connected: readings last read at %1.").arg(time));
     readoutRead_->show();
 }
 

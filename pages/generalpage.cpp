@@ -31,6 +31,26 @@ void tint(QPushButton* button, const QColor& color) {
     button->setAutoFillBackground(true);
 }
 
+// The HTTP version the device's client uses: it holds 0 for version 1.0 and 1 for version 1.1.
+std::optional<QString> httpVersionText(const S& s) {
+    if (s.HTTPVER == "0")
+        return QStringLiteral("HTTP 1.0");
+    if (s.HTTPVER == "1")
+        return QStringLiteral("HTTP 1.1");
+    return QString::fromUtf8(s.HTTPVER);
+}
+
+// How often the device sends its data by itself, for the user.
+std::optional<QString> sendIntervalText(const S& s) {
+    if (s.HTTPAUTOSEND == "0")
+        //: The automatic sending interval is 0: the device does not send by itself.
+        return GeneralPage::tr("0 (off)");
+    if (!s.HTTPAUTOSEND.isEmpty())
+        //: An interval in seconds; %1 is the number as the device holds it.
+        return GeneralPage::tr("%1 s").arg(QString::fromUtf8(s.HTTPAUTOSEND));
+    return QString();
+}
+
 }  // namespace
 
 GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
@@ -63,28 +83,11 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
     //: The device's setting: its name.
     name_ = deviceValue("NameValue", tr("Device name"), fieldsOf({&S::NAME}), textOf(&S::NAME));
     //: The device's setting: the HTTP protocol version its client uses.
-    httpVersion_ = deviceValue("HttpverValue", tr("HTTP version"), fieldsOf({&S::HTTPVER}),
-                               [](const S& s) -> std::optional<QString> {
-                                   // The device holds 0 for version 1.0 and 1 for version 1.1.
-                                   if (s.HTTPVER == "0")
-                                       return QStringLiteral("HTTP 1.0");
-                                   if (s.HTTPVER == "1")
-                                       return QStringLiteral("HTTP 1.1");
-                                   return QString::fromUtf8(s.HTTPVER);
-                               });
+    httpVersion_ =
+        deviceValue("HttpverValue", tr("HTTP version"), fieldsOf({&S::HTTPVER}), httpVersionText);
     //: The device's setting: how often it sends its data automatically.
-    sendInterval_ =
-        deviceValue("HttpautosendValue", tr("Automatic sending interval"),
-                    fieldsOf({&S::HTTPAUTOSEND}), [](const S& s) -> std::optional<QString> {
-                        if (s.HTTPAUTOSEND == "0")
-                            //: The automatic sending interval is 0: the device does not send by
-                            //: itself.
-                            return tr("0 (off)");
-                        if (!s.HTTPAUTOSEND.isEmpty())
-                            //: An interval in seconds; %1 is the number as the device holds it.
-                            return tr("%1 s").arg(QString::fromUtf8(s.HTTPAUTOSEND));
-                        return QString();
-                    });
+    sendInterval_ = deviceValue("HttpautosendValue", tr("Automatic sending interval"),
+                                fieldsOf({&S::HTTPAUTOSEND}), sendIntervalText);
     grid->addWidget(codeButton, 0, 0);
     grid->addWidget(nameButton, 0, 1);
     grid->addWidget(name_, 0, 2);

@@ -162,12 +162,14 @@ void Page::showStale() {
         lastReadLine_->hide();
         return;
     }
-    lastReadLine_->setText(
-        state().connected()
-            //: %1 is the time the page's values were read from the device, HH:MM:SS.
-            ? tr("The values shown were read at %1, before the link was opened again.").arg(time)
-            //: %1 is the time the page's values were read from the device, HH:MM:SS.
-            : tr("Not connected: the values shown were last read at %1.").arg(time));
+    if (state().connected())
+        //: %1 is the time the page's values were read from the device, HH:MM:SS.
+        lastReadLine_->setText(
+            tr("The values shown were read at %1, before the link was opened again.").arg(time));
+    else
+        //: %1 is the time the page's values were read from the device, HH:MM:SS.
+        lastReadLine_->setText(
+            tr("Not connected: the values shown were last read at %1.").arg(time));
     lastReadLine_->show();
 }
 
