@@ -174,6 +174,8 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { turnPage(step); });
     }
 
+    // The device's USB serial number tells it from another on the same port.
+    session_.setPortSource([this] { return portBox_->ports(); });
     reconnect_ = new DeviceReconnect(session_, portBox_->knownPorts(), this);
     // Opened as the button opens it, the box showing where.
     reconnect_->setOpener([this](const QString& path) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "link/portlist.h"
-
 DeviceSession::DeviceSession(QObject* parent)
     : QObject(parent), link_(this), transcript_(log_, link_), state_(this) {
     answerTimer_.setSingleShot(true);
@@ -12,7 +10,7 @@ DeviceSession::DeviceSession(QObject* parent)
     connect(&answerTimer_, &QTimer::timeout, this, [this] { finishCommand({}); });
     connect(&link_, &Link::dataReady, this, &DeviceSession::onReceived);
     connect(&link_, &Link::opened, this, [this] {
-        const PortEntry* port = findPort(systemPorts(), link_.path());
+        const PortEntry* port = findPort(ports_(), link_.path());
         state_.linkOpened(link_.path(), port ? port->serial : QString());
         emit linkOpened();
     });
