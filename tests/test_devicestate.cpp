@@ -85,11 +85,12 @@ class DeviceStateTest : public QObject {
                                    "*VIN_COMPARE=11.5;NAME=Garage", "*VIN_COMPARE=12.5;NAME=Garage"}
             << "VIN_COMPARE" << Status::Read << QByteArray("12.5") << QByteArray("12.5");
         QTest::newRow("a block nobody asked for shows what the device holds now")
-            << known + QStringList{">vinset=12.5", "*VIN_COMPARE=12.5;NAME=Garage"}
-            << "VIN_COMPARE" << Status::Read << QByteArray("12.5") << QByteArray("12.5");
-        QTest::newRow("refused")
-            << known + QStringList{">vinset=abc", "<ERROR vinset: expected a number"}
-            << "VIN_COMPARE" << Status::Refused << QByteArray("11.5") << QByteArray("11.5");
+            << known + QStringList{">vinset=12.5", "*VIN_COMPARE=12.5;NAME=Garage"} << "VIN_COMPARE"
+            << Status::Read << QByteArray("12.5") << QByteArray("12.5");
+        QTest::newRow("refused") << known + QStringList{">vinset=abc",
+                                                        "<ERROR vinset: expected a number"}
+                                 << "VIN_COMPARE" << Status::Refused << QByteArray("11.5")
+                                 << QByteArray("11.5");
         QTest::newRow("refused, and still after its read")
             << known + QStringList{">vinset=abc", ">setread", "<ERROR vinset: expected a number",
                                    "*VIN_COMPARE=11.5;NAME=Garage"}
@@ -120,8 +121,8 @@ class DeviceStateTest : public QObject {
             << QStringList{"open /dev/a"} << "NAME" << Status::Unknown << QByteArray()
             << QByteArray();
         QTest::newRow("a read of the link closed since is not answered")
-            << known + QStringList{">vinset=12.5", ">setread", "close", "open /dev/a",
-                                   ">setread", "*VIN_COMPARE=11.5;NAME=Garage"}
+            << known + QStringList{">vinset=12.5", ">setread", "close",
+                                   "open /dev/a",  ">setread", "*VIN_COMPARE=11.5;NAME=Garage"}
             << "VIN_COMPARE" << Status::Kept << QByteArray("11.5") << QByteArray("11.5");
     }
     void aFieldSent() {
@@ -156,8 +157,8 @@ class DeviceStateTest : public QObject {
         QTest::newRow("a number") << QStringList{"open /a", ">number=2:+48"} << false << true;
         QTest::newRow("a number, then its read")
             << QStringList{"open /a", ">number=2:+48", ">numread=1"} << false << false;
-        QTest::newRow("no change") << QStringList{"open /a", ">outs", ">on=1", ">inpread"} << false
-                                   << false;
+        QTest::newRow("no change")
+            << QStringList{"open /a", ">outs", ">on=1", ">inpread"} << false << false;
         QTest::newRow("refused: nothing to read")
             << QStringList{"open /a", ">vinset=x", "<ERROR vinset: bad"} << false << false;
     }
@@ -186,9 +187,8 @@ class DeviceStateTest : public QObject {
         QTest::newRow("emptied as sent")
             << QStringList{"open /a", "^+481;+482", ">number=2:", ">numread=1", "^+481; "}
             << Status::Read << QByteArray(" ") << 2;
-        QTest::newRow("kept")
-            << known + QStringList{">number=2:+482", ">numread=1", "^+481; ;+483"}
-            << Status::Kept << QByteArray(" ") << 3;
+        QTest::newRow("kept") << known + QStringList{">number=2:+482", ">numread=1", "^+481; ;+483"}
+                              << Status::Kept << QByteArray(" ") << 3;
         QTest::newRow("refused") << known + QStringList{">number=2:x", "<ERROR number: bad"}
                                  << Status::Refused << QByteArray(" ") << 3;
         QTest::newRow("a slot beyond the list read")
@@ -220,10 +220,10 @@ class DeviceStateTest : public QObject {
         QTest::addColumn<bool>("other");
         QTest::addColumn<QByteArray>("name");  // NAME known afterwards
         const QStringList garage = {"open /dev/a", "*NAME=Garage", "close"};
-        QTest::newRow("the same port again") << garage + QStringList{"open /dev/a"} << false
-                                             << QByteArray("Garage");
-        QTest::newRow("another port") << garage + QStringList{"open /dev/b"} << true
-                                      << QByteArray();
+        QTest::newRow("the same port again")
+            << garage + QStringList{"open /dev/a"} << false << QByteArray("Garage");
+        QTest::newRow("another port")
+            << garage + QStringList{"open /dev/b"} << true << QByteArray();
         QTest::newRow("the same serial number on another port")
             << QStringList{"open /dev/a S1", "*NAME=Garage", "close", "open /dev/b S1"} << false
             << QByteArray("Garage");
@@ -319,8 +319,8 @@ class DeviceStateTest : public QObject {
     void aShortBlockIsNoRead() {
         DeviceState state;
         runAll(state, {"open /dev/a", "*NAME=Garage;VIN_COMPARE=11.5", ">vinset=12.5"});
-        QList<QByteArray> fields = settingsFields({{protocol::field::NAME, "Garage"},
-                                                   {protocol::field::VIN_COMPARE, "12.5"}});
+        QList<QByteArray> fields = settingsFields(
+            {{protocol::field::NAME, "Garage"}, {protocol::field::VIN_COMPARE, "12.5"}});
         fields.removeLast();
         const protocol::SettingsDecode decode =
             state.takeSettings(fields.join(protocol::kFieldSeparator));
