@@ -387,6 +387,11 @@ class TestTrendWindow : public QObject {
         WindowFixture f;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("readings.csv"));
+        // The device's port, as its stable name: the same path when it is plugged in again (a
+        // new port would be another device, whose samples start a series of their own).
+        const QString port = dir.filePath(QStringLiteral("ttyACM0"));
+        QVERIFY(QFile::link(f.device.slavePath(), port));
+        control<PortComboBox>(f.w(), "ComBox")->setEditText(port);
         QVERIFY(f.connect());
         f.w().showTrends();
         TrendWindow* t = f.w().trendWindow();
@@ -410,7 +415,7 @@ class TestTrendWindow : public QObject {
         QVERIFY(waitFor([&] { return !f.w().session().link().isOpen(); }));
         QTest::qWait(1100);
         PtyPair again;
-        control<PortComboBox>(f.w(), "ComBox")->setEditText(again.slavePath());
+        QVERIFY(QFile::remove(port) && QFile::link(again.slavePath(), port));
         QVERIFY(f.connect());
         again.write(frame('!', sent[2], '@'));
         QVERIFY(waitFor([&] { return f.w().trendSamples().size() == 3; }));
