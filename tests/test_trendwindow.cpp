@@ -839,6 +839,38 @@ class TestTrendWindow : public QObject {
                  title);
     }
 
+    // The window shows one device's series under that device's name: another device's series
+    // renames it, draws only the new samples, and stops a recording of the last one's.
+    void anotherDevicesSeries() {
+        LoneWindow w;
+        w.fill({"12.0", "12.2", "12.1"}, {"20.5"});
+        TrendWindow* t = w.t();
+        w.samples.setDeviceName(QStringLiteral("Tank A1"));
+        QCOMPARE(t->deviceName(), QStringLiteral("Tank A1"));
+        QCOMPARE(t->windowTitle(), QStringLiteral("Trends \u2014 Tank A1"));
+        t->showTrends();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QTemporaryDir dir;
+        w.dialogs.fileNames.enqueue(dir.filePath(QStringLiteral("tank.csv")));
+        QTest::mouseClick(control<QPushButton>(t, "TrendRecord"), Qt::LeftButton);
+        QVERIFY(t->recorder().active());
+        QVERIFY(t->pointsInChart() > 0);
+
+        w.samples.startSeries(QDateTime::currentMSecsSinceEpoch());
+        QVERIFY(!t->recorder().active());
+        QCOMPARE(control<QLabel>(t, "TrendRecordState")->text(),
+                 QStringLiteral("Recording stopped: the readings come from another device"));
+        QCOMPARE(t->deviceName(), QString());
+        QCOMPARE(t->windowTitle(), QStringLiteral("Trends"));
+        QCOMPARE(t->pointsInChart(), 0);
+        w.samples.setDeviceName(QStringLiteral("Tank B2"));
+        QCOMPARE(t->windowTitle(), QStringLiteral("Trends \u2014 Tank B2"));
+        w.samples.addFields(readingsFields("13.0", "19"), QDateTime::currentMSecsSinceEpoch());
+        t->redraw();
+        QVERIFY(t->pointsInChart() > 0);
+        QCOMPARE(w.dialogs.unexpected, 0);
+    }
+
     // The saved picture is the chart as shown with a title above it.
     void savedPngHasATitle() {
         LoneWindow w;
