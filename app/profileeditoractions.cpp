@@ -181,7 +181,10 @@ bool ProfileEditorActions::saveProfile() {
         return false;
     if (editor_.path().isEmpty())
         return saveProfileAs();
-    const QString path = editor_.path();
+    return saveTo(editor_.path());
+}
+
+bool ProfileEditorActions::saveTo(const QString& path) {
     const ProfileSave save = editor_.save(path);
     if (!save.ok)
         //: %1 is the file's path, %2 the reason.
@@ -197,14 +200,7 @@ bool ProfileEditorActions::saveProfileAs() {
     const QString path = dialogs_.saveFile(
         window_, SaveRequest{tr("Save Profile As"), ProfileActions::profileFilter(),
                              QStringLiteral("json"), QString::fromUtf8(editor_.settings().NAME)});
-    if (path.isEmpty())
-        return false;
-    const ProfileSave save = editor_.save(path);
-    if (!save.ok)
-        dialogs_.message(window_, tr("The profile could not be saved to \"%1\": %2\r\nThe file "
-                                     "is as it was; the changes are still here.")
-                                      .arg(path, save.error));
-    return save.ok;
+    return !path.isEmpty() && saveTo(path);
 }
 
 void ProfileEditorActions::closeProfile() {

@@ -40,6 +40,8 @@ class ProfileEditorActions : public QObject {
     // Each true once the profile is in its file.
     bool saveProfile();
     bool saveProfileAs();
+    // Saves the profile to `path`; says why when it cannot.
+    bool saveTo(const QString& path);
     void closeProfile();
     void applyToDevice();
     // The profile's edits not saved yet are saved, given up, or kept (false: the caller stops).

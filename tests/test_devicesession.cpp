@@ -23,6 +23,7 @@
 #include "link/portlist.h"
 #include "protocol/audit.h"
 #include "protocol/commandline.h"
+#include "support/blockbuilder.h"
 #include "support/ptypair.h"
 #include "support/simprocess.h"
 
@@ -119,12 +120,10 @@ class DeviceSessionTest : public QObject {
         QSignalSpy prompt(&session, &DeviceSession::loginPrompt);
         QSignalSpy errors(&session, &DeviceSession::errorReceived);
 
-        QByteArrayList fields;
-        for (int i = 0; i < protocol::kSettingsFieldCount; ++i)
-            fields << "f" + QByteArray::number(i);
-        fields[6] = "Pump 7";
-        fields[19] = "\"apn\",\"user\",\"pw\"";
-        const QByteArray settings = "*" + fields.join('\x1e') + "####\r\n";
+        const QByteArrayList fields =
+            settingsFields({{protocol::field::NAME, "Pump 7"},
+                            {protocol::field::GPRSAPN, "\"apn\",\"user\",\"pw\""}});
+        const QByteArray settings = settingsBlock(fields);
         pty.write(
             "chatter\r\nERROR 3: bad value\r\nnot an ERROR\r\n!1\x1e"
             "2\x1e"

@@ -466,11 +466,13 @@ class FaultsTest : public QObject {
         WindowFixture f;
         QVERIFY(f.connect());
         f.say(settingsBlock(kSettingsFieldCount, "Before"));
-        f.w().settings().HTTPURL = "kept unless the block reaches it";
+        // The last field of the record.
+        QByteArray& last = f.w().settings().*protocol::kSettingsFields.back().member;
+        last = "kept unless the block reaches it";
         f.say(settingsBlock(fields, "Now"));
         QCOMPARE(control<QListWidget>(f.w(), "ListBoxSettings")->count(), std::max(1, fields));
         QCOMPARE(f.w().settings().NAME, QByteArray(fields > 6 ? "Now" : "Before"));
-        QCOMPARE(f.w().settings().HTTPURL == "kept unless the block reaches it", !complete);
+        QCOMPARE(last == "kept unless the block reaches it", !complete);
         QCOMPARE(f.dialogs.count(QStringLiteral("notice")), complete ? 0 : 1);
         QCOMPARE(f.dialogs.count(QStringLiteral("error")), 0);
     }

@@ -17,6 +17,7 @@
 #include "protocol/frames.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
+#include "support/changedprofile.h"
 #include "support/fulldisk.h"
 
 using namespace protocol;
@@ -740,40 +741,12 @@ class ProfileTest : public QObject {
     // Against the device simulator: a profile read from one device, applied to a device in
     // another state, leaves nothing different; every settable item differed before.
     void applyToSimulator() {
+        // A device of its own setting: every settable field changed from the factory state.
         velkorsim::DeviceModel source({});
-        const QByteArrayList setup = {"name=Pump 7",
-                                      "code=4321",
-                                      "pin=9876",
-                                      "acnumber=2",
-                                      "call=on=1,3",
-                                      "monitoron=1,3",
-                                      "confirm=1",
-                                      "adcprint=2",
-                                      "inp4con=1",
-                                      "downinpd=0,1,2,3",
-                                      "vinmon=1",
-                                      "vinset=12.5",
-                                      "vinhis=0.8",
-                                      "gprsapn=\"apn.x\",\"bob\",\"pw1\"",
-                                      "httpautosend=60",
-                                      "httpver=0",
-                                      "httpurl=http://x.example/y?id=7",
-                                      "number=2:+4930123",
-                                      "number=3:+4940",
-                                      "number=1:",
-                                      "number=4:+44",
-                                      "number=5:+45"};
-        QByteArray lines;
-        for (const QByteArray& l : setup)
-            lines += l + "\r\n";
-        for (int i = 0; i < 8; ++i)
-            lines += "desinpd=" + QByteArray::number(1 + i / 2) + ':' + QByteArray::number(i % 2) +
-                     ":in " + QByteArray::number(i) + "\r\n";
-        for (int i = 0; i < 10; ++i)
-            lines += "desanalog=" + QByteArray::number(i / 2) + ':' + QByteArray::number(i % 2) +
-                     ":an " + QByteArray::number(i) + "\r\n";
-        for (const QByteArray& answer : source.receive(lines, 0))
-            QVERIFY2(answer.startsWith("OK "), answer.constData());
+        const Profile changed = *parseProfile(changedProfile()).profile;
+        for (const QByteArray& line : planApply(readDevice(source), changed, changedItems()).lines)
+            for (const QByteArray& answer : source.receive(line, 0))
+                QVERIFY2(answer.startsWith("OK "), answer.constData());
 
         // Through the file, secrets included.
         const ProfileLoad load = parseProfile(profileToJson(readDevice(source), true));
@@ -788,7 +761,11 @@ class ProfileTest : public QObject {
                 settable.append(row.item);
         }
         QCOMPARE(differing(before), settable);
-        QCOMPARE(settable.size(), kSettingsFieldCount - 4 + 2 + profile.numbers.size());
+        const auto readOnly =
+            std::count_if(kSettingsFields.begin(), kSettingsFields.end(),
+                          [](const SettingsField& f) { return f.kind == ApplyKind::ReadOnly; });
+        // The GPRS setting counts as its three parts.
+        QCOMPARE(settable.size(), kSettingsFieldCount - readOnly + 2 + profile.numbers.size());
 
         const ApplyPlan plan = planApply(readDevice(target), profile, differing(before));
         QVERIFY2(plan.problems.isEmpty(), qPrintable(plan.problems.join('\n')));

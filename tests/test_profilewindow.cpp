@@ -441,7 +441,8 @@ class ProfileWindowTest : public QObject {
                      summary.contains("nothing is confirmed. The device answered: "),
                  qPrintable(summary));
         const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("Sent (\\d+) of 41 command")).match(summary);
+            QRegularExpression(QStringLiteral("Sent (\\d+) of %1 command").arg(kChangedCommands))
+                .match(summary);
         QVERIFY2(m.hasMatch(), qPrintable(summary));
         const int sent = m.captured(1).toInt();
         QVERIFY2(sent > 0 && sent < kChangedCommands, qPrintable(summary));

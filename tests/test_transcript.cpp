@@ -8,6 +8,7 @@
 #include "protocol/frames.h"
 #include "protocol/secrets.h"
 #include "protocol/settings.h"
+#include "support/blockbuilder.h"
 #include "support/fixture.h"
 #include "widgets/findbar.h"
 #include "widgets/logview.h"
@@ -29,13 +30,8 @@ QByteArray dotBytes(int n) {
 // A settings block whose CODE is `code`, PIN `pin` and GPRS setting `gprs`; the other fields
 // are "f<position>".
 QByteArray settingsBlock(const QByteArray& code, const QByteArray& pin, const QByteArray& gprs) {
-    QList<QByteArray> fields;
-    for (int i = 0; i < protocol::kSettingsFieldCount; ++i)
-        fields.append("f" + QByteArray::number(i));
-    fields[1] = code;
-    fields[2] = pin;
-    fields[19] = gprs;
-    return "*" + fields.join(protocol::kFieldSeparator) + "####\r\n";
+    using namespace protocol::field;
+    return ::settingsBlock(settingsFields({{CODE, code}, {PIN, pin}, {GPRSAPN, gprs}}));
 }
 
 // A session on a pseudo-terminal, and a view over what it received and sent.

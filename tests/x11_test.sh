@@ -91,6 +91,34 @@ start_app
 shot start
 [ "$(field ComBox 7)" = /dev/ttyACM0 ] || fail "first start: the port box shows '$(field ComBox 7)'"
 
+# A profile prepared without a device: File > New Empty Profile by keys, the name set on General
+# Settings by mouse, Ctrl+S into a file typed in the save dialog. Nothing reaches the simulator.
+take_news
+key alt+f
+waitfor shows MenuItem1 || fail "Alt+F did not open the File menu"
+key n  # New Empty Profile
+waitfor shows ProfileBanner || fail "no banner for the new profile"
+click "$(tab 'General Settings')"
+click ZmienNazwe
+waitfor shows QInputDialog || fail "no box for the device name"
+type_text "Office pump"
+key Return
+waitfor text_is NameValue "Office pump" || fail "the name shows '$(field NameValue 7)'"
+key ctrl+s
+waitfor shows fileNameEdit || fail "no save dialog for the profile"
+key ctrl+a
+type_text "$tmp/office.json"
+key Return
+waitfor test -s "$tmp/office.json" || fail "the profile was not saved"
+grep -q '"NAME": "Office pump"' "$tmp/office.json" || fail "the file lacks the name: $(cat "$tmp/office.json")"
+shot profile-offline
+expect_nothing "editing a profile"
+key alt+f
+waitfor shows MenuItem1 || fail "Alt+F did not open the File menu"
+key l  # Close Profile
+waitfor eval '! shows ProfileBanner' || fail "Close Profile left the banner"
+click "$(tab 'Console')"
+
 # The simulator's path typed into the port box, then Enter opens it.
 click ComBox 20
 key ctrl+a
