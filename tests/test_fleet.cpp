@@ -107,6 +107,15 @@ class FleetTest : public QObject {
             << "line 3: /dev/a is listed already on line 1";
         QTest::newRow("nothing") << QByteArray("# only a comment\n\n") << QStringList{}
                                  << QStringList{} << "lists no port";
+        // The system would end the path at the NUL: another port than the one the report names.
+        QTest::newRow("NUL in a port") << QByteArray("/dev/a\n/dev/f1\0junk\n", 20) << QStringList{}
+                                       << QStringList{} << "line 2: it holds a NUL byte";
+        QTest::newRow("NUL in a code")
+            << QByteArray(
+                   "/dev/a code=12\0"
+                   "34\n",
+                   18)
+            << QStringList{} << QStringList{} << "line 1: it holds a NUL byte";
     }
     void fleetFile() {
         QFETCH(QByteArray, text);
