@@ -325,6 +325,18 @@ class ProfileTest : public QObject {
         QTest::newRow("value with NUL and line feed")
             << "value" << QByteArray("A\0B\nC", 5) << "\"A\\x00B\\x0aC\"";
         QTest::newRow("value with C1") << "value" << QByteArray("a\xc2\x9b") << "\"a\\x9b\"";
+        // Format characters are invisible, and a right-to-left override shows what follows it
+        // backwards ("Dev\u202e11999" would read "Dev99911"): each is shown by its number.
+        QTest::newRow("value with a right-to-left override")
+            << "value" << QString("Dev\u202e11999\U0001F600").toUtf8()
+            << QString("\"Dev\\u202e11999\U0001F600\"");
+        QTest::newRow("value with zero-width and direction marks")
+            << "value" << QString("a\u200bb\u200fc\u2066d\ufeff").toUtf8()
+            << "\"a\\u200bb\\u200fc\\u2066d\\ufeff\"";
+        QTest::newRow("value with a tag beyond the first plane")
+            << "value" << QString("x\U000E0041y").toUtf8() << "\"x\\U000e0041y\"";
+        QTest::newRow("command with a right-to-left override")
+            << "command" << QString("name=\u202etxt.exe\r\n").toUtf8() << "name=\\u202etxt.exe";
         QTest::newRow("secret value") << "secret value" << QByteArray("1234") << "(secret)";
         QTest::newRow("name=") << "command" << QByteArray("name=Pump7\r\n") << "name=Pump7";
         QTest::newRow("name= with escape")
