@@ -190,6 +190,53 @@ class ProfileTest : public QObject {
         QCOMPARE(read.profile.gprs, std::nullopt);
     }
 
+    // What is read from a device can be saved and loaded again: what a profile cannot hold is
+    // left out and named, the rest is kept.
+    void whatIsReadLoads_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("number");  // in every slot
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QString>("problem");  // a part of the one problem; empty: none
+        QTest::addColumn<int>("kept");         // slots in the profile
+        QTest::newRow("99 slots") << QByteArray("Pump") << QByteArray("+1") << 99 << QString()
+                                  << 99;
+        QTest::newRow("10000 slots")
+            << QByteArray("Pump") << QByteArray("+1") << 10000
+            << "The device lists 10000 numbers; a profile holds slots 1 to 99, and slots 100 to "
+               "10000 were left out of it."
+            << 99;
+        QTest::newRow("escape in the name")
+            << QByteArray("P\x1b[2Jump") << QByteArray("+1") << 3
+            << "NAME: the value holds a control character (code 27). It was left out" << 3;
+        QTest::newRow("bell in a number")
+            << QByteArray("Pump") << QByteArray("+1\x07") << 2
+            << "numbers, slot 1: the value holds a control character (code 7)" << 0;
+    }
+    void whatIsReadLoads() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, number);
+        QFETCH(int, listed);
+        QFETCH(QString, problem);
+        QFETCH(int, kept);
+        DeviceSettings settings;
+        settings.NAME = name;
+        settings.GPRSAPN = "\"internet\",\"\",\"\"";
+        const DeviceProfile read = profileFromDevice(settings, QList<QByteArray>(listed, number),
+                                                     QDateTime::currentDateTimeUtc(), "2.0");
+        if (problem.isEmpty()) {
+            QCOMPARE(read.problems, QStringList());
+        } else {
+            QVERIFY2(!read.problems.isEmpty() && read.problems.first().contains(problem),
+                     qPrintable(read.problems.join('|')));
+        }
+        QCOMPARE(read.profile.numbers.size(), kept);
+        QCOMPARE(read.profile.settings[settingsFieldIndex("NAME")].has_value(),
+                 !problem.contains("NAME"));
+        const ProfileLoad loaded = parseProfile(profileToJson(read.profile, true));
+        QVERIFY2(loaded.profile, qPrintable(loaded.errors.join('|')));
+        QCOMPARE(*loaded.profile, read.profile);
+    }
+
     void loadErrors_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QStringList>("expected");  // one part of each error
