@@ -314,10 +314,15 @@ class Fleet : public QObject {
             name = base + QStringLiteral("-%1.json").arg(n);
         taken_.insert(name);
         const QString target = QDir(folder_).filePath(name);
-        if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) !=
-            0) {
+        // A pipe or a device at the name is never replaced, as the save of one device's
+        // configuration never replaces one.
+        QString refused = fileio::notAFile(target);
+        if (refused.isEmpty() && ::rename(QFile::encodeName(part).constData(),
+                                          QFile::encodeName(target).constData()) != 0)
+            refused = fileio::reason(errno);
+        if (!refused.isEmpty()) {
             //: %1 is the file's path, %2 the reason.
-            why = tr("could not save %1: %2").arg(target, fileio::reason(errno));
+            why = tr("could not save %1: %2").arg(target, refused);
             QFile::remove(part);
             exitCode = profilecli::BadFile;
             report.insert(QStringLiteral("exitCode"), exitCode);

@@ -1,6 +1,8 @@
 // A fleet of devices worked at once from the command line, and the audit trail every apply
 // leaves: the real program against real simulators (one behind a real ser2net when it is
 // installed), each run in its own temporary folder.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
@@ -467,6 +469,42 @@ class FleetTest : public QObject {
         const QJsonArray devices =
             QJsonDocument::fromJson(o.out).object().value("devices").toArray();
         QCOMPARE(devices.size(), 2);
+    }
+
+    // A pipe or a device node at a device's file name is kept as it is and the device is
+    // reported failed, as a read of one device into it is; the other device is saved.
+    void readFleetKeepsWhatIsNotAFile_data() {
+        QTest::addColumn<int>("kind");  // the node's S_IF... type
+        QTest::newRow("a pipe") << int(S_IFIFO);
+        QTest::newRow("a device node") << int(S_IFCHR);
+    }
+    void readFleetKeepsWhatIsNotAFile() {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        Sim a, b;
+        QVERIFY2(a.start(dir.path(), "a", {}), qPrintable(a.failure));
+        QVERIFY2(b.start(dir.path(), "b", {}), qPrintable(b.failure));
+        const QString list = dir.filePath("fleet.txt"), out = dir.filePath("read");
+        QVERIFY(writeFile(list, (a.link + "\n" + b.link + "\n").toUtf8()));
+        QVERIFY(QDir().mkpath(out));
+        const QString prefix = "Velkor_" + QString(dir.path()).remove(0, 1).replace('/', '_');
+        const QString node = QDir(out).filePath(prefix + "_a.json");
+        if (::mknod(QFile::encodeName(node).constData(), mode_t(kind) | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device node needs root");
+        const Outcome o = tool({"--fleet", list, "--read-config", out});
+        QVERIFY2(o.code == 4, qPrintable(o.all()));
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(node).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & S_IFMT), kind);
+        QVERIFY2(o.out.contains("failed: could not save " + node.toUtf8() +
+                                ": not a file but a pipe, a device or a socket"),
+                 o.out.constData());
+        QVERIFY2(o.out.contains("2 device(s): 1 done, 0 differ, 1 failed"), o.out.constData());
+        QStringList files = QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                QDir::NoDotAndDotDot);
+        files.sort();
+        QCOMPARE(files, (QStringList{prefix + "_a.json", prefix + "_b.json"}));
+        QVERIFY(loadProfile(QDir(out).filePath(prefix + "_b.json")).profile);
     }
 
     // A log that cannot be written is said, and changes the exit status, but the device keeps
