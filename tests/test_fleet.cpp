@@ -234,6 +234,101 @@ class FleetTest : public QObject {
         QCOMPARE(int(info.permissions() & (QFile::ReadOther | QFile::ReadGroup)), 0);
     }
 
+    // Programs appending at once onto a disk that fills: every line is whole or absent, and an
+    // append reported written is in the file, however the writes of the others fall between.
+    // Each round starts on an empty small disk; the children report each line they wrote.
+    void concurrentAppendsOntoAFullDisk() {
+        const int rounds = 30, writers = 28, tries = 12;
+        for (int round = 0; round < rounds; ++round) {
+            FullDisk disk("16k");
+            if (!disk.ok())
+                QSKIP("mounting a small file system needs root");
+            const QString path = disk.path("audit.jsonl");
+            int reports[2];
+            QCOMPARE(::pipe(reports), 0);
+            QList<pid_t> children;
+            for (int w = 0; w < writers; ++w) {
+                const pid_t pid = ::fork();
+                if (pid == 0) {
+                    ::close(reports[0]);
+                    AuditRecord r;
+                    r.time = QDateTime::currentDateTime();
+                    r.result = "confirmed";
+                    for (int i = 0; i < tries; ++i) {
+                        const QByteArray id = QByteArray::number(w) + ':' + QByteArray::number(i);
+                        r.device = QString::fromLatin1(id + ' ' + QByteArray(100, 'x'));
+                        if (auditlog::append(path, auditLine(r)).isEmpty())
+                            (void)!::write(reports[1], (id + '\n').constData(),
+                                           size_t(id.size() + 1));
+                    }
+                    ::_exit(0);
+                }
+                children.append(pid);
+            }
+            ::close(reports[1]);
+            QByteArray reported;
+            char buf[4096];
+            for (ssize_t n; (n = ::read(reports[0], buf, sizeof buf)) != 0;)
+                if (n > 0)
+                    reported.append(buf, n);
+            ::close(reports[0]);
+            for (pid_t pid : children)
+                ::waitpid(pid, nullptr, 0);
+
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray text = f.readAll();
+            QVERIFY2(text.isEmpty() || text.endsWith('\n'),
+                     qPrintable(QStringLiteral("round %1: a cut line at the end").arg(round)));
+            QStringList inFile;
+            for (const QByteArray& line : text.split('\n')) {
+                if (line.isEmpty())
+                    continue;
+                const std::optional<AuditSummary> entry = parseAuditLine(line);
+                QVERIFY2(entry, qPrintable(QStringLiteral("round %1: not an entry: %2")
+                                               .arg(round)
+                                               .arg(QString::fromUtf8(line.left(80)))));
+                inFile.append(entry->device.section(' ', 0, 0));
+            }
+            QStringList said = QString::fromLatin1(reported).split('\n', Qt::SkipEmptyParts);
+            inFile.sort();
+            said.sort();
+            QVERIFY2(!said.isEmpty() && said.size() < writers * tries,
+                     "the disk should hold some lines, not all");
+            QCOMPARE(inFile, said);
+        }
+    }
+
+    // A link at the log's name is refused, whether it leads to a file or nowhere: the entry
+    // never lands in another file, and no file is made where a link points.
+    void auditLogThroughALink_data() {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("link to a file") << false;
+        QTest::newRow("dangling link") << true;
+    }
+    void auditLogThroughALink() {
+        QFETCH(bool, dangling);
+        QTemporaryDir dir;
+        const QString victim = dir.filePath("victim.txt"),
+                      path = dir.filePath("audsym/audit.jsonl");
+        if (!dangling)
+            QVERIFY(writeFile(victim, "mine\n"));
+        QVERIFY(QDir().mkpath(dir.filePath("audsym")));
+        QVERIFY(QFile::link(victim, path));
+        AuditRecord r;
+        r.time = QDateTime::currentDateTime();
+        r.device = "Pump";
+        const QString why = auditlog::append(path, auditLine(r));
+        QVERIFY2(why.contains("symbolic link"), qPrintable(why));
+        QCOMPARE(QFileInfo::exists(victim), !dangling);
+        if (!dangling) {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("mine\n"));
+        }
+        QVERIFY(QFileInfo(path).isSymLink());
+    }
+
     // The audit window's reading: garbage lines are counted, the end of a long file is read.
     void readingTheLog() {
         QTemporaryDir dir;
