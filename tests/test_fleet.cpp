@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 #include "device/auditlog.h"
@@ -70,6 +71,24 @@ CompareRow row(ProfileItem item, const QString& field, std::optional<QByteArray>
     r.differs = true;
     r.secret = secret;
     return r;
+}
+
+// The processes whose parent is `parent`.
+QList<pid_t> childrenOf(pid_t parent) {
+    QList<pid_t> out;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        QFile stat("/proc/" + entry + "/stat");
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...: the name may hold spaces, so after its last ")".
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> after = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (after.size() > 1 && after[1].toInt() == parent)
+            out.append(pid);
+    }
+    return out;
 }
 
 QJsonObject fieldOf(const QJsonObject& entry, const QString& name) {
@@ -521,6 +540,59 @@ class FleetTest : public QObject {
         logged.sort();
         logged.removeOne(vanishing.link + " failed");
         QCOMPARE(logged, (QStringList{first.link + " confirmed", last.link + " confirmed"}));
+    }
+
+    // A fleet ended by SIGTERM or SIGINT ends the programs of the devices being worked and
+    // waits for them: none outlives it to go on sending, each is reported stopped, a device not
+    // started yet is reported so, and the fleet then ends by the signal itself.
+    void stoppedBySignal_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void stoppedBySignal() {
+        QFETCH(int, signal);
+        QTemporaryDir dir;
+        Sim a, b, c;
+        // Slow lines: the read before the apply takes seconds, the apply longer.
+        for (auto [sim, name] : {std::pair{&a, "a"}, {&b, "b"}, {&c, "c"}})
+            QVERIFY2(sim->start(dir.path(), name, {"--baud", "1200"}), qPrintable(sim->failure));
+        const QString profile = dir.filePath("changed.json"), list = dir.filePath("fleet.txt"),
+                      audit = dir.filePath("audit.jsonl");
+        QVERIFY(writeFile(profile, changedProfile()));
+        QVERIFY(writeFile(list, (a.link + "\n" + b.link + "\n" + c.link + "\n").toUtf8()));
+        QProcess fleet;
+        fleet.setProcessEnvironment(toolEnvironment());
+        fleet.start(VELKORTOOLS_PATH, {"--fleet", list, "--apply-config", profile, "--yes",
+                                       "--jobs", "2", "--audit", audit});
+        QVERIFY(fleet.waitForStarted());
+        // The two devices' programs, once both have opened their ports.
+        QList<pid_t> children;
+        QTRY_VERIFY_WITH_TIMEOUT(a.opened() && b.opened(), 30000);
+        children = childrenOf(pid_t(fleet.processId()));
+        QCOMPARE(children.size(), 2);
+        ::kill(pid_t(fleet.processId()), signal);
+        QVERIFY(fleet.waitForFinished(60000));
+        QCOMPARE(fleet.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(fleet.exitCode(), signal);
+        for (pid_t child : children)
+            QVERIFY2(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(child)),
+                     qPrintable(QStringLiteral("the program of pid %1 is still there").arg(child)));
+        const QString out = QString::fromUtf8(fleet.readAllStandardOutput());
+        const QString err = QString::fromUtf8(fleet.readAllStandardError());
+        for (const QString& port : {a.link, b.link})
+            QVERIFY2(out.contains(QRegularExpression(
+                         "^" + QRegularExpression::escape(port) +
+                             " .* stopped: stopped with the fleet; the device may hold a part",
+                         QRegularExpression::MultilineOption)),
+                     qPrintable(out + err));
+        QVERIFY2(out.contains(c.link + ' ') && out.contains("not started: the fleet was stopped"),
+                 qPrintable(out));
+        QVERIFY2(out.contains("3 device(s): 0 done, 0 differ, 3 failed"), qPrintable(out));
+        QVERIFY2(err.contains("stopping: ending the 2 device(s) being worked"), qPrintable(err));
+        QVERIFY(!c.opened());
+        for (const QJsonObject& e : auditEntries(audit))
+            QVERIFY(e.value("result").toString() != "confirmed");
     }
 
     // A bad line starts nothing.
