@@ -86,6 +86,33 @@ class LateReader {
     std::thread thread_;
 };
 
+// A pipe in a folder of its own, and the end of it a reader holds open (from open(), never
+// read unless the test reads it).
+struct Pipe {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("pipe"));
+    QByteArray native = QFile::encodeName(path);
+    int reader = -1;
+    bool make() {
+        return ::mkfifo(native.constData(), 0600) == 0 &&
+               (reader = ::open(native.constData(), O_RDONLY | O_NONBLOCK)) >= 0;
+    }
+    // Everything the pipe holds now.
+    QByteArray drain() const {
+        QByteArray got;
+        char buf[65536];
+        for (ssize_t n; (n = ::read(reader, buf, sizeof buf)) > 0;)
+            got.append(buf, n);
+        return got;
+    }
+    void closeReader() {
+        if (reader >= 0)
+            ::close(reader);
+        reader = -1;
+    }
+    ~Pipe() { closeReader(); }
+};
+
 // A settings block of `fields` fields: the record's first ones, then fields past it.
 QByteArray settingsBlock(int fields, const QByteArray& name = "Garage") {
     using namespace protocol::field;
@@ -662,18 +689,13 @@ class FaultsTest : public QObject {
         ::signal(SIGPIPE, SIG_IGN);  // as the program does at start-up
         WindowFixture f;
         QVERIFY(f.connect());
-        QTemporaryDir dir;
-        const QString pipe = dir.filePath(QStringLiteral("pipe"));
-        const QByteArray native = QFile::encodeName(pipe);
-        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
-        const int reader = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
-        QVERIFY(reader >= 0);
-        startRecording(f, csv, pipe);
+        Pipe pipe;
+        QVERIFY(pipe.make());
+        startRecording(f, csv, pipe.path);
         QVERIFY(recording(f, csv));
         feed(f, csv);
-        char buf[4096];
-        QVERIFY(::read(reader, buf, sizeof buf) > 0);
-        ::close(reader);
+        QVERIFY(!pipe.drain().isEmpty());
+        pipe.closeReader();
         feed(f, csv);
         QVERIFY(!recording(f, csv));
         const auto* notice = f.dialogs.last(QStringLiteral("notice"));
@@ -693,14 +715,10 @@ class FaultsTest : public QObject {
         QFETCH(bool, csv);
         WindowFixture f;
         QVERIFY(f.connect());
-        QTemporaryDir dir;
-        const QString pipe = dir.filePath(QStringLiteral("pipe"));
-        const QByteArray native = QFile::encodeName(pipe);
-        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
-        const int stalled = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
-        QVERIFY(stalled >= 0);
-        LateReader late(native, std::chrono::seconds(60));
-        startRecording(f, csv, pipe);
+        Pipe pipe;
+        QVERIFY(pipe.make());
+        LateReader late(pipe.native, std::chrono::seconds(60));
+        startRecording(f, csv, pipe.path);
         QVERIFY(recording(f, csv));
         const qsizetype bound = csv ? f.w().trendWindow()->recorder().outlet().holdLimit()
                                     : f.w().recorder().outlet().holdLimit();
@@ -730,11 +748,7 @@ class FaultsTest : public QObject {
                  qPrintable(notice->text));
         QVERIFY(f.w().session().link().isOpen());
         // What reached the pipe is the recording's start.
-        QByteArray got;
-        char buf[65536];
-        for (ssize_t n; (n = ::read(stalled, buf, sizeof buf)) > 0;)
-            got.append(buf, n);
-        ::close(stalled);
+        const QByteArray got = pipe.drain();
         QVERIFY(got.size() >= 4096);
         if (csv)
             QVERIFY(got.startsWith("time,"));
@@ -758,35 +772,25 @@ class FaultsTest : public QObject {
         for (int i = 0; log.size() < 126 * 1024; ++i)
             log += "line " + QByteArray::number(i) + ' ' + QByteArray(100, 'x') + "\r\n";
         f.say(log);
-        QTemporaryDir dir;
-        const QString pipe = dir.filePath(QStringLiteral("pipe"));
-        const QByteArray native = QFile::encodeName(pipe);
-        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
-        const int reader = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
-        QVERIFY(reader >= 0);
-        LateReader late(native, std::chrono::seconds(60));
-        f.dialogs.fileNames.enqueue(pipe);
+        Pipe pipe;
+        QVERIFY(pipe.make());
+        LateReader late(pipe.native, std::chrono::seconds(60));
+        f.dialogs.fileNames.enqueue(pipe.path);
         control<QAction>(f.w(), "MenuItem8")->trigger();
         QCOMPARE(late.came(), false);
         QCOMPARE(f.dialogs.kinds(), QStringList{"save"});
         QByteArray got;
-        char buf[4096];
-        const auto readSome = [&] {
-            for (ssize_t n; (n = ::read(reader, buf, sizeof buf)) > 0;)
-                got.append(buf, n);
-            return got.size();
-        };
+        const auto readSome = [&] { return (got += pipe.drain()).size(); };
         if (leaves) {
             QVERIFY(waitFor([&] { return readSome() > 0; }, 30000));
-            ::close(reader);
+            pipe.closeReader();
             QVERIFY(waitFor([&] { return f.dialogs.count(QStringLiteral("notice")) > 0; }, 30000));
             QCOMPARE(f.dialogs.last(QStringLiteral("notice"))->text,
                      QStringLiteral("Unable to write file \"%1\"\nNo program is reading from this "
                                     "pipe.")
-                         .arg(pipe));
+                         .arg(pipe.path));
         } else {
             QVERIFY(waitFor([&] { return readSome() >= log.size(); }, 30000));
-            ::close(reader);
             QCOMPARE(got, log);
             QCOMPARE(f.dialogs.kinds(), QStringList{"save"});
         }
@@ -815,15 +819,12 @@ class FaultsTest : public QObject {
         QFETCH(bool, written);
         QFETCH(QString, said);
         ::signal(SIGPIPE, SIG_IGN);
-        QTemporaryDir dir;
-        const QByteArray native = QFile::encodeName(dir.filePath(QStringLiteral("pipe")));
-        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
-        const int in = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
-        QVERIFY(in >= 0);
+        Pipe pipe;
+        QVERIFY(pipe.make());
         Outlet out;
         out.setHoldLimit(bound);
         out.setStallMs(200);
-        out.attach(::open(native.constData(), O_WRONLY | O_CLOEXEC), false);
+        out.attach(::open(pipe.native.constData(), O_WRONLY | O_CLOEXEC), false);
         QSignalSpy drained(&out, &Outlet::drained), failed(&out, &Outlet::failed);
         QByteArray bytes;
         for (int i = 0; bytes.size() < 300 * 1024; ++i)
@@ -832,33 +833,23 @@ class FaultsTest : public QObject {
         if (!written) {
             QVERIFY2(out.error().contains(said), qPrintable(out.error()));
             QVERIFY(!out.isOpen());
-            ::close(in);
             return;
         }
         QVERIFY(out.held() > 0);  // the pipe took its room's worth
         QByteArray got;
-        char buf[4096];
         if (reader == "reads") {
-            QVERIFY(waitFor(
-                [&] {
-                    for (ssize_t n; (n = ::read(in, buf, sizeof buf)) > 0;)
-                        got.append(buf, n);
-                    return got.size() >= bytes.size();
-                },
-                30000));
+            QVERIFY(waitFor([&] { return (got += pipe.drain()).size() >= bytes.size(); }, 30000));
             QCOMPARE(got, bytes);
             QCOMPARE(drained.size(), 1);
             QVERIFY(out.isOpen());
         } else {
             if (reader == "leaves")
-                ::close(in);
+                pipe.closeReader();
             QVERIFY(failed.wait(30000));
             QVERIFY(!out.isOpen());
             QVERIFY2(out.error().contains(said), qPrintable(out.error()));
         }
         QCOMPARE(failed.size(), said.isEmpty() ? 0 : 1);
-        if (reader != "leaves")
-            ::close(in);
     }
 
     // A recording file deleted while recording is noticed by a check each half second, without

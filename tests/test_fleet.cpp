@@ -617,35 +617,16 @@ class FleetTest : public QObject {
         QVERIFY(!sim.opened());
     }
 
-    // One profile per device, named after the device and its port.
+    // One profile per device, named after the device and its port. A pipe or a device node at
+    // a device's file name is kept as it is and that device is reported failed, as a read of one
+    // device into it is; the other device is saved all the same.
+    void readFleet_data() {
+        QTest::addColumn<int>("kind");  // the S_IF... type of a node at the first name; 0: none
+        QTest::newRow("two files") << 0;
+        QTest::newRow("a pipe at a name") << int(S_IFIFO);
+        QTest::newRow("a device node at a name") << int(S_IFCHR);
+    }
     void readFleet() {
-        QTemporaryDir dir;
-        Sim a, b;
-        QVERIFY2(a.start(dir.path(), "a", {}), qPrintable(a.failure));
-        QVERIFY2(b.start(dir.path(), "b", {}), qPrintable(b.failure));
-        const QString list = dir.filePath("fleet.txt"), out = dir.filePath("read");
-        QVERIFY(writeFile(list, (a.link + "\n" + b.link + "\n").toUtf8()));
-        const Outcome o = tool({"--fleet", list, "--read-config", out, "--json"});
-        QVERIFY2(o.code == 0, qPrintable(o.all()));
-        QStringList files = QDir(out).entryList(QDir::Files | QDir::Hidden);
-        files.sort();
-        const QString prefix = "Velkor_" + QString(dir.path()).remove(0, 1).replace('/', '_');
-        QCOMPARE(files, (QStringList{prefix + "_a.json", prefix + "_b.json"}));
-        for (const QString& file : files)
-            QVERIFY(loadProfile(QDir(out).filePath(file)).profile);
-        const QJsonArray devices =
-            QJsonDocument::fromJson(o.out).object().value("devices").toArray();
-        QCOMPARE(devices.size(), 2);
-    }
-
-    // A pipe or a device node at a device's file name is kept as it is and the device is
-    // reported failed, as a read of one device into it is; the other device is saved.
-    void readFleetKeepsWhatIsNotAFile_data() {
-        QTest::addColumn<int>("kind");  // the node's S_IF... type
-        QTest::newRow("a pipe") << int(S_IFIFO);
-        QTest::newRow("a device node") << int(S_IFCHR);
-    }
-    void readFleetKeepsWhatIsNotAFile() {
         QFETCH(int, kind);
         QTemporaryDir dir;
         Sim a, b;
@@ -653,25 +634,39 @@ class FleetTest : public QObject {
         QVERIFY2(b.start(dir.path(), "b", {}), qPrintable(b.failure));
         const QString list = dir.filePath("fleet.txt"), out = dir.filePath("read");
         QVERIFY(writeFile(list, (a.link + "\n" + b.link + "\n").toUtf8()));
-        QVERIFY(QDir().mkpath(out));
         const QString prefix = "Velkor_" + QString(dir.path()).remove(0, 1).replace('/', '_');
         const QString node = QDir(out).filePath(prefix + "_a.json");
-        if (::mknod(QFile::encodeName(node).constData(), mode_t(kind) | 0666, makedev(1, 3)) != 0)
-            QSKIP("making a device node needs root");
-        const Outcome o = tool({"--fleet", list, "--read-config", out});
-        QVERIFY2(o.code == 4, qPrintable(o.all()));
-        struct stat st {};
-        QCOMPARE(::lstat(QFile::encodeName(node).constData(), &st), 0);
-        QCOMPARE(int(st.st_mode & S_IFMT), kind);
-        QVERIFY2(o.out.contains("failed: could not save " + node.toUtf8() +
-                                ": not a file but a pipe, a device or a socket"),
-                 o.out.constData());
-        QVERIFY2(o.out.contains("2 device(s): 1 done, 0 differ, 1 failed"), o.out.constData());
+        if (kind != 0) {
+            QVERIFY(QDir().mkpath(out));
+            if (::mknod(QFile::encodeName(node).constData(), mode_t(kind) | 0666, makedev(1, 3)) !=
+                0)
+                QSKIP("making a device node needs root");
+        }
+        const Outcome o = tool({"--fleet", list, "--read-config", out, "--json"});
+        QVERIFY2(o.code == (kind == 0 ? 0 : 4), qPrintable(o.all()));
         QStringList files = QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                 QDir::NoDotAndDotDot);
         files.sort();
         QCOMPARE(files, (QStringList{prefix + "_a.json", prefix + "_b.json"}));
-        QVERIFY(loadProfile(QDir(out).filePath(prefix + "_b.json")).profile);
+        const QJsonArray devices =
+            QJsonDocument::fromJson(o.out).object().value("devices").toArray();
+        QCOMPARE(devices.size(), 2);
+        for (const QJsonValue& d : devices) {
+            const QJsonObject device = d.toObject();
+            const bool refused = kind != 0 && device.value("port").toString() == a.link;
+            QCOMPARE(device.value("state").toString(), refused ? QString("failed") : "saved");
+            if (refused)
+                QCOMPARE(
+                    device.value("why").toString(),
+                    "could not save " + node + ": not a file but a pipe, a device or a socket");
+            else
+                QVERIFY(loadProfile(device.value("file").toString()).profile);
+        }
+        if (kind != 0) {
+            struct stat st {};
+            QCOMPARE(::lstat(QFile::encodeName(node).constData(), &st), 0);
+            QCOMPARE(int(st.st_mode & S_IFMT), kind);
+        }
     }
 
     // A log that cannot be written is said, and changes the exit status, but the device keeps
