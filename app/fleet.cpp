@@ -351,11 +351,13 @@ class Fleet : public QObject {
             placeReadFile(index, exitCode, report, why);
 
         const bool ended = stoppedBy_ != 0 && exitCode == -1;
-        if (ended)
-            why = action_ == Apply
-                      //: Why a device of the fleet failed: the fleet was stopped by a signal.
-                      ? tr("stopped with the fleet; the device may hold a part of the profile")
-                      : tr("stopped with the fleet");
+        if (ended && action_ == Apply)
+            //: Why a device of the fleet failed: the fleet was stopped by a signal during the
+            //: apply.
+            why = tr("stopped with the fleet; the device may hold a part of the profile");
+        else if (ended)
+            //: Why a device of the fleet failed: the fleet was stopped by a signal.
+            why = tr("stopped with the fleet");
         QString state;
         if (ended)
             state = QStringLiteral("stopped");

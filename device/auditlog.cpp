@@ -117,6 +117,7 @@ QString append(const QString& path, const QByteArray& line) {
         error = fileio::notAFile(path);
     else if (!lockForAppend(fd))
         error = errno == EWOULDBLOCK
+                    //: Why an entry is not added to the audit log; %1 is a number of seconds.
                     ? QCoreApplication::translate(
                           "AuditLog", "another program kept it locked for more than %1 s")
                           .arg(kLockWaitMs / 1000)

@@ -15,6 +15,7 @@ FleetList parseFleetFile(const QByteArray& text) {
         const QString at = QCoreApplication::translate("FleetFile", "line %1: %2");
         // The system ends a path at its first NUL: the port worked would not be the one named.
         if (lines[i].contains('\0')) {
+            //: What is wrong with a line of the fleet file; follows "line N: ".
             out.errors.append(at.arg(number).arg(QCoreApplication::translate(
                 "FleetFile", "it holds a NUL byte, which no port or code may hold")));
             continue;
