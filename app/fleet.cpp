@@ -301,6 +301,13 @@ class Fleet : public QObject {
         // The device's program ends with the fleet, even one ended by SIGKILL.
         const pid_t fleetPid = ::getpid();
         process->setChildProcessModifier([fleetPid] {
+            // Until it runs the program, the child has the fleet's handlers: a stop signal is
+            // its own, not the fleet's.
+            for (int signal : kStopSignals) {
+                struct sigaction now {};
+                if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == stopSignalled)
+                    ::signal(signal, SIG_DFL);
+            }
             ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             if (::getppid() != fleetPid)
                 ::_exit(127);  // the fleet is gone already
