@@ -35,6 +35,8 @@ namespace {
 
 // The count hook runs after this many instructions: the clock is read each time.
 constexpr int kHookCount = 10000;
+// The device's login prompt, which ends what it sends while it waits for the code.
+const QByteArray kPrompt = QByteArrayLiteral("----");
 // The longest script file read.
 constexpr qint64 kScriptSizeLimit = 16 * 1024 * 1024;
 
@@ -875,9 +877,18 @@ void ScriptEngine::dataArrived(const QByteArray& bytes) {
             partial_.clear();
         }
     }
-    // The login prompt ends no line, and is one for the handlers.
-    if (!partial_.isEmpty() && protocol::promptTest(session_.received().bytes())) {
-        lines_.append({partial_, true});
+    // The login prompt ends no line, and is one for the handlers: each prompt of a run of them,
+    // after the text before them.
+    if (partial_.size() >= kPrompt.size() && protocol::promptTest(session_.received().bytes())) {
+        qsizetype run = 0;
+        while (run < partial_.size() && partial_.at(partial_.size() - run - 1) == '-')
+            ++run;
+        const qsizetype prompts = run / kPrompt.size();
+        const qsizetype before = partial_.size() - prompts * kPrompt.size();
+        if (before > 0)
+            lines_.append({partial_.left(before), false});
+        for (qsizetype i = 0; i < prompts; ++i)
+            lines_.append({kPrompt, true});
         partial_.clear();
     }
     if (wait_ == Wait::Read && readQuiet_.isActive())
