@@ -244,6 +244,84 @@ class ScriptCliTest : public QObject {
         QCOMPARE(sim.settingCommands(), commands);
     }
 
+    // The examples shipped with the package, on the simulator. FILE in the arguments is a file
+    // of the row's text, made readable by its owner only.
+    void examples_data() {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("the numbers of a site")
+            << "site-numbers.lua" << QStringList()
+            << QByteArray("slot,number\n# pump house\n1,+48100200300\r\n3, +48100200303 \n\n5,\n")
+            << QStringList{"FILE", "2"} << 0
+            << QByteArray(
+                   "ACNUMBER is 2\nslot 1: +48100200300\nslot 3: +48100200303\nslot 5: \n"
+                   "3 of 3 numbers set, 0 refused\n")
+            << QStringList{"number=1:+48100200300", "number=3:+48100200303",
+                           "number=5:", "acnumber=2"};
+        QTest::newRow("a slot the device does not have")
+            << "site-numbers.lua" << QStringList() << QByteArray("1,+1\n9,+9\n")
+            << QStringList{"FILE"} << 1
+            << QByteArray(
+                   "slot 1: +1\nslot 9: the device holds \"(no slot)\", not \"+9\"\n"
+                   "1 of 2 numbers set, 1 refused\n")
+            << QStringList{"number=1:+1", "number=9:+9"};
+        QTest::newRow("a file that is not CSV")
+            << "site-numbers.lua" << QStringList() << QByteArray("1;+1\n") << QStringList{"FILE"}
+            << 2 << QByteArray("FILE:1: expected SLOT,NUMBER\n") << QStringList();
+        QTest::newRow("a soak of the outputs")
+            << "soak-outputs.lua" << QStringList() << QByteArray() << QStringList{"2"} << 0
+            << QByteArray(
+                   "output  on  off  state\n"
+                   "OUT0     2    2  0\nOUT1     2    2  0\nOUT2     2    2  0\n"
+                   "OUT3     2    2  0\nOUT4     2    2  0\n"
+                   "20 commands, 0 not answered in time, 0 errors, 0 output(s) not off\n")
+            << QStringList{"on=0",  "off=0", "on=0",  "off=0", "on=1",  "off=1", "on=1",
+                           "off=1", "on=2",  "off=2", "on=2",  "off=2", "on=3",  "off=3",
+                           "on=3",  "off=3", "on=4",  "off=4", "on=4",  "off=4"};
+        QTest::newRow("the login from a code file")
+            << "login-from-file.lua" << QStringList{"--code", "2468"} << QByteArray("2468\n")
+            << QStringList{"FILE", "1"} << 0
+            << QByteArray(
+                   "answered the login prompt\nanswered the login prompt\n"
+                   "2 prompt(s) answered\n")
+            << QStringList();
+        QTest::newRow("a wrong code in the file")
+            << "login-from-file.lua" << QStringList{"--code", "2468"} << QByteArray("1111\n")
+            << QStringList{"FILE", "15"} << 3
+            << QByteArray(
+                   "answered the login prompt\nanswered the login prompt\n"
+                   "answered the login prompt\nthe device keeps asking for the code: is "
+                   "the code in FILE right?\n")
+            << QStringList();
+    }
+    void examples() {
+        QFETCH(QString, example);
+        QFETCH(QStringList, simArgs);
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QStringList, commands);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", simArgs), qPrintable(sim.failure));
+        const QString path = dir.filePath("data");
+        QVERIFY(writeFile(path, file));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        args.replaceInStrings(QRegularExpression("^FILE$"), path);
+        const QString script = QStringLiteral(VELKOR_EXAMPLES_DIR "/") + example;
+        const Outcome o = tool(QStringList{"--port", sim.link, "--script", script, "--"} + args);
+        QVERIFY2(o.code == status, qPrintable(QString::number(o.code) + ": " + o.all()));
+        QCOMPARE(o.out, out.replace("FILE", path.toUtf8()));
+        QVERIFY2(o.err.isEmpty(), o.err.constData());
+        QCOMPARE(sim.settingCommands(), commands);
+    }
+
     // apply() reports as --apply-config does, and adds the apply to the audit log.
     void applyReports() {
         QTemporaryDir dir;
