@@ -630,39 +630,21 @@ ScriptEngine::ScriptEngine(DeviceSession& session, QObject* parent)
     connect(&session_, &DeviceSession::dataReceived, this, &ScriptEngine::dataArrived);
     connect(&session_, &DeviceSession::settingsReceived, this,
             [this](const protocol::DeviceSettings& settings, const protocol::SettingsDecode& d) {
-                if (!readWaiting(Read::Settings))
-                    return;
-                if (!d.complete()) {
+                if (readWaiting(Read::Settings) && !d.complete()) {
                     //: %1 says why.
                     readFailure_ = tr("The settings block could not be used: %1").arg(d.problem);
-                } else {
-                    QList<QByteArray> values;
-                    for (const protocol::SettingsField& field : protocol::kSettingsFields)
-                        values.append(shownValue(settings.*field.member));
-                    readFields_ = values;
+                    readFinished();
+                    return;
                 }
-                readFinished();
+                QList<QByteArray> values;
+                for (const protocol::SettingsField& field : protocol::kSettingsFields)
+                    values.append(settings.*field.member);
+                takeRead(Read::Settings, values);
             });
     connect(&session_, &DeviceSession::readingsReceived, this,
-            [this](const QList<QByteArray>& fields) {
-                if (!readWaiting(Read::Readings))
-                    return;
-                QList<QByteArray> values;
-                for (const QByteArray& field : fields)
-                    values.append(shownValue(field));
-                readFields_ = values;
-                readFinished();
-            });
+            [this](const QList<QByteArray>& fields) { takeRead(Read::Readings, fields); });
     connect(&session_, &DeviceSession::numbersReceived, this,
-            [this](const QList<QByteArray>& slotItems) {
-                if (!readWaiting(Read::Numbers))
-                    return;
-                QList<QByteArray> values;
-                for (const QByteArray& item : slotItems)
-                    values.append(shownValue(item));
-                readFields_ = values;
-                readFinished();
-            });
+            [this](const QList<QByteArray>& slotItems) { takeRead(Read::Numbers, slotItems); });
     connect(&session_, &DeviceSession::commandDone, this, &ScriptEngine::commandDone);
     connect(&session_, &DeviceSession::linkLost, this, [this](const QString& reason) {
         //: %1 says how: "The device hung up." and the like.
@@ -1119,6 +1101,15 @@ void ScriptEngine::startRead(Read kind) {
     queueLine(readCommand());
     readQuiet_.start();
     readLimit_.start();
+}
+
+void ScriptEngine::takeRead(Read kind, const QList<QByteArray>& items) {
+    if (!readWaiting(kind))
+        return;
+    readFields_.clear();
+    for (const QByteArray& item : items)
+        readFields_.append(shownValue(item));
+    readFinished();
 }
 
 void ScriptEngine::readFinished() {

@@ -152,6 +152,8 @@ class ScriptEngine : public QObject {
     bool readWaiting(Read kind) const;
     QByteArray readCommand() const;
     void startRead(Read kind);
+    // The items of a block of `kind` that came: what the read waiting for one returns.
+    void takeRead(Read kind, const QList<QByteArray>& items);
     void readFinished();
     void readQuiet();
     // The login.

@@ -41,6 +41,17 @@ const QByteArray kApplyScript =
     "local bad = apply(arg[1] .. '.missing')\n"
     "print(bad.ok, bad.sent, bad.error:find('site.json.missing', 1, true) ~= nil)\n";
 
+// The status, all of stdout, and a part of stderr (empty: stderr is empty). Check
+// QTest::currentTestFailed() after it.
+void checkOutcome(const Outcome& o, int status, const QByteArray& out, const QString& err) {
+    QVERIFY2(o.code == status, qPrintable(QString::number(o.code) + ": " + o.all()));
+    QCOMPARE(o.out, out);
+    if (err.isEmpty())
+        QVERIFY2(o.err.isEmpty(), o.err.constData());
+    else
+        QVERIFY2(o.err.contains(err.toUtf8()), o.err.constData());
+}
+
 }  // namespace
 
 class ScriptCliTest : public QObject {
@@ -234,13 +245,9 @@ class ScriptCliTest : public QObject {
         QTemporaryDir dir;
         Sim sim;
         QVERIFY2(sim.start(dir.path(), "dev", simArgs), qPrintable(sim.failure));
-        const Outcome o = runScript(dir, sim, script, args);
-        QVERIFY2(o.code == status, qPrintable(QString::number(o.code) + ": " + o.all()));
-        QCOMPARE(o.out, out);
-        if (err.isEmpty())
-            QVERIFY2(o.err.isEmpty(), o.err.constData());
-        else
-            QVERIFY2(o.err.contains(err.toUtf8()), o.err.constData());
+        checkOutcome(runScript(dir, sim, script, args), status, out, err);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(sim.settingCommands(), commands);
     }
 
@@ -315,10 +322,10 @@ class ScriptCliTest : public QObject {
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         args.replaceInStrings(QRegularExpression("^FILE$"), path);
         const QString script = QStringLiteral(VELKOR_EXAMPLES_DIR "/") + example;
-        const Outcome o = tool(QStringList{"--port", sim.link, "--script", script, "--"} + args);
-        QVERIFY2(o.code == status, qPrintable(QString::number(o.code) + ": " + o.all()));
-        QCOMPARE(o.out, out.replace("FILE", path.toUtf8()));
-        QVERIFY2(o.err.isEmpty(), o.err.constData());
+        checkOutcome(tool(QStringList{"--port", sim.link, "--script", script, "--"} + args), status,
+                     out.replace("FILE", path.toUtf8()), QString());
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(sim.settingCommands(), commands);
     }
 
@@ -454,13 +461,7 @@ class ScriptCliTest : public QObject {
         QVERIFY(writeFile(codeFile, "2468\n"));
         QVERIFY(QFile::setPermissions(codeFile, QFile::ReadOwner | QFile::WriteOwner));
         options.replaceInStrings(QRegularExpression("^code$"), codeFile);
-        const Outcome o = runScript(dir, sim, script, {}, options, env);
-        QVERIFY2(o.code == status, qPrintable(QString::number(o.code) + ": " + o.all()));
-        QCOMPARE(o.out, out);
-        if (err.isEmpty())
-            QVERIFY2(o.err.isEmpty(), o.err.constData());
-        else
-            QVERIFY2(o.err.contains(err.toUtf8()), o.err.constData());
+        checkOutcome(runScript(dir, sim, script, {}, options, env), status, out, err);
     }
 };
 
