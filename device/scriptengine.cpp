@@ -108,6 +108,17 @@ struct ScriptApi {
 
     static void hook(lua_State* L, lua_Debug*) { engineOf(L)->hookTick(L); }
 
+    // The time on the engine's clock `ms` from now (not a number, or below 0: now); -1, never,
+    // for a time beyond any the script can wait (infinity, math.huge).
+    static qint64 deadlineAfter(const ScriptEngine* e, double ms) {
+        constexpr double kNever = 1e12;  // some 30 years
+        if (!(ms > 0))
+            return e->clock_.elapsed();
+        if (ms >= kNever)
+            return -1;
+        return e->clock_.elapsed() + qint64(std::ceil(ms));
+    }
+
     // Raises errorText_, after the place in the script (the caller at `level`) when `where`.
     static int raise(lua_State* L, ScriptEngine* e, bool where, int level = 1) {
         if (where)
@@ -310,9 +321,7 @@ struct ScriptApi {
         luaL_checkstring(L, 1);
         const double timeout = luaL_optnumber(L, 2, -1);
         checkMayWait(L, e, "expect");
-        e->deadline_ = timeout < 0 || std::isinf(timeout)
-                           ? -1
-                           : e->clock_.elapsed() + qint64(std::ceil(timeout));
+        e->deadline_ = timeout < 0 ? -1 : deadlineAfter(e, timeout);
         lua_settop(L, 1);
         return expectStep(L, LUA_OK, 0);
     }
@@ -356,8 +365,7 @@ struct ScriptApi {
         const double ms = luaL_checknumber(L, 1);
         checkMayWait(L, e, "sleep");
         checkGoing(L, e);
-        e->deadline_ =
-            std::isinf(ms) ? -1 : e->clock_.elapsed() + qint64(std::ceil(std::max(ms, 0.0)));
+        e->deadline_ = deadlineAfter(e, ms);
         e->wait_ = ScriptEngine::Wait::Sleep;
         e->yielded_ = true;
         return lua_yieldk(L, 0, 0, sleepStep);

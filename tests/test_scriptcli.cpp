@@ -118,8 +118,10 @@ class ScriptCliTest : public QObject {
                    "false\tThe device name may be at most 32 bytes; the value given has 33 "
                    "bytes.\n")
             << QString() << none;
-        QTest::newRow("sleep") << none << QByteArray("sleep(50) print('woke')") << none << 0
-                               << QByteArray("woke\n") << QString() << none;
+        QTest::newRow("sleep, and times that are no times")
+            << none
+            << QByteArray("sleep(50) sleep(-5) sleep(0/0) print('woke', expect('never', 0/0))")
+            << none << 0 << QByteArray("woke\tnil\n") << QString() << none;
         QTest::newRow("settings by name")
             << none << QByteArray("local s = settings() print(s.NAME, s.ACNUMBER, s.TIME, s.CODE)")
             << none << 0 << QByteArray("Velkor\t1\t3\t0000\n") << QString() << none;
