@@ -322,12 +322,12 @@ void LogActions::startRecording() {
         //: %1 is the file's path, %2 the system's reason.
         throw VelkorError(tr("Unable to record to file \"%1\"\n%2").arg(path, recorder_.error()));
     }
-    //: In the status bar while recording; %1 is the file's path.
-    recordState_->setText(recorder_.ownerOnly()
-                              ? tr("\u25CF Recording to %1, a file only you can read").arg(path)
-                              //: In the status bar while recording to a pipe or a device; %1 is
-                              //: its path.
-                              : tr("\u25CF Recording to %1").arg(path));
+    if (recorder_.ownerOnly())
+        //: In the status bar while recording; %1 is the file's path.
+        recordState_->setText(tr("\u25CF Recording to %1, a file only you can read").arg(path));
+    else
+        //: In the status bar while recording to a pipe or a device; %1 is its path.
+        recordState_->setText(tr("\u25CF Recording to %1").arg(path));
     recordState_->setToolTip(path);
     recordState_->show();
     stopRecordingAction_->setEnabled(true);
