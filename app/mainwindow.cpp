@@ -125,12 +125,14 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     deviceIdentity_ = named(new QLabel(statusBar_), "DeviceIdentity");
     deviceIdentity_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar_->addPermanentWidget(deviceIdentity_);
-    connect(&session_.state(), &DeviceState::identityChanged, this, &MainWindow::showIdentity);
-    showIdentity();
     settingsList_ = named(new QListWidget(central), "ListBoxSettings");
     settingsList_->hide();
     buildMenus();
     column->insertWidget(1, profileEditorActions_->banner());
+    connect(&session_.state(), &DeviceState::identityChanged, this, &MainWindow::showIdentity);
+    connect(profileEditorActions_, &ProfileEditorActions::titleChanged, this,
+            &MainWindow::showIdentity);
+    showIdentity();
     giveWindowMnemonics();
 
     // Keyboard order: the top bar, the tabs, the page in front, the log, then the command bar.
@@ -578,8 +580,10 @@ void MainWindow::pageChanged(int index) {
 void MainWindow::showIdentity() {
     const DeviceState::Identity& device = session_.state().identity();
     const QString name = QString::fromUtf8(device.name).trimmed();
-    // "NAME — PORT — VelkorTools" once the device has said its name.
-    setWindowTitle(name.isEmpty()
+    // The profile being edited, or "NAME — PORT — VelkorTools" once the device has said its name.
+    const QString profile = profileEditorActions_->title();
+    setWindowTitle(!profile.isEmpty() ? profile
+                   : name.isEmpty()
                        ? QStringLiteral("VelkorTools")
                        : QStringLiteral("%1 \u2014 %2 \u2014 VelkorTools").arg(name, device.port));
     const QString version = QString::fromUtf8(device.version).trimmed();

@@ -2773,9 +2773,9 @@ sent %2 of %n command(s), none confirmed</source>
         <translation>%1 – ungespeicherte Änderungen</translation>
     </message>
     <message>
-        <source>%1[*] – Profile – VelkorTools</source>
+        <source>%1[*] — Profile — VelkorTools</source>
         <extracomment>The window&apos;s title while a profile is edited; %1 is its file&apos;s name. [*] marks unsaved changes and stays as it is.</extracomment>
-        <translation>%1[*] – Profil – VelkorTools</translation>
+        <translation>%1[*] — Profil — VelkorTools</translation>
     </message>
     <message>
         <source>The profile %1 has changes that are not saved.<byte value="xd"/>
