@@ -99,6 +99,9 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     named(&session_.link(), "LazSerial");
     guard_ = new ConnectionGuard(session_, *dialogs_, this);
     guard_->setOpener([this] { openLink(); });
+    // The top bar says "connected" before anything that opening the link starts (the reads, a
+    // question about the profile being edited) runs.
+    connect(&session_, &DeviceSession::linkOpened, this, [this] { showLinkState(true); });
     deviceLogin_ = new DeviceLogin(session_, this);
     connect(guard_, &ConnectionGuard::sending, deviceLogin_, &DeviceLogin::otherLineSent);
     // Every readings block becomes a timestamped sample for the trend window, in the series of

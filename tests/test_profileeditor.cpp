@@ -492,8 +492,12 @@ class ProfileEditorTest : public QObject {
         rig.open(path);
         QVERIFY(!control<QAction>(w, "MenuApplyProfile")->isEnabled());
         rig.dialogs.answers.enqueue(true);  // keep editing
+        QString statusWhileAsked;
+        rig.dialogs.whileOpen.enqueue(
+            [&] { statusWhileAsked = control<QLabel>(w, "Status")->text(); });
         QVERIFY(rig.connect());
         QCOMPARE(rig.dialogs.last("question")->title, QStringLiteral("Profile Being Edited"));
+        QCOMPARE(statusWhileAsked, QStringLiteral("Status: connected"));
         QVERIFY(control<QAction>(w, "MenuApplyProfile")->isEnabled());
         QVERIFY2(
             rig.banner()->text().contains(QStringLiteral("not the device on %1").arg(rig.sim.link)),
