@@ -156,6 +156,15 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
             });
     // The login box is modal; it opens outside the receive path, so data arriving while it is
     // open is taken in as it comes, and a prompt coming again opens no second box over it.
+    // A device that wanted its code answered the reads of the open with its prompt: once it has
+    // taken the code, the page in front is read.
+    connect(deviceLogin_, &DeviceLogin::codeAccepted, this, [this] {
+        guarded([&] {
+            if (auto* page = qobject_cast<Page*>(pages_->currentWidget());
+                page && session_.isOpen())
+                page->readShown();
+        });
+    });
     connect(deviceLogin_, &DeviceLogin::codeWanted, this,
             [this] { guarded([&] { login(true); }); });
     connect(&session_, &DeviceSession::linkLost, this,
