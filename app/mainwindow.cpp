@@ -99,14 +99,20 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     named(&session_.link(), "LazSerial");
     guard_ = new ConnectionGuard(session_, *dialogs_, this);
     guard_->setOpener([this] { openLink(); });
+    // The top bar says "connected" before anything that opening the link starts (the reads, a
+    // question about the profile being edited) runs.
+    connect(&session_, &DeviceSession::linkOpened, this, [this] { showLinkState(true); });
     deviceLogin_ = new DeviceLogin(session_, this);
     connect(guard_, &ConnectionGuard::sending, deviceLogin_, &DeviceLogin::otherLineSent);
-    // Every readings block becomes a timestamped sample for the trend window.
+    // Every readings block becomes a timestamped sample for the trend window, in the series of
+    // the device it came from: another device starts its own, from the moment its link opened.
     trendSamples_ = new trend::Samples(this);
     connect(&session_, &DeviceSession::readingsReceived, this,
             [this](const QList<QByteArray>& fields) {
                 trendSamples_->addFields(fields, QDateTime::currentMSecsSinceEpoch());
             });
+    connect(&session_.state(), &DeviceState::deviceChanged, this,
+            [this] { trendSamples_->startSeries(session_.state().connectedAt()); });
 
     auto* central = named(new QWidget(this), "FormProgramClient");
     setCentralWidget(central);
@@ -119,10 +125,17 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     column->addWidget(buildCommandBar());
     statusBar_ = named(new QStatusBar(this), "StatusBar1");
     setStatusBar(statusBar_);
+    deviceIdentity_ = named(new QLabel(statusBar_), "DeviceIdentity");
+    deviceIdentity_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar_->addPermanentWidget(deviceIdentity_);
     settingsList_ = named(new QListWidget(central), "ListBoxSettings");
     settingsList_->hide();
     buildMenus();
     column->insertWidget(1, profileEditorActions_->banner());
+    connect(&session_.state(), &DeviceState::identityChanged, this, &MainWindow::showIdentity);
+    connect(profileEditorActions_, &ProfileEditorActions::titleChanged, this,
+            &MainWindow::showIdentity);
+    showIdentity();
     giveWindowMnemonics();
 
     // Keyboard order: the top bar, the tabs, the page in front, the log, then the command bar.
@@ -138,14 +151,20 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
                     items.append(QString::fromUtf8(item));
                 settingsList_->clear();
                 settingsList_->addItems(items);
-                // The trend window names its pictures and files after the device.
-                if (trendWindow_)
-                    trendWindow_->setDeviceName(QString::fromUtf8(session_.settings().NAME));
                 if (!result.problem.isEmpty())
                     dialogs_->notice(this, result.problem);
             });
     // The login box is modal; it opens outside the receive path, so data arriving while it is
     // open is taken in as it comes, and a prompt coming again opens no second box over it.
+    // A device that wanted its code answered the reads of the open with its prompt: once it has
+    // taken the code, the page in front is read.
+    connect(deviceLogin_, &DeviceLogin::codeAccepted, this, [this] {
+        guarded([&] {
+            if (auto* page = qobject_cast<Page*>(pages_->currentWidget());
+                page && session_.isOpen())
+                page->readShown();
+        });
+    });
     connect(deviceLogin_, &DeviceLogin::codeWanted, this,
             [this] { guarded([&] { login(true); }); });
     connect(&session_, &DeviceSession::linkLost, this,
@@ -169,6 +188,8 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { turnPage(step); });
     }
 
+    // The device's USB serial number tells it from another on the same port.
+    session_.setPortSource([this] { return portBox_->ports(); });
     reconnect_ = new DeviceReconnect(session_, portBox_->knownPorts(), this);
     // Opened as the button opens it, the box showing where.
     reconnect_->setOpener([this](const QString& path) {
@@ -345,6 +366,16 @@ void MainWindow::buildMenus() {
         window->raise();
         window->activateWindow();
     });
+    //: Reads again from the device what the page in front shows. Its own access key, so that
+    //: Reconnect Automatically keeps R and Exit keeps E.
+    QAction* readDevice = named(file->addAction(tr("Read fro&m Device")), "MenuReadDevice");
+    readDevice->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(readDevice, &QAction::triggered, this, [this] {
+        guarded([&] {
+            if (auto* page = qobject_cast<Page*>(pages_->currentWidget()))
+                page->readShown();
+        });
+    });
     file->addSeparator();
     //: A choice: a connection lost (unplugged) is opened again when its device comes back.
     reconnectAction_ =
@@ -485,10 +516,8 @@ CompareWindow* MainWindow::compareWindow() const {
 
 void MainWindow::showTrends() {
     // A window of its own, one instance: made the first time, shown again after that.
-    if (!trendWindow_) {
+    if (!trendWindow_)
         trendWindow_ = new TrendWindow(trendSamples_, dialogs_, nullptr);
-        trendWindow_->setDeviceName(QString::fromUtf8(session_.settings().NAME));
-    }
     trendWindow_->showTrends();
 }
 
@@ -552,10 +581,33 @@ void MainWindow::turnPage(int step) {
 }
 
 void MainWindow::pageChanged(int index) {
-    QWidget* page = pages_->widget(index);
-    controlPanel_->setInFront(page == controlPanel_);
-    if (auto* withReads = qobject_cast<Page*>(page))
+    // Opening the link reads what the page in front shows.
+    for (int i = 0; i < pages_->count(); ++i)
+        if (auto* page = qobject_cast<Page*>(pages_->widget(i)))
+            page->setInFront(i == index);
+    if (auto* withReads = qobject_cast<Page*>(pages_->widget(index)))
         withReads->entered();
+}
+
+void MainWindow::showIdentity() {
+    const DeviceState::Identity& device = session_.state().identity();
+    const QString name = QString::fromUtf8(device.name).trimmed();
+    // The profile being edited, or "NAME — PORT — VelkorTools" once the device has said its name.
+    const QString profile = profileEditorActions_->title();
+    setWindowTitle(!profile.isEmpty() ? profile
+                   : name.isEmpty()
+                       ? QStringLiteral("VelkorTools")
+                       : QStringLiteral("%1 \u2014 %2 \u2014 VelkorTools").arg(name, device.port));
+    const QString version = QString::fromUtf8(device.version).trimmed();
+    deviceIdentity_->setText(
+        name.isEmpty() && version.isEmpty()
+            ? QString()
+            //: The status bar: %1 is the device's name, %2 its firmware version as it reports it.
+            : tr("%1 \u2014 firmware %2").arg(name, version));
+    deviceIdentity_->setVisible(!deviceIdentity_->text().isEmpty());
+    //: Accessible name of the status bar's note of the device and its firmware.
+    deviceIdentity_->setAccessibleName(tr("Device"));
+    trendSamples_->setDeviceName(name);
 }
 
 void MainWindow::toggleLink() {

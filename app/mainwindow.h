@@ -77,6 +77,8 @@ class MainWindow : public QMainWindow {
     void toggleLink();
     void openLink();
     void showLinkState(bool connected);
+    // The title and the status bar name the device the window talks to.
+    void showIdentity();
     void linkLost(const QString& reason);
     // Asks for the code and sends it; `askedByDevice` when the device's prompt asked.
     void login(bool askedByDevice);
@@ -113,6 +115,7 @@ class MainWindow : public QMainWindow {
     QPushButton* sendButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
+    QLabel* deviceIdentity_ = nullptr;     // the device's name and firmware, in the status bar
     QListWidget* settingsList_ = nullptr;  // the last settings block, an item a field (hidden)
     QAction* reconnectAction_ = nullptr;
     // When the device's prompt asks for the code, and whether it refused the last one.

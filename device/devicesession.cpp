@@ -3,13 +3,22 @@
 #include <algorithm>
 
 DeviceSession::DeviceSession(QObject* parent)
-    : QObject(parent), link_(this), transcript_(log_, link_) {
+    : QObject(parent), link_(this), transcript_(log_, link_), state_(this) {
     answerTimer_.setSingleShot(true);
     answerTimer_.setTimerType(Qt::PreciseTimer);  // a coarse one may end the wait early
     answerTimer_.setInterval(kDefaultAnswerMs);
     connect(&answerTimer_, &QTimer::timeout, this, [this] { finishCommand({}); });
     connect(&link_, &Link::dataReady, this, &DeviceSession::onReceived);
+    connect(&link_, &Link::opened, this, [this] {
+        const PortEntry* port = findPort(ports_(), link_.path());
+        state_.linkOpened(link_.path(), port ? port->serial : QString());
+        emit linkOpened();
+    });
+    connect(&link_, &Link::closed, &state_, &DeviceState::linkClosed);
+    connect(&link_, &Link::written, &state_,
+            [this](const QByteArray& data) { state_.written(data); });
     connect(&link_, &Link::vanished, this, [this](const QString& reason) {
+        state_.linkClosed();
         queue_.clear();
         waiting_ = false;
         answerTimer_.stop();
@@ -40,13 +49,13 @@ void DeviceSession::clearLog() {
 
 void DeviceSession::showValues(const protocol::DeviceSettings& settings,
                                const QList<QByteArray>& numberItems) {
-    settings_ = settings;
+    state_.showValues(settings, numberItems);
     protocol::SettingsDecode decode;
     for (const protocol::SettingsField& field : protocol::kSettingsFields)
-        decode.items.append(settings_.*field.member);
+        decode.items.append(settings.*field.member);
     decode.fieldsSet = protocol::kSettingsFieldCount;
-    decode.gprsParts = protocol::splitGprs(settings_.GPRSAPN);
-    emit settingsReceived(settings_, decode);
+    decode.gprsParts = protocol::splitGprs(settings.GPRSAPN);
+    emit settingsReceived(state_.snapshot(), decode);
     emit numbersReceived(numberItems, numberItems.size());
 }
 
@@ -93,6 +102,9 @@ void DeviceSession::onReceived() {
     const qsizetype from = log_.size();
     log_.append(bytes);
     emit dataReceived(bytes);
+    // The device's answers to commands come before the blocks that follow them: a refusal is
+    // known before the read-back that shows what the device kept.
+    reportErrorLines();
     // What nobody has scanned yet: a receiver may have emptied the log, or taken more data in a
     // loop of its own, and that call scanned it.
     const qsizetype scanFrom = scanned_;
@@ -102,18 +114,24 @@ void DeviceSession::onReceived() {
     for (const protocol::Frame& frame : frames) {
         switch (frame.kind) {
             case protocol::FrameKind::Settings: {
-                const protocol::SettingsDecode decode =
-                    protocol::decodeSettingsBlock(frame.body, settings_);
-                emit settingsReceived(settings_, decode);
+                const protocol::SettingsDecode decode = state_.takeSettings(frame.body);
+                emit settingsReceived(state_.snapshot(), decode);
                 break;
             }
-            case protocol::FrameKind::Readings:
-                emit readingsReceived(protocol::splitBody(frame.body, protocol::kHiddenListLimit));
+            case protocol::FrameKind::Readings: {
+                const QList<QByteArray> fields =
+                    protocol::splitBody(frame.body, protocol::kHiddenListLimit);
+                state_.takeReadings(fields);
+                emit readingsReceived(fields);
                 break;
-            case protocol::FrameKind::Numbers:
-                emit numbersReceived(protocol::splitBody(frame.body, protocol::kNumberListLimit),
-                                     protocol::fieldCount(frame.body));
+            }
+            case protocol::FrameKind::Numbers: {
+                const QList<QByteArray> items =
+                    protocol::splitBody(frame.body, protocol::kNumberListLimit);
+                state_.takeNumbers(items);
+                emit numbersReceived(items, protocol::fieldCount(frame.body));
                 break;
+            }
         }
     }
     const bool prompt = protocol::promptTest(log_.bytes());
@@ -139,7 +157,6 @@ void DeviceSession::onReceived() {
     }
     if (prompt)
         emit loginPrompt();
-    reportErrorLines();
 }
 
 void DeviceSession::reportErrorLines() {
@@ -149,6 +166,7 @@ void DeviceSession::reportErrorLines() {
         const qsizetype start = log_.lineStart(linesChecked_);
         const QByteArrayView text(log_.bytes().constData() + start,
                                   log_.lineEnd(linesChecked_) - start);
+        state_.takeLine(text);
         if (text.startsWith("ERROR"))
             emit errorReceived(text.toByteArray());
     }

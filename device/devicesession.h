@@ -7,8 +7,10 @@
 #include <QTimer>
 
 #include "device/consolelog.h"
+#include "device/devicestate.h"
 #include "device/transcript.h"
 #include "link/anylink.h"
+#include "link/portlist.h"
 #include "protocol/frames.h"
 #include "protocol/settings.h"
 
@@ -46,10 +48,16 @@ class DeviceSession : public QObject {
     const Transcript& transcript() const { return transcript_; }
     // The link to the device, of the kind the path given to open() names.
     Link& link() { return link_; }
-    // The settings as the last settings blocks left them. They belong to the session's user as
-    // well: a window keeps its working copy here, so what it changes is what the next block
-    // decodes onto.
-    protocol::DeviceSettings& settings() { return settings_; }
+    // Where the USB serial number of the port opened is looked up (the system's ports by default;
+    // a window gives the ports its port box sees).
+    void setPortSource(KnownPorts::PortSource source) { ports_ = std::move(source); }
+    // What the device is known to hold: everything the session decodes goes there first.
+    DeviceState& state() { return state_; }
+    const DeviceState& state() const { return state_; }
+    // The settings as the last settings blocks left them (the state's snapshot). They belong to
+    // the session's user as well: a window keeps its working copy here, so what it changes is
+    // what the next block decodes onto.
+    protocol::DeviceSettings& settings() { return state_.snapshot(); }
 
     // Empties the log and the transcript; a frame begun before it is forgotten.
     void clearLog();
@@ -60,6 +68,8 @@ class DeviceSession : public QObject {
     void showValues(const protocol::DeviceSettings& settings, const QList<QByteArray>& numberItems);
 
   signals:
+    // The link opened, and the state knows its port: a window reads what it shows.
+    void linkOpened();
     // Bytes from the device, already appended to received(); sent before the frames they
     // complete are decoded.
     void dataReceived(const QByteArray& bytes);
@@ -95,7 +105,8 @@ class DeviceSession : public QObject {
     protocol::ReplyScanner scanner_;
     qsizetype scanned_ = 0;       // the log up to here has been through the scanner
     qsizetype linesChecked_ = 0;  // whole lines looked at for an error
-    protocol::DeviceSettings settings_;
+    DeviceState state_;
+    KnownPorts::PortSource ports_ = systemPorts;
 
     QList<QByteArray> queue_;
     bool waiting_ = false;

@@ -1,15 +1,36 @@
 #include "pages/connectionguard.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include "device/devicesession.h"
 #include "device/profileeditor.h"
 #include "link/error.h"
+#include "protocol/commandline.h"
 #include "protocol/fieldroom.h"
 #include "widgets/dialogs.h"
 
 ConnectionGuard::ConnectionGuard(DeviceSession& session, Dialogs& dialogs, QWidget* window)
-    : QObject(window), session_(session), dialogs_(dialogs), window_(window) {}
+    : QObject(window),
+      session_(session),
+      dialogs_(dialogs),
+      window_(window),
+      readBack_(new QTimer(this)) {
+    // The read goes once the handler that sent the changes has returned: all of them are in it.
+    readBack_->setSingleShot(true);
+    readBack_->setInterval(0);
+    connect(readBack_, &QTimer::timeout, this, &ConnectionGuard::readBack);
+}
+
+void ConnectionGuard::readBack() {
+    if (!session_.isOpen())
+        return;  // the next open reads what is shown
+    const DeviceState& state = session_.state();
+    if (state.settingsReadDue())
+        session_.link().write(protocol::commandLine("setread"));
+    if (state.numbersReadDue() && session_.isOpen())
+        session_.link().write(protocol::commandLine("numread=1"));
+}
 
 bool ConnectionGuard::editingProfile() const {
     return editor_ && editor_->isOpen();
@@ -68,8 +89,12 @@ bool ConnectionGuard::send(const QByteArray& line) {
     if (!session_.isOpen() && !ensureOpen())
         return false;
     Link& link = session_.link();
-    if (link.write(line) >= 0)
+    if (link.write(line) >= 0) {
+        const DeviceState& state = session_.state();
+        if ((state.settingsReadDue() || state.numbersReadDue()) && !readBack_->isActive())
+            readBack_->start();
         return link.isOpen();
+    }
     //: %1 is the number of bytes still queued for the device, %2 the size of the refused command.
     throw VelkorError(tr("The device is not reading: %1 bytes are still waiting to be "
                          "sent to it. This command (%2 bytes) was not sent; try again "

@@ -9,11 +9,13 @@
 class DeviceSession;
 class Dialogs;
 class ProfileEditor;
+class QTimer;
 class QWidget;
 
 // What every handler that talks to the device goes through: the link open (after asking the
 // user, who may decline), lines written whole, and values checked to be one line and to fit the
-// device's field.
+// device's field. A line that changes a setting or a phone number is followed by the read that
+// shows what the device now holds; the changes of one handler (a burst) by one read.
 class ConnectionGuard : public QObject {
     Q_OBJECT
   public:
@@ -55,9 +57,13 @@ class ConnectionGuard : public QObject {
     void sending();
 
   private:
+    // Sends the settings read and the number-list read that changes sent since wait for.
+    void readBack();
+
     DeviceSession& session_;
     Dialogs& dialogs_;
     QWidget* window_;
     std::function<void()> open_;
     ProfileEditor* editor_ = nullptr;
+    QTimer* readBack_;  // runs from a change until the event loop is back
 };

@@ -11,6 +11,10 @@ class ConsolePage : public Page {
     // The button that ends the page's keyboard order.
     QWidget* lastButton() const { return last_; }
 
+  protected:
+    // The page shows nothing of the device's: entering it reads nothing.
+    bool readsOnEntry() const override { return false; }
+
   private:
     void askFactoryReset();
 

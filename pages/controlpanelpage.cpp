@@ -25,6 +25,8 @@
 
 namespace {
 
+using S = protocol::DeviceSettings;
+
 constexpr int kGridRows = 13, kGridColumns = 6;
 
 //: Heading of a column of the readings table: the sensors' names.
@@ -98,6 +100,28 @@ QTableWidget* readoutGrid(QWidget* parent) {
     return grid;
 }
 
+// Whether the device counts pulses on INP4D, for the user.
+std::optional<QString> pulseCountingText(const S& s) {
+    if (s.INP4CON == "1")
+        //: The device counts pulses on INP4D.
+        return ControlPanelPage::tr("counting");
+    if (s.INP4CON == "0")
+        //: The device does not count pulses on INP4D.
+        return ControlPanelPage::tr("not counting");
+    return QString::fromUtf8(s.INP4CON);
+}
+
+// Whether the device keeps its outputs' states over a reboot, for the user.
+std::optional<QString> remountsText(const S& s) {
+    if (s.REMOUNTS == "1")
+        //: The device keeps its outputs' states over a reboot.
+        return ControlPanelPage::tr("remembered");
+    if (s.REMOUNTS == "0")
+        //: The device does not keep its outputs' states over a reboot.
+        return ControlPanelPage::tr("not remembered");
+    return QString::fromUtf8(s.REMOUNTS);
+}
+
 }  // namespace
 
 ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
@@ -128,7 +152,8 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     leftColumn->addWidget(outputs_);
     leftColumn->addLayout(delayRow);
     //: The device's setting: whether it counts pulses on INP4D.
-    pulseCounting_ = deviceValue("Inp4conValue", tr("Pulse counting on INP4D"));
+    pulseCounting_ = deviceValue("Inp4conValue", tr("Pulse counting on INP4D"),
+                                 fieldsOf({&S::INP4CON}), pulseCountingText);
     auto* countingRow = new QHBoxLayout;
     countingRow->addWidget(fixedCommandButton("BtINP4CON"), 1);
     countingRow->addWidget(pulseCounting_);
@@ -138,7 +163,8 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     leftColumn->addWidget(
         named(new QPushButton(tr("Remember output states after reboot"), left), "remountson"));
     //: The device's setting: whether it keeps the outputs' states over a reboot.
-    remembersOutputs_ = deviceValue("RemountsValue", tr("Output states kept after reboot"));
+    remembersOutputs_ = deviceValue("RemountsValue", tr("Output states kept after reboot"),
+                                    fieldsOf({&S::REMOUNTS}), remountsText);
     auto* remountsRow = new QHBoxLayout;
     remountsRow->addWidget(
         named(new QPushButton(tr("Don't remember output states after reboot"), left),
@@ -204,55 +230,37 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
             [this] { guarded([&] { autoRefreshTick(); }); });
     connect(readoutFrame_, &QTimer::timeout, this, &ControlPanelPage::showReadout);
     connect(delayEdit_, &QLineEdit::textChanged, this, &ControlPanelPage::rebootDelayEdited);
-    bindEdit(delayEdit_);
-    connect(
-        &session_, &DeviceSession::settingsReceived, this,
-        [this](const protocol::DeviceSettings& settings, const protocol::SettingsDecode& result) {
-            // The delay shows the device's once the block is whole, GPRS setting included.
-            if (result.complete())
-                showText(delayEdit_, QString::fromUtf8(settings.TIME));
-        });
+    // The delay shows the device's once a block is whole, GPRS setting included.
+    bindEdit(delayEdit_, fieldsOf({&S::TIME, &S::GPRSAPN}),
+             [](const S& s) -> std::optional<QString> {
+                 if (protocol::splitGprs(s.GPRSAPN).size() < 3)
+                     return std::nullopt;
+                 return QString::fromUtf8(s.TIME);
+             });
     connect(&session_, &DeviceSession::readingsReceived, this,
             [this](const QList<QByteArray>& fields) { guarded([&] { takeReadings(fields); }); });
-    connect(&session_, &DeviceSession::linkLost, this, &ControlPanelPage::readoutGone);
-    connect(&session_.link(), &Link::closed, this, &ControlPanelPage::readoutGone);
+    connect(&state(), &DeviceState::readingsChanged, this, &ControlPanelPage::readingsChanged);
+    connect(&state(), &DeviceState::connectionChanged, this, &ControlPanelPage::showReadoutStale);
 }
 
-void ControlPanelPage::showSettings(const protocol::DeviceSettings& settings) {
-    if (settings.INP4CON == "1")
-        //: The device counts pulses on INP4D.
-        pulseCounting_->setValue(tr("counting"));
-    else if (settings.INP4CON == "0")
-        //: The device does not count pulses on INP4D.
-        pulseCounting_->setValue(tr("not counting"));
+void ControlPanelPage::showReadoutStale() {
+    const bool stale = state().readingsKnown() && !state().readingsFresh();
+    const QString time =
+        stale ? state().readingsReadAt().toString(QStringLiteral("HH:mm:ss")) : QString();
+    devicemark::setStale(readoutGrid_, stale, time);
+    devicemark::setStale(outputs_, stale, time);
+    if (!stale) {
+        readoutRead_->hide();
+        return;
+    }
+    if (state().connected())
+        //: %1 is the time the readings shown were read from the device, HH:MM:SS.
+        readoutRead_->setText(
+            tr("Readings read at %1, before the link was opened again.").arg(time));
     else
-        pulseCounting_->setValue(QString::fromUtf8(settings.INP4CON));
-    if (settings.REMOUNTS == "1")
-        //: The device keeps its outputs' states over a reboot.
-        remembersOutputs_->setValue(tr("remembered"));
-    else if (settings.REMOUNTS == "0")
-        //: The device does not keep its outputs' states over a reboot.
-        remembersOutputs_->setValue(tr("not remembered"));
-    else
-        remembersOutputs_->setValue(QString::fromUtf8(settings.REMOUNTS));
-}
-
-void ControlPanelPage::readoutGone() {
-    if (!readingsAt_.isValid())
-        return;  // nothing shown was read
-    const QString time = readingsAt_.toString(QStringLiteral("HH:mm:ss"));
-    devicemark::setStale(readoutGrid_, true, time);
-    devicemark::setStale(outputs_, true, time);
-    //: %1 is the time the readings shown were read from the device, HH:MM:SS.
-    readoutRead_->setText(tr("Not connected: readings last read at %1.").arg(time));
+        //: %1 is the time the readings shown were read from the device, HH:MM:SS.
+        readoutRead_->setText(tr("Not connected: readings last read at %1.").arg(time));
     readoutRead_->show();
-}
-
-void ControlPanelPage::readoutFresh() {
-    readingsAt_ = QTime::currentTime();
-    devicemark::setStale(readoutGrid_, false);
-    devicemark::setStale(outputs_, false);
-    readoutRead_->hide();
 }
 
 QString ControlPanelPage::rebootDelay() const {
@@ -260,7 +268,6 @@ QString ControlPanelPage::rebootDelay() const {
 }
 
 void ControlPanelPage::readOnEntry() {
-    // Each read applies the guard by itself.
     readSettings();
     refresh();
 }
@@ -301,7 +308,7 @@ void ControlPanelPage::autoRefreshToggled() {
 }
 
 void ControlPanelPage::autoRefreshTick() {
-    if (!autoRefresh_->isChecked() || !inFront_)
+    if (!autoRefresh_->isChecked() || !inFront())
         return;
     // With the link closed a tick asks to connect; ticks that come while that question is still
     // open do not ask again.
@@ -334,58 +341,47 @@ bool ControlPanelPage::switchOffAutoRefresh() {
 }
 
 void ControlPanelPage::takeReadings(const QList<QByteArray>& fields) {
-    readoutFresh();
-    readout_.fields = fields;
-    const int available =
-        static_cast<int>(std::min<qsizetype>(fields.size(), protocol::kReadingsFieldCount));
-    for (int p = 0; p < available; ++p)
-        readout_.cells[p] = fields[p];
-    if (available < protocol::kReadingsFieldCount) {
+    if (fields.size() < protocol::kReadingsFieldCount)
         //: %1 is the number of fields received, %2 the number a whole block has.
         dialogs_.notice(this, tr("The readings block from the device is incomplete: "
                                  "it has %1 of %2 fields. Only the first %1 "
                                  "readings were updated.")
                                   .arg(fields.size())
                                   .arg(protocol::kReadingsFieldCount));
-    } else {
-        std::array<bool, protocol::kOutputCount> on{};
-        for (int j = 0; j < protocol::kOutputCount; ++j)
-            on[j] = protocol::outputIsOn(fields[protocol::kFirstOutputField + j]);
-        readout_.outputs = on;
-    }
-    // A block that comes alone is shown at once. Blocks that come faster than the screen can show
-    // them are shown together at the next frame, the latest value of each cell winning, so a
-    // flood of readings does not repaint the window, nor lay out the hidden list, once per block.
+}
+
+void ControlPanelPage::readingsChanged() {
+    // Readings that come alone are shown at once. Blocks that come faster than the screen can
+    // show them are shown together at the next frame, so a flood of readings does not repaint
+    // the window, nor lay out the hidden list, once per block.
+    readoutDue_ = true;
+    // A block cut short leaves the output marks as they are.
+    outputsDue_ |=
+        state().lastReadings().size() >= protocol::kReadingsFieldCount || !state().readingsKnown();
     if (!readoutFrame_->isActive())
         showReadout();
 }
 
 void ControlPanelPage::showReadout() {
-    bool changed = false;
-    if (readout_.fields) {
-        QStringList lines;
-        lines.reserve(readout_.fields->size());
-        for (const QByteArray& f : std::as_const(*readout_.fields))
-            lines.append(QString::fromUtf8(f));
-        readingsList_->setPlainText(lines.join(QLatin1Char('\n')));
-        readout_.fields.reset();
-        changed = true;
-    }
+    if (!readoutDue_)
+        return;
+    readoutDue_ = false;
+    showReadoutStale();
+    QStringList lines;
+    lines.reserve(state().lastReadings().size());
+    for (const QByteArray& f : state().lastReadings())
+        lines.append(QString::fromUtf8(f));
+    readingsList_->setPlainText(lines.join(QLatin1Char('\n')));
     for (int p = 0; p < protocol::kReadingsFieldCount; ++p) {
-        if (!readout_.cells[p])
-            continue;
         const protocol::GridCell cell = protocol::kReadingFields[p].cell;
-        readoutGrid_->item(cell.row, cell.column)->setText(QString::fromUtf8(*readout_.cells[p]));
-        readout_.cells[p].reset();
-        changed = true;
+        readoutGrid_->item(cell.row, cell.column)
+            ->setText(QString::fromUtf8(state().readings()[p]));
     }
-    if (readout_.outputs) {
+    if (outputsDue_) {
         // Setting the marks is not a click: nothing is sent.
         for (int j = 0; j < protocol::kOutputCount; ++j)
-            outputs_->setChecked(j, (*readout_.outputs)[j]);
-        readout_.outputs.reset();
-        changed = true;
+            outputs_->setChecked(j, state().outputs() && (*state().outputs())[j]);
+        outputsDue_ = false;
     }
-    if (changed)
-        readoutFrame_->start();
+    readoutFrame_->start();
 }

@@ -23,9 +23,6 @@ class ControlPanelPage : public Page {
   public:
     explicit ControlPanelPage(const PageContext& context, QWidget* parent = nullptr);
 
-    // The page is the one in front: automatic refresh asks only then.
-    void setInFront(bool front) { inFront_ = front; }
-
     // The delay typed for a reboot, in seconds (also the delay of a "reboot" call response).
     QString rebootDelay() const;
     // Stops automatic refresh for a while (its tick stays); true when it was running.
@@ -38,7 +35,6 @@ class ControlPanelPage : public Page {
   protected:
     // Asks for the settings and the readings.
     void readOnEntry() override;
-    void showSettings(const protocol::DeviceSettings& settings) override;
 
   signals:
     void trendsRequested();
@@ -51,12 +47,13 @@ class ControlPanelPage : public Page {
     void refresh();
     void autoRefreshToggled();
     void autoRefreshTick();
-    void showSettings();
+    // A readings block arrived: an incomplete one is reported.
     void takeReadings(const QList<QByteArray>& fields);
+    void readingsChanged();
     void showReadout();
-    // The readout greys out while the link is gone, and says when it was read.
-    void readoutGone();
-    void readoutFresh();
+    // The readout greys out while it was not read on the connection open now, and says when it
+    // was read.
+    void showReadoutStale();
 
     CheckGroup* outputs_;
     QLineEdit* delayEdit_;
@@ -64,20 +61,12 @@ class ControlPanelPage : public Page {
     QCheckBox* autoRefresh_;
     QTableWidget* readoutGrid_;
     QLabel* readoutRead_;  // when the readings shown were read, while the link is gone
-    QTime readingsAt_;     // when the last readings block arrived
     DeviceValue* pulseCounting_;
     DeviceValue* remembersOutputs_;
     QPlainTextEdit* readingsList_;  // the last readings block, a field a line (hidden)
     QTimer* autoRefreshTimer_;
-    bool inFront_ = false;
     bool tickAsking_ = false;
-
-    // Readings decoded but not yet shown in the grid, the output marks and the hidden list (see
-    // takeReadings).
-    struct PendingReadout {
-        std::array<std::optional<QByteArray>, protocol::kReadingsFieldCount> cells;
-        std::optional<std::array<bool, protocol::kOutputCount>> outputs;
-        std::optional<QList<QByteArray>> fields;  // the last block whole
-    } readout_;
+    bool readoutDue_ = false;  // readings came that the grid does not show yet
+    bool outputsDue_ = false;  // and output states the marks do not show yet
     QTimer* readoutFrame_;
 };

@@ -20,6 +20,8 @@
 
 namespace {
 
+using S = protocol::DeviceSettings;
+
 // Notification texts of the logic inputs: [input][0 high, 1 low].
 QByteArray protocol::DeviceSettings::*const kInputTexts[4][2] = {
     {&protocol::DeviceSettings::INPD1DES_H, &protocol::DeviceSettings::INPD1DES_L},
@@ -34,7 +36,7 @@ QByteArray protocol::DeviceSettings::*const kActiveHigh[4] = {
     &protocol::DeviceSettings::INPD3D_UPDOWN, &protocol::DeviceSettings::INPD4D_UPDOWN};
 
 // A voltage as the device holds it, with its unit.
-QString volts(const QByteArray& value) {
+std::optional<QString> volts(const QByteArray& value) {
     //: A voltage; %1 is the number as the device holds it.
     return value.isEmpty() ? QString() : EventsPage::tr("%1 V").arg(QString::fromUtf8(value));
 }
@@ -53,11 +55,15 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
     //: VINhis is the device's setting of the VIN threshold's hysteresis.
     auto* hysteresisButton = named(new QPushButton(tr("Set VINhis"), body()), "BtHis");
     //: The device's setting: the VIN voltage at which a notification is sent.
-    vinThreshold_ = deviceValue("VinsetValue", tr("VIN threshold"));
+    vinThreshold_ = deviceValue("VinsetValue", tr("VIN threshold"), fieldsOf({&S::VIN_COMPARE}),
+                                [](const S& s) { return volts(s.VIN_COMPARE); });
     //: The device's setting: the hysteresis of the VIN threshold.
-    vinHysteresis_ = deviceValue("VinhisValue", tr("VIN hysteresis"));
+    vinHysteresis_ = deviceValue("VinhisValue", tr("VIN hysteresis"), fieldsOf({&S::VINHIS}),
+                                 [](const S& s) { return volts(s.VINHIS); });
     //: The device's setting: whether it watches VIN.
-    vinMonitoring_ = deviceValue("VinmonValue", tr("VIN monitoring"));
+    vinMonitoring_ =
+        deviceValue("VinmonValue", tr("VIN monitoring"), fieldsOf({&S::VIN_MONITOR}),
+                    [](const S& s) -> std::optional<QString> { return onOff(s.VIN_MONITOR); });
     vinRow->addWidget(vinButton);
     vinRow->addWidget(vinThreshold_);
     vinRow->addSpacing(8);
@@ -111,8 +117,23 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
               "CGmonitoron");
     //: Switches monitoring on for the ticked inputs (and off for the others).
     auto* monitoringButton = named(new QPushButton(tr("Turn checked"), body()), "Button1");
-    bindChecks(activeHigh_);
-    bindChecks(monitoring_);
+    bindChecks(
+        activeHigh_,
+        fieldsOf({&S::INPD1D_UPDOWN, &S::INPD2D_UPDOWN, &S::INPD3D_UPDOWN, &S::INPD4D_UPDOWN}),
+        [](const S& s) -> std::optional<QList<bool>> {
+            QList<bool> high;
+            for (const auto field : kActiveHigh)
+                high.append(s.*field == "1");
+            return high;
+        });
+    bindChecks(monitoring_, fieldsOf({&S::MONITOR_ONOFF}),
+               [](const S& s) -> std::optional<QList<bool>> {
+                   // One character an input, "1" where it is monitored.
+                   QList<bool> monitored;
+                   for (int i = 0; i < 4; ++i)
+                       monitored.append(s.MONITOR_ONOFF.mid(i, 1) == "1");
+                   return monitored;
+               });
     levels->addWidget(activeHigh_, 0, 0);
     levels->addWidget(monitoring_, 0, 1);
     levels->addWidget(levelsButton, 1, 0, Qt::AlignLeft);
@@ -171,26 +192,12 @@ EventsPage::Editor EventsPage::addEditor(QLayout* layout, const char* boxName, c
     return e;
 }
 
-void EventsPage::showSettings(const protocol::DeviceSettings& settings) {
-    vinThreshold_->setValue(volts(settings.VIN_COMPARE));
-    vinHysteresis_->setValue(volts(settings.VINHIS));
-    vinMonitoring_->setValue(onOff(settings.VIN_MONITOR));
-    QList<bool> high, monitored;
-    for (int i = 0; i < 4; ++i) {
-        high.append(settings.*kActiveHigh[i] == "1");
-        // One character an input, "1" where it is monitored.
-        monitored.append(settings.MONITOR_ONOFF.mid(i, 1) == "1");
-    }
-    showChecks(activeHigh_, high);
-    showChecks(monitoring_, monitored);
-}
-
 void EventsPage::askVinThreshold() {
     if (!guard_.ensureOpen())
         return;
     if (const std::optional<QString> value =
             askNumber("vinset", tr("Enter value of voltage (V):"),
-                      QString::fromUtf8(session_.settings().VIN_COMPARE)))
+                      QString::fromUtf8(state().shownSettings().VIN_COMPARE)))
         send(protocol::setCommand("vinset", value->toUtf8()));
 }
 
@@ -199,12 +206,12 @@ void EventsPage::askVinHysteresis() {
         return;
     if (const std::optional<QString> value =
             askNumber("vinhis", tr("Enter value of hysteresis (V):"),
-                      QString::fromUtf8(session_.settings().VINHIS)))
+                      QString::fromUtf8(state().shownSettings().VINHIS)))
         send(protocol::setCommand("vinhis", value->toUtf8()));
 }
 
 void EventsPage::showAnalogText() {
-    const protocol::DeviceSettings& settings = session_.settings();
+    const protocol::DeviceSettings settings = state().shownSettings();
     switch (analog_.level->itemIndex()) {
         case 0:
             analog_.text->setPlainText(QString::fromUtf8(settings.VIN_UP));
@@ -228,7 +235,7 @@ void EventsPage::saveAnalogText() {
                                     analog_.text->toPlainText().toUtf8()));
     analog_.text->clear();
     analog_.setEditing(false);
-    readSettings();
+    readSettings();  // also when the line set nothing
 }
 
 void EventsPage::showLogicText() {
@@ -236,7 +243,8 @@ void EventsPage::showLogicText() {
     const int level = logic_.level->itemIndex();
     if (input < 0 || input > 3 || level < 0 || level > 1)
         return;
-    logic_.text->setPlainText(QString::fromUtf8(session_.settings().*kInputTexts[input][level]));
+    logic_.text->setPlainText(
+        QString::fromUtf8(state().shownSettings().*kInputTexts[input][level]));
 }
 
 void EventsPage::saveLogicText() {
@@ -250,7 +258,7 @@ void EventsPage::saveLogicText() {
                                   logic_.text->toPlainText().toUtf8()));
     logic_.text->clear();
     logic_.setEditing(false);
-    readSettings();
+    readSettings();  // also when the line set nothing
 }
 
 void EventsPage::setActiveLevels() {

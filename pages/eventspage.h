@@ -18,7 +18,6 @@ class EventsPage : public Page {
   protected:
     // Asks for the settings.
     void readOnEntry() override { readSettings(); }
-    void showSettings(const protocol::DeviceSettings& settings) override;
 
   private:
     // One notification editor: a list of inputs, the level the text is for, the text and its

@@ -15,6 +15,8 @@
 
 namespace {
 
+using S = protocol::DeviceSettings;
+
 // A button in a colour of its own, with whichever of black and white text reads better on it, so
 // that it stays readable under a dark theme as under a light one.
 void tint(QPushButton* button, const QColor& color) {
@@ -27,6 +29,26 @@ void tint(QPushButton* button, const QColor& color) {
                                          : Qt::white);
     button->setPalette(p);
     button->setAutoFillBackground(true);
+}
+
+// The HTTP version the device's client uses: it holds 0 for version 1.0 and 1 for version 1.1.
+std::optional<QString> httpVersionText(const S& s) {
+    if (s.HTTPVER == "0")
+        return QStringLiteral("HTTP 1.0");
+    if (s.HTTPVER == "1")
+        return QStringLiteral("HTTP 1.1");
+    return QString::fromUtf8(s.HTTPVER);
+}
+
+// How often the device sends its data by itself, for the user.
+std::optional<QString> sendIntervalText(const S& s) {
+    if (s.HTTPAUTOSEND == "0")
+        //: The automatic sending interval is 0: the device does not send by itself.
+        return GeneralPage::tr("0 (off)");
+    if (!s.HTTPAUTOSEND.isEmpty())
+        //: An interval in seconds; %1 is the number as the device holds it.
+        return GeneralPage::tr("%1 s").arg(QString::fromUtf8(s.HTTPAUTOSEND));
+    return QString();
 }
 
 }  // namespace
@@ -59,11 +81,13 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
     grid->setHorizontalSpacing(16);
     // The device's values stand in a third column, beside the buttons that change them.
     //: The device's setting: its name.
-    name_ = deviceValue("NameValue", tr("Device name"));
+    name_ = deviceValue("NameValue", tr("Device name"), fieldsOf({&S::NAME}), textOf(&S::NAME));
     //: The device's setting: the HTTP protocol version its client uses.
-    httpVersion_ = deviceValue("HttpverValue", tr("HTTP version"));
+    httpVersion_ =
+        deviceValue("HttpverValue", tr("HTTP version"), fieldsOf({&S::HTTPVER}), httpVersionText);
     //: The device's setting: how often it sends its data automatically.
-    sendInterval_ = deviceValue("HttpautosendValue", tr("Automatic sending interval"));
+    sendInterval_ = deviceValue("HttpautosendValue", tr("Automatic sending interval"),
+                                fieldsOf({&S::HTTPAUTOSEND}), sendIntervalText);
     grid->addWidget(codeButton, 0, 0);
     grid->addWidget(nameButton, 0, 1);
     grid->addWidget(name_, 0, 2);
@@ -84,39 +108,19 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
-    bindEdit(urlEdit_);
+    // The URL shows the device's once a block is whole, GPRS setting included.
+    bindEdit(urlEdit_, fieldsOf({&S::HTTPURL, &S::GPRSAPN}),
+             [](const S& s) -> std::optional<QString> {
+                 if (protocol::splitGprs(s.GPRSAPN).size() < 3)
+                     return std::nullopt;
+                 return QString::fromUtf8(s.HTTPURL);
+             });
 
     onClick(codeButton, [this] { changeCode(); });
     onClick(nameButton, [this] { changeName(); });
     onClick(urlButton, [this] { setUrl(); });
     onClick(intervalButton, [this] { askSendInterval(); });
     onClick(upgradeButton, [this] { startUpgradeMode(); });
-    connect(
-        &session_, &DeviceSession::settingsReceived, this,
-        [this](const protocol::DeviceSettings& settings, const protocol::SettingsDecode& result) {
-            // The URL shows the device's once the block is whole, GPRS setting included.
-            if (result.complete())
-                showText(urlEdit_, QString::fromUtf8(settings.HTTPURL));
-        });
-}
-
-void GeneralPage::showSettings(const protocol::DeviceSettings& settings) {
-    name_->setValue(QString::fromUtf8(settings.NAME));
-    // The device holds 0 for version 1.0 and 1 for version 1.1.
-    if (settings.HTTPVER == "0")
-        httpVersion_->setValue(QStringLiteral("HTTP 1.0"));
-    else if (settings.HTTPVER == "1")
-        httpVersion_->setValue(QStringLiteral("HTTP 1.1"));
-    else
-        httpVersion_->setValue(QString::fromUtf8(settings.HTTPVER));
-    if (settings.HTTPAUTOSEND == "0")
-        //: The automatic sending interval is 0: the device does not send by itself.
-        sendInterval_->setValue(tr("0 (off)"));
-    else if (!settings.HTTPAUTOSEND.isEmpty())
-        //: An interval in seconds; %1 is the number as the device holds it.
-        sendInterval_->setValue(tr("%1 s").arg(QString::fromUtf8(settings.HTTPAUTOSEND)));
-    else
-        sendInterval_->setValue(QString());
 }
 
 void GeneralPage::changeCode() {
@@ -152,8 +156,8 @@ void GeneralPage::changeCode() {
 void GeneralPage::changeName() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> name =
-            askValue("name", tr("Enter new name:"), QString::fromUtf8(session_.settings().NAME)))
+    if (const std::optional<QString> name = askValue(
+            "name", tr("Enter new name:"), QString::fromUtf8(state().shownSettings().NAME)))
         send(protocol::setCommand("name", name->toUtf8()));
 }
 
@@ -170,7 +174,7 @@ void GeneralPage::askSendInterval() {
             askNumber("httpautosend",
                       tr("Enter time interval in seconds (0-86400) at which data will be sent.\r\n"
                          "Number 0 cancels automatic sending:"),
-                      QString::fromUtf8(session_.settings().HTTPAUTOSEND)))
+                      QString::fromUtf8(state().shownSettings().HTTPAUTOSEND)))
         send(protocol::setCommand("httpautosend", interval->toUtf8()));
 }
 

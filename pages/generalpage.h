@@ -15,7 +15,6 @@ class GeneralPage : public Page {
   protected:
     // Asks for the settings.
     void readOnEntry() override { readSettings(); }
-    void showSettings(const protocol::DeviceSettings& settings) override;
 
   private:
     void changeCode();

@@ -48,7 +48,11 @@ GsmPage::GsmPage(const PageContext& context, QWidget* parent)
     grid->setHorizontalSpacing(16);
     grid->addWidget(pinButton, 0, 0);
     //: The device's setting: whether it confirms the commands reboot, on and off by SMS.
-    confirmation_ = deviceValue("ConfirmValue", tr("SMS confirmation"));
+    confirmation_ = deviceValue("ConfirmValue", tr("SMS confirmation"),
+                                fieldsOf({&protocol::DeviceSettings::CONFIRM}),
+                                [](const protocol::DeviceSettings& s) -> std::optional<QString> {
+                                    return onOff(s.CONFIRM);
+                                });
     grid->addWidget(fixedCommandButton("BtConfirm"), 1, 0);
     grid->addWidget(fixedCommandButton("confirmoff"), 1, 1);
     grid->addWidget(confirmation_, 1, 2);
@@ -61,39 +65,42 @@ GsmPage::GsmPage(const PageContext& context, QWidget* parent)
 
     gprsParts_ = named(new QListWidget(body()), "TempListBox");
     gprsParts_->hide();
-    for (QLineEdit* edit : {apnEdit_, userEdit_, passwordEdit_})
-        bindEdit(edit);
+    // The edits show the GPRS setting's parts, as far as it has them; the password never shows
+    // in a note.
+    QLineEdit* const edits[3] = {apnEdit_, userEdit_, passwordEdit_};
+    for (int i = 0; i < 3; ++i)
+        bindEdit(
+            edits[i], fieldsOf({&protocol::DeviceSettings::GPRSAPN}),
+            [i](const protocol::DeviceSettings& s) -> std::optional<QString> {
+                const QList<QByteArray> parts = protocol::splitGprs(s.GPRSAPN);
+                if (i >= parts.size())
+                    return std::nullopt;
+                return QString::fromUtf8(parts[i]);
+            },
+            edits[i] == passwordEdit_);
 
     onClick(pinButton, [this] { askPin(); });
     onClick(accessButton, [this] { setGprsAccess(); });
     connect(&session_, &DeviceSession::settingsReceived, this,
             [this](const protocol::DeviceSettings&, const protocol::SettingsDecode& result) {
                 if (result.fieldsSet == protocol::kSettingsFieldCount)
-                    showGprs(result.gprsParts);
+                    listGprsParts(result.gprsParts);
             });
 }
 
-void GsmPage::showSettings(const protocol::DeviceSettings& settings) {
-    confirmation_->setValue(onOff(settings.CONFIRM));
-}
-
-void GsmPage::showGprs(const QList<QByteArray>& gprsParts) {
+void GsmPage::listGprsParts(const QList<QByteArray>& gprsParts) {
     gprsParts_->clear();
     QStringList texts;
     for (const QByteArray& part : gprsParts)
         texts.append(QString::fromUtf8(part));
     gprsParts_->addItems(texts);
-    // The edits are set in order as far as the GPRS setting has parts.
-    QLineEdit* const edits[3] = {apnEdit_, userEdit_, passwordEdit_};
-    for (int i = 0; i < 3 && i < texts.size(); ++i)
-        showText(edits[i], texts[i]);
 }
 
 void GsmPage::askPin() {
     if (!guard_.ensureOpen())
         return;
     if (const std::optional<QString> pin = askValue(
-            "pin", tr("Enter PIN number:"), QString::fromUtf8(session_.settings().PIN), true))
+            "pin", tr("Enter PIN number:"), QString::fromUtf8(state().shownSettings().PIN), true))
         send(protocol::setCommand("pin", pin->toUtf8()));
 }
 

@@ -16,12 +16,12 @@ class GsmPage : public Page {
   protected:
     // Asks for the settings.
     void readOnEntry() override { readSettings(); }
-    void showSettings(const protocol::DeviceSettings& settings) override;
 
   private:
     void askPin();
     void setGprsAccess();
-    void showGprs(const QList<QByteArray>& gprsParts);
+    // The hidden list of the GPRS setting's parts, as the last block gave them.
+    void listGprsParts(const QList<QByteArray>& gprsParts);
 
     QLineEdit* apnEdit_;
     QLineEdit* passwordEdit_;

@@ -23,6 +23,8 @@
 
 namespace {
 
+using S = protocol::DeviceSettings;
+
 // The response for the user: "reboot OUT0, OUT2 after 3 s".
 QString describe(const protocol::CallSetting& call) {
     QStringList outputs;
@@ -84,11 +86,28 @@ NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
     responseButton_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     responseButton_->setMinimumWidth(100);
     //: The device's setting: how many of the listed numbers receive its SMS.
-    smsCount_ = deviceValue("AcnumberValue", tr("Numbers receiving SMS"));
+    smsCount_ = deviceValue("AcnumberValue", tr("Numbers receiving SMS"), fieldsOf({&S::ACNUMBER}),
+                            textOf(&S::ACNUMBER));
     //: The device's setting: what it does when it is called.
-    callFunction_ = deviceValue("CallValue", tr("Response to incoming call"));
-    bindRadio(response_);
-    bindChecks(responseOutputs_);
+    callFunction_ = deviceValue(
+        "CallValue", tr("Response to incoming call"), fieldsOf({&S::CALL_FUNCTION}),
+        [](const S& s) -> std::optional<QString> {
+            const protocol::CallSetting call = protocol::parseCallSetting(s.CALL_FUNCTION);
+            // Shown as the device holds it when it reads as no response.
+            if (call.response < 0)
+                return QString::fromUtf8(s.CALL_FUNCTION);
+            return describe(call);
+        });
+    // The choices show the device's response; one that reads as none leaves them as they are.
+    bindRadio(response_, fieldsOf({&S::CALL_FUNCTION}),
+              [](const S& s) { return protocol::parseCallSetting(s.CALL_FUNCTION).response; });
+    bindChecks(responseOutputs_, fieldsOf({&S::CALL_FUNCTION}),
+               [](const S& s) -> std::optional<QList<bool>> {
+                   const protocol::CallSetting call = protocol::parseCallSetting(s.CALL_FUNCTION);
+                   if (call.response < 0)
+                       return std::nullopt;
+                   return call.outputs;
+               });
     auto* callRow = new QHBoxLayout;
     callRow->addWidget(response_);
     callRow->addWidget(responseOutputs_);
@@ -127,8 +146,9 @@ NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
             [this] { responseButton_->setEnabled(true); });
     connect(&session_, &DeviceSession::numbersReceived, this,
             [this](const QList<QByteArray>& items, qsizetype count) {
-                guarded([&] { showNumbers(items, count); });
+                guarded([&] { takeNumbers(items, count); });
             });
+    connect(&state(), &DeviceState::numbersChanged, this, &NumbersPage::showNumbers);
     // Enter in the number edit saves it.
     numberEdit_->installEventFilter(this);
 }
@@ -136,19 +156,6 @@ NumbersPage::NumbersPage(const PageContext& context, QWidget* parent)
 void NumbersPage::readOnEntry() {
     if (guard_.ensureOpen())
         send(protocol::commandLine("numread=1"));
-}
-
-void NumbersPage::showSettings(const protocol::DeviceSettings& settings) {
-    smsCount_->setValue(QString::fromUtf8(settings.ACNUMBER));
-    const protocol::CallSetting call = protocol::parseCallSetting(settings.CALL_FUNCTION);
-    if (call.response < 0) {
-        // Shown as the device holds it; the choices keep what they show.
-        callFunction_->setValue(QString::fromUtf8(settings.CALL_FUNCTION));
-        return;
-    }
-    callFunction_->setValue(describe(call));
-    showChoice(response_, call.response);
-    showChecks(responseOutputs_, call.outputs);
 }
 
 bool NumbersPage::eventFilter(QObject* watched, QEvent* event) {
@@ -168,19 +175,51 @@ bool NumbersPage::eventFilter(QObject* watched, QEvent* event) {
     return Page::eventFilter(watched, event);
 }
 
-void NumbersPage::showNumbers(const QList<QByteArray>& slotItems, qsizetype slotCount) {
-    numbers_->clear();
-    QStringList texts;
-    texts.reserve(slotItems.size());
-    for (const QByteArray& item : slotItems)
-        texts.append(QString::fromUtf8(item));
-    numbers_->addItems(texts);
+void NumbersPage::takeNumbers(const QList<QByteArray>& slotItems, qsizetype slotCount) {
     if (slotCount > slotItems.size())
         //: %1 is the number of slots the device reported, %2 the number the list shows.
         dialogs_.notice(this, tr("The number list from the device has %1 slots; only "
                                  "the first %2 are shown.")
                                   .arg(slotCount)
                                   .arg(slotItems.size()));
+}
+
+void NumbersPage::showNumbers() {
+    const int rows = state().numberRows();
+    // A list read is listed anew, as the device gave it. A number sent changes its row in
+    // place, so the row chosen stays chosen.
+    if (numbers_->count() != rows || listedAt_ != state().numbersReadAt()) {
+        listedAt_ = state().numbersReadAt();
+        numbers_->clear();
+        for (int r = 0; r < rows; ++r)
+            numbers_->addItem(QString());
+    }
+    for (int r = 0; r < rows; ++r) {
+        const DeviceState::Value v = state().number(r + 1);
+        QListWidgetItem* item = numbers_->item(r);
+        item->setText(QString::fromUtf8(v.status == DeviceState::Status::Pending && v.sent.isEmpty()
+                                            ? QByteArray(protocol::kEmptyItem)
+                                            : v.shown()));
+        QString note;
+        const QString read = v.read == protocol::kEmptyItem ? QString() : QString::fromUtf8(v.read);
+        const QString sent = QString::fromUtf8(v.sent);
+        if (v.status == DeviceState::Status::Pending)
+            //: Note on a control: its value went to the device, whose read-back has not come yet.
+            note = Page::tr("Sent to the device; not read back yet.");
+        else if (v.status == DeviceState::Status::Kept && read != sent)
+            //: %1 is the value the device holds, %2 the value sent ("12.5 V").
+            note = Page::tr("The device kept %1; %2 was sent.").arg(read, sent);
+        else if (v.status == DeviceState::Status::Refused)
+            //: %1 is the value sent, %2 the device's error answer.
+            note = Page::tr("The device refused %1: %2").arg(sent, QString::fromUtf8(v.answer));
+        QFont font = numbers_->font();
+        font.setItalic(v.status == DeviceState::Status::Pending);
+        font.setBold(!note.isEmpty() && v.status != DeviceState::Status::Pending);
+        font.setUnderline(font.bold());
+        item->setFont(font);
+        item->setToolTip(note);
+        item->setData(Qt::AccessibleDescriptionRole, note);
+    }
 }
 
 void NumbersPage::editSelected() {
@@ -202,7 +241,7 @@ void NumbersPage::saveNumber() {
     if (!guard_.singleLine({numberEdit_->text()}) || !guard_.ensureOpen())
         return;
     send(protocol::numberCommand(selectedRow(numbers_) + 1, numberEdit_->text().toUtf8()));
-    readOnEntry();  // the number list again
+    readOnEntry();  // the number list again, also when the line set no slot
     numberEdit_->clear();
     saveButton_->setEnabled(false);
 }
@@ -210,9 +249,9 @@ void NumbersPage::saveNumber() {
 void NumbersPage::askSmsCount() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> count =
-            askNumber("acnumber", tr("Enter the number of phone numbers (1 to 4):"),
-                      QString::fromUtf8(session_.settings().ACNUMBER), QStringLiteral("Velkor")))
+    if (const std::optional<QString> count = askNumber(
+            "acnumber", tr("Enter the number of phone numbers (1 to 4):"),
+            QString::fromUtf8(state().shownSettings().ACNUMBER), QStringLiteral("Velkor")))
         send(protocol::setCommand("acnumber", count->toUtf8()));
 }
 

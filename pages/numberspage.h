@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include "pages/page.h"
 
 class CheckGroup;
@@ -23,11 +25,14 @@ class NumbersPage : public Page {
   protected:
     // Asks for the number list.
     void readOnEntry() override;
-    void showSettings(const protocol::DeviceSettings& settings) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void showNumbers(const QList<QByteArray>& slotItems, qsizetype slotCount);
+    // The list shows the state's numbers, each marked while it waits for its read-back or where
+    // the device holds another number than was sent.
+    void showNumbers();
+    // A number-list block arrived: one longer than the list holds is reported.
+    void takeNumbers(const QList<QByteArray>& slotItems, qsizetype slotCount);
     void editSelected();
     void saveNumber();
     void askSmsCount();
@@ -41,6 +46,7 @@ class NumbersPage : public Page {
     QPushButton* responseButton_;
     DeviceValue* smsCount_;
     DeviceValue* callFunction_;
+    QDateTime listedAt_;  // when the list shown was read
     QString rebootDelay_;
     QByteArray callCommand_;
 };

@@ -29,9 +29,6 @@ namespace {
 // sent that command shows it.
 QPointer<Page> lastSender;
 
-// Where a bound control keeps the device's value, once reported.
-const char kDeviceValue[] = "velkorDeviceValue";
-
 // How long after a command the device's error answer is taken for its answer.
 constexpr qint64 kErrorAnswerMs = 1000;
 
@@ -85,20 +82,48 @@ Page::Page(const PageContext& context, const char* name, QWidget* parent)
     column->addWidget(lastReadLine_);
     column->addWidget(scroll, 1);
 
-    connect(
-        &session_, &DeviceSession::settingsReceived, this,
-        [this](const protocol::DeviceSettings& settings, const protocol::SettingsDecode& decode) {
-            guarded([&] { takeSettings(settings, decode); });
-        });
-    connect(&session_, &DeviceSession::linkLost, this, &Page::linkGone);
-    connect(&session_.link(), &Link::closed, this, &Page::linkGone);
+    const DeviceState* deviceState = &session_.state();
+    connect(deviceState, &DeviceState::settingsChanged, this,
+            [this](DeviceState::FieldMask fields) { guarded([&] { showSettings(fields); }); });
+    connect(deviceState, &DeviceState::connectionChanged, this, &Page::showStale);
+    connect(&session_, &DeviceSession::linkOpened, this,
+            [this] { guarded([&] { linkOpened(); }); });
     connect(&session_, &DeviceSession::errorReceived, this, &Page::takeError);
+}
+
+const DeviceState& Page::state() const {
+    return session_.state();
+}
+
+bool Page::settingsKnown() const {
+    return state().settingsKnown();
 }
 
 void Page::entered() {
     errorLine_->hide();
     errorLine_->clear();
+    readShown();
+}
+
+void Page::readShown() {
+    if (!readsOnEntry())
+        return;
+    if (!session_.isOpen()) {
+        // One question, however many reads the page needs.
+        const int opens = opens_;
+        if (!guard_.ensureOpen())
+            return;
+        if (opens_ != opens && inFront_)
+            return;  // opening the link has read what the page in front shows
+    }
     readOnEntry();
+}
+
+void Page::linkOpened() {
+    ++opens_;
+    // The page in front shows what this connection's device holds, at once.
+    if (inFront_)
+        readOnEntry();
 }
 
 bool Page::send(const QByteArray& line) {
@@ -118,33 +143,234 @@ void Page::takeError(const QByteArray& line) {
     errorLine_->show();
 }
 
-DeviceValue* Page::deviceValue(const char* name, const QString& setting) {
+DeviceValue* Page::deviceValue(const char* name, const QString& setting,
+                               DeviceState::FieldMask fields, TextOf text) {
     auto* value = named(new DeviceValue(setting, body_), name);
     filled_.append(value);
+    bindings_.append(Binding{Binding::Value, value, fields, std::move(text), {}, {}});
     return value;
 }
 
-void Page::takeSettings(const protocol::DeviceSettings& settings,
-                        const protocol::SettingsDecode& decode) {
-    // A block cut short leaves what is shown as it was.
-    if (decode.fieldsSet != protocol::kSettingsFieldCount)
-        return;
-    settingsRead_ = QTime::currentTime();
+void Page::showStale() {
+    // What is shown was read before the connection open now (or there is none).
+    const bool stale = settingsKnown() && !state().settingsFresh() && !filled_.isEmpty();
+    const QString time =
+        stale ? state().settingsReadAt().toString(QStringLiteral("HH:mm:ss")) : QString();
     for (QWidget* control : filled_)
-        devicemark::setStale(control, false);
-    lastReadLine_->hide();
-    showSettings(settings);
+        devicemark::setStale(control, stale, time);
+    if (!stale) {
+        lastReadLine_->hide();
+        return;
+    }
+    if (state().connected())
+        //: %1 is the time the page's values were read from the device, HH:MM:SS.
+        lastReadLine_->setText(
+            tr("The values shown were read at %1, before the link was opened again.").arg(time));
+    else
+        //: %1 is the time the page's values were read from the device, HH:MM:SS.
+        lastReadLine_->setText(
+            tr("Not connected: the values shown were last read at %1.").arg(time));
+    lastReadLine_->show();
 }
 
-void Page::linkGone() {
-    if (!settingsKnown() || filled_.isEmpty())
-        return;  // nothing shown came from the device
-    const QString time = settingsRead_.toString(QStringLiteral("HH:mm:ss"));
-    for (QWidget* control : filled_)
-        devicemark::setStale(control, true, time);
-    //: %1 is the time the page's values were read from the device, HH:MM:SS.
-    lastReadLine_->setText(tr("Not connected: the values shown were last read at %1.").arg(time));
-    lastReadLine_->show();
+void Page::showSettings(DeviceState::FieldMask changed) {
+    showStale();
+    for (const Binding& b : std::as_const(bindings_))
+        if (b.fields & changed)
+            show(b);
+}
+
+namespace {
+
+// What the device made of a value sent, for a control that shows it.
+struct ReadBackView {
+    devicemark::ReadBack mark = devicemark::ReadBack::None;
+    bool refused = false;
+    QString note;
+};
+
+// Whether anything is known of the fields `fields`: read, or sent.
+bool anyKnown(const DeviceState& state, DeviceState::FieldMask fields) {
+    if (state.settingsKnown())
+        return true;
+    for (int f = 0; f < protocol::kSettingsFieldCount; ++f)
+        if ((fields & DeviceState::bit(f)) && state.field(f).status != DeviceState::Status::Unknown)
+            return true;
+    return false;
+}
+
+// A control made of the fields `fields`, which the device holds as `read` and which were sent as
+// `sent`.
+ReadBackView readBackOf(const DeviceState& state, DeviceState::FieldMask fields,
+                        const QString& read, const QString& sent, bool secret) {
+    bool pending = false, refused = false;
+    QByteArray answer;
+    for (int f = 0; f < protocol::kSettingsFieldCount; ++f) {
+        if (!(fields & DeviceState::bit(f)))
+            continue;
+        const DeviceState::Value v = state.field(f);
+        pending |= v.status == DeviceState::Status::Pending;
+        if (v.status == DeviceState::Status::Refused) {
+            refused = true;
+            answer = v.answer;
+        }
+    }
+    if (pending)
+        //: Note on a control: its value went to the device, whose read-back has not come yet.
+        return {devicemark::ReadBack::Pending, false,
+                Page::tr("Sent to the device; not read back yet.")};
+    if (sent == read)
+        return {};
+    if (refused)
+        return {
+            devicemark::ReadBack::Differs, true,
+            secret
+                //: %1 is the device's error answer.
+                ? Page::tr("The device refused the value sent: %1").arg(QString::fromUtf8(answer))
+                //: %1 is the value sent, %2 the device's error answer.
+                : Page::tr("The device refused %1: %2").arg(sent, QString::fromUtf8(answer))};
+    return {devicemark::ReadBack::Differs, false,
+            secret ? Page::tr("The device kept another value than the one sent.")
+                   //: %1 is the value the device holds, %2 the value sent ("12.5 V").
+                   : Page::tr("The device kept %1; %2 was sent.").arg(read, sent)};
+}
+
+}  // namespace
+
+void Page::show(const Binding& b) {
+    const DeviceState& st = state();
+    const bool known = anyKnown(st, b.fields);
+    const protocol::DeviceSettings shown = st.shownSettings();
+    switch (b.kind) {
+        case Binding::Value: {
+            auto* value = static_cast<DeviceValue*>(b.control);
+            if (!known) {
+                value->clearValue();
+                devicemark::setReadBack(value, devicemark::ReadBack::None);
+                return;
+            }
+            const std::optional<QString> now = b.text(shown);
+            if (!now)
+                return;
+            const QString read = st.settingsKnown() ? b.text(st.readSettings()).value_or(QString())
+                                                    : DeviceValue::unknownText();
+            const QString sent = b.text(st.sentSettings()).value_or(QString());
+            const ReadBackView view = readBackOf(st, b.fields, read, sent, b.secret);
+            if (view.mark == devicemark::ReadBack::Pending)
+                //: A value sent to the device whose read-back has not come; %1 is the value.
+                value->setValue(tr("%1 (sent, not read back yet)").arg(*now));
+            else if (view.refused)
+                //: %1 is the value the device holds, %2 the value it refused.
+                value->setValue(tr("%1 (the device refused %2)").arg(read, sent));
+            else if (view.mark == devicemark::ReadBack::Differs)
+                //: %1 is the value the device holds although another value was sent.
+                value->setValue(tr("The device kept %1").arg(read));
+            else
+                value->setValue(*now);
+            devicemark::setReadBack(value, view.mark, view.note);
+            return;
+        }
+        case Binding::Edit: {
+            auto* edit = static_cast<QLineEdit*>(b.control);
+            const std::optional<QString> now = known ? b.text(shown) : QString();
+            if (!now)
+                return;
+            if (!(edit->hasFocus() && edit->isModified()))
+                edit->setText(*now);  // not modified by the user any more
+            break;
+        }
+        case Binding::Checks: {
+            auto* group = static_cast<CheckGroup*>(b.control);
+            const std::optional<QList<bool>> states =
+                known ? b.states(shown) : QList<bool>(group->count(), false);
+            if (!states)
+                return;
+            for (int i = 0; i < group->count() && i < states->size(); ++i)
+                group->setChecked(i, (*states)[i]);  // raises no item click: nothing is sent
+            break;
+        }
+        case Binding::Radio: {
+            auto* group = static_cast<RadioGroup*>(b.control);
+            const int index = known ? b.index(shown) : -1;
+            if (known && index < 0)
+                return;
+            group->setItemIndex(index);  // raises no click
+            break;
+        }
+    }
+    mark(b);
+}
+
+void Page::mark(const Binding& b) {
+    const DeviceState& st = state();
+    const protocol::DeviceSettings shown = st.shownSettings();
+    const protocol::DeviceSettings read = st.readSettings();
+    const protocol::DeviceSettings sent = st.sentSettings();
+    const bool known = anyKnown(st, b.fields);
+    switch (b.kind) {
+        case Binding::Value:
+            return;
+        case Binding::Edit: {
+            auto* edit = static_cast<QLineEdit*>(b.control);
+            const std::optional<QString> now = b.text(shown);
+            devicemark::setUnsaved(edit, known && now && edit->text() != *now);
+            const ReadBackView view =
+                known ? readBackOf(st, b.fields, b.text(read).value_or(QString()),
+                                   b.text(sent).value_or(QString()), b.secret)
+                      : ReadBackView{};
+            devicemark::setReadBack(edit, view.mark, view.note);
+            return;
+        }
+        case Binding::Checks: {
+            auto* group = static_cast<CheckGroup*>(b.control);
+            const QList<bool> nowStates = b.states(shown).value_or(QList<bool>());
+            const QList<bool> readStates = b.states(read).value_or(QList<bool>());
+            const QList<bool> sentStates = b.states(sent).value_or(QList<bool>());
+            for (int i = 0; i < group->count(); ++i) {
+                QWidget* item = group->item(i);
+                const bool have = known && i < nowStates.size();
+                devicemark::setUnsaved(item, have && nowStates[i] != group->checked(i));
+                // An item is marked where what was sent for it differs from what was read.
+                ReadBackView view;
+                if (have && i < readStates.size() && i < sentStates.size() &&
+                    sentStates[i] != readStates[i]) {
+                    const auto onOffText = [](bool on) { return on ? tr("on") : tr("off"); };
+                    view = readBackOf(st, b.fields, onOffText(readStates[i]),
+                                      onOffText(sentStates[i]), false);
+                }
+                devicemark::setReadBack(item, view.mark, view.note);
+            }
+            return;
+        }
+        case Binding::Radio: {
+            auto* group = static_cast<RadioGroup*>(b.control);
+            const int device = known ? b.index(shown) : -1;
+            for (int i = 0; QRadioButton* item = group->item(i); ++i)
+                devicemark::setUnsaved(item, device >= 0 && i == group->itemIndex() && i != device);
+            return;
+        }
+    }
+}
+
+const Page::Binding* Page::bindingOf(const QWidget* control) const {
+    for (const Binding& b : bindings_)
+        if (b.control == control)
+            return &b;
+    return nullptr;
+}
+
+DeviceState::FieldMask Page::fieldsOf(
+    std::initializer_list<QByteArray protocol::DeviceSettings::*> members) {
+    DeviceState::FieldMask mask = 0;
+    for (const auto member : members)
+        mask |= DeviceState::bit(DeviceState::fieldOf(member));
+    return mask;
+}
+
+Page::TextOf Page::textOf(QByteArray protocol::DeviceSettings::*member) {
+    return [member](const protocol::DeviceSettings& s) -> std::optional<QString> {
+        return QString::fromUtf8(s.*member);
+    };
 }
 
 void Page::showEvent(QShowEvent* event) {
@@ -234,61 +460,30 @@ QString Page::onOff(const QByteArray& flag) {
     return QString::fromUtf8(flag);
 }
 
-void Page::bindEdit(QLineEdit* edit) {
+void Page::bindEdit(QLineEdit* edit, DeviceState::FieldMask fields, TextOf text, bool secret) {
     fillsFromDevice(edit);
-    connect(edit, &QLineEdit::textChanged, this, [this, edit] { markEdit(edit); });
+    bindings_.append(Binding{Binding::Edit, edit, fields, std::move(text), {}, {}, secret});
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+        if (const Binding* b = bindingOf(edit))
+            mark(*b);
+    });
 }
 
-void Page::showText(QLineEdit* edit, const QString& value) {
-    edit->setProperty(kDeviceValue, value);
-    if (!(edit->hasFocus() && edit->isModified()))
-        edit->setText(value);  // not modified by the user any more
-    markEdit(edit);
-}
-
-void Page::markEdit(QLineEdit* edit) {
-    const QVariant device = edit->property(kDeviceValue);
-    devicemark::setUnsaved(edit, device.isValid() && edit->text() != device.toString());
-}
-
-void Page::bindChecks(CheckGroup* group) {
+void Page::bindChecks(CheckGroup* group, DeviceState::FieldMask fields, StatesOf states) {
     fillsFromDevice(group);
+    bindings_.append(Binding{Binding::Checks, group, fields, {}, std::move(states), {}});
     for (int i = 0; i < group->count(); ++i)
-        connect(group->item(i), &QCheckBox::toggled, this, [this, group] { markChecks(group); });
+        connect(group->item(i), &QCheckBox::toggled, this, [this, group] {
+            if (const Binding* b = bindingOf(group))
+                mark(*b);
+        });
 }
 
-void Page::showChecks(CheckGroup* group, const QList<bool>& states) {
-    QString mask;
-    for (const bool on : states)
-        mask.append(on ? QLatin1Char('1') : QLatin1Char('0'));
-    group->setProperty(kDeviceValue, mask);
-    for (int i = 0; i < group->count() && i < states.size(); ++i)
-        group->setChecked(i, states[i]);  // raises no item click: nothing is sent
-    markChecks(group);
-}
-
-void Page::markChecks(CheckGroup* group) {
-    const QString device = group->property(kDeviceValue).toString();
-    for (int i = 0; i < group->count(); ++i)
-        devicemark::setUnsaved(
-            group->item(i),
-            i < device.size() && (device[i] == QLatin1Char('1')) != group->checked(i));
-}
-
-void Page::bindRadio(RadioGroup* group) {
+void Page::bindRadio(RadioGroup* group, DeviceState::FieldMask fields, IndexOf index) {
     fillsFromDevice(group);
-    connect(group, &RadioGroup::click, this, [this, group] { markChoice(group); });
-}
-
-void Page::showChoice(RadioGroup* group, int index) {
-    group->setProperty(kDeviceValue, index);
-    group->setItemIndex(index);  // raises no click
-    markChoice(group);
-}
-
-void Page::markChoice(RadioGroup* group) {
-    const QVariant device = group->property(kDeviceValue);
-    for (int i = 0; QRadioButton* item = group->item(i); ++i)
-        devicemark::setUnsaved(item,
-                               device.isValid() && i == group->itemIndex() && i != device.toInt());
+    bindings_.append(Binding{Binding::Radio, group, fields, {}, {}, std::move(index)});
+    connect(group, &RadioGroup::click, this, [this, group] {
+        if (const Binding* b = bindingOf(group))
+            mark(*b);
+    });
 }

@@ -5,10 +5,11 @@
 #include <QList>
 #include <QPushButton>
 #include <QString>
-#include <QTime>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
+#include "device/devicestate.h"
 #include "widgets/dialogs.h"
 
 class CheckGroup;
@@ -33,27 +34,37 @@ struct PageContext {
 };
 
 // One page of the window. Its controls sit in a scrolling area, so a small window shows all of
-// them; the page learns what the device reports from the session's signals.
+// them; what they show of the device comes from the session's device state, which the page
+// listens to: a control bound to settings fields (deviceValue(), bindEdit() ...) shows what the
+// state holds whenever that changes, with its marks (sent and not read back yet, kept or refused
+// by the device, changed by the user and not sent).
 //
 // Above the controls a page has two lines that show only when they have something to say: the
-// device's error answer to a command of this page, and, once the link is gone, when the values it
-// shows were read.
+// device's error answer to a command of this page, and, while the values it shows were not read
+// on the connection open now, when they were read.
 class Page : public QWidget {
     Q_OBJECT
   public:
     // `name` is the page's objectName.
     Page(const PageContext& context, const char* name, QWidget* parent = nullptr);
 
-    // The page came to the front: an error shown from before goes, and the page asks the device
-    // for what it shows.
+    // The page came to the front: an error shown from before goes, and the page reads what it
+    // shows (readShown()).
     void entered();
+    // Asks the device for what the page shows. With the link closed the user is asked once
+    // whether to connect; No ends it, and Yes opens the link, which reads it.
+    void readShown();
+    // Whether the page is the one in front: opening the link reads what that page shows.
+    void setInFront(bool front) { inFront_ = front; }
+    bool inFront() const { return inFront_; }
 
     // The size that shows all of the page's controls without scrolling.
     QSize sizeHint() const override;
 
   protected:
-    // What entering the page asks of the device.
+    // What entering the page asks of the device, with the link open; whether it asks anything.
     virtual void readOnEntry() {}
+    virtual bool readsOnEntry() const { return true; }
 
     // The first time the page shows, Tab is set to walk its controls in reading order.
     void showEvent(QShowEvent* event) override;
@@ -82,33 +93,40 @@ class Page : public QWidget {
     bool send(const QByteArray& line);
     // The settings block, asked for behind the connection guard.
     void readSettings();
+    // What the device is known to hold.
+    const DeviceState& state() const;
 
-    // A read-only value of the device's setting `setting` (named for the user), named `name`.
-    // It shows a dash until a whole settings block has arrived; it greys out while the link is
-    // gone.
-    DeviceValue* deviceValue(const char* name, const QString& setting);
-    // A control the page fills from the device's settings: it greys out while the link is gone,
-    // until the next whole settings block.
+    // How a bound control reads a settings record: its text, the states of its items, its
+    // chosen item. Nothing (nullopt, -1) when the record gives it no value: it keeps what it
+    // shows.
+    using TextOf = std::function<std::optional<QString>(const protocol::DeviceSettings&)>;
+    using StatesOf = std::function<std::optional<QList<bool>>(const protocol::DeviceSettings&)>;
+    using IndexOf = std::function<int(const protocol::DeviceSettings&)>;
+    // A read-only value of the device's setting `setting` (named for the user), named `name`,
+    // made of the settings `fields`. It shows a dash until a whole settings block has arrived.
+    DeviceValue* deviceValue(const char* name, const QString& setting,
+                             DeviceState::FieldMask fields, TextOf text);
+    // Controls that show settings and that the user changes before sending them. Each shows the
+    // state's value of `fields` (an edit the user is typing in, with the focus and edited, keeps
+    // the typed text), and is marked while the user's value differs from it. A `secret` value
+    // never shows in a note.
+    void bindEdit(QLineEdit* edit, DeviceState::FieldMask fields, TextOf text, bool secret = false);
+    void bindChecks(CheckGroup* group, DeviceState::FieldMask fields, StatesOf states);
+    void bindRadio(RadioGroup* group, DeviceState::FieldMask fields, IndexOf index);
+    // A control the page fills from the device by itself: it greys out while what it shows was
+    // not read on the connection open now.
     void fillsFromDevice(QWidget* control) { filled_.append(control); }
-    // Controls that show a setting and that the user changes before sending it: each is marked
-    // while it differs from what the device last reported, and greys out while the link is gone.
-    void bindEdit(QLineEdit* edit);
-    void bindChecks(CheckGroup* group);
-    void bindRadio(RadioGroup* group);
-    // Shows the device's value in a bound control and clears its mark. An edit the user is typing
-    // in (it has the focus and was edited) keeps the typed text, marked while it differs.
-    void showText(QLineEdit* edit, const QString& value);
-    void showChecks(CheckGroup* group, const QList<bool>& states);
-    void showChoice(RadioGroup* group, int index);
+    // The settings fields `members` as a mask.
+    static DeviceState::FieldMask fieldsOf(
+        std::initializer_list<QByteArray protocol::DeviceSettings::*> members);
+    // A field's value as a control's text.
+    static TextOf textOf(QByteArray protocol::DeviceSettings::*member);
 
-    // A whole settings block arrived: the page shows what it holds. Called after the values'
-    // and the controls' greying has ended.
-    virtual void showSettings(const protocol::DeviceSettings& settings) { Q_UNUSED(settings); }
     // A switch as the device holds it ("1" or "0") for the user: "on" or "off"; anything else as
     // it is.
     static QString onOff(const QByteArray& flag);
-    // Whether a whole settings block has arrived since the page was made.
-    bool settingsKnown() const { return settingsRead_.isValid(); }
+    // Whether a whole settings block of this device has been read.
+    bool settingsKnown() const;
     // An input box for the value of `keyword`'s command. A value of more than one line, or one
     // the device's field for it cannot hold, is refused with a message and the box comes back
     // with it, to be mended; nothing after Cancel.
@@ -127,20 +145,32 @@ class Page : public QWidget {
     ConnectionGuard& guard_;
 
   private:
-    void takeSettings(const protocol::DeviceSettings& settings,
-                      const protocol::SettingsDecode& decode);
-    void linkGone();
+    // A control bound to settings fields.
+    struct Binding {
+        enum Kind { Value, Edit, Checks, Radio } kind;
+        QWidget* control;
+        DeviceState::FieldMask fields;
+        TextOf text;
+        StatesOf states;
+        IndexOf index;
+        bool secret = false;
+    };
+    void showSettings(DeviceState::FieldMask changed);
+    void show(const Binding& b);
+    void mark(const Binding& b);
+    const Binding* bindingOf(const QWidget* control) const;
+    void showStale();
+    void linkOpened();
     void takeError(const QByteArray& line);
-    void markEdit(QLineEdit* edit);
-    void markChecks(CheckGroup* group);
-    void markChoice(RadioGroup* group);
 
     QWidget* body_;
     bool tabsChained_ = false;
+    bool inFront_ = false;
+    int opens_ = 0;  // link opens seen
     QLabel* errorLine_;
     QLabel* lastReadLine_;
     QList<QWidget*> filled_;
-    QTime settingsRead_;      // when the last whole settings block arrived
+    QList<Binding> bindings_;
     QElapsedTimer sentLast_;  // since this page's last command went out
 };
 

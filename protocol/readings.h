@@ -19,6 +19,8 @@ struct GridCell {
 enum class ReadingKind { Raw, Volt, Celsius, Percent, State };
 
 struct ReadingField {
+    // The field's name in scripts and reports: "VIN", "OUT2".
+    const char* key;
     // As the readout grid labels it, in English (the device's names; translated in the context
     // "TrendSeries" where the trend window draws it).
     const char* name;
@@ -33,46 +35,46 @@ inline constexpr int kOutputCount = 5;
 // The fields in block order.
 inline constexpr std::array<ReadingField, kReadingsFieldCount> kReadingFields = {{
     // Raw converter values, then converted values and the DHT sensor
-    {"Vin (ADC)", {1, 1}, ReadingKind::Raw},
-    {"PT1000 (ADC)", {1, 2}, ReadingKind::Raw},
-    {"INP1A (ADC)", {1, 3}, ReadingKind::Raw},
-    {"INP2A (ADC)", {1, 4}, ReadingKind::Raw},
-    {"INP3A (ADC)", {1, 5}, ReadingKind::Raw},
+    {"VIN_ADC", "Vin (ADC)", {1, 1}, ReadingKind::Raw},
+    {"PT1000_ADC", "PT1000 (ADC)", {1, 2}, ReadingKind::Raw},
+    {"INP1A_ADC", "INP1A (ADC)", {1, 3}, ReadingKind::Raw},
+    {"INP2A_ADC", "INP2A (ADC)", {1, 4}, ReadingKind::Raw},
+    {"INP3A_ADC", "INP3A (ADC)", {1, 5}, ReadingKind::Raw},
     //: Names of the readings, as the readout grid of the Control Panel page labels them.
-    {QT_TRANSLATE_NOOP("TrendSeries", "Vin"), {1, 6}, ReadingKind::Volt},
-    {QT_TRANSLATE_NOOP("TrendSeries", "PT100"), {1, 7}, ReadingKind::Celsius},
-    {QT_TRANSLATE_NOOP("TrendSeries", "INP1A"), {1, 8}, ReadingKind::Volt},
-    {QT_TRANSLATE_NOOP("TrendSeries", "INP2A"), {1, 9}, ReadingKind::Volt},
-    {QT_TRANSLATE_NOOP("TrendSeries", "INP3A"), {1, 10}, ReadingKind::Volt},
+    {"VIN", QT_TRANSLATE_NOOP("TrendSeries", "Vin"), {1, 6}, ReadingKind::Volt},
+    {"PT1000", QT_TRANSLATE_NOOP("TrendSeries", "PT100"), {1, 7}, ReadingKind::Celsius},
+    {"INP1A", QT_TRANSLATE_NOOP("TrendSeries", "INP1A"), {1, 8}, ReadingKind::Volt},
+    {"INP2A", QT_TRANSLATE_NOOP("TrendSeries", "INP2A"), {1, 9}, ReadingKind::Volt},
+    {"INP3A", QT_TRANSLATE_NOOP("TrendSeries", "INP3A"), {1, 10}, ReadingKind::Volt},
     //: The temperature of the DHT sensor.
-    {QT_TRANSLATE_NOOP("TrendSeries", "DTH t"), {1, 11}, ReadingKind::Celsius},
+    {"DHT_T", QT_TRANSLATE_NOOP("TrendSeries", "DTH t"), {1, 11}, ReadingKind::Celsius},
     //: The humidity of the DHT sensor.
-    {QT_TRANSLATE_NOOP("TrendSeries", "DTH w"), {1, 12}, ReadingKind::Percent},
+    {"DHT_H", QT_TRANSLATE_NOOP("TrendSeries", "DTH w"), {1, 12}, ReadingKind::Percent},
     // DS18B20 sensors 1 to 8
-    {QT_TRANSLATE_NOOP("TrendSeries", "DS1"), {3, 1}, ReadingKind::Celsius},
-    {QT_TRANSLATE_NOOP("TrendSeries", "DS2"), {3, 2}, ReadingKind::Celsius},
-    {QT_TRANSLATE_NOOP("TrendSeries", "DS3"), {3, 3}, ReadingKind::Celsius},
-    {QT_TRANSLATE_NOOP("TrendSeries", "DS4"), {3, 4}, ReadingKind::Celsius},
-    {QT_TRANSLATE_NOOP("TrendSeries", "DS5"), {3, 5}, ReadingKind::Celsius},
-    {QT_TRANSLATE_NOOP("TrendSeries", "DS6"), {3, 6}, ReadingKind::Celsius},
-    {QT_TRANSLATE_NOOP("TrendSeries", "DS7"), {3, 7}, ReadingKind::Celsius},
-    {QT_TRANSLATE_NOOP("TrendSeries", "DS8"), {3, 8}, ReadingKind::Celsius},
+    {"DS1", QT_TRANSLATE_NOOP("TrendSeries", "DS1"), {3, 1}, ReadingKind::Celsius},
+    {"DS2", QT_TRANSLATE_NOOP("TrendSeries", "DS2"), {3, 2}, ReadingKind::Celsius},
+    {"DS3", QT_TRANSLATE_NOOP("TrendSeries", "DS3"), {3, 3}, ReadingKind::Celsius},
+    {"DS4", QT_TRANSLATE_NOOP("TrendSeries", "DS4"), {3, 4}, ReadingKind::Celsius},
+    {"DS5", QT_TRANSLATE_NOOP("TrendSeries", "DS5"), {3, 5}, ReadingKind::Celsius},
+    {"DS6", QT_TRANSLATE_NOOP("TrendSeries", "DS6"), {3, 6}, ReadingKind::Celsius},
+    {"DS7", QT_TRANSLATE_NOOP("TrendSeries", "DS7"), {3, 7}, ReadingKind::Celsius},
+    {"DS8", QT_TRANSLATE_NOOP("TrendSeries", "DS8"), {3, 8}, ReadingKind::Celsius},
     // Logic inputs INP1D to INP4D, then outputs OUT0 to OUT4 (row 5 is a "--" spacer)
-    {QT_TRANSLATE_NOOP("TrendSeries", "INP1D"), {5, 1}, ReadingKind::State},
-    {QT_TRANSLATE_NOOP("TrendSeries", "INP2D"), {5, 2}, ReadingKind::State},
-    {QT_TRANSLATE_NOOP("TrendSeries", "INP3D"), {5, 3}, ReadingKind::State},
-    {QT_TRANSLATE_NOOP("TrendSeries", "INP4D"), {5, 4}, ReadingKind::State},
-    {QT_TRANSLATE_NOOP("TrendSeries", "OUT0"), {5, 6}, ReadingKind::State},
-    {QT_TRANSLATE_NOOP("TrendSeries", "OUT1"), {5, 7}, ReadingKind::State},
-    {QT_TRANSLATE_NOOP("TrendSeries", "OUT2"), {5, 8}, ReadingKind::State},
-    {QT_TRANSLATE_NOOP("TrendSeries", "OUT3"), {5, 9}, ReadingKind::State},
-    {QT_TRANSLATE_NOOP("TrendSeries", "OUT4"), {5, 10}, ReadingKind::State},
+    {"INP1D", QT_TRANSLATE_NOOP("TrendSeries", "INP1D"), {5, 1}, ReadingKind::State},
+    {"INP2D", QT_TRANSLATE_NOOP("TrendSeries", "INP2D"), {5, 2}, ReadingKind::State},
+    {"INP3D", QT_TRANSLATE_NOOP("TrendSeries", "INP3D"), {5, 3}, ReadingKind::State},
+    {"INP4D", QT_TRANSLATE_NOOP("TrendSeries", "INP4D"), {5, 4}, ReadingKind::State},
+    {"OUT0", QT_TRANSLATE_NOOP("TrendSeries", "OUT0"), {5, 6}, ReadingKind::State},
+    {"OUT1", QT_TRANSLATE_NOOP("TrendSeries", "OUT1"), {5, 7}, ReadingKind::State},
+    {"OUT2", QT_TRANSLATE_NOOP("TrendSeries", "OUT2"), {5, 8}, ReadingKind::State},
+    {"OUT3", QT_TRANSLATE_NOOP("TrendSeries", "OUT3"), {5, 9}, ReadingKind::State},
+    {"OUT4", QT_TRANSLATE_NOOP("TrendSeries", "OUT4"), {5, 10}, ReadingKind::State},
 }};
 
 // Every row is whole, and the outputs stand where the block has them.
 constexpr bool readingRowsWhole() {
     for (const ReadingField& f : kReadingFields) {
-        if (!f.name || f.cell.column <= 0 || f.cell.row <= 0)
+        if (!f.key || !f.name || f.cell.column <= 0 || f.cell.row <= 0)
             return false;
     }
     for (int i = 0; i < kOutputCount; ++i) {
@@ -90,6 +92,9 @@ constexpr std::size_t readingsOf(ReadingKind kind) {
         n += f.kind == kind ? 1 : 0;
     return n;
 }
+
+// The position of the reading named `key` ("VIN"), or -1.
+int readingIndex(QByteArrayView key);
 
 // An output reported exactly as "1" is on; anything else is off.
 bool outputIsOn(QByteArrayView state);

@@ -38,10 +38,15 @@ class CommandsTest : public QObject {
     void eachButtonWritesItsLine() {
         QFETCH(QString, button);
         QFETCH(QByteArray, line);
+        // The buttons that change a setting: the settings read follows, which shows what the
+        // device made of it.
+        static const QStringList changesSetting = {
+            "adcprint0", "adcprint1", "adcprint2", "adcprint3", "BtINP4CON", "inp4conReset",
+            "vinmonon",  "vinmonoff", "httpver10", "httpver11", "BtConfirm", "confirmoff"};
         auto* b = f->w().findChild<QPushButton*>(button);
         QVERIFY(b);
         b->click();
-        QCOMPARE(f->device.read(), line);
+        QCOMPARE(f->device.read(), changesSetting.contains(button) ? line + "setread\r\n" : line);
         QVERIFY(f->dialogs.shown.isEmpty());
     }
 
@@ -80,7 +85,7 @@ class CommandsTest : public QObject {
         // Yes opens and writes at once.
         closed.dialogs.answers.enqueue(true);
         control<QPushButton>(closed.w(), "vinmonon")->click();
-        QCOMPARE(closed.device.read(), QByteArray("vinmon=1\r\n"));
+        QCOMPARE(closed.device.read(), QByteArray("vinmon=1\r\nsetread\r\n"));
     }
 };
 

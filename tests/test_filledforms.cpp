@@ -192,7 +192,7 @@ class FilledFormsTest : public QObject {
         outputs->item(1)->click();
         control<QLineEdit>(w, "EdTime1")->setText(QStringLiteral("3"));
         control<QPushButton>(w, "Zastosuj")->click();
-        QCOMPARE(f.device.read(), QByteArray("call=reboot=0,2,t3\r\n"));
+        QCOMPARE(f.device.read(), QByteArray("call=reboot=0,2,t3\r\nsetread\r\n"));
     }
 
     // A block cut short blanks nothing: what is shown stays, from a whole block or from none.
@@ -255,7 +255,7 @@ class FilledFormsTest : public QObject {
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("input")});
         QCOMPARE(f.dialogs.shown[0].text, prompt);
         QCOMPARE(f.dialogs.shown[0].initial, initial);
-        QCOMPARE(f.device.read(), sent);
+        QCOMPARE(f.device.read(), sent + "setread\r\n");  // and the read that shows it
     }
 
     // Qt's own input box opens with the offered value selected: what the user types replaces it.
@@ -356,7 +356,7 @@ class FilledFormsTest : public QObject {
         f.device.read();
         f.dialogs.inputs.enqueue(QStringLiteral("12.5"));
         control<QPushButton>(w, "BtVIN")->click();
-        QCOMPARE(f.device.read(), QByteArray("vinset=12.5\r\n"));
+        QCOMPARE(f.device.read(), QByteArray("vinset=12.5\r\nsetread\r\n"));
         f.say("ERROR vinset: out of range\r\n");
         QCOMPARE(errorOn(w, "EventsConfig"),
                  QStringLiteral("The device answered: ERROR vinset: out of range"));
@@ -365,7 +365,7 @@ class FilledFormsTest : public QObject {
 
         // The next command from the page takes it away.
         control<QPushButton>(w, "vinmonon")->click();
-        QCOMPARE(f.device.read(), QByteArray("vinmon=1\r\n"));
+        QCOMPARE(f.device.read(), QByteArray("vinmon=1\r\nsetread\r\n"));
         QCOMPARE(errorOn(w, "EventsConfig"), QString());
 
         f.say("ERROR vinmon: busy\r\n");
@@ -389,7 +389,7 @@ class FilledFormsTest : public QObject {
 
         // An error that comes later than a second after the command is nobody's.
         control<QPushButton>(w, "httpver10")->click();
-        QCOMPARE(f.device.read(), QByteArray("httpver=0\r\n"));
+        QCOMPARE(f.device.read(), QByteArray("httpver=0\r\nsetread\r\n"));
         QTest::qWait(1100);
         f.say("ERROR late\r\n");
         QCOMPARE(errorOn(w, "Setting"), QString());

@@ -281,9 +281,9 @@ class PagesTest : public QObject {
 
         const WriteLog log(f.device.slavePath());
         e.save->click();
-        // The text goes out in one write, line feeds and all, and the settings read right after.
-        QCOMPARE(log.writes(), (QList<QByteArray>{line, "setread\r\n"}));
+        // The text goes out in one write, line feeds and all, and the settings read after it.
         QCOMPARE(f.device.read(), line + "setread\r\n");
+        QCOMPARE(log.writes(), (QList<QByteArray>{line, "setread\r\n"}));
         QCOMPARE(e.memo->toPlainText(), QString());
         QVERIFY(!e.memo->isEnabled());
         QVERIFY(!e.save->isEnabled());
@@ -451,7 +451,9 @@ class PagesTest : public QObject {
                                          : control<QPushButton>(f.w(), "Button1");
         clickItems(group, checked);
         button->click();
-        QCOMPARE(f.device.read(), sent);  // the item clicks sent nothing of their own
+        // The item clicks sent nothing of their own; the pair of commands is followed by one
+        // settings read.
+        QCOMPARE(f.device.read(), sent + "setread\r\n");
         QVERIFY(f.dialogs.shown.isEmpty());
     }
 
@@ -660,19 +662,20 @@ class PagesTest : public QObject {
         const QString noResponse = QStringLiteral("Choose the response to a call.");
         const QString noDelay = QStringLiteral("Enter the delay on the Control Panel page.");
         QTest::newRow("on 0,2") << 1 << "10100" << QStringLiteral("3") << false
-                                << QByteArray("call=on=0,2\r\n") << QString();
+                                << QByteArray("call=on=0,2\r\nsetread\r\n") << QString();
         QTest::newRow("off all") << 2 << "11111" << QStringLiteral("3") << false
-                                 << QByteArray("call=off=0,1,2,3,4\r\n") << QString();
+                                 << QByteArray("call=off=0,1,2,3,4\r\nsetread\r\n") << QString();
         QTest::newRow("on 4") << 1 << "00001" << QStringLiteral("3") << false
-                              << QByteArray("call=on=4\r\n") << QString();
+                              << QByteArray("call=on=4\r\nsetread\r\n") << QString();
         QTest::newRow("on 3,4") << 1 << "00011" << QStringLiteral("3") << false
-                                << QByteArray("call=on=3,4\r\n") << QString();
+                                << QByteArray("call=on=3,4\r\nsetread\r\n") << QString();
         QTest::newRow("reboot 1,3") << 0 << "01010" << QStringLiteral("3") << false
-                                    << QByteArray("call=reboot=1,3,t3\r\n") << QString();
-        QTest::newRow("reboot delay as typed") << 0 << "10000" << QStringLiteral(" 5s") << false
-                                               << QByteArray("call=reboot=0,t 5s\r\n") << QString();
+                                    << QByteArray("call=reboot=1,3,t3\r\nsetread\r\n") << QString();
+        QTest::newRow("reboot delay as typed")
+            << 0 << "10000" << QStringLiteral(" 5s") << false
+            << QByteArray("call=reboot=0,t 5s\r\nsetread\r\n") << QString();
         QTest::newRow("off after on") << 2 << "00100" << QStringLiteral("3") << true
-                                      << QByteArray("call=off=2\r\n") << QString();
+                                      << QByteArray("call=off=2\r\nsetread\r\n") << QString();
         // Nothing new composed: nothing goes out, the last command included.
         QTest::newRow("reboot, no delay, fresh")
             << 0 << "01010" << QStringLiteral("") << false << QByteArray() << noDelay;
@@ -705,7 +708,7 @@ class PagesTest : public QObject {
             control<RadioGroup>(w, "call")->item(1)->click();
             control<CheckGroup>(w, "OUTx")->item(0)->click();
             control<QPushButton>(w, "Zastosuj")->click();
-            QCOMPARE(f.device.read(), QByteArray("call=on=0\r\n"));
+            QCOMPARE(f.device.read(), QByteArray("call=on=0\r\nsetread\r\n"));
             control<CheckGroup>(w, "OUTx")->item(0)->click();
         }
         control<QLineEdit>(w, "EdTime1")->setText(delay);
@@ -759,21 +762,22 @@ class PagesTest : public QObject {
 
         const QString voltage = QStringLiteral("Enter value of voltage (V):");
         QTest::newRow("VIN 12.5") << "BtVIN" << false << false << "12.5" << kCaption << voltage
-                                  << "" << false << QByteArray("vinset=12.5\r\n");
+                                  << "" << false << QByteArray("vinset=12.5\r\nsetread\r\n");
         QTest::newRow("VIN abc, the device's value offered")
             << "BtVIN" << true << false << "abc" << kCaption << voltage << "s17" << false
-            << QByteArray("vinset=abc\r\n");
+            << QByteArray("vinset=abc\r\nsetread\r\n");
         QTest::newRow("VIN empty") << "BtVIN" << false << false << "" << kCaption << voltage << ""
-                                   << false << QByteArray("vinset=\r\n");
+                                   << false << QByteArray("vinset=\r\nsetread\r\n");
         QTest::newRow("VIN cancel")
             << "BtVIN" << false << true << "" << kCaption << voltage << "" << false << QByteArray();
 
         const QString hysteresis = QStringLiteral("Enter value of hysteresis (V):");
         QTest::newRow("hysteresis 0.5")
             << "BtHis" << false << false << "0.5" << kCaption << hysteresis << "" << false
-            << QByteArray("vinhis=0.5\r\n");
-        QTest::newRow("hysteresis empty") << "BtHis" << false << false << "" << kCaption
-                                          << hysteresis << "" << false << QByteArray("vinhis=\r\n");
+            << QByteArray("vinhis=0.5\r\nsetread\r\n");
+        QTest::newRow("hysteresis empty")
+            << "BtHis" << false << false << "" << kCaption << hysteresis << "" << false
+            << QByteArray("vinhis=\r\nsetread\r\n");
         QTest::newRow("hysteresis cancel") << "BtHis" << false << true << "" << kCaption
                                            << hysteresis << "" << false << QByteArray();
 
@@ -781,47 +785,48 @@ class PagesTest : public QObject {
         const QString velkor = QStringLiteral("Velkor");
         QTest::newRow("count 7, no settings yet")
             << "IloscNumerow" << false << false << "7" << velkor << count << "" << false
-            << QByteArray("acnumber=7\r\n");
+            << QByteArray("acnumber=7\r\nsetread\r\n");
         QTest::newRow("count kept") << "IloscNumerow" << true << false << "3" << velkor << count
-                                    << "3" << false << QByteArray("acnumber=3\r\n");
+                                    << "3" << false << QByteArray("acnumber=3\r\nsetread\r\n");
         QTest::newRow("count empty") << "IloscNumerow" << true << false << "" << velkor << count
-                                     << "3" << false << QByteArray("acnumber=\r\n");
+                                     << "3" << false << QByteArray("acnumber=\r\nsetread\r\n");
         QTest::newRow("count cancel") << "IloscNumerow" << true << true << "" << velkor << count
                                       << "3" << false << QByteArray();
 
         const QString name = QStringLiteral("Enter new name:");
         QTest::newRow("name, no settings yet")
             << "ZmienNazwe" << false << false << "Shed" << kCaption << name << "" << false
-            << QByteArray("name=Shed\r\n");
+            << QByteArray("name=Shed\r\nsetread\r\n");
         QTest::newRow("name kept") << "ZmienNazwe" << true << false << "Garage" << kCaption << name
-                                   << "Garage" << false << QByteArray("name=Garage\r\n");
+                                   << "Garage" << false << QByteArray("name=Garage\r\nsetread\r\n");
         QTest::newRow("name empty") << "ZmienNazwe" << true << false << "" << kCaption << name
-                                    << "Garage" << false << QByteArray("name=\r\n");
+                                    << "Garage" << false << QByteArray("name=\r\nsetread\r\n");
         QTest::newRow("name cancel") << "ZmienNazwe" << true << true << "" << kCaption << name
                                      << "Garage" << false << QByteArray();
 
         const QString interval = QStringLiteral(
             "Enter time interval in seconds (0-86400) at which data will be sent.\r\n"
             "Number 0 cancels automatic sending:");
-        QTest::newRow("interval 0") << "Bthttpautosend" << false << false << "0" << kCaption
-                                    << interval << "" << false << QByteArray("httpautosend=0\r\n");
+        QTest::newRow("interval 0")
+            << "Bthttpautosend" << false << false << "0" << kCaption << interval << "" << false
+            << QByteArray("httpautosend=0\r\nsetread\r\n");
         QTest::newRow("interval 60")
             << "Bthttpautosend" << true << false << "60" << kCaption << interval << "s20" << false
-            << QByteArray("httpautosend=60\r\n");
+            << QByteArray("httpautosend=60\r\nsetread\r\n");
         QTest::newRow("interval empty")
             << "Bthttpautosend" << false << false << "" << kCaption << interval << "" << false
-            << QByteArray("httpautosend=\r\n");
+            << QByteArray("httpautosend=\r\nsetread\r\n");
         QTest::newRow("interval cancel") << "Bthttpautosend" << false << true << "" << kCaption
                                          << interval << "" << false << QByteArray();
 
         const QString pin = QStringLiteral("Enter PIN number:");
         QTest::newRow("PIN, no settings yet")
             << "WprowadzPIN" << false << false << "4321" << kCaption << pin << "" << true
-            << QByteArray("pin=4321\r\n");
+            << QByteArray("pin=4321\r\nsetread\r\n");
         QTest::newRow("PIN kept") << "WprowadzPIN" << true << false << "1234" << kCaption << pin
-                                  << "1234" << true << QByteArray("pin=1234\r\n");
+                                  << "1234" << true << QByteArray("pin=1234\r\nsetread\r\n");
         QTest::newRow("PIN empty") << "WprowadzPIN" << true << false << "" << kCaption << pin
-                                   << "1234" << true << QByteArray("pin=\r\n");
+                                   << "1234" << true << QByteArray("pin=\r\nsetread\r\n");
         QTest::newRow("PIN cancel") << "WprowadzPIN" << true << true << "" << kCaption << pin
                                     << "1234" << true << QByteArray();
 
@@ -878,9 +883,9 @@ class PagesTest : public QObject {
             "The new code was sent to the device.\r\nIts answer is shown in the console log.");
         const QString failed = QStringLiteral("Change failed\r\nPlease try again");
         QTest::newRow("matching") << false << "1234" << false << "1234" << 2 << sentMessage
-                                  << QByteArray("code=1234\r\n");
+                                  << QByteArray("code=1234\r\nsetread\r\n");
         QTest::newRow("matching empty")
-            << false << "" << false << "" << 2 << sentMessage << QByteArray("code=\r\n");
+            << false << "" << false << "" << 2 << sentMessage << QByteArray("code=\r\nsetread\r\n");
         QTest::newRow("different")
             << false << "1234" << false << "1243" << 2 << failed << QByteArray();
         QTest::newRow("different case")
@@ -934,20 +939,21 @@ class PagesTest : public QObject {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("edits");  // EdAPN, EdUser, EdPWD, EdURL
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("GPRS all empty")
-            << "BtAPN" << QStringList{"", "", "", ""} << QByteArray("gprsapn=\"\",\"\",\"\"\r\n");
-        QTest::newRow("GPRS APN only") << "BtAPN" << QStringList{"internet", "", "", ""}
-                                       << QByteArray("gprsapn=\"internet\",\"\",\"\"\r\n");
+        QTest::newRow("GPRS all empty") << "BtAPN" << QStringList{"", "", "", ""}
+                                        << QByteArray("gprsapn=\"\",\"\",\"\"\r\nsetread\r\n");
+        QTest::newRow("GPRS APN only")
+            << "BtAPN" << QStringList{"internet", "", "", ""}
+            << QByteArray("gprsapn=\"internet\",\"\",\"\"\r\nsetread\r\n");
         QTest::newRow("GPRS user before password")
             << "BtAPN" << QStringList{"apn", "user", "secret", ""}
-            << QByteArray("gprsapn=\"apn\",\"user\",\"secret\"\r\n");
+            << QByteArray("gprsapn=\"apn\",\"user\",\"secret\"\r\nsetread\r\n");
         QTest::newRow("GPRS quote and comma as typed")
             << "BtAPN" << QStringList{"a\"b", "c,d", " ", ""}
-            << QByteArray("gprsapn=\"a\"b\",\"c,d\",\" \"\r\n");
+            << QByteArray("gprsapn=\"a\"b\",\"c,d\",\" \"\r\nsetread\r\n");
         QTest::newRow("URL empty")
-            << "UstawURL" << QStringList{"", "", "", ""} << QByteArray("httpurl=\r\n");
+            << "UstawURL" << QStringList{"", "", "", ""} << QByteArray("httpurl=\r\nsetread\r\n");
         QTest::newRow("URL") << "UstawURL" << QStringList{"", "", "", "http://h/p?a=1&b= 2"}
-                             << QByteArray("httpurl=http://h/p?a=1&b= 2\r\n");
+                             << QByteArray("httpurl=http://h/p?a=1&b= 2\r\nsetread\r\n");
         QTest::newRow("upgrade") << "BtUpgrade" << QStringList{"apn", "u", "p", "http://h"}
                                  << QByteArray("upgrade\r\n");
     }
@@ -1002,22 +1008,22 @@ class PagesTest : public QObject {
         }
         // ";" and "#" are no line break: they go out as typed.
         QTest::newRow("name A;B#C")
-            << "ZmienNazwe" << QString() << "A;B#C" << QByteArray("name=A;B#C\r\n");
+            << "ZmienNazwe" << QString() << "A;B#C" << QByteArray("name=A;B#C\r\nsetread\r\n");
         QTest::newRow("login code A;B#C")
             << "zaloguj" << QString() << "A;B#C" << QByteArray("A;B#C\r\n");
-        QTest::newRow("new code 1;#2")
-            << "ZmienKodAutoryzacji" << QString() << "1;#2" << QByteArray("code=1;#2\r\n");
+        QTest::newRow("new code 1;#2") << "ZmienKodAutoryzacji" << QString() << "1;#2"
+                                       << QByteArray("code=1;#2\r\nsetread\r\n");
         QTest::newRow("URL with ; and #")
             << "UstawURL"
             << "EdURL"
-            << "http://h/?a;b#c" << QByteArray("httpurl=http://h/?a;b#c\r\n");
+            << "http://h/?a;b#c" << QByteArray("httpurl=http://h/?a;b#c\r\nsetread\r\n");
         QTest::newRow("number +48;1#")
             << "ZapiszNumer"
             << "Edit1"
             << "+48;1#" << QByteArray("number=1:+48;1#\r\nnumread=1\r\n");
         QTest::newRow("delay 5;#") << "Zastosuj"
                                    << "EdTime1"
-                                   << "5;#" << QByteArray("call=reboot=1,t5;#\r\n");
+                                   << "5;#" << QByteArray("call=reboot=1,t5;#\r\nsetread\r\n");
         // The console's command line sends exactly what was typed, line breaks too.
         QTest::newRow("command line") << "SendBtn"
                                       << "ComboBox"
@@ -1168,7 +1174,7 @@ class PagesTest : public QObject {
         QVERIFY(waited);
         QCOMPARE(f.dialogs.kinds(), boxes);
         if (!vanish) {
-            QCOMPARE(f.device.read(), QByteArray("code=1234\r\n"));
+            QCOMPARE(f.device.read(), QByteArray("code=1234\r\nsetread\r\n"));
             QCOMPARE(f.dialogs.shown.last().text,
                      QStringLiteral("The new code was sent to the device.\r\n"
                                     "Its answer is shown in the console log."));
@@ -1278,16 +1284,18 @@ class PagesTest : public QObject {
                               "cuds"})
             QTest::newRow(c) << QString::fromLatin1(c) << false << QString() << QByteArray();
         // Accepted: the link opens and the command goes out at once, with no second question.
+        // Opening reads what the page in front shows first (nothing for the Console page).
         QTest::newRow("CheckOUT, Yes")
             << "CheckOUT" << true << QString() << QByteArray("on=1\r\ninpread\r\n");
         QTest::newRow("BtDesinpd, Yes")
-            << "BtDesinpd" << true << QString() << QByteArray("desinpd=1:-1:text\r\nsetread\r\n");
-        QTest::newRow("Edit1, Yes")
-            << "Edit1" << true << QString() << QByteArray("number=1:+48111\r\nnumread=1\r\n");
+            << "BtDesinpd" << true << QString()
+            << QByteArray("setread\r\ndesinpd=1:-1:text\r\nsetread\r\n");
+        QTest::newRow("Edit1, Yes") << "Edit1" << true << QString()
+                                    << QByteArray("numread=1\r\nnumber=1:+48111\r\nnumread=1\r\n");
         QTest::newRow("Zastosuj, Yes")
-            << "Zastosuj" << true << QString() << QByteArray("call=on=0\r\n");
+            << "Zastosuj" << true << QString() << QByteArray("call=on=0\r\nsetread\r\n");
         QTest::newRow("BtAPN, Yes")
-            << "BtAPN" << true << QString() << QByteArray("gprsapn=\"\",\"\",\"\"\r\n");
+            << "BtAPN" << true << QString() << QByteArray("gprsapn=\"\",\"\",\"\"\r\nsetread\r\n");
         QTest::newRow("cuds, Yes") << "cuds" << true << "*100#" << QByteArray("cusd=*100#\r\n");
     }
     void connectionGuard() {

@@ -80,8 +80,11 @@ struct ProfileRig : WindowFixture {
     bool sendFromConsole(Sim& sim, const QString& line) {
         control<QComboBox>(*window, "ComboBox")->setEditText(line);
         control<QPushButton>(*window, "SendBtn")->click();
-        return waitFor(
-            [&] { return received(sim).contains(line) && window->session().pending() == 0; });
+        // A change is followed by the settings read, which answers it.
+        return waitFor([&] {
+            return received(sim).contains(line) && window->session().pending() == 0 &&
+                   window->session().state().pendingFields() == 0;
+        });
     }
 
     QString cell(const QString& field, int column) {
@@ -348,7 +351,8 @@ class ProfileWindowTest : public QObject {
         clickAt(rig.apply());
         if (!changed.isEmpty()) {
             // Read again, nothing sent, nothing asked; the user is told which rows changed.
-            QCOMPARE(settingsReads(sim), 2);
+            // The read after each of the two changes typed, the comparison, the read before Apply.
+            QCOMPARE(settingsReads(sim), 4);
             QCOMPARE(rig.dialogs.count("question"), 0);
             QCOMPARE(changes(sim).mid(before), QStringList());
             QVERIFY2(
@@ -373,8 +377,9 @@ class ProfileWindowTest : public QObject {
         QCOMPARE(rig.summary()->text(),
                  QStringLiteral("Sent 1 of 1 command(s). Read back: 1 of 1 field(s) applied and "
                                 "confirmed."));
-        // The comparison, a read before each Apply, the read-back.
-        QCOMPARE(settingsReads(sim), changed.isEmpty() ? 3 : 4);
+        // The read after each change typed, the comparison, a read before each Apply, the
+        // read-back.
+        QCOMPARE(settingsReads(sim), changed.isEmpty() ? 4 : 6);
         QCOMPARE(rig.dialogs.unexpected, 0);
     }
 
@@ -405,7 +410,8 @@ class ProfileWindowTest : public QObject {
         QCOMPARE(rig.dialogs.count("question"), 0);
         rig.dialogs.answers.clear();
         // What the window wrote while the device was stopped reaches it now: the reads only.
-        QVERIFY(waitFor([&] { return settingsReads(sim) == 3; }));
+        // The read after the change typed, the comparison, the read before the apply.
+        QVERIFY(waitFor([&] { return settingsReads(sim) == 4; }));
         QTest::qWait(200);
         QCOMPARE(changes(sim).mid(before), QStringList());
         for (const CompareRow& row : rig.compare()->rows())

@@ -624,6 +624,9 @@ class ProtocolTest : public QObject {
             QVERIFY(!seen.contains(c.column * 100 + c.row));
             seen.insert(c.column * 100 + c.row);
         }
+        QCOMPARE(readingIndex("VIN"), 5);
+        QCOMPARE(readingIndex("OUT2"), kFirstOutputField + 2);
+        QCOMPARE(readingIndex("NOPE"), -1);
         QCOMPARE(kReadingFields[24].cell.row, 6);   // OUT0
         QCOMPARE(kReadingFields[28].cell.row, 10);  // OUT4
         QVERIFY(outputIsOn("1"));

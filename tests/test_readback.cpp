@@ -232,19 +232,20 @@ class ReadbackTest : public QObject {
         QCOMPARE(f.device.read(100), QByteArray());
     }
 
+    // One question for the entry, however many reads the page needs; No ends it.
     void pageEntryWithTheLinkClosed() {
         WindowFixture f;
         f.dialogs.answers.enqueue(false);
-        f.dialogs.answers.enqueue(false);
         selectPage(f.w(), "ControlPanel");
-        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 2);
+        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 1);
         selectPage(f.w(), "Console");
-        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 2);
-        // Yes at the first question opens the link; both reads go out without a second one.
+        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 1);
+        QCOMPARE(f.dialogs.unexpected, 0);
+        // Yes opens the link; both reads go out once, without a second question.
         f.dialogs.answers.enqueue(true);
         selectPage(f.w(), "ControlPanel");
         QCOMPARE(f.device.read(), QByteArray("setread\r\ninpread\r\n"));
-        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 3);
+        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 2);
     }
 
     void autoRefresh() {

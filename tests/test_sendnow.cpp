@@ -85,6 +85,9 @@ class TestSendNow : public QObject {
         QTest::keyPress(QApplication::focusWidget(), Qt::Key(key),
                         Qt::KeyboardModifiers(modifiers));
         QCOMPARE(writtenByNow(f.device.masterFd(), expected.size()), expected);
+        // A line that changes a setting: the settings read follows once the key is handled.
+        if (text.startsWith(QStringLiteral("vinset=")))
+            QCOMPARE(f.device.read(), QByteArray("setread\r\n"));
         QCOMPARE(line->currentText(), QString());
         QCOMPARE(line->count(), text.isEmpty() ? 0 : 1);
         if (!text.isEmpty())

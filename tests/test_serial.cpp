@@ -233,13 +233,15 @@ class SerialTest : public QObject {
             How how;
             QByteArray sent;
         } steps[] = {
-            {QStringLiteral("vinset=12.5"), Return, "vinset=12.5\r"},
-            {QStringLiteral("vinset=1"), Send, "vinset=1\r"},  // a prefix of an earlier line
-            {QStringLiteral("vinset=1"), KeypadEnter, "vinset=1\r"},
+            // A line that changes a setting is followed by the settings read.
+            {QStringLiteral("vinset=12.5"), Return, "vinset=12.5\rsetread\r\n"},
+            {QStringLiteral("vinset=1"), Send, "vinset=1\rsetread\r\n"},  // a prefix of one before
+            {QStringLiteral("vinset=1"), KeypadEnter, "vinset=1\rsetread\r\n"},
             {QStringLiteral("VERSION"), Return, "VERSION\r"},
             {QStringLiteral("ver"), Return, "ver\r"},
             {QStringLiteral("v"), KeypadEnter, "v\r"},
-            {QStringLiteral(" name=Żuraw "), Return, " name=\xc5\xbburaw \r"},  // UTF-8
+            {QStringLiteral(" name=Żuraw "), Return,
+             " name=\xc5\xbburaw \rsetread\r\n"},  // UTF-8; the device reads the name
             {QString(), Return, "\r"},  // empty: a lone carriage return, no history entry
             {QString(), Send, "\r"},
         };

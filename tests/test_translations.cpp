@@ -280,7 +280,8 @@ class TestTranslations : public QObject {
         QVERIFY(start->text().remove(QLatin1Char('&')) != QLatin1String("Start monitoring VIN"));
         start->click();
         control<QPushButton>(f.w(), "outs")->click();
-        QCOMPARE(f.device.read(), QByteArray("vinmon=1\r\nouts\r\n"));
+        // The settings read that shows what vinmon changed follows once the clicks are handled.
+        QCOMPARE(f.device.read(), QByteArray("vinmon=1\r\nouts\r\nsetread\r\n"));
     }
 
     // A number typed as the user's locale writes it reaches the device as the device writes
@@ -322,7 +323,8 @@ class TestTranslations : public QObject {
             f.dialogs.inputs.enqueue(t);
         control<QPushButton>(f.w(), button)->click();
         QLocale::setDefault(before);
-        QCOMPARE(f.device.read(100), sent);
+        // A value sent is followed by the settings read that shows it.
+        QCOMPARE(f.device.read(100), sent.isEmpty() ? sent : sent + "setread\r\n");
         QCOMPARE(f.dialogs.count(QStringLiteral("message")), refusals);
         if (refusals) {
             QVERIFY(f.dialogs.last(QStringLiteral("message"))->text.contains(typed.first()));

@@ -1,6 +1,7 @@
 // Samples from readings blocks, their decimation for drawing, CSV fields, the ticks of the value
 // axes and the contrast of colours.
 
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -121,6 +122,49 @@ class TestTrend : public QObject {
         QCOMPARE(samples.time(1), 5000);
         QCOMPARE(samples.lowerBound(5500), 2);
         QCOMPARE(samples.lowerBound(7000), 3);
+    }
+
+    // Another device starts a series of its own: the samples before the moment given go, those
+    // after it stay with their values and summaries as if added to a fresh series, and the name
+    // of the last device goes with them.
+    void anotherDeviceStartsItsOwnSeries_data() {
+        QTest::addColumn<qint64>("keepFrom");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("all later") << qint64(0) << 300;
+        QTest::newRow("the last hundred") << qint64(1000 + 200 * 10) << 100;
+        QTest::newRow("none") << qint64(1000 + 300 * 10) << 0;
+    }
+    void anotherDeviceStartsItsOwnSeries() {
+        QFETCH(qint64, keepFrom);
+        QFETCH(int, kept);
+        trend::Samples samples, fresh;
+        samples.setDeviceName(QStringLiteral("Garage"));
+        for (int i = 0; i < 300; ++i) {
+            const QByteArray block =
+                body({{5, QByteArray::number(std::sin(i / 7.0) * 20, 'f', 2)}});
+            samples.addBlock(block, 1000 + i * 10);
+            if (1000 + i * 10 >= keepFrom)
+                fresh.addBlock(block, 1000 + i * 10);
+        }
+        QSignalSpy started(&samples, &trend::Samples::seriesStarted);
+        QSignalSpy renamed(&samples, &trend::Samples::deviceNameChanged);
+        samples.startSeries(keepFrom);
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(renamed.count(), 1);
+        QCOMPARE(samples.deviceName(), QString());
+        QCOMPARE(samples.size(), kept);
+        QCOMPARE(samples.times(), fresh.times());
+        QCOMPARE(samples.values(5), fresh.values(5));
+        QCOMPARE(samples.summaries(5).size(), fresh.summaries(5).size());
+        for (std::size_t i = 0; i < fresh.summaries(5).size(); ++i) {
+            QCOMPARE(samples.summaries(5)[i].minV, fresh.summaries(5)[i].minV);
+            QCOMPARE(samples.summaries(5)[i].maxV, fresh.summaries(5)[i].maxV);
+            QCOMPARE(samples.summaries(5)[i].maxI, fresh.summaries(5)[i].maxI);
+        }
+        // The next sample is the new device's.
+        samples.addBlock(body({}), 5000);
+        QCOMPARE(samples.size(), kept + 1);
+        QCOMPARE(samples.lastTexts().size(), 29);
     }
 
     // For every pixel column of the range, its smallest and largest value are among the points

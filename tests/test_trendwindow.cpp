@@ -387,6 +387,11 @@ class TestTrendWindow : public QObject {
         WindowFixture f;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("readings.csv"));
+        // The device's port, as its stable name: the same path when it is plugged in again (a
+        // new port would be another device, whose samples start a series of their own).
+        const QString port = dir.filePath(QStringLiteral("ttyACM0"));
+        QVERIFY(QFile::link(f.device.slavePath(), port));
+        control<PortComboBox>(f.w(), "ComBox")->setEditText(port);
         QVERIFY(f.connect());
         f.w().showTrends();
         TrendWindow* t = f.w().trendWindow();
@@ -410,7 +415,7 @@ class TestTrendWindow : public QObject {
         QVERIFY(waitFor([&] { return !f.w().session().link().isOpen(); }));
         QTest::qWait(1100);
         PtyPair again;
-        control<PortComboBox>(f.w(), "ComBox")->setEditText(again.slavePath());
+        QVERIFY(QFile::remove(port) && QFile::link(again.slavePath(), port));
         QVERIFY(f.connect());
         again.write(frame('!', sent[2], '@'));
         QVERIFY(waitFor([&] { return f.w().trendSamples().size() == 3; }));
@@ -832,6 +837,38 @@ class TestTrendWindow : public QObject {
         QCOMPARE(TrendWindow::chartTitle(device, from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch(),
                                          indexes),
                  title);
+    }
+
+    // The window shows one device's series under that device's name: another device's series
+    // renames it, draws only the new samples, and stops a recording of the last one's.
+    void anotherDevicesSeries() {
+        LoneWindow w;
+        w.fill({"12.0", "12.2", "12.1"}, {"20.5"});
+        TrendWindow* t = w.t();
+        w.samples.setDeviceName(QStringLiteral("Tank A1"));
+        QCOMPARE(t->deviceName(), QStringLiteral("Tank A1"));
+        QCOMPARE(t->windowTitle(), QStringLiteral("Trends \u2014 Tank A1"));
+        t->showTrends();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QTemporaryDir dir;
+        w.dialogs.fileNames.enqueue(dir.filePath(QStringLiteral("tank.csv")));
+        QTest::mouseClick(control<QPushButton>(t, "TrendRecord"), Qt::LeftButton);
+        QVERIFY(t->recorder().active());
+        QVERIFY(t->pointsInChart() > 0);
+
+        w.samples.startSeries(QDateTime::currentMSecsSinceEpoch());
+        QVERIFY(!t->recorder().active());
+        QCOMPARE(control<QLabel>(t, "TrendRecordState")->text(),
+                 QStringLiteral("Recording stopped: the readings come from another device"));
+        QCOMPARE(t->deviceName(), QString());
+        QCOMPARE(t->windowTitle(), QStringLiteral("Trends"));
+        QCOMPARE(t->pointsInChart(), 0);
+        w.samples.setDeviceName(QStringLiteral("Tank B2"));
+        QCOMPARE(t->windowTitle(), QStringLiteral("Trends \u2014 Tank B2"));
+        w.samples.addFields(readingsFields("13.0", "19"), QDateTime::currentMSecsSinceEpoch());
+        t->redraw();
+        QVERIFY(t->pointsInChart() > 0);
+        QCOMPARE(w.dialogs.unexpected, 0);
     }
 
     // The saved picture is the chart as shown with a title above it.

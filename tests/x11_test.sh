@@ -132,10 +132,11 @@ take_news
 click ComboBox 20
 type_text "vinset=12.5"
 key Return
-expect_news 'vinset=12.5\r'
+# A line that changes a setting is followed by the settings read that shows it.
+expect_news 'vinset=12.5\rsetread\r\n'
 type_text "vinset=1"  # a prefix of the line before: no completion
 key KP_Enter
-expect_news 'vinset=1\r'
+expect_news 'vinset=1\rsetread\r\n'
 type_text "VERSION"
 key Return
 expect_news 'VERSION\r'
@@ -146,7 +147,7 @@ text_is ComboBox "" || fail "the command line keeps '$(field ComboBox 7)'"
 
 # The window resized to a small laptop's screen and to a large one: the command line and SEND
 # stay inside it, and a command typed there goes out with Enter.
-window_id() { xdotool search --onlyvisible --name '^VelkorTools$' | head -n1; }
+window_id() { xdotool search --onlyvisible --name '(^| — )VelkorTools$' | head -n1; }
 inside_window() {
     local n=$1 wx wy ww wh
     wx=$(field FormProgram 2) wy=$(field FormProgram 3) ww=$(field FormProgram 4) wh=$(field FormProgram 5)
@@ -179,7 +180,7 @@ click "ComboBox:row0"
 waitfor text_is ComboBox "vinset=12.5" || fail "picking gave '$(field ComboBox 7)'"
 expect_nothing "picking an entry"
 key Return
-expect_news 'vinset=12.5\r'
+expect_news 'vinset=12.5\rsetread\r\n'
 
 # Up and Down recall the lines sent, as in a shell, and send nothing themselves.
 type_text "ver"
@@ -319,8 +320,9 @@ now_height=$(awk -F'\t' '$1 == "PageControl" { print $5; exit }' "$tmp/geometry"
 [ "$now_height" = "$pages_height" ] || fail "the pages are $now_height high, not $pages_height"
 shot restart
 
-# By keys alone: the port opened with Enter, a setting changed on every page with Tab and Space,
-# one read back from the device, and no mouse on the way.
+# By keys alone: the port opened with Enter, a setting changed on every page with Tab and Space
+# (each followed by the settings read that shows it), one read back from the device, and no
+# mouse on the way.
 focused() { field Focus 7 | cut -d' ' -f1; }
 # tab_to NAME: Tab until the focus is on the control named NAME.
 tab_to() {
@@ -356,7 +358,7 @@ page_to ListBox1
 tab_to vinmonon
 take_news
 key space
-expect_news 'vinmon=1\r\n'
+expect_news 'vinmon=1\r\nsetread\r\n'
 page_to EdURL
 tab_to ZmienNazwe
 take_news
@@ -366,7 +368,7 @@ key ctrl+a
 type_text "Pump7"
 key Return
 waitfor eval '! shows QInputDialog' || fail "the name box stayed open"
-expect_news 'name=Pump7\r\n'
+expect_news 'name=Pump7\r\nsetread\r\n'
 # Read back: the page asks the device again on entry, and the box offers what it holds.
 key ctrl+Next
 sleep 0.3
@@ -384,7 +386,7 @@ page_to EdAPN
 tab_to BtConfirm
 take_news
 key space
-expect_news 'confirm=1\r\n'
+expect_news 'confirm=1\r\nsetread\r\n'
 page_to ListBoxNumRead1
 tab_to IloscNumerow
 take_news
@@ -393,7 +395,7 @@ waitfor shows QInputDialog || fail "no box for the count of numbers"
 key ctrl+a
 type_text "2"
 key Return
-expect_news 'acnumber=2\r\n'
+expect_news 'acnumber=2\r\nsetread\r\n'
 page_to Panel3
 tab_to outs
 take_news

@@ -443,6 +443,11 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>%1 is the time the readings shown were read from the device, HH:MM:SS.</extracomment>
         <translation>Nicht verbunden: Messwerte zuletzt gelesen um %1.</translation>
     </message>
+    <message>
+        <source>Readings read at %1, before the link was opened again.</source>
+        <extracomment>%1 is the time the readings shown were read from the device, HH:MM:SS.</extracomment>
+        <translation>Messwerte gelesen um %1, bevor die Verbindung wieder geöffnet wurde.</translation>
+    </message>
 </context>
 <context>
     <name>CsvRecorder</name>
@@ -1855,6 +1860,20 @@ Code eingeben:</translation>
         <extracomment>%1 is the file of certificate authorities.</extracomment>
         <translation>TLS-Ports werden gegen die Zertifizierungsstellen des Systems und die in %1 geprüft.</translation>
     </message>
+    <message>
+        <source>Read fro&amp;m Device</source>
+        <extracomment>Reads again from the device what the page in front shows. Its own access key, so that Reconnect Automatically keeps R and Exit keeps E.</extracomment>
+        <translation>Vom Gerät lesen</translation>
+    </message>
+    <message>
+        <source>%1 — firmware %2</source>
+        <translation>%1 — Firmware %2</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <extracomment>Accessible name of the status bar&apos;s note of the device and its firmware.</extracomment>
+        <translation>Gerät</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>
@@ -1969,6 +1988,50 @@ Code eingeben:</translation>
         <source>off</source>
         <extracomment>A setting of the device that is switched off.</extracomment>
         <translation>aus</translation>
+    </message>
+    <message>
+        <source>Sent to the device; not read back yet.</source>
+        <extracomment>Note on a control: its value went to the device, whose read-back has not come yet.</extracomment>
+        <translation>An das Gerät gesendet; noch nicht zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>The device kept %1; %2 was sent.</source>
+        <extracomment>%1 is the value the device holds, %2 the value sent (&quot;12.5 V&quot;).</extracomment>
+        <translation>Das Gerät behielt %1; gesendet wurde %2.</translation>
+    </message>
+    <message>
+        <source>The device refused %1: %2</source>
+        <extracomment>%1 is the value sent, %2 the device&apos;s error answer.</extracomment>
+        <translation>Das Gerät lehnte %1 ab: %2</translation>
+    </message>
+    <message>
+        <source>The values shown were read at %1, before the link was opened again.</source>
+        <extracomment>%1 is the time the page&apos;s values were read from the device, HH:MM:SS.</extracomment>
+        <translation>Die angezeigten Werte wurden um %1 gelesen, bevor die Verbindung wieder geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>The device refused the value sent: %1</source>
+        <extracomment>%1 is the device&apos;s error answer.</extracomment>
+        <translation>Das Gerät lehnte den gesendeten Wert ab: %1</translation>
+    </message>
+    <message>
+        <source>The device kept another value than the one sent.</source>
+        <translation>Das Gerät behielt einen anderen Wert als den gesendeten.</translation>
+    </message>
+    <message>
+        <source>%1 (sent, not read back yet)</source>
+        <extracomment>A value sent to the device whose read-back has not come; %1 is the value.</extracomment>
+        <translation>%1 (gesendet, noch nicht zurückgelesen)</translation>
+    </message>
+    <message>
+        <source>%1 (the device refused %2)</source>
+        <extracomment>%1 is the value the device holds, %2 the value it refused.</extracomment>
+        <translation>%1 (das Gerät lehnte %2 ab)</translation>
+    </message>
+    <message>
+        <source>The device kept %1</source>
+        <extracomment>%1 is the value the device holds although another value was sent.</extracomment>
+        <translation>Das Gerät behielt %1</translation>
     </message>
 </context>
 <context>
@@ -2730,9 +2793,9 @@ sent %2 of %n command(s), none confirmed</source>
         <translation>%1 – ungespeicherte Änderungen</translation>
     </message>
     <message>
-        <source>%1[*] – Profile – VelkorTools</source>
+        <source>%1[*] — Profile — VelkorTools</source>
         <extracomment>The window&apos;s title while a profile is edited; %1 is its file&apos;s name. [*] marks unsaved changes and stays as it is.</extracomment>
-        <translation>%1[*] – Profil – VelkorTools</translation>
+        <translation>%1[*] — Profil — VelkorTools</translation>
     </message>
     <message>
         <source>The profile %1 has changes that are not saved.<byte value="xd"/>
@@ -3287,6 +3350,11 @@ Das Profil weiter bearbeiten? Ja: Die Seiten zeigen und ändern weiter das Profi
         <source>Could not save the chart to %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
         <translation>Das Diagramm konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the readings come from another device</source>
+        <extracomment>The readings came from another device, so recording them to the same file stopped.</extracomment>
+        <translation>Aufzeichnung beendet: die Messwerte kommen von einem anderen Gerät</translation>
     </message>
 </context>
 </TS>

@@ -447,6 +447,11 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>%1 is the time the readings shown were read from the device, HH:MM:SS.</extracomment>
         <translation>Brak połączenia: odczyty ostatnio odczytane o %1.</translation>
     </message>
+    <message>
+        <source>Readings read at %1, before the link was opened again.</source>
+        <extracomment>%1 is the time the readings shown were read from the device, HH:MM:SS.</extracomment>
+        <translation>Odczyty z godziny %1, sprzed ponownego otwarcia połączenia.</translation>
+    </message>
 </context>
 <context>
     <name>CsvRecorder</name>
@@ -1869,6 +1874,20 @@ Wprowadź kod:</translation>
         <extracomment>%1 is the file of certificate authorities.</extracomment>
         <translation>Porty TLS są sprawdzane względem urzędów certyfikacji systemu i tych z %1.</translation>
     </message>
+    <message>
+        <source>Read fro&amp;m Device</source>
+        <extracomment>Reads again from the device what the page in front shows. Its own access key, so that Reconnect Automatically keeps R and Exit keeps E.</extracomment>
+        <translation>Odczytaj z urządzenia</translation>
+    </message>
+    <message>
+        <source>%1 — firmware %2</source>
+        <translation>%1 — oprogramowanie %2</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <extracomment>Accessible name of the status bar&apos;s note of the device and its firmware.</extracomment>
+        <translation>Urządzenie</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>
@@ -1983,6 +2002,50 @@ Wprowadź kod:</translation>
         <source>off</source>
         <extracomment>A setting of the device that is switched off.</extracomment>
         <translation>wył.</translation>
+    </message>
+    <message>
+        <source>Sent to the device; not read back yet.</source>
+        <extracomment>Note on a control: its value went to the device, whose read-back has not come yet.</extracomment>
+        <translation>Wysłano do urządzenia; jeszcze nie odczytano z powrotem.</translation>
+    </message>
+    <message>
+        <source>The device kept %1; %2 was sent.</source>
+        <extracomment>%1 is the value the device holds, %2 the value sent (&quot;12.5 V&quot;).</extracomment>
+        <translation>Urządzenie zachowało %1; wysłano %2.</translation>
+    </message>
+    <message>
+        <source>The device refused %1: %2</source>
+        <extracomment>%1 is the value sent, %2 the device&apos;s error answer.</extracomment>
+        <translation>Urządzenie odrzuciło %1: %2</translation>
+    </message>
+    <message>
+        <source>The values shown were read at %1, before the link was opened again.</source>
+        <extracomment>%1 is the time the page&apos;s values were read from the device, HH:MM:SS.</extracomment>
+        <translation>Pokazane wartości odczytano o %1, przed ponownym otwarciem połączenia.</translation>
+    </message>
+    <message>
+        <source>The device refused the value sent: %1</source>
+        <extracomment>%1 is the device&apos;s error answer.</extracomment>
+        <translation>Urządzenie odrzuciło wysłaną wartość: %1</translation>
+    </message>
+    <message>
+        <source>The device kept another value than the one sent.</source>
+        <translation>Urządzenie zachowało inną wartość niż wysłana.</translation>
+    </message>
+    <message>
+        <source>%1 (sent, not read back yet)</source>
+        <extracomment>A value sent to the device whose read-back has not come; %1 is the value.</extracomment>
+        <translation>%1 (wysłano, jeszcze nie odczytano z powrotem)</translation>
+    </message>
+    <message>
+        <source>%1 (the device refused %2)</source>
+        <extracomment>%1 is the value the device holds, %2 the value it refused.</extracomment>
+        <translation>%1 (urządzenie odrzuciło %2)</translation>
+    </message>
+    <message>
+        <source>The device kept %1</source>
+        <extracomment>%1 is the value the device holds although another value was sent.</extracomment>
+        <translation>Urządzenie zachowało %1</translation>
     </message>
 </context>
 <context>
@@ -2754,9 +2817,9 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <translation>%1 – niezapisane zmiany</translation>
     </message>
     <message>
-        <source>%1[*] – Profile – VelkorTools</source>
+        <source>%1[*] — Profile — VelkorTools</source>
         <extracomment>The window&apos;s title while a profile is edited; %1 is its file&apos;s name. [*] marks unsaved changes and stays as it is.</extracomment>
-        <translation>%1[*] – Profil – VelkorTools</translation>
+        <translation>%1[*] — Profil — VelkorTools</translation>
     </message>
     <message>
         <source>The profile %1 has changes that are not saved.<byte value="xd"/>
@@ -3311,6 +3374,11 @@ Kontynuować edycję profilu? Tak: strony nadal pokazują i zmieniają profil, a
         <source>Could not save the chart to %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
         <translation>Nie można zapisać wykresu do %1: %2</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the readings come from another device</source>
+        <extracomment>The readings came from another device, so recording them to the same file stopped.</extracomment>
+        <translation>Zapis zatrzymany: odczyty pochodzą z innego urządzenia</translation>
     </message>
 </context>
 </TS>

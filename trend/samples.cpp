@@ -67,6 +67,42 @@ void Samples::addFields(const QList<QByteArray>& fields, qint64 msSinceEpoch) {
     emit added();
 }
 
+void Samples::setDeviceName(const QString& name) {
+    if (name == deviceName_)
+        return;
+    deviceName_ = name;
+    emit deviceNameChanged(name);
+}
+
+void Samples::startSeries(qint64 keepFrom) {
+    const std::size_t from = static_cast<std::size_t>(lowerBound(keepFrom));
+    const std::vector<qint64> times(times_.begin() + static_cast<std::ptrdiff_t>(from),
+                                    times_.end());
+    std::array<std::vector<float>, protocol::kReadingsFieldCount> values;
+    for (std::size_t f = 0; f < values.size(); ++f)
+        values[f].assign(values_[f].begin() + static_cast<std::ptrdiff_t>(from), values_[f].end());
+    times_.clear();
+    for (std::size_t f = 0; f < values_.size(); ++f) {
+        values_[f].clear();
+        summaries_[f].clear();
+    }
+    // Built again sample by sample, as they came.
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        times_.push_back(times[i]);
+        for (std::size_t f = 0; f < values_.size(); ++f) {
+            values_[f].push_back(values[f][i]);
+            summarize(summaries_[f], values_[f]);
+        }
+    }
+    if (times_.empty())
+        lastTexts_.clear();
+    const bool named = !deviceName_.isEmpty();
+    deviceName_.clear();
+    emit seriesStarted();
+    if (named)
+        emit deviceNameChanged(deviceName_);
+}
+
 qsizetype Samples::lowerBound(qint64 ms) const {
     return std::lower_bound(times_.begin(), times_.end(), ms) - times_.begin();
 }

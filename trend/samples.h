@@ -68,8 +68,10 @@ bool isLogicField(int field);
 // range, or a logic state that is not 0 or 1.
 float fieldValue(int field, QByteArrayView text);
 
-// Every readings block received, as a timestamped sample: one value per field, NaN for a gap.
-// Without widgets or ports; whatever decodes the readings feeds it.
+// Every readings block received from one device, as a timestamped sample: one value per field,
+// NaN for a gap. Without widgets or ports; whatever decodes the readings feeds it. Another device
+// starts a series of its own (startSeries()): the samples of two devices never mix, and the
+// series carries the name of the device it belongs to.
 class Samples : public QObject {
     Q_OBJECT
   public:
@@ -102,15 +104,27 @@ class Samples : public QObject {
     // Bytes held by the samples.
     std::size_t bytes() const;
 
+    // The name of the device the samples come from; empty while it is not known.
+    const QString& deviceName() const { return deviceName_; }
+    void setDeviceName(const QString& name);
+    // Another device: the samples taken before `keepFrom` (ms since the epoch) are the last
+    // device's and go; those from then on, and the next, are the new one's, whose name is not
+    // known yet.
+    void startSeries(qint64 keepFrom);
+
   signals:
     // A sample was added; it is the last one.
     void added();
+    // startSeries() replaced the samples.
+    void seriesStarted();
+    void deviceNameChanged(const QString& name);
 
   private:
     std::vector<qint64> times_;
     std::array<std::vector<float>, protocol::kReadingsFieldCount> values_;
     std::array<std::vector<Summary>, protocol::kReadingsFieldCount> summaries_;
     QList<QByteArray> lastTexts_;
+    QString deviceName_;
 };
 
 }  // namespace trend

@@ -264,6 +264,10 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
     connect(savePngButton_, &QPushButton::clicked, this, &TrendWindow::savePng);
     connect(recordButton_, &QPushButton::clicked, this, &TrendWindow::recordClick);
     connect(samples_, &trend::Samples::added, this, &TrendWindow::sampleAdded);
+    connect(samples_, &trend::Samples::seriesStarted, this, &TrendWindow::seriesStarted);
+    // The name is the series' own: the window never shows one device's samples under another's.
+    connect(samples_, &trend::Samples::deviceNameChanged, this, &TrendWindow::setDeviceName);
+    setDeviceName(samples_->deviceName());
     // Closes the window wherever the focus is in it, as in other windows of the desktop.
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
@@ -527,6 +531,19 @@ void TrendWindow::sampleAdded() {
     if (live_)
         end_ = newest();
     scheduleRedraw();
+}
+
+void TrendWindow::seriesStarted() {
+    // Another device: a recording holds the last one's readings only.
+    if (recorder_.active()) {
+        recorder_.stop();
+        showRecordState();
+        //: The readings came from another device, so recording them to the same file stopped.
+        recordStateLabel_->setText(tr("Recording stopped: the readings come from another device"));
+    }
+    end_ = newest();
+    if (isVisible())
+        redraw();
 }
 
 void TrendWindow::scheduleRedraw() {

@@ -37,7 +37,8 @@ class TrendWindow : public QWidget {
     void showTrends();
 
     // The name of the device the readings come from, for the name offered when saving and the
-    // title of a saved picture; empty (the default) when it has none or it is not known.
+    // title of a saved picture; empty (the default) when it has none or it is not known. It
+    // follows the samples' own (trend::Samples::deviceName()).
     void setDeviceName(const QString& name);
     QString deviceName() const { return deviceName_; }
 
@@ -107,6 +108,7 @@ class TrendWindow : public QWidget {
     // The colour of the series `index` of trend::kSeries in the palette applied last.
     QColor seriesColour(int index) const;
     void sampleAdded();
+    void seriesStarted();
     void scheduleRedraw();
     void setLive(bool on);
     void pan(double fraction);

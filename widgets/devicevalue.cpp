@@ -45,6 +45,8 @@ namespace devicemark {
 namespace {
 
 const char kUnsaved[] = "velkorUnsaved";
+const char kReadBack[] = "velkorReadBack";
+const char kReadBackNote[] = "velkorReadBackNote";
 const char kStale[] = "velkorStale";
 const char kLastRead[] = "velkorLastRead";
 const char kPlainTip[] = "velkorPlainToolTip";
@@ -80,6 +82,11 @@ void showNotes(QWidget* control) {
         tip.append(unsavedNote());
         description.append(unsavedNote());
     }
+    const QString readBackNote = control->property(kReadBackNote).toString();
+    if (readBack(control) != ReadBack::None && !readBackNote.isEmpty()) {
+        tip.append(readBackNote);
+        description.append(readBackNote);
+    }
     if (isStale(control)) {
         const QString note = staleNote(control->property(kLastRead).toString());
         tip.append(note);
@@ -89,17 +96,43 @@ void showNotes(QWidget* control) {
     control->setAccessibleDescription(description.join(QLatin1String(". ")));
 }
 
+// The marks in the font, readable without colour: a change of the user's not yet sent is bold
+// italic, a value sent and not yet read back italic, one the device holds otherwise bold and
+// underlined.
+void showFont(QWidget* control) {
+    const bool unsaved = isUnsaved(control);
+    const ReadBack mark = readBack(control);
+    QFont font = control->font();
+    font.setBold(unsaved || mark == ReadBack::Differs);
+    font.setItalic(unsaved || mark == ReadBack::Pending);
+    font.setUnderline(mark == ReadBack::Differs);
+    control->setFont(font);
+}
+
 }  // namespace
 
 void setUnsaved(QWidget* control, bool unsaved) {
     if (!control || isUnsaved(control) == unsaved)
         return;
     control->setProperty(kUnsaved, unsaved);
-    QFont font = control->font();
-    font.setBold(unsaved);
-    font.setItalic(unsaved);
-    control->setFont(font);
+    showFont(control);
     showNotes(control);
+}
+
+void setReadBack(QWidget* control, ReadBack mark, const QString& note) {
+    if (!control)
+        return;
+    const QString kept = mark == ReadBack::None ? QString() : note;
+    if (readBack(control) == mark && control->property(kReadBackNote).toString() == kept)
+        return;
+    control->setProperty(kReadBack, static_cast<int>(mark));
+    control->setProperty(kReadBackNote, kept);
+    showFont(control);
+    showNotes(control);
+}
+
+ReadBack readBack(const QWidget* control) {
+    return control ? static_cast<ReadBack>(control->property(kReadBack).toInt()) : ReadBack::None;
 }
 
 bool isUnsaved(const QWidget* control) {

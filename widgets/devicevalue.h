@@ -36,6 +36,13 @@ namespace devicemark {
 void setUnsaved(QWidget* control, bool unsaved);
 bool isUnsaved(const QWidget* control);
 
+// What a control shows of a value sent to the device: nothing (the value read), the value sent
+// while its read-back has not come (Pending), or a value the device holds otherwise than it was
+// sent (Differs: kept, or refused). `note` says so in the tooltip and the accessible description.
+enum class ReadBack { None, Pending, Differs };
+void setReadBack(QWidget* control, ReadBack mark, const QString& note = QString());
+ReadBack readBack(const QWidget* control);
+
 // A control whose value was read from a device that is no longer connected: its text is greyed
 // and its notes say when it was read (`lastRead`, "HH:MM:SS"). Nothing it shows is cleared.
 void setStale(QWidget* control, bool stale, const QString& lastRead = QString());
