@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "device/transcript.h"
 #include "support/fixture.h"
 #include "support/simprocess.h"
 #include "widgets/commandline.h"
@@ -43,17 +44,21 @@ struct SimWindow {
         control<PortComboBox>(f.w(), "ComBox")->setEditText(sim.link);
         return f.connect();
     }
-    // Types `line` into the command line and presses Enter; returns once the device's answer
-    // (a whole line, or a whole block) is in the log.
+    // Types `line` into the command line and presses Enter; returns once the device has
+    // answered it and every read the window sent after it: each write is answered by a whole
+    // line or a whole block, with one line end.
     bool type(const QString& line) {
-        const qsizetype before = f.w().log().size();
         auto* box = control<QComboBox>(f.w(), "ComboBox");
         box->setFocus();
         box->setEditText(line);
         QTest::keyClick(box, Qt::Key_Return);
+        const Transcript& transcript = f.w().session().transcript();
         return waitFor([&] {
+            qsizetype sent = 0;
+            for (qsizetype i = 0; i < transcript.count(); ++i)
+                sent += transcript.entry(i).kind == Transcript::Kind::Sent ? 1 : 0;
             const QByteArray& log = f.w().log().bytes();
-            return log.size() > before && log.endsWith("\r\n");
+            return log.count("\r\n") >= sent && log.endsWith("\r\n");
         });
     }
     void showSecrets(bool shown) {
@@ -109,34 +114,36 @@ class SecretsTest : public QObject {
   private slots:
     void initTestCase() { ::umask(022); }
 
-    // Each row types its lines into the console; the device confirms or answers each. Every
-    // secret then shows as dots wherever the log is shown, until Show Secrets shows it.
+    // Each row types its lines into the console of a device whose code is 2468 and PIN 4321;
+    // the device confirms or answers each, and a change is followed by the settings read, which
+    // shows the code and the PIN. Every secret the device's lines carry then shows as dots
+    // wherever the log is shown, until Show Secrets shows it.
     void deviceLinesMasked_data() {
         QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QStringList>("secrets");
+        QTest::addColumn<QStringList>("secrets");  // each in the device's lines
         QTest::addColumn<QStringList>("history");  // what the command line keeps for recall
         const QString gprs = QStringLiteral("gprsapn=\"iot.example\",\"tank\",\"s3cret\"");
         QTest::newRow("PIN confirmed")
-            << QStringList{"pin=4321"} << QStringList{"4321"} << QStringList{};
+            << QStringList{"pin=9753"} << QStringList{"9753", "2468"} << QStringList{};
         QTest::newRow("code confirmed")
-            << QStringList{"code=2468"} << QStringList{"2468"} << QStringList{};
+            << QStringList{"code=8642"} << QStringList{"8642", "4321"} << QStringList{};
         QTest::newRow("GPRS access confirmed")
-            << QStringList{gprs} << QStringList{"s3cret"} << QStringList{};
+            << QStringList{gprs} << QStringList{"s3cret", "2468", "4321"} << QStringList{};
         QTest::newRow("code asked")
-            << QStringList{"code=2468", "code?"} << QStringList{"2468"} << QStringList{"code?"};
+            << QStringList{"code?"} << QStringList{"2468"} << QStringList{"code?"};
         QTest::newRow("PIN asked in capitals")
-            << QStringList{"pin=4321", "PIN?"} << QStringList{"4321"} << QStringList{"PIN?"};
+            << QStringList{"PIN?"} << QStringList{"4321"} << QStringList{"PIN?"};
         QTest::newRow("GPRS access asked and started")
-            << QStringList{gprs, "gprsapn?", "gprsstart"} << QStringList{"s3cret"}
+            << QStringList{gprs, "gprsapn?", "gprsstart"} << QStringList{"s3cret", "2468", "4321"}
             << QStringList{"gprsapn?", "gprsstart"};
         QTest::newRow("keyword in capitals")
-            << QStringList{"PIN=5679"} << QStringList{"5679"} << QStringList{};
+            << QStringList{"PIN=5679"} << QStringList{"5679", "2468"} << QStringList{};
         QTest::newRow("a space before the keyword")
-            << QStringList{" code=1357"} << QStringList{"1357"} << QStringList{};
+            << QStringList{" code=1357"} << QStringList{"1357", "4321"} << QStringList{};
         QTest::newRow("spaces around the keyword")
-            << QStringList{"Pin =8642"} << QStringList{"8642"} << QStringList{};
-        QTest::newRow("settings block") << QStringList{"code=2468", "pin=4321", "setread"}
-                                        << QStringList{"2468", "4321"} << QStringList{"setread"};
+            << QStringList{"Pin =8642"} << QStringList{"8642", "2468"} << QStringList{};
+        QTest::newRow("settings block")
+            << QStringList{"setread"} << QStringList{"2468", "4321"} << QStringList{"setread"};
     }
     void deviceLinesMasked() {
         QFETCH(QStringList, typed);
@@ -144,6 +151,12 @@ class SecretsTest : public QObject {
         QFETCH(QStringList, history);
         SimWindow s;
         QVERIFY(s.start());
+        // The device's code and PIN of this test, in place of its own: the settings read after
+        // each change shows them, and they are found nowhere else.
+        QVERIFY(s.type(QStringLiteral("code=2468")));
+        QVERIFY(s.type(QStringLiteral("pin=4321")));
+        control<QAction>(s.f.w(), "MenuItem7")->trigger();  // Memo > Clear
+        QCOMPARE(s.f.w().log().size(), 0);
         for (const QString& line : typed)
             QVERIFY2(s.type(line), qPrintable(line));
         QVERIFY2(!s.f.w().log().bytes().contains("ERROR"), s.f.w().log().bytes().constData());
@@ -163,7 +176,7 @@ class SecretsTest : public QObject {
         // Masked, each shows as one dot a character, everywhere and nowhere else.
         s.showSecrets(false);
         QString expected = shown;
-        for (const QString& secret : secrets)
+        for (const QString& secret : secrets + QStringList{"2468", "4321"})
             expected.replace(secret, dots(secret.size()));
         QCOMPARE(s.view->shownText(), expected);
         for (const QString& secret : secrets) {
@@ -235,6 +248,7 @@ class SecretsTest : public QObject {
             QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
         }
         s.f.dialogs.fileNames.enqueue(path);
+        const qsizetype recordedFrom = s.f.w().log().size();
         const bool recording = action == QLatin1String("MenuRecord");
         if (recording)
             control<QAction>(s.f.w(), "MenuRecord")->trigger();
@@ -257,7 +271,8 @@ class SecretsTest : public QObject {
         if (action == QLatin1String("MenuItem8"))
             QCOMPARE(bytes, s.f.w().log().bytes());
         else if (recording)
-            QCOMPARE(bytes, (existing ? QByteArray("old\n") : QByteArray()) + "OK pin=4321\r\n");
+            QCOMPARE(bytes, (existing ? QByteArray("old\n") : QByteArray()) +
+                                s.f.w().log().bytes().mid(recordedFrom));
         else if (action == QLatin1String("SaveTranscript"))
             QVERIFY2(bytes.contains(" > 5555\r\n") && bytes.contains(" > pin=4321\r"),
                      bytes.constData());
