@@ -758,8 +758,10 @@ void MainWindow::sendCommandLine() {
     if (!guard_->ensureOpen())
         return;
     const QString text = commandLine_->currentText();
-    guard_->send(protocol::consoleLine(text.toUtf8()));
-    commandLine_->addToHistory(text);
+    const QByteArray line = protocol::consoleLine(text.toUtf8());
+    const bool secret = session_.transcript().holdsSecret(line);
+    guard_->send(line);
+    commandLine_->addToHistory(text, secret);
     commandLine_->setEditText(QString());
     commandLine_->setFocus();
 }
