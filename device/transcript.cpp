@@ -22,9 +22,8 @@ Transcript::Transcript(const ConsoleLog& log, Link& link, QObject* parent)
         Entry e;
         e.kind = Kind::Sent;
         e.bytes = data;
-        const bool loginAnswer = loginAnswerDue_ || protocol::promptTest(log_.bytes());
+        e.secrets = protocol::sentSecrets(data, answersLogin());
         loginAnswerDue_ = false;
-        e.secrets = protocol::sentSecrets(data, loginAnswer);
         add(std::move(e));
     });
     connect(&link_, &Link::opened, this, [this] {
@@ -44,6 +43,14 @@ Transcript::Transcript(const ConsoleLog& log, Link& link, QObject* parent)
         e.reason = reason;
         add(std::move(e));
     });
+}
+
+bool Transcript::answersLogin() const {
+    return loginAnswerDue_ || protocol::promptTest(log_.bytes());
+}
+
+bool Transcript::holdsSecret(QByteArrayView line) const {
+    return !protocol::sentSecrets(line, answersLogin()).isEmpty();
 }
 
 void Transcript::addMarker(Kind kind) {

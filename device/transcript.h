@@ -44,6 +44,9 @@ class Transcript : public QObject {
     // The next write answers a login: all of its line is a secret. A write made while the log
     // ends with the login prompt is taken as one without this.
     void markLoginAnswer() { loginAnswerDue_ = true; }
+    // Whether `line`, written now, would carry a secret: a code, a PIN or a GPRS password in a
+    // command, or the answer to the login prompt.
+    bool holdsSecret(QByteArrayView line) const;
     // A marker row of the tool's own, such as what a script printed: one line of text.
     void addNote(const QString& text);
     // Whether the next open is the tool's own, reconnecting to a device that came back.
@@ -71,6 +74,8 @@ class Transcript : public QObject {
   private:
     void add(Entry entry);
     void addMarker(Kind kind);
+    // A write now answers the login: marked so, or made while the log ends with the prompt.
+    bool answersLogin() const;
 
     const ConsoleLog& log_;
     Link& link_;

@@ -884,6 +884,11 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
         <extracomment>Why a recording stopped.</extracomment>
         <translation>die Datei wurde gelöscht</translation>
     </message>
+    <message>
+        <source>cannot make the file readable by its owner only: %1</source>
+        <extracomment>Why a file was not written; %1 is the system&apos;s reason.</extracomment>
+        <translation>Lesezugriff kann nicht auf den Eigentümer der Datei beschränkt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -1564,7 +1569,7 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
     </message>
     <message>
         <source>● Recording to %1</source>
-        <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
+        <extracomment>In the status bar while recording to a pipe or a device; %1 is its path.</extracomment>
         <translation>● Aufzeichnung in %1</translation>
     </message>
     <message>
@@ -1596,6 +1601,21 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
     <message>
         <source>Save transcript</source>
         <translation>Transkript speichern</translation>
+    </message>
+    <message>
+        <source>Written to &quot;%1&quot;.</source>
+        <extracomment>In the status bar after a save to a pipe or a device; %1 is its path.</extracomment>
+        <translation>In „%1“ geschrieben.</translation>
+    </message>
+    <message>
+        <source>Saved to &quot;%1&quot;, a file only you can read.</source>
+        <extracomment>In the status bar after a save; %1 is the file&apos;s path.</extracomment>
+        <translation>In „%1“ gespeichert, eine Datei, die nur Sie lesen können.</translation>
+    </message>
+    <message>
+        <source>● Recording to %1, a file only you can read</source>
+        <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
+        <translation>● Aufzeichnung in %1, eine Datei, die nur Sie lesen können</translation>
     </message>
 </context>
 <context>
@@ -2777,9 +2797,9 @@ sent %2 of %n command(s), none confirmed</source>
         <translation>%1 – ungespeicherte Änderungen</translation>
     </message>
     <message>
-        <source>%1[*] – Profile – VelkorTools</source>
+        <source>%1[*] — Profile — VelkorTools</source>
         <extracomment>The window&apos;s title while a profile is edited; %1 is its file&apos;s name. [*] marks unsaved changes and stays as it is.</extracomment>
-        <translation>%1[*] – Profil – VelkorTools</translation>
+        <translation>%1[*] — Profil — VelkorTools</translation>
     </message>
     <message>
         <source>The profile %1 has changes that are not saved.<byte value="xd"/>

@@ -890,6 +890,11 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
         <extracomment>Why a recording stopped.</extracomment>
         <translation>plik został usunięty</translation>
     </message>
+    <message>
+        <source>cannot make the file readable by its owner only: %1</source>
+        <extracomment>Why a file was not written; %1 is the system&apos;s reason.</extracomment>
+        <translation>nie można ograniczyć odczytu pliku do jego właściciela: %1</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -1576,7 +1581,7 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
     </message>
     <message>
         <source>● Recording to %1</source>
-        <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
+        <extracomment>In the status bar while recording to a pipe or a device; %1 is its path.</extracomment>
         <translation>● Rejestrowanie do %1</translation>
     </message>
     <message>
@@ -1608,6 +1613,21 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
     <message>
         <source>Save transcript</source>
         <translation>Zapisz transkrypcję</translation>
+    </message>
+    <message>
+        <source>Written to &quot;%1&quot;.</source>
+        <extracomment>In the status bar after a save to a pipe or a device; %1 is its path.</extracomment>
+        <translation>Zapisano do „%1”.</translation>
+    </message>
+    <message>
+        <source>Saved to &quot;%1&quot;, a file only you can read.</source>
+        <extracomment>In the status bar after a save; %1 is the file&apos;s path.</extracomment>
+        <translation>Zapisano w „%1”, pliku czytelnym tylko dla bieżącego użytkownika.</translation>
+    </message>
+    <message>
+        <source>● Recording to %1, a file only you can read</source>
+        <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
+        <translation>● Rejestrowanie do %1, pliku czytelnego tylko dla bieżącego użytkownika</translation>
     </message>
 </context>
 <context>
@@ -2801,9 +2821,9 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <translation>%1 – niezapisane zmiany</translation>
     </message>
     <message>
-        <source>%1[*] – Profile – VelkorTools</source>
+        <source>%1[*] — Profile — VelkorTools</source>
         <extracomment>The window&apos;s title while a profile is edited; %1 is its file&apos;s name. [*] marks unsaved changes and stays as it is.</extracomment>
-        <translation>%1[*] – Profil – VelkorTools</translation>
+        <translation>%1[*] — Profil — VelkorTools</translation>
     </message>
     <message>
         <source>The profile %1 has changes that are not saved.<byte value="xd"/>
