@@ -624,6 +624,9 @@ ScriptEngine::ScriptEngine(DeviceSession& session, QObject* parent)
     connect(&readQuiet_, &QTimer::timeout, this, &ScriptEngine::readQuiet);
     readLimit_.setSingleShot(true);
     readLimit_.setInterval(ProfileJob::kReadLimitMs);
+    codeDue_.setSingleShot(true);
+    codeDue_.setInterval(ProfileJob::kSettleMs);
+    connect(&codeDue_, &QTimer::timeout, this, &ScriptEngine::sendCode);
     connect(&readLimit_, &QTimer::timeout, this, [this] {
         if (wait_ != Wait::Read || readDone_ || !readFailure_.isEmpty())
             return;
@@ -883,6 +886,8 @@ void ScriptEngine::dataArrived(const QByteArray& bytes) {
     }
     if (wait_ == Wait::Read && readQuiet_.isActive())
         readQuiet_.start();
+    if (codeDue_.isActive())
+        codeDue_.start();
     schedulePump();
 }
 
@@ -1039,6 +1044,7 @@ void ScriptEngine::finish() {
     timer_.stop();
     readQuiet_.stop();
     readLimit_.stop();
+    codeDue_.stop();
     lua_close(state_);
     state_ = nullptr;
     body_ = nullptr;
@@ -1173,14 +1179,26 @@ void ScriptEngine::codeWanted() {
         promptUnanswered_ = true;
         return;
     }
+    // Every command sent before the login gets a prompt of its own, and the device may have
+    // greeted with one too: the code goes once the line has been quiet, so that a prompt after
+    // it is its refusal.
+    codeDue_.start();
+}
+
+void ScriptEngine::sendCode() {
+    if (!state_ || done_ || job_ || takesPrompt() || !session_.isOpen() ||
+        !protocol::promptTest(session_.received().bytes()))
+        return;
+    const QByteArray inFlight =
+        session_.pending() > 0 && !owed_.isEmpty() ? owed_.first() : QByteArray();
     const QByteArray line = login_->codeLine(code_);
-    // What waited in the queue was dropped, and what is out was answered with the prompt: all of
-    // it goes again once logged in.
+    // What waited in the queue was dropped, and what is out is answered with a prompt: all of it
+    // goes again once logged in.
     refused_ += owed_;
     owed_.clear();
-    inFlightRefused_ = session_.pending() > 0 && !refused_.isEmpty();
+    inFlightRefused_ = !inFlight.isNull();
     if (inFlightRefused_)
-        owed_.append(refused_.first());
+        owed_.append(inFlight);
     codeSent_ = line;
     session_.send(line);
     login_->codeSent(true);

@@ -158,6 +158,8 @@ class ScriptEngine : public QObject {
     void readQuiet();
     // The login.
     void codeWanted();
+    // The code, once the line is quiet after the prompt.
+    void sendCode();
     void commandDone(const QByteArray& line, const QByteArray& answer);
     // One line of the script for the device, through the session's queue.
     void queueLine(const QByteArray& line);
@@ -217,6 +219,7 @@ class ScriptEngine : public QObject {
     std::function<QByteArray()> askCode_;
     QString loginHint_;
     bool promptUnanswered_ = false;
+    QTimer codeDue_;                // runs from a prompt to answer until the line is quiet
     QByteArray codeSent_;           // the code line waiting for its answer
     QList<QByteArray> owed_;        // the script's lines in the session's queue, oldest first
     QList<QByteArray> refused_;     // lines the prompt answered, to go again once logged in

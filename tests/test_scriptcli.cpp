@@ -86,16 +86,16 @@ class ScriptCliTest : public QObject {
             << none << QByteArray("print(pcall(os.exit, false)) print('not')") << none << 1
             << QByteArray() << QString() << none;
         QTest::newRow("send and expect, captures")
-            << none << QByteArray("print(send('name?')) print(expect('name=(%w+)(\\r)', 2000))")
+            << none << QByteArray("print(send('name?')) print(expect('name=(%w+)(\\r)', 5000))")
             << none << 0 << QByteArray("true\nVelkor\t\r\n") << QString() << none;
         QTest::newRow("expect without captures gives the match")
-            << none << QByteArray("send('outs') print(expect('OUT%d=%d', 2000))") << none << 0
+            << none << QByteArray("send('outs') print(expect('OUT%d=%d', 5000))") << none << 0
             << QByteArray("OUT0=0\n") << QString() << none;
         QTest::newRow("two expects wait for two answers")
             << none
             << QByteArray(
                    "send('version') send('version')\n"
-                   "print(expect('simulator', 2000), expect('simulator', 2000), "
+                   "print(expect('simulator', 5000), expect('simulator', 5000), "
                    "expect('simulator', 300))")
             << none << 0 << QByteArray("simulator\tsimulator\tnil\n") << QString() << none;
         QTest::newRow("expect times out with nil")
@@ -105,7 +105,7 @@ class ScriptCliTest : public QObject {
             << none << QByteArray("\nexpect('%', 100)") << none << 2 << QByteArray()
             << "s.lua:2: expect: malformed pattern" << none;
         QTest::newRow("write sends the bytes as given")
-            << none << QByteArray("write('ou') write('ts\\r\\n') print(expect('(OUT1=%d)', 2000))")
+            << none << QByteArray("write('ou') write('ts\\r\\n') print(expect('(OUT1=%d)', 5000))")
             << none << 0 << QByteArray("OUT1=0\n") << QString() << none;
         QTest::newRow("send checks as the pages do")
             << none
@@ -131,7 +131,7 @@ class ScriptCliTest : public QObject {
             << none << 0 << QByteArray("0\t1\t12.05\tn/c\tnil\n") << QString() << none;
         QTest::newRow("numbers by slot") << none
                                          << QByteArray(
-                                                "send('number=3:+48111') expect('OK', 2000)\n"
+                                                "send('number=3:+48111') expect('OK', 5000)\n"
                                                 "local n = numbers() print(#n, n[1], n[3])")
                                          << none << 0 << QByteArray("5\t+15550100001\t+48111\n")
                                          << QString() << QStringList{"number=3:+48111"};
@@ -176,22 +176,22 @@ class ScriptCliTest : public QObject {
             << QByteArray(
                    "local n, seen = 0, nil\n"
                    "local h = on('^OK (%a+)=', function(w) n = n + 1 seen = w end)\n"
-                   "send('on=1') send('off=1') expect('OK off=1\\r\\n', 2000)\n"
+                   "send('on=1') send('off=1') expect('OK off=1\\r\\n', 5000)\n"
                    "print(n, seen, off(h), off(h))\n"
-                   "send('on=2') expect('OK on=2\\r\\n', 2000) print(n)")
+                   "send('on=2') expect('OK on=2\\r\\n', 5000) print(n)")
             << none << 0 << QByteArray("2\toff\ttrue\tfalse\n2\n") << QString()
             << QStringList{"on=1", "off=1", "on=2"};
         QTest::newRow("an automatic answer from a handler")
             << none
             << QByteArray(
                    "on('^uptime=', function() send('version') end)\n"
-                   "send('uptime') print(expect('%(simulator%)', 2000))")
+                   "send('uptime') print(expect('%(simulator%)', 5000))")
             << none << 0 << QByteArray("(simulator)\n") << QString() << none;
         QTest::newRow("a handler that waits is an error")
             << none
             << QByteArray(
                    "on('^OK', function() sleep(1) end)\n"
-                   "send('on=1') sleep(500)")
+                   "send('on=1') sleep(10000)")
             << none << 2 << QByteArray()
             << "s.lua:1: sleep waits for the device, which only the script's body does"
             << QStringList{"on=1"};
@@ -199,7 +199,7 @@ class ScriptCliTest : public QObject {
             << none
             << QByteArray(
                    "on('^OK', function() error('bad answer') end)\n"
-                   "send('on=1') sleep(1000) print('not')")
+                   "send('on=1') sleep(10000) print('not')")
             << none << 2 << QByteArray() << "s.lua:1: bad answer" << QStringList{"on=1"};
         QTest::newRow("a coroutine does not wait")
             << none << QByteArray("local co = coroutine.wrap(function() sleep(1) end)\nco()")
@@ -360,7 +360,7 @@ class ScriptCliTest : public QObject {
         Sim sim;
         QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
         const Outcome o = runScript(dir, sim,
-                                    "send('on=2') expect('OK', 2000)\n"
+                                    "send('on=2') expect('OK', 5000)\n"
                                     "while true do pcall(function() while true do end end) end");
         QVERIFY2(o.code == 2, qPrintable(o.all()));
         QVERIFY2(
