@@ -108,13 +108,22 @@ sleep(300)
     // takes its events meanwhile); the link stays open and answers the console after each.
     void stopLeavesTheLinkUsable_data() {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("waiting in expect") << QByteArray("print('waiting')\nexpect('never')\n");
-        QTest::newRow("computing") << QByteArray("print('waiting')\nwhile true do end\n");
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<QByteArray>("after");  // what the device has read before the stop
+        QTest::newRow("waiting in expect")
+            << QByteArray("print('waiting')\nexpect('never')\n") << QStringList() << QByteArray();
+        QTest::newRow("computing")
+            << QByteArray("print('waiting')\nwhile true do end\n") << QStringList() << QByteArray();
+        // The read of set() on a line slow enough for the stop to come while it runs.
+        QTest::newRow("in set()") << QByteArray("print('waiting')\nset('NAME', 'Slow')\n")
+                                  << QStringList{"--baud", "2400"} << QByteArray("setread");
     }
     void stopLeavesTheLinkUsable() {
         QFETCH(QByteArray, text);
+        QFETCH(QStringList, simArgs);
+        QFETCH(QByteArray, after);
         ScriptRig rig;
-        QVERIFY(rig.start());
+        QVERIFY(rig.start(simArgs));
         QVERIFY(rig.activate());
         // Escape once the script runs, through the window's events: for a script that
         // computes, those it takes while it computes.
@@ -122,7 +131,8 @@ sleep(300)
         QTimer keys;
         keys.setInterval(20);
         QObject::connect(&keys, &QTimer::timeout, [&] {
-            if (pressed || !rig.notes().contains("Script: waiting"))
+            if (pressed || !rig.notes().contains("Script: waiting") ||
+                !rig.sim.receivedEscaped().value_or(QByteArray()).contains(after))
                 return;
             pressed = true;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -136,7 +146,9 @@ sleep(300)
         QVERIFY(rig.w().session().isOpen());
         control<QComboBox>(rig.w(), "ComboBox")->setEditText("version");
         control<QPushButton>(rig.w(), "SendBtn")->click();
-        QVERIFY(waitFor([&] { return rig.w().log().bytes().contains("(simulator)"); }));
+        // The answer to "version" as a line of its own (the settings block holds it too).
+        QVERIFY(waitFor([&] { return rig.w().log().bytes().contains("(simulator)\r\n"); }, 15000));
+        QVERIFY(!rig.sim.settingCommands().contains("name=Slow"));
         QCOMPARE(rig.dialogs.unexpected, 0);
     }
 
