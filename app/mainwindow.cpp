@@ -33,6 +33,7 @@
 #include "app/logactions.h"
 #include "app/profileactions.h"
 #include "app/profileeditoractions.h"
+#include "app/scriptactions.h"
 #include "device/auditlog.h"
 #include "device/login.h"
 #include "device/reconnect.h"
@@ -165,8 +166,11 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
                 page->readShown();
         });
     });
-    connect(deviceLogin_, &DeviceLogin::codeWanted, this,
-            [this] { guarded([&] { login(true); }); });
+    // A script that matched the prompt answers it itself.
+    connect(deviceLogin_, &DeviceLogin::codeWanted, this, [this] {
+        if (!scriptActions_->takesPrompt())
+            guarded([&] { login(true); });
+    });
     connect(&session_, &DeviceSession::linkLost, this,
             [this](const QString& reason) { guarded([&] { linkLost(reason); }); });
     connect(&session_.link(), &Link::writeStalled, this, [this](qint64 waiting) {
@@ -407,6 +411,10 @@ void MainWindow::buildMenus() {
     logActions_ = new LogActions(session_, *dialogs_, logView_, findChild<FindBar*>(), statusBar_,
                                  memo, this);
 
+    QMenu* tools = named(menuBar->addMenu(tr("Tools")), "MenuTools");
+    scriptActions_ = new ScriptActions(session_, *dialogs_, *guard_, statusBar_, tools, this);
+    connect(scriptActions_, &ScriptActions::sending, deviceLogin_, &DeviceLogin::otherLineSent);
+
     QAction* trends = named(menuBar->addAction(tr("Trends\u2026")), "MenuItemTrends");
     connect(trends, &QAction::triggered, this, [this] { guarded([&] { showTrends(); }); });
     QAction* about = named(menuBar->addAction(tr("About")), "MenuItem9");
@@ -556,6 +564,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();  // the profile's unsaved edits are kept
         return;
     }
+    scriptActions_->stop();
     session_.link().close();
     if (isVisible())
         saveLayout();

@@ -59,6 +59,13 @@ void Transcript::addMarker(Kind kind) {
     add(std::move(e));
 }
 
+void Transcript::addNote(const QString& text) {
+    Entry e;
+    e.kind = Kind::Note;
+    e.note = text;
+    add(std::move(e));
+}
+
 void Transcript::add(Entry entry) {
     entry.time = QDateTime::currentMSecsSinceEpoch();
     entry.offset = log_.size();
@@ -111,6 +118,8 @@ QString Transcript::happened(const Entry& e) {
             //: A marker line in the console log; %1 is the serial port, %2 the reason.
             return QCoreApplication::translate("Transcript", "Connection to %1 lost: %2")
                 .arg(e.port, e.reason);
+        case Kind::Note:
+            return e.note;
         case Kind::Sent:
             break;
     }
