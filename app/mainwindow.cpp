@@ -33,6 +33,7 @@
 #include "app/logactions.h"
 #include "app/profileactions.h"
 #include "app/profileeditoractions.h"
+#include "app/scriptactions.h"
 #include "device/auditlog.h"
 #include "device/login.h"
 #include "device/reconnect.h"
@@ -99,6 +100,9 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     named(&session_.link(), "LazSerial");
     guard_ = new ConnectionGuard(session_, *dialogs_, this);
     guard_->setOpener([this] { openLink(); });
+    // The top bar says "connected" before anything that opening the link starts (the reads, a
+    // question about the profile being edited) runs.
+    connect(&session_, &DeviceSession::linkOpened, this, [this] { showLinkState(true); });
     deviceLogin_ = new DeviceLogin(session_, this);
     connect(guard_, &ConnectionGuard::sending, deviceLogin_, &DeviceLogin::otherLineSent);
     // Every readings block becomes a timestamped sample for the trend window, in the series of
@@ -125,12 +129,14 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     deviceIdentity_ = named(new QLabel(statusBar_), "DeviceIdentity");
     deviceIdentity_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar_->addPermanentWidget(deviceIdentity_);
-    connect(&session_.state(), &DeviceState::identityChanged, this, &MainWindow::showIdentity);
-    showIdentity();
     settingsList_ = named(new QListWidget(central), "ListBoxSettings");
     settingsList_->hide();
     buildMenus();
     column->insertWidget(1, profileEditorActions_->banner());
+    connect(&session_.state(), &DeviceState::identityChanged, this, &MainWindow::showIdentity);
+    connect(profileEditorActions_, &ProfileEditorActions::titleChanged, this,
+            &MainWindow::showIdentity);
+    showIdentity();
     giveWindowMnemonics();
 
     // Keyboard order: the top bar, the tabs, the page in front, the log, then the command bar.
@@ -151,8 +157,20 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
             });
     // The login box is modal; it opens outside the receive path, so data arriving while it is
     // open is taken in as it comes, and a prompt coming again opens no second box over it.
-    connect(deviceLogin_, &DeviceLogin::codeWanted, this,
-            [this] { guarded([&] { login(true); }); });
+    // A device that wanted its code answered the reads of the open with its prompt: once it has
+    // taken the code, the page in front is read.
+    connect(deviceLogin_, &DeviceLogin::codeAccepted, this, [this] {
+        guarded([&] {
+            if (auto* page = qobject_cast<Page*>(pages_->currentWidget());
+                page && session_.isOpen())
+                page->readShown();
+        });
+    });
+    // A script that matched the prompt answers it itself.
+    connect(deviceLogin_, &DeviceLogin::codeWanted, this, [this] {
+        if (!scriptActions_->takesPrompt())
+            guarded([&] { login(true); });
+    });
     connect(&session_, &DeviceSession::linkLost, this,
             [this](const QString& reason) { guarded([&] { linkLost(reason); }); });
     connect(&session_.link(), &Link::writeStalled, this, [this](qint64 waiting) {
@@ -393,6 +411,10 @@ void MainWindow::buildMenus() {
     logActions_ = new LogActions(session_, *dialogs_, logView_, findChild<FindBar*>(), statusBar_,
                                  memo, this);
 
+    QMenu* tools = named(menuBar->addMenu(tr("Tools")), "MenuTools");
+    scriptActions_ = new ScriptActions(session_, *dialogs_, *guard_, statusBar_, tools, this);
+    connect(scriptActions_, &ScriptActions::sending, deviceLogin_, &DeviceLogin::otherLineSent);
+
     QAction* trends = named(menuBar->addAction(tr("Trends\u2026")), "MenuItemTrends");
     connect(trends, &QAction::triggered, this, [this] { guarded([&] { showTrends(); }); });
     QAction* about = named(menuBar->addAction(tr("About")), "MenuItem9");
@@ -542,6 +564,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();  // the profile's unsaved edits are kept
         return;
     }
+    scriptActions_->stop();
     session_.link().close();
     if (isVisible())
         saveLayout();
@@ -578,8 +601,10 @@ void MainWindow::pageChanged(int index) {
 void MainWindow::showIdentity() {
     const DeviceState::Identity& device = session_.state().identity();
     const QString name = QString::fromUtf8(device.name).trimmed();
-    // "NAME — PORT — VelkorTools" once the device has said its name.
-    setWindowTitle(name.isEmpty()
+    // The profile being edited, or "NAME — PORT — VelkorTools" once the device has said its name.
+    const QString profile = profileEditorActions_->title();
+    setWindowTitle(!profile.isEmpty() ? profile
+                   : name.isEmpty()
                        ? QStringLiteral("VelkorTools")
                        : QStringLiteral("%1 \u2014 %2 \u2014 VelkorTools").arg(name, device.port));
     const QString version = QString::fromUtf8(device.version).trimmed();
@@ -742,8 +767,10 @@ void MainWindow::sendCommandLine() {
     if (!guard_->ensureOpen())
         return;
     const QString text = commandLine_->currentText();
-    guard_->send(protocol::consoleLine(text.toUtf8()));
-    commandLine_->addToHistory(text);
+    const QByteArray line = protocol::consoleLine(text.toUtf8());
+    const bool secret = session_.transcript().holdsSecret(line);
+    guard_->send(line);
+    commandLine_->addToHistory(text, secret);
     commandLine_->setEditText(QString());
     commandLine_->setFocus();
 }

@@ -111,13 +111,10 @@ void ProfileEditorActions::showState() {
     saveAsAction_->setEnabled(open);
     closeAction_->setEnabled(open);
     applyAction_->setEnabled(open && session_.isOpen());
+    window_->setWindowModified(open && editor_.isModified());
+    emit titleChanged();
     if (!open) {
         banner_->hide();
-        if (!titleBefore_.isNull()) {
-            window_->setWindowTitle(titleBefore_);
-            window_->setWindowModified(false);
-            titleBefore_ = QString();
-        }
         return;
     }
     QString text = session_.isOpen()
@@ -132,14 +129,16 @@ void ProfileEditorActions::showState() {
         text = tr("%1 \u2013 unsaved changes").arg(text);
     banner_->setText(text);
     banner_->show();
-    if (titleBefore_.isNull())
-        titleBefore_ = window_->windowTitle();
+}
+
+QString ProfileEditorActions::title() const {
+    if (!editor_.isOpen())
+        return QString();
     const QString file =
         editor_.path().isEmpty() ? profileName() : QFileInfo(editor_.path()).fileName();
     //: The window's title while a profile is edited; %1 is its file's name. [*] marks unsaved
     //: changes and stays as it is.
-    window_->setWindowTitle(tr("%1[*] \u2013 Profile \u2013 VelkorTools").arg(file));
-    window_->setWindowModified(editor_.isModified());
+    return tr("%1[*] \u2014 Profile \u2014 VelkorTools").arg(file);
 }
 
 bool ProfileEditorActions::settleUnsaved(const QString& title) {

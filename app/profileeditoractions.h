@@ -33,6 +33,13 @@ class ProfileEditorActions : public QObject {
     QLabel* banner() const { return banner_; }
     // Asks about unsaved edits before the window closes: true when it may close.
     bool mayClose();
+    // The window's title while a profile is edited (with "[*]" where unsaved edits are marked);
+    // empty while none is.
+    QString title() const;
+
+  signals:
+    // A profile was opened or closed, saved or edited: the title may read otherwise.
+    void titleChanged();
 
   private:
     void openProfile();
@@ -68,7 +75,6 @@ class ProfileEditorActions : public QObject {
     QAction* saveAsAction_;
     QAction* closeAction_;
     QAction* applyAction_;
-    QString titleBefore_;      // the window's title before the profile was opened
     bool showDue_ = false;     // the device's values replaced the profile's in the pages
     bool showQueued_ = false;  // a showProfileSoon() is on its way
 };

@@ -16,6 +16,7 @@ DeviceLogin::DeviceLogin(DeviceSession& session, QObject* parent)
                 stalePrompt_ = answer == "----";
             });
     connect(&session_, &DeviceSession::loginPrompt, this, &DeviceLogin::promptArrived);
+    connect(&session_, &DeviceSession::dataReceived, this, &DeviceLogin::answerArrived);
     // A new connection starts with the plain login prompt.
     connect(&session_.link(), &Link::opened, this, &DeviceLogin::connectionChanged);
     connect(&session_.link(), &Link::closed, this, &DeviceLogin::connectionChanged);
@@ -37,6 +38,24 @@ void DeviceLogin::promptArrived() {
         [this] {
             emit codeWanted();
             askDue_ = false;
+        },
+        Qt::QueuedConnection);
+}
+
+void DeviceLogin::answerArrived(const QByteArray& bytes) {
+    if (!codeJustSent_ || answersOwed_ > 0 || answerDue_ ||
+        (!bytes.contains('\n') && !bytes.contains('\r')))
+        return;
+    answerDue_ = true;
+    // Once this data has been taken in, a prompt at its end has been seen.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            answerDue_ = false;
+            if (!codeJustSent_ || session_.received().bytes().endsWith("----"))
+                return;
+            codeJustSent_ = false;
+            emit codeAccepted();
         },
         Qt::QueuedConnection);
 }

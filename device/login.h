@@ -32,9 +32,15 @@ class DeviceLogin : public QObject {
     // the receive path, so that a modal box may open; a prompt coming again while a listener is
     // still asking raises nothing more.
     void codeWanted();
+    // The device took the code: after it, the device said a whole line and did not ask again.
+    // What was read before the login (answered by prompts) may be read now.
+    void codeAccepted();
 
   private:
     void promptArrived();
+    // Data after the code: a whole line, and the log not ending with a prompt once it has been
+    // taken in, is the device's yes.
+    void answerArrived(const QByteArray& bytes);
     void connectionChanged();
 
     DeviceSession& session_;
@@ -45,4 +51,6 @@ class DeviceLogin : public QObject {
     bool stalePrompt_ = false;
     // codeWanted() is queued or its listeners are asking.
     bool askDue_ = false;
+    // The answer to the code is being looked at.
+    bool answerDue_ = false;
 };

@@ -1,6 +1,9 @@
 #include "device/logrecorder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
+#include <cerrno>
 
 #include "device/fileio.h"
 
@@ -10,6 +13,16 @@ bool LogRecorder::start(const QString& path) {
     const int fd = fileio::openRecording(path, false, &error_);
     if (fd < 0)
         return false;
+    ownerOnly_ = false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+            error_ = fileio::notOwnerOnly(fileio::reason(errno));
+            ::close(fd);
+            return false;
+        }
+        ownerOnly_ = true;
+    }
     out_.attach(fd, false);
     active_ = true;
     return true;

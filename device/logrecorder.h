@@ -17,8 +17,11 @@ class LogRecorder {
     LogRecorder& operator=(const LogRecorder&) = delete;
 
     // Opens `path` for appending (created when missing), or a pipe or a device where it is,
-    // without waiting for a reader; false with error() when it cannot.
+    // without waiting for a reader; false with error() when it cannot. A file is made readable
+    // by its owner only before anything is written to it: what a device says may be secret.
     bool start(const QString& path);
+    // The recording goes to a file that only its owner can read (not to a pipe or a device).
+    bool ownerOnly() const { return ownerOnly_; }
     void stop();
     // From start() until stop(), or until write() or check() found the recording ended.
     bool active() const { return active_; }
@@ -36,6 +39,7 @@ class LogRecorder {
   private:
     Outlet out_;
     bool active_ = false;
+    bool ownerOnly_ = false;
     QString path_;
     QString error_;
 };

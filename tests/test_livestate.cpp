@@ -155,6 +155,25 @@ class LiveStateTest : public QObject {
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
+    // A device that wants its code answers the open's reads with its prompt; once it has taken
+    // the code, the page in front is read and fills. A code it refuses reads nothing.
+    void aDeviceThatWantsItsCodeIsReadAfterTheLogin() {
+        SimWindow f;
+        QVERIFY2(f.start({"--code", "1234"}), qPrintable(f.sim.failure));
+        AppWindow& w = f.w();
+        f.dialogs.answers.enqueue(false);  // not connected yet: no
+        selectPage(w, QStringLiteral("Setting"));
+        f.dialogs.inputs.enqueue(QStringLiteral("9999"));  // refused: the prompt comes again
+        f.dialogs.inputs.enqueue(QStringLiteral("1234"));
+        QVERIFY(f.connect());
+        QVERIFY(waitFor([&] { return f.dialogs.count(QStringLiteral("input")) == 2; }, kAnswerMs));
+        QCOMPARE(f.newsOf("setread\\r\\n9999\\r\\n1234\\r\\nsetread\\r\\n"),
+                 QByteArray("setread\\r\\n9999\\r\\n1234\\r\\nsetread\\r\\n"));
+        QVERIFY(
+            waitFor([&] { return textOf(w, "NameValue") == QStringLiteral("Velkor"); }, kAnswerMs));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
     // A change on each page is followed by its read: until the read comes the value sent shows,
     // marked, then the device's.
     void aChangeIsFollowedByItsRead_data() {

@@ -492,8 +492,12 @@ class ProfileEditorTest : public QObject {
         rig.open(path);
         QVERIFY(!control<QAction>(w, "MenuApplyProfile")->isEnabled());
         rig.dialogs.answers.enqueue(true);  // keep editing
+        QString statusWhileAsked;
+        rig.dialogs.whileOpen.enqueue(
+            [&] { statusWhileAsked = control<QLabel>(w, "Status")->text(); });
         QVERIFY(rig.connect());
         QCOMPARE(rig.dialogs.last("question")->title, QStringLiteral("Profile Being Edited"));
+        QCOMPARE(statusWhileAsked, QStringLiteral("Status: connected"));
         QVERIFY(control<QAction>(w, "MenuApplyProfile")->isEnabled());
         QVERIFY2(
             rig.banner()->text().contains(QStringLiteral("not the device on %1").arg(rig.sim.link)),
@@ -528,6 +532,18 @@ class ProfileEditorTest : public QObject {
             [&] { return w.settings().NAME == "Pump 9" && w.settings().VERSION.isEmpty(); }));
         QVERIFY(rig.banner()->isVisible());
         QVERIFY(w.isWindowModified());
+        // The device's name came with the reads: the title still names the profile until it
+        // closes, then the device.
+        QCOMPARE(w.windowTitle(),
+                 QStringLiteral("start.json[*] \u2014 Profile \u2014 VelkorTools"));
+        rig.dialogs.saveChoices.enqueue(Dialogs::SaveChoice::Discard);
+        trigger(w, "MenuCloseProfile");
+        QVERIFY(!rig.banner()->isVisible());
+        QVERIFY(!w.isWindowModified());
+        QVERIFY(waitFor([&] {
+            return w.windowTitle() ==
+                   QStringLiteral("Pump 9 \u2014 %1 \u2014 VelkorTools").arg(rig.sim.link);
+        }));
     }
 
     // Connected while a profile is edited, the user chooses the device: the unsaved edit is asked
@@ -546,6 +562,8 @@ class ProfileEditorTest : public QObject {
         QCOMPARE(rig.dialogs.count("unsaved"), 1);
         QVERIFY(!rig.banner()->isVisible());
         QVERIFY(waitFor([&] { return control<QLabel>(w, "NameValue")->text() == "Velkor"; }));
+        QCOMPARE(w.windowTitle(),
+                 QStringLiteral("Velkor \u2014 %1 \u2014 VelkorTools").arg(rig.sim.link));
         QVERIFY(!rig.sim.settingCommands().contains(QStringLiteral("name=Edited")));
         QCOMPARE(rig.dialogs.unexpected, 0);
     }
