@@ -159,17 +159,24 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     countingRow->addWidget(pulseCounting_);
     leftColumn->addLayout(countingRow);
     leftColumn->addWidget(fixedCommandButton("inp4conReset"));
-    // These two have no action.
-    leftColumn->addWidget(
-        named(new QPushButton(tr("Remember output states after reboot"), left), "remountson"));
+    // These two have no action: the device's command for them is not known. They stay, disabled
+    // and saying why, beside the state the device reports.
+    auto* rememberOn =
+        named(new QPushButton(tr("Remember output states after reboot"), left), "remountson");
+    leftColumn->addWidget(rememberOn);
     //: The device's setting: whether it keeps the outputs' states over a reboot.
     remembersOutputs_ = deviceValue("RemountsValue", tr("Output states kept after reboot"),
                                     fieldsOf({&S::REMOUNTS}), remountsText);
+    auto* rememberOff = named(
+        new QPushButton(tr("Don't remember output states after reboot"), left), "remountsoff");
+    for (QPushButton* button : {rememberOn, rememberOff}) {
+        button->setEnabled(false);
+        button->setToolTip(
+            tr("The device's command for this is not known, so the tool cannot "
+               "send it. What the device holds is shown beside."));
+    }
     auto* remountsRow = new QHBoxLayout;
-    remountsRow->addWidget(
-        named(new QPushButton(tr("Don't remember output states after reboot"), left),
-              "remountsoff"),
-        1);
+    remountsRow->addWidget(rememberOff, 1);
     remountsRow->addWidget(remembersOutputs_);
     leftColumn->addLayout(remountsRow);
     leftColumn->addStretch();

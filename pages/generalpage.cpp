@@ -66,7 +66,10 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
     urlLabel->setBuddy(urlEdit_);
     auto* urlButton = button("UstawURL", tr("Set URL"));
     auto* intervalButton = button("Bthttpautosend", QStringLiteral("httpautosend"));
-    QPushButton* resetOn = fixedCommandButton("reseton");
+    QPushButton* resetOn = fixedCommandButton(
+        "reseton", tr("RESET to default after reboot"),
+        tr("At its next restart the device will reset every setting to its factory default: the "
+           "configuration it holds now will be lost.\r\nSend the reset?"));
     tint(resetOn, QColor(0x4c, 0xc0, 0x4c));
     QPushButton* resetOff = fixedCommandButton("resetoff");
     tint(resetOff, QColor(0xe0, 0x50, 0x50));
@@ -179,6 +182,13 @@ void GeneralPage::askSendInterval() {
 }
 
 void GeneralPage::startUpgradeMode() {
-    if (guard_.ensureOpen())
-        send(protocol::commandLine("upgrade"));
+    if (!guard_.ensureOpen())
+        return;
+    //: "UPGRADE" is the device's mode; Velkor3_upgrade.exe is the name of a program.
+    if (!confirmStop(tr("Switch to UPGRADE mode"),
+                     tr("The device will stop its work and wait for the upgrade program "
+                        "(Velkor3_upgrade.exe) until it is upgraded or restarted.\r\nSwitch it "
+                        "to UPGRADE mode?")))
+        return;
+    send(protocol::commandLine("upgrade"));
 }

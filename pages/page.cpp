@@ -399,17 +399,31 @@ QString Page::fixedCommandHint(const protocol::FixedCommand& command) {
 }
 
 QPushButton* Page::fixedCommandButton(const char* name) {
+    return fixedCommandButton(name, QString(), QString());
+}
+
+QPushButton* Page::fixedCommandButton(const char* name, const QString& title,
+                                      const QString& consequence) {
     const protocol::FixedCommand* command = protocol::findFixedCommand(name);
     Q_ASSERT(command);
     auto* button = named(new QPushButton(fixedCommandCaption(*command), body_), name);
     if (command->hint)
         button->setToolTip(fixedCommandHint(*command));
     const QByteArray line = command->line;
-    onClick(button, [this, line] {
-        if (guard_.ensureOpen())
-            send(line);
+    onClick(button, [this, line, title, consequence] {
+        if (!guard_.ensureOpen())
+            return;
+        if (!consequence.isEmpty() && !confirmStop(title, consequence))
+            return;
+        send(line);
     });
     return button;
+}
+
+bool Page::confirmStop(const QString& title, const QString& consequence) {
+    // A stray Enter never stops the device.
+    return dialogs_.question(this, Dialogs::Icon::Warning, title, consequence,
+                             Dialogs::Default::No);
 }
 
 void Page::readSettings() {

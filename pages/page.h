@@ -78,6 +78,13 @@ class Page : public QWidget {
     // A button named `name`, with its caption and hint, that sends its fixed command line when
     // clicked.
     QPushButton* fixedCommandButton(const char* name);
+    // The same for a command that stops the device's work or wipes it later: the click asks
+    // first, titled `title`, saying `consequence`, with No as the answer Enter gives.
+    QPushButton* fixedCommandButton(const char* name, const QString& title,
+                                    const QString& consequence);
+    // Asks whether to go on with what stops the device's work or wipes it later; No is the
+    // default.
+    bool confirmStop(const QString& title, const QString& consequence);
     // A fixed command's caption and hint (empty for none) in the user's language, the hint's
     // line breaks as a tooltip wants them.
     static QString fixedCommandCaption(const protocol::FixedCommand& command);

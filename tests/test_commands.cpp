@@ -22,7 +22,8 @@ class CommandsTest : public QObject {
         // The table is the program's own; the rows that differ from their captions are spelled
         // out here as well, so a slip in the table shows.
         for (const protocol::FixedCommand& c : protocol::kFixedCommands) {
-            if (qstrcmp(c.button, "settingsreset") != 0)
+            // These ask first (below).
+            if (qstrcmp(c.button, "settingsreset") != 0 && qstrcmp(c.button, "reseton") != 0)
                 QTest::newRow(c.button) << QString::fromLatin1(c.button) << QByteArray(c.line);
         }
         QTest::newRow("outs literal") << "outs" << QByteArray("outs\r\n");
@@ -31,7 +32,6 @@ class CommandsTest : public QObject {
         QTest::newRow("ptread literal") << "ptread" << QByteArray("ptread?\r\n");
         QTest::newRow("httpautosend literal") << "httpautosend" << QByteArray("httpautosend?\r\n");
         QTest::newRow("Time literal") << "Time" << QByteArray("time?\r\n");
-        QTest::newRow("reseton literal") << "reseton" << QByteArray("settingsreset=1\r\n");
         QTest::newRow("BtINP4CON literal") << "BtINP4CON" << QByteArray("inp4con=1\r\n");
         QTest::newRow("gprsstop literal") << "gprsstop" << QByteArray("gprsstop\r\n");
     }
@@ -54,6 +54,46 @@ class CommandsTest : public QObject {
         for (int i = 0; i < 3; ++i)
             control<QPushButton>(f->w(), "help")->click();
         QCOMPARE(f->device.read(), QByteArray("help\r\nhelp\r\nhelp\r\n"));
+    }
+
+    // A click that stops the device's work, or wipes it at the next restart, asks first, naming
+    // what happens, with No as Enter's answer; only Yes sends.
+    void stoppingClicksAskFirst_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("reset after reboot")
+            << "Setting"
+            << "reseton" << QByteArray("settingsreset=1\r\n") << "RESET to default after reboot"
+            << "the configuration it holds now will be lost";
+        QTest::newRow("upgrade mode")
+            << "Setting"
+            << "BtUpgrade" << QByteArray("upgrade\r\n") << "Switch to UPGRADE mode"
+            << "The device will stop its work";
+    }
+    void stoppingClicksAskFirst() {
+        QFETCH(QString, page);
+        QFETCH(QString, button);
+        QFETCH(QByteArray, line);
+        QFETCH(QString, title);
+        QFETCH(QString, says);
+        auto* b = f->w().findChild<QPushButton*>(button);
+        QVERIFY(b);
+        f->dialogs.answers.enqueue(false);
+        b->click();
+        QCOMPARE(f->device.read(100), QByteArray());
+        QCOMPARE(f->dialogs.count(QStringLiteral("question")), 1);
+        QCOMPARE(f->dialogs.shown.last().title, title);
+        QVERIFY2(f->dialogs.shown.last().text.contains(says),
+                 qPrintable(f->dialogs.shown.last().text));
+        QCOMPARE(f->dialogs.shown.last().answer, Dialogs::Default::No);
+        f->dialogs.answers.enqueue(true);
+        b->click();
+        QVERIFY(f->device.read().startsWith(line));
+        QCOMPARE(f->dialogs.count(QStringLiteral("question")), 2);
+        f->dialogs.shown.clear();
     }
 
     void factoryResetAsksFirst() {

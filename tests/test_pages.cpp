@@ -954,8 +954,6 @@ class PagesTest : public QObject {
             << "UstawURL" << QStringList{"", "", "", ""} << QByteArray("httpurl=\r\nsetread\r\n");
         QTest::newRow("URL") << "UstawURL" << QStringList{"", "", "", "http://h/p?a=1&b= 2"}
                              << QByteArray("httpurl=http://h/p?a=1&b= 2\r\nsetread\r\n");
-        QTest::newRow("upgrade") << "BtUpgrade" << QStringList{"apn", "u", "p", "http://h"}
-                                 << QByteArray("upgrade\r\n");
     }
     void linesFromEdits() {
         QFETCH(QString, button);
@@ -971,7 +969,7 @@ class PagesTest : public QObject {
             type(fields[i], edits[i]);
         control<QPushButton>(w, button)->click();
         QCOMPARE(f.device.read(), sent);
-        QVERIFY(f.dialogs.shown.isEmpty());  // no question first, not even for the upgrade
+        QVERIFY(f.dialogs.shown.isEmpty());
         QVERIFY(w.session().link().isOpen());
     }
 

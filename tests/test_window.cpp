@@ -339,11 +339,21 @@ class WindowTest : public QObject {
                 QCOMPARE(g->item(r, c)->text(), QString());
     }
 
+    // Every fixed command with a hint shows it on its button; the other buttons with a hint are
+    // these.
     void hints() {
-        int withHint = 0;
-        for (QPushButton* b : w->findChildren<QPushButton*>())
-            withHint += b->toolTip().isEmpty() ? 0 : 1;
-        QCOMPARE(withHint, 40);
+        QStringList others;
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            const protocol::FixedCommand* c =
+                protocol::findFixedCommand(b->objectName().toLatin1().constData());
+            if (c && c->hint)
+                QVERIFY2(!b->toolTip().isEmpty(), c->button);
+            else if (!b->toolTip().isEmpty())
+                others.append(b->objectName());
+        }
+        others.sort();
+        // Login, and the two whose command is not known (saying so).
+        QCOMPARE(others, (QStringList{"remountsoff", "remountson", "zaloguj"}));
         QCOMPARE(control<QPushButton>(*w, "zaloguj")->toolTip(),
                  QStringLiteral("Sends authorization code to device"));
         QCOMPARE(control<QPushButton>(*w, "gprsstop")->toolTip(),
@@ -704,9 +714,14 @@ class WindowTest : public QObject {
         }
     }
 
+    // The device's command for these is not known: they are disabled and say so.
     void buttonsWithoutActionDoNothing() {
-        control<QPushButton>(*w, "remountson")->click();
-        control<QPushButton>(*w, "remountsoff")->click();
+        for (const char* name : {"remountson", "remountsoff"}) {
+            auto* button = control<QPushButton>(*w, name);
+            QVERIFY2(!button->isEnabled(), name);
+            QVERIFY2(button->toolTip().contains(QStringLiteral("not known")), name);
+            button->click();
+        }
         QVERIFY(dialogs.shown.isEmpty());
     }
 

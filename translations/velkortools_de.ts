@@ -356,6 +356,10 @@ In the Command column: no command sets this field.</extracomment>
 <context>
     <name>ControlPanelPage</name>
     <message>
+        <source>The device&apos;s command for this is not known, so the tool cannot send it. What the device holds is shown beside.</source>
+        <translation>Der Befehl des Geräts dafür ist nicht bekannt, daher kann das Programm ihn nicht senden. Was das Gerät hält, steht daneben.</translation>
+    </message>
+    <message>
         <source>Readings</source>
         <translation>Messwerte</translation>
     </message>
@@ -1416,6 +1420,27 @@ reboot, on, off</translation>
 </context>
 <context>
     <name>GeneralPage</name>
+    <message>
+        <source>The device will stop its work and wait for the upgrade program (Velkor3_upgrade.exe) until it is upgraded or restarted.<byte value="xd"/>
+Switch it to UPGRADE mode?</source>
+        <extracomment>&quot;UPGRADE&quot; is the device&apos;s mode; Velkor3_upgrade.exe is the name of a program.</extracomment>
+        <translation>Das Gerät beendet seine Arbeit und wartet auf das Upgrade-Programm (Velkor3_upgrade.exe), bis es aktualisiert oder neu gestartet wird.<byte value="xd"/>
+In den UPGRADE-Modus schalten?</translation>
+    </message>
+    <message>
+        <source>Switch to UPGRADE mode</source>
+        <translation>In den UPGRADE-Modus schalten</translation>
+    </message>
+    <message>
+        <source>At its next restart the device will reset every setting to its factory default: the configuration it holds now will be lost.<byte value="xd"/>
+Send the reset?</source>
+        <translation>Beim nächsten Neustart setzt das Gerät jede Einstellung auf die Werkseinstellung zurück: die Konfiguration, die es jetzt hält, geht verloren.<byte value="xd"/>
+Das Zurücksetzen senden?</translation>
+    </message>
+    <message>
+        <source>RESET to default after reboot</source>
+        <translation>Nach dem Neustart auf Werkseinstellungen ZURÜCKSETZEN</translation>
+    </message>
     <message>
         <source>Change authorization code</source>
         <translation>Autorisierungscode ändern</translation>

@@ -360,6 +360,10 @@ In the Command column: no command sets this field.</extracomment>
 <context>
     <name>ControlPanelPage</name>
     <message>
+        <source>The device&apos;s command for this is not known, so the tool cannot send it. What the device holds is shown beside.</source>
+        <translation>Polecenie urządzenia dla tej funkcji nie jest znane, więc program nie może go wysłać. Obok widać, co urządzenie przechowuje.</translation>
+    </message>
+    <message>
         <source>Readings</source>
         <translation>Odczyty</translation>
     </message>
@@ -1429,6 +1433,27 @@ reboot, on, off</translation>
 </context>
 <context>
     <name>GeneralPage</name>
+    <message>
+        <source>The device will stop its work and wait for the upgrade program (Velkor3_upgrade.exe) until it is upgraded or restarted.<byte value="xd"/>
+Switch it to UPGRADE mode?</source>
+        <extracomment>&quot;UPGRADE&quot; is the device&apos;s mode; Velkor3_upgrade.exe is the name of a program.</extracomment>
+        <translation>Urządzenie przerwie pracę i będzie czekać na program aktualizacji (Velkor3_upgrade.exe), aż zostanie zaktualizowane lub zrestartowane.<byte value="xd"/>
+Przełączyć w tryb UPGRADE?</translation>
+    </message>
+    <message>
+        <source>Switch to UPGRADE mode</source>
+        <translation>Przełącz w tryb UPGRADE</translation>
+    </message>
+    <message>
+        <source>At its next restart the device will reset every setting to its factory default: the configuration it holds now will be lost.<byte value="xd"/>
+Send the reset?</source>
+        <translation>Przy następnym restarcie urządzenie przywróci wszystkie ustawienia fabryczne: obecna konfiguracja zostanie utracona.<byte value="xd"/>
+Wysłać reset?</translation>
+    </message>
+    <message>
+        <source>RESET to default after reboot</source>
+        <translation>RESET do ustawień domyślnych po restarcie</translation>
+    </message>
     <message>
         <source>Change authorization code</source>
         <translation>Zmień kod autoryzacji</translation>
