@@ -26,6 +26,7 @@
 #include "link/error.h"
 #include "protocol/audit.h"
 #include "protocol/commandline.h"
+#include "protocol/confighash.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
 
@@ -321,11 +322,19 @@ class Run : public QObject {
         return DeviceFault;
     }
 
+    static QString configurationLine(const QString& digest) {
+        //: Progress on the terminal: %1 is the configuration's SHA-256, as a commissioning
+        //: report and the audit log give it.
+        return tr("configuration SHA-256 %1").arg(digest);
+    }
+
     int readConfig(const QString& path) {
         const std::optional<protocol::DeviceProfile> device = readDevice();
         if (!device)
             return deviceFault();
         const bool secrets = parser_.isSet(kSecrets);
+        // The digest a commissioning report and the audit log give the same configuration.
+        const QString digest = protocol::configurationSha256(device->profile);
         if (path == QLatin1String("-")) {
             // Standard output is a stream: written where it is, never replaced.
             const QByteArray json = protocol::profileToJson(device->profile, secrets);
@@ -338,6 +347,7 @@ class Run : public QObject {
             }
             //: Progress on the terminal after the profile was written to standard output.
             progress(tr("wrote the configuration to standard output"));
+            progress(configurationLine(digest));
             return Done;
         }
         const ProfileSave save = saveProfile(path, device->profile, secrets);
@@ -349,11 +359,13 @@ class Run : public QObject {
         progress(save.ownerOnly
                      ? tr("saved %1 with its secrets; it is readable by its owner only").arg(path)
                      : tr("saved %1 (without the code, the PIN and the GPRS password)").arg(path));
+        progress(configurationLine(digest));
         if (json_)
             outJson({{QStringLiteral("port"), port_},
                      {QStringLiteral("ok"), true},
                      {QStringLiteral("file"), path},
-                     {QStringLiteral("secrets"), save.ownerOnly}});
+                     {QStringLiteral("secrets"), save.ownerOnly},
+                     {QStringLiteral("configurationSha256"), digest}});
         return Done;
     }
 
