@@ -29,6 +29,7 @@
 
 #include "app/aboutdialog.h"
 #include "app/auditwindow.h"
+#include "app/commissionwindow.h"
 #include "app/comparewindow.h"
 #include "app/logactions.h"
 #include "app/profileactions.h"
@@ -406,6 +407,19 @@ void MainWindow::buildMenus() {
     QMenu* memo = named(menuBar->addMenu(tr("Memo")), "MenuItem6");
     logActions_ = new LogActions(session_, *dialogs_, logView_, findChild<FindBar*>(), statusBar_,
                                  memo, this);
+
+    // Tools: a menu other tools add to as well, found by its name.
+    QMenu* tools = menuBar->findChild<QMenu*>(QStringLiteral("MenuTools"));
+    if (!tools)
+        tools = named(menuBar->addMenu(tr("Tools")), "MenuTools");
+    QAction* commission = named(tools->addAction(tr("Commission Device\u2026")), "MenuCommission");
+    connect(commission, &QAction::triggered, this, [this] {
+        auto* window = findChild<CommissionWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!window)
+            window = new CommissionWindow(session_, *dialogs_, *guard_, *trendSamples_,
+                                          controlPanel_, this);
+        window->showWindow();
+    });
 
     QAction* trends = named(menuBar->addAction(tr("Trends\u2026")), "MenuItemTrends");
     connect(trends, &QAction::triggered, this, [this] { guarded([&] { showTrends(); }); });

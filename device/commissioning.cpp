@@ -364,9 +364,9 @@ void Commissioning::lost(const QString& reason) {
     for (int i = 0; i < protocol::kOutputCount; ++i)
         if (switched_[size_t(i)])
             //: Added to why a step failed; %1 is the output, %2 "on" or "off".
-            why += QLatin1Char(' ') + tr("%1 may be left %2.").arg(
-                                          outputName(i), foundStates_[size_t(i)] ? tr("off")
-                                                                                 : tr("on"));
+            why += QLatin1Char(' ') +
+                   tr("%1 may be left %2.")
+                       .arg(outputName(i), foundStates_[size_t(i)] ? tr("off") : tr("on"));
     switched_.fill(false);
     abandon(Result::Failed, why, tr("the link to the device was lost."));
 }
@@ -517,9 +517,10 @@ void Commissioning::answered(const QByteArray& line) {
     QString problem;
     if (line.isEmpty())
         //: %1 is the command, %2 a number of seconds.
-        problem = tr("The device did not answer %1 within %2 s.")
-                      .arg(kind == Kind::Gsm ? QStringLiteral("signal") : QStringLiteral("inp4count"))
-                      .arg(timing_.answerMs / 1000.0, 0, 'g', 3);
+        problem =
+            tr("The device did not answer %1 within %2 s.")
+                .arg(kind == Kind::Gsm ? QStringLiteral("signal") : QStringLiteral("inp4count"))
+                .arg(timing_.answerMs / 1000.0, 0, 'g', 3);
     else if (line.startsWith("ERROR"))
         //: %1 is the device's error line.
         problem = tr("The device answered: %1").arg(text(line));
@@ -557,9 +558,9 @@ void Commissioning::limitExpired() {
                                 .arg(name, seconds, QString::fromLatin1(initial_)));
     else
         //: %1 is the input, %2 the state it changed to, %3 its state before, %4 seconds.
-        end(Result::Failed, tr("%1 changed to %2 but did not come back to %3 within %4 s.")
-                                .arg(name, QString::fromLatin1(other_),
-                                     QString::fromLatin1(initial_), seconds));
+        end(Result::Failed,
+            tr("%1 changed to %2 but did not come back to %3 within %4 s.")
+                .arg(name, QString::fromLatin1(other_), QString::fromLatin1(initial_), seconds));
 }
 
 // --- the steps ---
@@ -626,10 +627,10 @@ void Commissioning::outputReadings() {
             }
             pending_ = Result::Failed;
             //: %1 is the output, %2 its state, %3 the command sent.
-            pendingReason_ = tr("The readings still show %1 %2 after %3.")
-                                 .arg(name, onOff(now),
-                                      QString::fromLatin1((target_ ? "on=" : "off=") +
-                                                          QByteArray::number(k)));
+            pendingReason_ =
+                tr("The readings still show %1 %2 after %3.")
+                    .arg(name, onOff(now),
+                         QString::fromLatin1((target_ ? "on=" : "off=") + QByteArray::number(k)));
             [[fallthrough]];
         case Phase::Asking:
             // Back to the state found, then the step ends as the installer said.
@@ -672,8 +673,9 @@ void Commissioning::inputReadings() {
     if (phase_ == Phase::Reading) {
         if (now.isEmpty()) {
             //: %1 is the input, %2 what the readings hold for it.
-            end(Result::Failed, tr("%1 reads \u201c%2\u201d, not 0 or 1.")
-                                    .arg(name, text(state.readings()[size_t(kFirstInputField + k)])));
+            end(Result::Failed,
+                tr("%1 reads \u201c%2\u201d, not 0 or 1.")
+                    .arg(name, text(state.readings()[size_t(kFirstInputField + k)])));
             return;
         }
         initial_ = now;
@@ -694,9 +696,9 @@ void Commissioning::inputReadings() {
         limitEndMs_ = limitStartMs_ + qint64(limits_.inputSeconds) * 1000;
         limit_.start(limits_.inputSeconds * 1000);
         //: %1 is the input, %2 its state now (0 or 1), %3 the other state.
-        setAsk(Ask::ChangeInput, tr("Change %1: it reads %2 now. Make it %3, then %2 again.")
-                                     .arg(name, QString::fromLatin1(initial_),
-                                          QString::fromLatin1(other_)));
+        setAsk(Ask::ChangeInput,
+               tr("Change %1: it reads %2 now. Make it %3, then %2 again.")
+                   .arg(name, QString::fromLatin1(initial_), QString::fromLatin1(other_)));
         showInputLive();
         pollLater();
         return;
@@ -706,14 +708,14 @@ void Commissioning::inputReadings() {
     if (!seenOther_ && now == other_) {
         seenOther_ = true;
         //: %1 is the input, %2 its state now, %3 the state it is to come back to.
-        setAsk(Ask::ChangeInput, tr("%1 reads %2 now. Make it %3 again.")
-                                     .arg(name, QString::fromLatin1(other_),
-                                          QString::fromLatin1(initial_)));
+        setAsk(Ask::ChangeInput,
+               tr("%1 reads %2 now. Make it %3 again.")
+                   .arg(name, QString::fromLatin1(other_), QString::fromLatin1(initial_)));
     } else if (seenOther_ && now == initial_) {
         //: The values of an input step: the states it went through ("1 -> 0 -> 1").
         end(Result::Passed, QString(),
-            tr("%1 \u2192 %2 \u2192 %1").arg(QString::fromLatin1(initial_),
-                                             QString::fromLatin1(other_)));
+            tr("%1 \u2192 %2 \u2192 %1")
+                .arg(QString::fromLatin1(initial_), QString::fromLatin1(other_)));
         return;
     }
     showInputLive();
@@ -724,8 +726,7 @@ void Commissioning::showInputLive() {
     const int k = steps_[current_].index;
     const qint64 left =
         std::max<qint64>(0, (limitEndMs_ - QDateTime::currentMSecsSinceEpoch() + 999) / 1000);
-    const QByteArray now =
-        stateOf(session_.state().readings()[size_t(kFirstInputField + k)]);
+    const QByteArray now = stateOf(session_.state().readings()[size_t(kFirstInputField + k)]);
     //: The live state of the input watched: %1 the input, %2 its state, %3 seconds left.
     setLive(tr("%1 = %2, %3 s left")
                 .arg(inputName(k), now.isEmpty() ? QStringLiteral("?") : QString::fromLatin1(now))
@@ -767,7 +768,9 @@ void Commissioning::sensorReadings() {
             break;
         case Kind::Analog:
             for (int i = 0; i < 3; ++i)
-                sensors.append({i == 0 ? "INP1A" : i == 1 ? "INP2A" : "INP3A",
+                sensors.append({i == 0   ? "INP1A"
+                                : i == 1 ? "INP2A"
+                                         : "INP3A",
                                 QStringLiteral("INP%1A").arg(i + 1), volt, l.analog[size_t(i)]});
             break;
         case Kind::Pt1000:
@@ -781,8 +784,8 @@ void Commissioning::sensorReadings() {
             static const char* const keys[] = {"DS1", "DS2", "DS3", "DS4",
                                                "DS5", "DS6", "DS7", "DS8"};
             for (int i = 0; i < 8; ++i)
-                sensors.append({keys[i], QStringLiteral("DS%1").arg(i + 1), celsius,
-                                l.ds[size_t(i)]});
+                sensors.append(
+                    {keys[i], QStringLiteral("DS%1").arg(i + 1), celsius, l.ds[size_t(i)]});
             break;
         }
         default:

@@ -28,8 +28,19 @@ class DeviceSession;
 class Commissioning : public QObject {
     Q_OBJECT
   public:
-    enum class Kind { Identity, Supply, Output, Input, PulseCounter, Analog, Pt1000, Dht, Ds18b20,
-                      Gsm, Manual };
+    enum class Kind {
+        Identity,
+        Supply,
+        Output,
+        Input,
+        PulseCounter,
+        Analog,
+        Pt1000,
+        Dht,
+        Ds18b20,
+        Gsm,
+        Manual
+    };
     enum class Result { NotRun, Running, Passed, Failed, Skipped };
     struct Step {
         Kind kind = Kind::Identity;
@@ -64,8 +75,8 @@ class Commissioning : public QObject {
     static Limits defaultLimits();
 
     struct Timing {
-        int pollMs = 250;     // between two readings while a change is awaited
-        int answerMs = 3000;  // patience for an answer of the device
+        int pollMs = 250;      // between two readings while a change is awaited
+        int answerMs = 3000;   // patience for an answer of the device
         int confirmReads = 3;  // readings that may still show the old state after a switch
     };
 
@@ -129,8 +140,7 @@ class Commissioning : public QObject {
     void finished();
 
   private:
-    enum class Phase { Idle, Identity, Reading, Switching, Asking, SwitchingBack, Watching,
-                       Query };
+    enum class Phase { Idle, Identity, Reading, Switching, Asking, SwitchingBack, Watching, Query };
 
     void begin(int index);
     void next();

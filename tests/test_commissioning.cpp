@@ -1,0 +1,398 @@
+// Commissioning a device: Tools > Commission Device… walks through the test against the real
+// device simulator, with the test playing the installer (answering in the window, changing the
+// simulator's inputs with its own command); faults held by the simulator fail the right steps;
+// a device lost or a test stopped leaves nothing switched. The report is read back from the PDF
+// with pdftotext, and the audit log carries its digest.
+#include <QAction>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/commissionwindow.h"
+#include "app/fieldnames.h"
+#include "device/auditlog.h"
+#include "protocol/audit.h"
+#include "protocol/confighash.h"
+#include "protocol/profileapply.h"
+#include "support/fixture.h"
+#include "support/simprocess.h"
+
+using Result = Commissioning::Result;
+using Kind = Commissioning::Kind;
+
+namespace {
+
+// The text of a PDF as pdftotext reads it, every run of white space one space; empty when it
+// cannot be read.
+QString pdfText(const QString& path) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return QString();
+    QProcess p;
+    p.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+QList<QJsonObject> auditEntries(const QString& path) {
+    QFile f(path);
+    QList<QJsonObject> out;
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (!line.isEmpty())
+                out.append(QJsonDocument::fromJson(line).object());
+    return out;
+}
+
+// The installer, as the test plays them: what they answer to each question of the window and
+// what they do to the device's inputs.
+struct Installer {
+    // output -> "yes", "no", "not wired" or "wait" (no answer); "yes" when not given
+    QMap<int, QString> loads;
+    bool manualPasses = true;
+    QSet<int> untouched;  // inputs (0..3) the installer leaves alone
+};
+
+class Rig {
+  public:
+    QTemporaryDir dir;
+    Sim sim;
+    std::unique_ptr<WindowFixture> fixture;
+    CommissionWindow* window = nullptr;
+    QString audit;
+
+    bool start(const QStringList& simArgs) {
+        if (!sim.start(dir.path(), QStringLiteral("dev"), simArgs + QStringList{"--steady-inputs"}))
+            return false;
+        audit = dir.filePath(QStringLiteral("audit.jsonl"));
+        auditlog::setPath(audit);
+        fixture = std::make_unique<WindowFixture>();
+        control<PortComboBox>(fixture->w(), "ComBox")->setEditText(sim.link);
+        if (!fixture->connect())
+            return false;
+        control<QAction>(fixture->w(), "MenuCommission")->trigger();
+        window = fixture->w().findChild<CommissionWindow*>();
+        if (!window || !window->isVisible())
+            return false;
+        // The simulator answers at once: short waits keep a whole test to moments.
+        Commissioning::Timing timing;
+        timing.pollMs = 20;
+        timing.answerMs = 1000;
+        window->commissioning().setTiming(timing);
+        control<QSpinBox>(window, "SpinInputSeconds")->setValue(1);
+        return true;
+    }
+
+    Commissioning& test() { return window->commissioning(); }
+    QPushButton* button(const char* name) { return control<QPushButton>(window, name); }
+    // The device's side of an input: the simulator's own command, as the installer's hand.
+    void changeInput(int input, const QByteArray& level) {
+        fixture->w().session().link().write("siminput=" + QByteArray::number(input + 1) + ":" +
+                                            level + "\r\n");
+    }
+
+    // Runs the test to its end, answering as `who` does; false when it did not end.
+    bool run(const Installer& who, const std::function<bool()>& stopWhen = {}) {
+        QObject guard;
+        // The prompt of each step is answered once, after the window has shown it.
+        QObject::connect(&test(), &Commissioning::askChanged, &guard, [this, who, &guard] {
+            const int at = test().current();
+            if (at < 0 || answered_.contains({at, test().prompt()}))
+                return;
+            answered_.insert({at, test().prompt()});
+            const Commissioning::Step& step = test().steps()[at];
+            switch (test().asking()) {
+                case Commissioning::Ask::LoadSwitched: {
+                    const QString answer = who.loads.value(step.index, QStringLiteral("yes"));
+                    if (answer == "wait")
+                        break;
+                    QPushButton* b = answer == "yes"  ? button("BtCommissionYes")
+                                     : answer == "no" ? button("BtCommissionNo")
+                                                      : button("BtCommissionNotWired");
+                    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                    break;
+                }
+                case Commissioning::Ask::ChangeInput: {
+                    if (who.untouched.contains(step.index))
+                        break;
+                    // The prompt says which state to give it next: "Make it 0".
+                    const QString prompt = test().prompt();
+                    const QByteArray wanted =
+                        prompt.mid(prompt.indexOf(QStringLiteral("Make it")) + 8, 1).toLatin1();
+                    const int input = step.index;
+                    QTimer::singleShot(5, &guard,
+                                       [this, input, wanted] { changeInput(input, wanted); });
+                    break;
+                }
+                case Commissioning::Ask::Manual: {
+                    QPushButton* b =
+                        who.manualPasses ? button("BtCommissionYes") : button("BtCommissionNo");
+                    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                    break;
+                }
+                case Commissioning::Ask::Nothing:
+                    break;
+            }
+        });
+        QTest::mouseClick(button("BtCommissionStart"), Qt::LeftButton);
+        return waitFor([&] { return test().ended() || (stopWhen && stopWhen()); }, 60000);
+    }
+
+    // The step of `kind` (and `index`).
+    const Commissioning::Step& step(Kind kind, int index = 0) {
+        for (const Commissioning::Step& s : test().steps())
+            if (s.kind == kind &&
+                (s.index == index || (kind != Kind::Output && kind != Kind::Input)))
+                return s;
+        qFatal("no such step");
+    }
+
+    // The outputs as the device reports them now.
+    QList<bool> outputsNow() {
+        DeviceSession& session = fixture->w().session();
+        const QDateTime before = session.state().readingsReadAt();
+        session.link().write("inpread\r\n");
+        waitFor([&] { return session.state().readingsReadAt() != before; });
+        QList<bool> out;
+        for (bool on : session.state().outputs().value_or(std::array<bool, 5>{}))
+            out.append(on);
+        return out;
+    }
+
+  private:
+    QSet<QPair<int, QString>> answered_;
+};
+
+}  // namespace
+
+class CommissioningTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { auditlog::setPath(QString()); }
+
+    // Every step passes on a device wired as it should be; the outputs are left as found, and the
+    // report holds every field, every step and the configuration's digest.
+    void wholeTestPasses() {
+        Rig rig;
+        QVERIFY2(rig.start({}), qPrintable(rig.sim.failure));
+        DeviceSession& session = rig.fixture->w().session();
+        // Counting on, and OUT1 on before the test: both as the installer found them. Secrets
+        // the report must not show.
+        session.link().write(
+            "inp4con=1\r\non=1\r\ncode=7391\r\npin=9182\r\n"
+            "gprsapn=\"internet\",\"user\",\"pw5566\"\r\ninpread\r\n");
+        QVERIFY(
+            waitFor([&] { return session.state().outputs() && (*session.state().outputs())[1]; }));
+        control<QLineEdit>(rig.window, "EdSite")->setText("Pump house 3");
+        control<QLineEdit>(rig.window, "EdCustomer")->setText("Waterworks Ltd");
+        control<QLineEdit>(rig.window, "EdInstaller")->setText("J. Novak");
+
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(rig.run(Installer{}));
+        const qint64 ms = took.elapsed();
+        for (const Commissioning::Step& s : rig.test().steps())
+            QVERIFY2(s.result == Result::Passed,
+                     qPrintable(Commissioning::stepName(s) + ": " + s.reason + " " + s.values));
+        qInfo("A whole test against the simulator took %lld ms (%d steps).", ms,
+              int(rig.test().steps().size()));
+        QCOMPARE(control<QLabel>(rig.window, "CommissionSummary")->text(),
+                 QString("18 passed, 0 failed, 0 skipped"));
+        QCOMPARE(rig.outputsNow(), (QList<bool>{false, true, false, false, false}));
+        // Each output was switched both ways: OUT1 off and on again.
+        const QStringList sent = rig.sim.settingCommands();
+        for (int k = 0; k < 5; ++k) {
+            const QString on = QStringLiteral("on=%1").arg(k),
+                          off = QStringLiteral("off=%1").arg(k);
+            QVERIFY2(sent.contains(on) && sent.contains(off), qPrintable(sent.join(' ')));
+            QVERIFY(sent.lastIndexOf(k == 1 ? on : off) > sent.lastIndexOf(k == 1 ? off : on));
+        }
+        QVERIFY(rig.step(Kind::Identity).values.contains("Velkor GSM IO HW 3.1"));
+        QCOMPARE(rig.step(Kind::Input, 1).values, QString("1 \u2192 0 \u2192 1"));
+        QVERIFY2(rig.step(Kind::PulseCounter).values.contains("0 \u2192 1"),
+                 qPrintable(rig.step(Kind::PulseCounter).values));
+        QVERIFY(rig.step(Kind::Gsm).values.startsWith("signal="));
+        QVERIFY(rig.step(Kind::Ds18b20).values.contains("not fitted: DS4"));
+
+        // The report, as the window saves it; a note typed into the table goes with it.
+        auto* table = control<QTableWidget>(rig.window, "CommissionSteps");
+        table->item(17, CommissionWindow::NoteColumn)->setText("SMS received on +15550100001");
+        const QString pdf = rig.dir.filePath("report.pdf");
+        rig.fixture->dialogs.fileNames.enqueue(pdf);
+        QTest::mouseClick(rig.button("BtCommissionSaveReport"), Qt::LeftButton);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // The pictures of the README are made of this report (scripts/screenshots).
+        if (const QString keep = qEnvironmentVariable("VELKOR_REPORT_COPY"); !keep.isEmpty())
+            QVERIFY(QFile::copy(pdf, keep));
+        const QByteArray bytes = file.readAll();
+        qInfo("The report of a whole test is %lld bytes.", qint64(bytes.size()));
+        const QString text = pdfText(pdf);
+        if (text.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const std::optional<protocol::DeviceProfile>& config = rig.test().configuration();
+        QVERIFY(config);
+        const QString digest = protocol::configurationSha256(config->profile);
+        for (const QString& wanted :
+             {QString("Pump house 3"), QString("Waterworks Ltd"), QString("J. Novak"),
+              QString("18 passed, 0 failed, 0 skipped"), digest,
+              QString("SMS received on +15550100001"), QString("Date and signature"),
+              QString("Trends over the test")})
+            QVERIFY2(text.contains(wanted), qPrintable(wanted));
+        for (const Commissioning::Step& s : rig.test().steps())
+            QVERIFY2(text.contains(Commissioning::stepName(s)),
+                     qPrintable(Commissioning::stepName(s)));
+        for (const protocol::ProfileItem& item :
+             protocol::profileItems(config->profile, config->profile))
+            QVERIFY2(text.contains(fieldDisplayName(item)), qPrintable(fieldDisplayName(item)));
+        // Secrets only as set.
+        for (const char* secret : {"7391", "9182", "pw5566"})
+            QVERIFY2(!text.contains(secret), secret);
+        for (const char* set :
+             {"General Settings > Authorization code set", "GSM Settings > SIM card PIN set",
+              "GSM Settings > GPRS password set"})
+            QVERIFY2(text.contains(set), set);
+
+        const QList<QJsonObject> log = auditEntries(rig.audit);
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log[0].value("origin").toString(), QString("commissioning"));
+        QCOMPARE(log[0].value("result").toString(), QString("passed"));
+        QCOMPARE(log[0].value("report").toString(), QString("report.pdf"));
+        QCOMPARE(log[0].value("reportSha256").toString(),
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+        QCOMPARE(log[0].value("configurationSha256").toString(), digest);
+        QCOMPARE(log[0].value("steps").toObject().value("passed").toInt(), 18);
+        QCOMPARE(rig.fixture->dialogs.unexpected, 0);
+    }
+
+    // Faults of the wiring and answers of the installer fail (or skip) exactly their steps, each
+    // with the reason.
+    void faultsFailTheirSteps() {
+        Rig rig;
+        QVERIFY2(rig.start({"--stuck", "OUT2", "--stuck", "INP3D"}), qPrintable(rig.sim.failure));
+        // A supply range the simulator's 12 V is below, and a DS18B20 sensor said fitted that
+        // the device does not see.
+        auto* limits = control<QTableWidget>(rig.window, "CommissionLimits");
+        limits->item(0, CommissionWindow::MinColumn)->setText("15");
+        limits->item(7 + 4, CommissionWindow::FittedColumn)->setCheckState(Qt::Checked);  // DS5
+        Installer who;
+        who.loads = {{3, "not wired"}, {4, "no"}};
+        who.manualPasses = false;
+        QVERIFY(rig.run(who));
+
+        struct Expected {
+            Kind kind;
+            int index;
+            Result result;
+            QString reason;
+        };
+        const QList<Expected> expected = {
+            {Kind::Supply, 0, Result::Failed, "is outside 15 to 30 V"},
+            {Kind::Output, 2, Result::Failed, "The readings still show OUT2 off after on=2."},
+            {Kind::Output, 3, Result::Skipped, "Not wired."},
+            {Kind::Output, 4, Result::Failed, "The installer saw the load not switch."},
+            {Kind::Input, 2, Result::Failed, "INP3D did not change within 1 s (it stayed 0)."},
+            {Kind::PulseCounter, 0, Result::Skipped, "Pulse counting is off (INP4CON)."},
+            {Kind::Ds18b20, 0, Result::Failed, "DS5 reads \u201cn/c\u201d: not connected"},
+            {Kind::Manual, 0, Result::Failed, "The installer found a fault."},
+        };
+        int failed = 0, skipped = 0;
+        for (const Expected& e : expected) {
+            const Commissioning::Step& s = rig.step(e.kind, e.index);
+            QVERIFY2(s.result == e.result && s.reason.contains(e.reason),
+                     qPrintable(Commissioning::stepName(s) + ": " +
+                                Commissioning::resultName(s.result) + " " + s.reason));
+            failed += e.result == Result::Failed ? 1 : 0;
+            skipped += e.result == Result::Skipped ? 1 : 0;
+        }
+        const Commissioning::Counts counts = rig.test().counts();
+        QCOMPARE(counts.failed, failed);
+        QCOMPARE(counts.skipped, skipped);
+        QCOMPARE(counts.passed, 18 - failed - skipped);
+        // Every output as found (all off), the stuck one too.
+        QCOMPARE(rig.outputsNow(), (QList<bool>{false, false, false, false, false}));
+        QCOMPARE(rig.fixture->dialogs.unexpected, 0);
+    }
+
+    // More Time gives the installer another stretch of the limit.
+    void moreTimeExtendsTheLimit() {
+        Rig rig;
+        QVERIFY2(rig.start({}), qPrintable(rig.sim.failure));
+        Installer who;
+        who.untouched = {0};
+        bool extended = false;
+        QVERIFY(rig.run(who, [&] {
+            if (extended)
+                return true;
+            if (rig.test().asking() != Commissioning::Ask::ChangeInput)
+                return false;
+            extended = true;
+            QTest::mouseClick(rig.button("BtCommissionMoreTime"), Qt::LeftButton);
+            return true;
+        }));
+        QVERIFY(control<QLabel>(rig.window, "CommissionLive")->text().contains(", 2 s left"));
+        QVERIFY(waitFor([&] { return rig.step(Kind::Input, 0).result == Result::Failed; }, 5000));
+        QVERIFY2(rig.step(Kind::Input, 0).reason.contains("within 2 s"),
+                 qPrintable(rig.step(Kind::Input, 0).reason));
+        QTest::mouseClick(rig.button("BtCommissionStop"), Qt::LeftButton);
+    }
+
+    // The device goes away while an input is watched: that step fails with the reason, the
+    // rest are not run, and Save Report still works.
+    void deviceLostMidTest() {
+        Rig rig;
+        QVERIFY2(rig.start({}), qPrintable(rig.sim.failure));
+        control<QSpinBox>(rig.window, "SpinInputSeconds")->setValue(60);
+        Installer who;
+        who.untouched = {1};
+        QVERIFY(rig.run(who, [&] {
+            return rig.test().current() >= 0 &&
+                   rig.test().steps()[rig.test().current()].kind == Kind::Input &&
+                   rig.test().steps()[rig.test().current()].index == 1 &&
+                   rig.test().asking() == Commissioning::Ask::ChangeInput;
+        }));
+        rig.sim.stop();
+        QVERIFY(waitFor([&] { return rig.test().ended(); }));
+        const Commissioning::Step& lost = rig.step(Kind::Input, 1);
+        QCOMPARE(lost.result, Result::Failed);
+        QVERIFY2(lost.reason.startsWith("The link to the device was lost: "),
+                 qPrintable(lost.reason));
+        QCOMPARE(rig.step(Kind::Input, 0).result, Result::Passed);
+        const Commissioning::Step& after = rig.step(Kind::Gsm);
+        QCOMPARE(after.result, Result::Skipped);
+        QCOMPARE(after.reason, QString("Not run: the link to the device was lost."));
+        QVERIFY(rig.button("BtCommissionSaveReport")->isEnabled());
+        QVERIFY(!rig.button("BtCommissionStop")->isEnabled());
+    }
+
+    // Stopped while an output is switched: it is switched back, and the steps left are not run.
+    void stopSetsOutputsBack() {
+        Rig rig;
+        QVERIFY2(rig.start({}), qPrintable(rig.sim.failure));
+        Installer who;
+        who.loads = {{0, "wait"}};
+        QVERIFY(rig.run(who, [&] {
+            if (rig.test().asking() == Commissioning::Ask::LoadSwitched)
+                QTest::mouseClick(rig.button("BtCommissionStop"), Qt::LeftButton);
+            return rig.test().ended();
+        }));
+        QVERIFY(rig.test().ended());
+        QCOMPARE(rig.step(Kind::Output, 0).result, Result::Skipped);
+        QCOMPARE(rig.step(Kind::Output, 0).reason, QString("Stopped by the installer."));
+        QCOMPARE(rig.step(Kind::Output, 1).reason, QString("Not run: the test was stopped."));
+        QCOMPARE(rig.outputsNow(), (QList<bool>{false, false, false, false, false}));
+    }
+};
+
+QTEST_MAIN(CommissioningTest)
+#include "test_commissioning.moc"
