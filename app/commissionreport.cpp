@@ -175,9 +175,9 @@ class Writer {
                  .arg(escaped(tr("From %1 to %2.").arg(when(r_.testStarted), when(r_.testEnded))));
         h += QStringLiteral("<p><b>%1</b></p>\n").arg(escaped(Commissioning::summary(counts)));
         QString rows = QStringLiteral(
-                           "<tr><th width=\"5%\">#</th><th width=\"22%\">%1</th>"
-                           "<th width=\"10%\">%2</th><th width=\"10%\">%3</th>"
-                           "<th width=\"33%\">%4</th><th width=\"20%\">%5</th>"
+                           "<tr><th width=\"5%\">#</th><th width=\"21%\">%1</th>"
+                           "<th width=\"10%\">%2</th><th width=\"12%\">%3</th>"
+                           "<th width=\"32%\">%4</th><th width=\"20%\">%5</th>"
                            "</tr>\n")
                            .arg(escaped(tr("Step")), escaped(tr("Result")), escaped(tr("Time")),
                                 escaped(tr("Values")), escaped(tr("Note")));

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -418,7 +419,11 @@ QImage CommissionWindow::trendsPicture() {
     chart.setAttribute(Qt::WA_DontShowOnScreen);
     chart.resize(1100, 520);
     chart.showSeries(pictureFields());
-    chart.setView(to + 1000, std::max<qint64>(to + 1000 - from + 1000, 1));
+    // The whole test with a little room at either end.
+    const qint64 margin = std::max<qint64>(1000, (to - from) / 40);
+    chart.setView(to + margin, to - from + 2 * margin);
+    // Its controls placed at that size, as a window shown would have them.
+    chart.layout()->activate();
     return chart.picture();
 }
 
