@@ -68,8 +68,9 @@ class Fleet : public QObject {
         const bool report = parser_.isSet(QStringLiteral("report"));
         if (int(read) + int(compare) + int(apply) + int(report) != 1)
             //: The option names stay as they are.
-            return usage(tr("--fleet goes with one of --read-config, --compare, --apply-config, "
-                            "--report"));
+            return usage(
+                tr("--fleet goes with one of --read-config, --compare, --apply-config, "
+                   "--report"));
         if (!parser_.isSet(QStringLiteral("fleet")))
             //: The option names stay as they are.
             return usage(tr("--jobs goes with --fleet"));
@@ -289,8 +290,8 @@ class Fleet : public QObject {
         QString state;
         if (exitCode == profilecli::Done)
             state = action_ == Read || action_ == Report ? QStringLiteral("saved")
-                    : action_ == Compare ? QStringLiteral("same")
-                                         : QStringLiteral("confirmed");
+                    : action_ == Compare                 ? QStringLiteral("same")
+                                                         : QStringLiteral("confirmed");
         else if (exitCode == profilecli::Different)
             state = QStringLiteral("differs");
         else if (exitCode == profilecli::AuditFailed)

@@ -4,11 +4,14 @@
 // a device lost or a test stopped leaves nothing switched. The report is read back from the PDF
 // with pdftotext, and the audit log carries its digest.
 #include <QAction>
+#include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -18,11 +21,13 @@
 #include "app/commissionwindow.h"
 #include "app/fieldnames.h"
 #include "device/auditlog.h"
+#include "device/profilefile.h"
 #include "protocol/audit.h"
 #include "protocol/confighash.h"
 #include "protocol/profileapply.h"
 #include "support/fixture.h"
 #include "support/simprocess.h"
+#include "support/toolprocess.h"
 
 using Result = Commissioning::Result;
 using Kind = Commissioning::Kind;
@@ -394,5 +399,154 @@ class CommissioningTest : public QObject {
     }
 };
 
-QTEST_MAIN(CommissioningTest)
+// The report from the command line: no test, the device's configuration and readings.
+class ReportCliTest : public QObject {
+    Q_OBJECT
+
+    // The configuration's digest as a progress line of the command line gives it.
+    static QString digestOf(const Outcome& o) {
+        const QByteArray marker = "configuration SHA-256 ";
+        const qsizetype at = o.err.indexOf(marker);
+        return at < 0 ? QString() : QString::fromLatin1(o.err.mid(at + marker.size(), 64));
+    }
+
+  private slots:
+    // A PDF and an HTML report hold the people, the device, every field as the pages name it,
+    // the readings and the digest that --read-config prints; none holds a secret.
+    void reportHoldsTheConfiguration() {
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString pdf = dir.filePath("site.pdf"), html = dir.filePath("site.html");
+        const Outcome read = tool({"--port", sim.link, "--read-config", dir.filePath("p.json")});
+        QCOMPARE(read.code, 0);
+        const QString digest = digestOf(read);
+        QCOMPARE(digest.size(), 64);
+        const Outcome o =
+            tool({"--port", sim.link, "--report", pdf, "--site", "Tank farm", "--customer",
+                  "Acme Water", "--installer", "E. Kowalska", "--json"});
+        QVERIFY2(o.code == 0, o.err.constData());
+        const QJsonObject json = QJsonDocument::fromJson(o.out).object();
+        QCOMPARE(json.value("configurationSha256").toString(), digest);
+        QCOMPARE(digestOf(o), digest);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(json.value("reportSha256").toString(),
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+        const QString text = pdfText(pdf);
+        if (text.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const protocol::ProfileLoad profile = loadProfile(dir.filePath("p.json"));
+        QVERIFY(profile.profile);
+        for (const QString& wanted :
+             {QString("Device report: Velkor"), QString("Tank farm"), QString("Acme Water"),
+              QString("E. Kowalska"), digest, QString("No test was run"),
+              QString("Velkor GSM IO HW 3.1 FW 2.07 (simulator)"), QString("DTH w")})
+            QVERIFY2(text.contains(wanted), qPrintable(wanted));
+        for (const protocol::ProfileItem& item :
+             protocol::profileItems(*profile.profile, *profile.profile))
+            QVERIFY2(text.contains(fieldDisplayName(item)), qPrintable(fieldDisplayName(item)));
+        QVERIFY(text.contains("General Settings > Authorization code set"));
+        QVERIFY(!text.contains("1111"));  // the simulator's PIN
+
+        // The same as a page of its own.
+        QCOMPARE(tool({"--port", sim.link, "--report", html}).code, 0);
+        QFile page(html);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString h = QString::fromUtf8(page.readAll());
+        QVERIFY(h.startsWith("<!DOCTYPE html>"));
+        QVERIFY(h.contains(digest) && h.contains("General Settings &gt; Device name"));
+    }
+
+    // In the user's language: the texts of the report in German and Polish.
+    void reportInTheUsersLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("de") << "de_DE.UTF-8" << QStringList{"Gerätebericht", "Konfiguration"};
+        QTest::newRow("pl") << "pl_PL.UTF-8" << QStringList{"Raport urządzenia", "Konfiguracja"};
+    }
+    void reportInTheUsersLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, words);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString pdf = dir.filePath("r.pdf");
+        const Outcome o = tool({"--port", sim.link, "--report", pdf}, 60000,
+                               {{"LANG", locale}, {"LC_ALL", locale}, {"LANGUAGE", QString()}});
+        QVERIFY2(o.code == 0, o.err.constData());
+        const QString text = pdfText(pdf);
+        if (text.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        for (const QString& word : words)
+            QVERIFY2(text.contains(word), qPrintable(word + " in " + text.left(300)));
+        QVERIFY(!text.contains("Configuration"));
+    }
+
+    // What the command line refuses, with the reason and nothing written.
+    void refusals_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("site without report")
+            << QStringList{"--site", "x", "--read-config", "p.json"} << 1
+            << "--site, --customer and --installer go with --report";
+        QTest::newRow("two actions")
+            << QStringList{"--report", "r.pdf", "--read-config", "p.json"} << 1 << "give one of";
+        QTest::newRow("a folder that is not there")
+            << QStringList{"--report", "missing/r.pdf"} << 2 << "could not save";
+    }
+    void refusals() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        for (QString& a : args)
+            if (a.endsWith(".pdf") || a.endsWith(".json"))
+                a = dir.filePath(a);
+        const Outcome o = tool(QStringList{"--port", sim.link} + args);
+        QCOMPARE(o.code, code);
+        QVERIFY2(o.err.contains(said.toUtf8()), o.err.constData());
+        QVERIFY(!QFile::exists(dir.filePath("r.pdf")) && !QFile::exists(dir.filePath("p.json")));
+    }
+
+    // A fleet gets one report a device, each named after the device and its port.
+    void fleetReports() {
+        QTemporaryDir dir;
+        Sim a, b;
+        QVERIFY2(a.start(dir.path(), "a", {}), qPrintable(a.failure));
+        QVERIFY2(b.start(dir.path(), "b", {}), qPrintable(b.failure));
+        const QString list = dir.filePath("fleet.txt"), out = dir.filePath("reports");
+        QVERIFY(writeFile(list, (a.link + "\n" + b.link + "\n").toUtf8()));
+        const Outcome o = tool({"--fleet", list, "--report", out, "--site", "Bench 2"});
+        QVERIFY2(o.code == 0, o.all().toUtf8().constData());
+        QStringList files = QDir(out).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 2);
+        for (const Sim* sim : {&a, &b}) {
+            const QString name = "Velkor_" +
+                                 QString(sim->link)
+                                     .replace(QRegularExpression("[^A-Za-z0-9._-]+"), "_")
+                                     .remove(QRegularExpression("^[._]+"))
+                                     .left(60) +
+                                 ".pdf";
+            QVERIFY2(files.contains(name), qPrintable(files.join(' ') + " lacks " + name));
+            const QString text = pdfText(QDir(out).filePath(name));
+            if (!text.isEmpty())
+                QVERIFY(text.contains("Bench 2") && text.contains(sim->link));
+        }
+        QVERIFY(QDir(out).entryList(QDir::Hidden | QDir::Files).filter(".part").isEmpty());
+        QVERIFY2(o.out.contains("2 device(s): 2 done, 0 differ, 0 failed"), o.out.constData());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    CommissioningTest window;
+    ReportCliTest cli;
+    return QTest::qExec(&window, argc, argv) | QTest::qExec(&cli, argc, argv);
+}
 #include "test_commissioning.moc"
