@@ -132,8 +132,8 @@ CommissionWindow::CommissionWindow(DeviceSession& session, Dialogs& dialogs, Con
         {tr("Reading"), tr("Fitted"), tr("Min"), tr("Max"), tr("Unit")});
     limits_->verticalHeader()->setVisible(false);
     const QString volt = QStringLiteral("V"), celsius = QStringLiteral("\u00b0C");
-    QStringList names{QStringLiteral("VIN"),   QStringLiteral("INP1A"),  QStringLiteral("INP2A"),
-                      QStringLiteral("INP3A"), QStringLiteral("PT1000"), tr("DHT temperature"),
+    QStringList names{tr("Supply voltage (VIN)"), QStringLiteral("INP1A"),  QStringLiteral("INP2A"),
+                      QStringLiteral("INP3A"),    QStringLiteral("PT1000"), tr("DHT temperature"),
                       tr("DHT humidity")};
     QStringList units{volt, volt, volt, volt, celsius, celsius, QStringLiteral("%")};
     for (int i = 1; i <= 8; ++i) {
