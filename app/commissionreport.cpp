@@ -45,6 +45,7 @@ class Writer {
                  ".hash { font-family: monospace; font-size: 8pt; }"
                  ".why { font-style: italic; }"
                  ".small { font-size: 8pt; }"
+                 "img { max-width: 100%; }"
                  "</style></head><body>\n")
                  .arg(escaped(title()));
         h += QStringLiteral("<h1>%1</h1>\n").arg(escaped(title()));
@@ -54,7 +55,7 @@ class Writer {
         h += test();
         h += readings();
         if (!r_.trends.isNull())
-            h += QStringLiteral("<h2>%1</h2>\n<p><img src=\"%2\" width=\"640\"></p>\n")
+            h += QStringLiteral("<h2>%1</h2>\n<p><img src=\"%2\" width=\"500\"></p>\n")
                      .arg(escaped(tr("Trends over the test")), trendsSource.toHtmlEscaped());
         h += signatures();
         h += QStringLiteral("</body></html>\n");
@@ -175,9 +176,9 @@ class Writer {
                  .arg(escaped(tr("From %1 to %2.").arg(when(r_.testStarted), when(r_.testEnded))));
         h += QStringLiteral("<p><b>%1</b></p>\n").arg(escaped(Commissioning::summary(counts)));
         QString rows = QStringLiteral(
-                           "<tr><th width=\"5%\">#</th><th width=\"21%\">%1</th>"
-                           "<th width=\"10%\">%2</th><th width=\"12%\">%3</th>"
-                           "<th width=\"32%\">%4</th><th width=\"20%\">%5</th>"
+                           "<tr><th width=\"4%\">#</th><th width=\"22%\">%1</th>"
+                           "<th width=\"13%\">%2</th><th width=\"11%\">%3</th>"
+                           "<th width=\"30%\">%4</th><th width=\"20%\">%5</th>"
                            "</tr>\n")
                            .arg(escaped(tr("Step")), escaped(tr("Result")), escaped(tr("Time")),
                                 escaped(tr("Values")), escaped(tr("Note")));

@@ -103,7 +103,10 @@ CommissionWindow::CommissionWindow(DeviceSession& session, Dialogs& dialogs, Con
     steps_->setHorizontalHeaderLabels(
         {tr("Step"), tr("Result"), tr("Values"), tr("Time"), tr("Note")});
     steps_->verticalHeader()->setVisible(false);
+    for (const Column c : {StepColumn, ResultColumn, TimeColumn})
+        steps_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     steps_->horizontalHeader()->setSectionResizeMode(ValuesColumn, QHeaderView::Stretch);
+    steps_->horizontalHeader()->resizeSection(NoteColumn, 160);
     steps_->setWordWrap(true);
     steps_->setSelectionBehavior(QAbstractItemView::SelectRows);
     steps_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -120,7 +123,6 @@ CommissionWindow::CommissionWindow(DeviceSession& session, Dialogs& dialogs, Con
         note->setToolTip(tr("The installer's note on this step: double-click or type to write."));
         steps_->setItem(i, NoteColumn, note);
     }
-    steps_->resizeColumnToContents(StepColumn);
     connect(steps_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!filling_ && item->column() == NoteColumn)
             test_->setNote(item->row(), item->text());
@@ -189,6 +191,7 @@ CommissionWindow::CommissionWindow(DeviceSession& session, Dialogs& dialogs, Con
     split->addWidget(rangesBox);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
+    split->setSizes({680, 320});
 
     // The step that runs: what the installer is asked, and the answers.
     prompt_ =
@@ -217,7 +220,7 @@ CommissionWindow::CommissionWindow(DeviceSession& session, Dialogs& dialogs, Con
     save_ = named(new QPushButton(tr("Save &Report\u2026"), this), "BtCommissionSaveReport");
     close_ = named(new QPushButton(tr("&Close"), this), "BtCommissionClose");
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(summary_, 1);
+    bottom->addStretch();
     for (QPushButton* b : {start_, stop_, save_, close_})
         bottom->addWidget(b);
 
@@ -227,6 +230,7 @@ CommissionWindow::CommissionWindow(DeviceSession& session, Dialogs& dialogs, Con
     column->addWidget(prompt_);
     column->addWidget(live_);
     column->addLayout(answers);
+    column->addWidget(summary_);
     column->addLayout(bottom);
 
     connect(start_, &QPushButton::clicked, this,
@@ -246,7 +250,8 @@ CommissionWindow::CommissionWindow(DeviceSession& session, Dialogs& dialogs, Con
         if (refreshPaused_ && controlPanel_)
             controlPanel_->resumeAutoRefresh();
         refreshPaused_ = false;
-        summary_->setText(Commissioning::summary(test_->counts()));
+        // Which sensors the test took as fitted.
+        fillLimits(test_->limits());
         showButtons();
     });
     // Every command of the test goes through the guard, as a page's do; an error it throws
@@ -261,7 +266,9 @@ CommissionWindow::CommissionWindow(DeviceSession& session, Dialogs& dialogs, Con
     });
     for (QLineEdit* e : {site_, customer_, installer_})
         connect(e, &QLineEdit::editingFinished, this, &CommissionWindow::remember);
+    connect(&session_.state(), &DeviceState::readingsChanged, this, &CommissionWindow::fitDsAsRead);
     closeOnKeys(this);
+    fitDsAsRead();
     showButtons();
 }
 
@@ -284,7 +291,7 @@ void CommissionWindow::fillLimits(const Commissioning::Limits& limits) {
     filling_ = false;
 }
 
-bool CommissionWindow::readLimits(Commissioning::Limits& limits) {
+bool CommissionWindow::readLimits(Commissioning::Limits& limits, bool tell) {
     limits = Commissioning::defaultLimits();
     const QList<Commissioning::Range*> ranges = rangesOf(limits);
     for (int r = 0; r < kRangeRows; ++r) {
@@ -292,6 +299,8 @@ bool CommissionWindow::readLimits(Commissioning::Limits& limits) {
         const double low = limits_->item(r, MinColumn)->text().trimmed().toDouble(&a);
         const double high = limits_->item(r, MaxColumn)->text().trimmed().toDouble(&b);
         if (!a || !b || low > high) {
+            if (!tell)
+                return false;
             //: %1 is the reading ("PT1000").
             dialogs_.message(this, tr("The range of %1 must be two numbers, the first not above "
                                       "the second.")
@@ -319,6 +328,23 @@ void CommissionWindow::remember() const {
     settings.setValue(kInputSecondsKey, inputSeconds_->value());
 }
 
+void CommissionWindow::fitDsAsRead() {
+    // Which DS18B20 sensors are fitted, until the installer says: those the device reads.
+    if (dsTouched_ || test_->running() || !session_.state().readingsKnown())
+        return;
+    Commissioning::Limits limits;
+    if (!readLimits(limits, false))
+        return;
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray v =
+            session_.state().readings()[size_t(protocol::readingIndex("DS1") + i)].trimmed();
+        bool number = false;
+        v.toDouble(&number);
+        limits.ds[size_t(i)].fitted = number;
+    }
+    fillLimits(limits);
+}
+
 void CommissionWindow::startTest() {
     if (test_->running())
         return;
@@ -332,18 +358,8 @@ void CommissionWindow::startTest() {
         return;
     if (!guard_.ensureDevice())
         return;
-    // Which DS18B20 sensors are fitted, unless the installer said: those the device reads.
-    if (!dsTouched_ && session_.state().readingsKnown()) {
-        for (int i = 0; i < 8; ++i) {
-            const QByteArray v =
-                session_.state().readings()[size_t(protocol::readingIndex("DS1") + i)].trimmed();
-            bool number = false;
-            v.toDouble(&number);
-            limits.ds[size_t(i)].fitted = number;
-        }
-        fillLimits(limits);
-    }
     remember();
+    limits.dsAsFound = !dsTouched_;
     test_->setLimits(limits);
     // The test reads what it needs itself; Auto Refresh would only mix into its answers.
     refreshPaused_ = controlPanel_ && controlPanel_->pauseAutoRefresh();
@@ -496,7 +512,7 @@ void CommissionWindow::saveReport() {
         dialogs_.message(this, problem);
         said += QLatin1Char(' ') + problem;
     }
-    summary_->setText(Commissioning::summary(counts) + QStringLiteral("\n") + said);
+    summary_->setText(said);
 }
 
 void CommissionWindow::closeEvent(QCloseEvent* event) {

@@ -58,8 +58,10 @@ class CommissionWindow : public QWidget {
     void stepChanged(int index);
     void askChanged();
     void showButtons();
-    // The ranges typed into the table; false (and the user told) when one is not a number.
-    bool readLimits(Commissioning::Limits& limits);
+    // The ranges typed into the table; false (and the user told, when `tell`) when one is not
+    // a number.
+    bool readLimits(Commissioning::Limits& limits, bool tell = true);
+    void fitDsAsRead();
     void fillLimits(const Commissioning::Limits& limits);
     void remember() const;
 

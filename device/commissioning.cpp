@@ -792,6 +792,13 @@ void Commissioning::sensorReadings() {
             return;
     }
     const auto& readings = session_.state().readings();
+    if (step.kind == Kind::Supply && limits_.dsAsFound) {
+        for (int i = 0; i < 8; ++i) {
+            bool number = false;
+            readings[size_t(protocol::readingIndex("DS1") + i)].trimmed().toDouble(&number);
+            limits_.ds[size_t(i)].fitted = number;
+        }
+    }
     QStringList values, problems, notFitted;
     for (const Sensor& s : sensors) {
         if (!s.range.fitted) {

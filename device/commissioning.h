@@ -70,7 +70,10 @@ class Commissioning : public QObject {
         std::array<Range, 3> analog{};  // INP1A..INP3A
         Range pt1000, dhtTemperature, dhtHumidity;
         std::array<Range, 8> ds{};  // DS18B20 sensors 1..8
-        int inputSeconds = 30;      // how long an input is watched, and each extension
+        // The installer did not say which DS18B20 sensors are fitted: those the device reads
+        // when the test starts (at the supply's step) are.
+        bool dsAsFound = false;
+        int inputSeconds = 30;  // how long an input is watched, and each extension
     };
     static Limits defaultLimits();
 

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -26,6 +27,7 @@
 #include "protocol/confighash.h"
 #include "protocol/profileapply.h"
 #include "support/fixture.h"
+#include "support/language.h"
 #include "support/simprocess.h"
 #include "support/toolprocess.h"
 
@@ -64,6 +66,7 @@ struct Installer {
     QMap<int, QString> loads;
     bool manualPasses = true;
     QSet<int> untouched;  // inputs (0..3) the installer leaves alone
+    int paceMs = 5;       // how long each answer takes
 };
 
 class Rig {
@@ -122,25 +125,27 @@ class Rig {
                     QPushButton* b = answer == "yes"  ? button("BtCommissionYes")
                                      : answer == "no" ? button("BtCommissionNo")
                                                       : button("BtCommissionNotWired");
-                    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                    QTimer::singleShot(who.paceMs, b,
+                                       [b] { QTest::mouseClick(b, Qt::LeftButton); });
                     break;
                 }
                 case Commissioning::Ask::ChangeInput: {
                     if (who.untouched.contains(step.index))
                         break;
-                    // The prompt says which state to give it next: "Make it 0".
-                    const QString prompt = test().prompt();
-                    const QByteArray wanted =
-                        prompt.mid(prompt.indexOf(QStringLiteral("Make it")) + 8, 1).toLatin1();
+                    // Each prompt asks for the other state than the input shows now.
                     const int input = step.index;
-                    QTimer::singleShot(5, &guard,
+                    const QByteArray now =
+                        fixture->w().session().state().readings()[size_t(20 + input)];
+                    const QByteArray wanted = now == "1" ? "0" : "1";
+                    QTimer::singleShot(who.paceMs, &guard,
                                        [this, input, wanted] { changeInput(input, wanted); });
                     break;
                 }
                 case Commissioning::Ask::Manual: {
                     QPushButton* b =
                         who.manualPasses ? button("BtCommissionYes") : button("BtCommissionNo");
-                    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                    QTimer::singleShot(who.paceMs, b,
+                                       [b] { QTest::mouseClick(b, Qt::LeftButton); });
                     break;
                 }
                 case Commissioning::Ask::Nothing:
@@ -210,7 +215,7 @@ class CommissioningTest : public QObject {
                      qPrintable(Commissioning::stepName(s) + ": " + s.reason + " " + s.values));
         qInfo("A whole test against the simulator took %lld ms (%d steps).", ms,
               int(rig.test().steps().size()));
-        QCOMPARE(control<QLabel>(rig.window, "CommissionSummary")->text(),
+        QCOMPARE(control<QLabel>(rig.window, "CommissionPrompt")->text(),
                  QString("18 passed, 0 failed, 0 skipped"));
         QCOMPARE(rig.outputsNow(), (QList<bool>{false, true, false, false, false}));
         // Each output was switched both ways: OUT1 off and on again.
@@ -397,6 +402,54 @@ class CommissioningTest : public QObject {
         QCOMPARE(rig.step(Kind::Output, 1).reason, QString("Not run: the test was stopped."));
         QCOMPARE(rig.outputsNow(), (QList<bool>{false, false, false, false, false}));
     }
+
+    // The pictures of the README: a whole test at an installer's pace, its report as PNG pages
+    // (pdftoppm) in English and German, and the window at the end of it. Made only when
+    // VELKOR_REPORT_DIR names the folder they go to (scripts/screenshots).
+    void reportPictures_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QString();
+        QTest::newRow("de") << QStringLiteral("de_DE");
+    }
+    void reportPictures() {
+        QFETCH(QString, locale);
+        const QString out = qEnvironmentVariable("VELKOR_REPORT_DIR");
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (out.isEmpty() || pdftoppm.isEmpty())
+            QSKIP("VELKOR_REPORT_DIR is not set, or pdftoppm is missing");
+        const Language language(locale);
+        QLocale::setDefault(locale.isEmpty() ? QLocale::c() : QLocale(locale));
+        Rig rig;
+        QVERIFY2(rig.start({"--seed", "7"}), qPrintable(rig.sim.failure));
+        rig.fixture->w().session().link().write("inp4con=1\r\non=1\r\n");
+        control<QLineEdit>(rig.window, "EdSite")->setText("Pump house 3, Riverside");
+        control<QLineEdit>(rig.window, "EdCustomer")->setText("Riverside Waterworks Ltd");
+        control<QLineEdit>(rig.window, "EdInstaller")->setText("J. Novak");
+        Commissioning::Timing timing = rig.test().timing();
+        timing.pollMs = 100;
+        rig.test().setTiming(timing);
+        control<QSpinBox>(rig.window, "SpinInputSeconds")->setValue(30);
+        Installer who;
+        who.paceMs = 400;
+        QVERIFY(rig.run(who));
+        QCOMPARE(rig.test().counts().failed, 0);
+        auto* table = control<QTableWidget>(rig.window, "CommissionSteps");
+        table->item(17, CommissionWindow::NoteColumn)->setText("SMS +15550100001 OK");
+        const QString lang = locale.isEmpty() ? QStringLiteral("en") : locale.left(2);
+        const QString pdf = rig.dir.filePath("report.pdf");
+        rig.fixture->dialogs.fileNames.enqueue(pdf);
+        QTest::mouseClick(rig.button("BtCommissionSaveReport"), Qt::LeftButton);
+        QVERIFY(QFile::exists(pdf));
+        QProcess p;
+        p.start(pdftoppm,
+                {"-png", "-r", "60", pdf, QDir(out).filePath("commission-report-" + lang)});
+        QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+        if (lang == QLatin1String("en")) {
+            rig.window->resize(1000, 640);
+            QVERIFY(rig.window->grab().save(QDir(out).filePath("commission.png")));
+        }
+        QLocale::setDefault(QLocale::c());
+    }
 };
 
 // The report from the command line: no test, the device's configuration and readings.
@@ -543,10 +596,22 @@ class ReportCliTest : public QObject {
     }
 };
 
+// Both classes; a test function named on the command line runs in the class that has it.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     CommissioningTest window;
     ReportCliTest cli;
-    return QTest::qExec(&window, argc, argv) | QTest::qExec(&cli, argc, argv);
+    int status = 0;
+    for (QObject* test : {static_cast<QObject*>(&window), static_cast<QObject*>(&cli)}) {
+        bool has = true;
+        for (int i = 1; i < argc; ++i)
+            if (argv[i][0] != '-') {
+                const QByteArray name = QByteArray(argv[i]).split(':').first() + "()";
+                has = has && test->metaObject()->indexOfMethod(name.constData()) >= 0;
+            }
+        if (has)
+            status |= QTest::qExec(test, argc, argv);
+    }
+    return status;
 }
 #include "test_commissioning.moc"
