@@ -161,15 +161,7 @@ class Writer {
                 .arg(escaped(tr("Test")),
                      escaped(tr("No test was run: this report holds the configuration and the "
                                 "readings only.")));
-        Commissioning::Counts counts;
-        for (const Commissioning::Step& s : r_.steps) {
-            counts.passed += s.result == Commissioning::Result::Passed ? 1 : 0;
-            counts.failed += s.result == Commissioning::Result::Failed ? 1 : 0;
-            counts.skipped += s.result == Commissioning::Result::Passed ||
-                                      s.result == Commissioning::Result::Failed
-                                  ? 0
-                                  : 1;
-        }
+        const Commissioning::Counts counts = Commissioning::countsOf(r_.steps);
         QString h = QStringLiteral("<h2>%1</h2>\n").arg(escaped(tr("Test")));
         //: %1 and %2 are dates and times.
         h += QStringLiteral("<p>%1</p>\n")

@@ -31,10 +31,6 @@
 
 namespace {
 
-QSettings userSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("velkortools"),
-                     QStringLiteral("velkortools"));
-}
 const QString kSiteKey = QStringLiteral("commission/site");
 const QString kCustomerKey = QStringLiteral("commission/customer");
 const QString kInstallerKey = QStringLiteral("commission/installer");
@@ -88,7 +84,7 @@ CommissionWindow::CommissionWindow(DeviceSession& session, Dialogs& dialogs, Con
     resize(1000, 640);
 
     // Who and where: remembered for the next device.
-    const QSettings settings = userSettings();
+    const QSettings settings(QStringLiteral("velkortools"), QStringLiteral("velkortools"));
     site_ = named(new QLineEdit(settings.value(kSiteKey).toString(), this), "EdSite");
     customer_ = named(new QLineEdit(settings.value(kCustomerKey).toString(), this), "EdCustomer");
     installer_ =
@@ -316,7 +312,7 @@ bool CommissionWindow::readLimits(Commissioning::Limits& limits, bool tell) {
 }
 
 void CommissionWindow::remember() const {
-    QSettings settings = userSettings();
+    QSettings settings(QStringLiteral("velkortools"), QStringLiteral("velkortools"));
     settings.setValue(kSiteKey, site_->text());
     settings.setValue(kCustomerKey, customer_->text());
     settings.setValue(kInstallerKey, installer_->text());

@@ -179,9 +179,9 @@ QString Commissioning::summary(const Counts& c) {
     return tr("%1 passed, %2 failed, %3 skipped").arg(c.passed).arg(c.failed).arg(c.skipped);
 }
 
-Commissioning::Counts Commissioning::counts() const {
+Commissioning::Counts Commissioning::countsOf(const QList<Step>& steps) {
     Counts c;
-    for (const Step& s : steps_) {
+    for (const Step& s : steps) {
         c.passed += s.result == Result::Passed ? 1 : 0;
         c.failed += s.result == Result::Failed ? 1 : 0;
         c.skipped += s.result == Result::Skipped || s.result == Result::NotRun ? 1 : 0;

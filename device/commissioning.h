@@ -112,7 +112,9 @@ class Commissioning : public QObject {
     bool ended() const { return endedAt_.isValid(); }
     const QDateTime& startedAt() const { return startedAt_; }
     const QDateTime& endedAt() const { return endedAt_; }
-    Counts counts() const;
+    Counts counts() const { return countsOf(steps_); }
+    // A step not run counts as skipped.
+    static Counts countsOf(const QList<Step>& steps);
     // The device's configuration as the identity step read it.
     const std::optional<protocol::DeviceProfile>& configuration() const { return configuration_; }
 

@@ -26,6 +26,7 @@
 #include "protocol/audit.h"
 #include "protocol/confighash.h"
 #include "protocol/profileapply.h"
+#include "support/auditentries.h"
 #include "support/fixture.h"
 #include "support/language.h"
 #include "support/simprocess.h"
@@ -47,16 +48,6 @@ QString pdfText(const QString& path) {
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
-
-QList<QJsonObject> auditEntries(const QString& path) {
-    QFile f(path);
-    QList<QJsonObject> out;
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : f.readAll().split('\n'))
-            if (!line.isEmpty())
-                out.append(QJsonDocument::fromJson(line).object());
-    return out;
 }
 
 // The installer, as the test plays them: what they answer to each question of the window and
