@@ -86,9 +86,10 @@ QByteArray auditLine(const AuditRecord& r) {
     if (!r.configurationSha256.isEmpty())
         o.insert(QStringLiteral("configurationSha256"), r.configurationSha256);
     if (r.steps) {
-        o.insert(QStringLiteral("steps"), QJsonObject{{QStringLiteral("passed"), r.steps->passed},
-                                                      {QStringLiteral("failed"), r.steps->failed},
-                                                      {QStringLiteral("skipped"), r.steps->skipped}});
+        o.insert(QStringLiteral("steps"),
+                 QJsonObject{{QStringLiteral("passed"), r.steps->passed},
+                             {QStringLiteral("failed"), r.steps->failed},
+                             {QStringLiteral("skipped"), r.steps->skipped}});
         o.insert(QStringLiteral("report"), r.report);
         o.insert(QStringLiteral("reportSha256"), r.reportSha256);
     }

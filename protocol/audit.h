@@ -63,7 +63,8 @@ struct AuditSummary {
     QString user, host, port, device, profileFile, result, error;
     int fieldsChanged = 0;  // fields confirmed by the read-back
     int fields = 0;         // fields that were to change
-    std::optional<AuditRecord::Steps> steps;  // a commissioning test; profileFile is its report
+    // A commissioning test: how its steps went; profileFile is then its report.
+    std::optional<AuditRecord::Steps> steps;
 };
 
 // One line of the audit log, or nothing when it is not an entry.
