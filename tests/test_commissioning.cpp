@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/auditwindow.h"
 #include "app/commissionwindow.h"
 #include "app/fieldnames.h"
 #include "device/auditlog.h"
@@ -237,6 +238,25 @@ class CommissioningTest : public QObject {
             QVERIFY(QFile::copy(pdf, keep));
         const QByteArray bytes = file.readAll();
         qInfo("The report of a whole test is %lld bytes.", qint64(bytes.size()));
+        const QList<QJsonObject> log = auditEntries(rig.audit);
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log[0].value("origin").toString(), QString("commissioning"));
+        QCOMPARE(log[0].value("result").toString(), QString("passed"));
+        QCOMPARE(log[0].value("report").toString(), QString("report.pdf"));
+        QCOMPARE(log[0].value("reportSha256").toString(),
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+        QCOMPARE(log[0].value("configurationSha256").toString(),
+                 protocol::configurationSha256(rig.test().configuration()->profile));
+        QCOMPARE(log[0].value("steps").toObject().value("passed").toInt(), 18);
+        // File > Audit Log shows it as a commissioning, with its report.
+        control<QAction>(rig.fixture->w(), "MenuAuditLog")->trigger();
+        auto* auditTable =
+            control<QTableWidget>(rig.fixture->w().findChild<AuditWindow*>(), "AuditTable");
+        QCOMPARE(auditTable->rowCount(), 1);
+        QCOMPARE(auditTable->item(0, AuditWindow::Result)->text(),
+                 QString("commissioned: 18 passed, 0 failed, 0 skipped"));
+        QCOMPARE(auditTable->item(0, AuditWindow::Profile)->text(), QString("report.pdf"));
         const QString text = pdfText(pdf);
         if (text.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
@@ -263,16 +283,6 @@ class CommissioningTest : public QObject {
               "GSM Settings > GPRS password set"})
             QVERIFY2(text.contains(set), set);
 
-        const QList<QJsonObject> log = auditEntries(rig.audit);
-        QCOMPARE(log.size(), 1);
-        QCOMPARE(log[0].value("origin").toString(), QString("commissioning"));
-        QCOMPARE(log[0].value("result").toString(), QString("passed"));
-        QCOMPARE(log[0].value("report").toString(), QString("report.pdf"));
-        QCOMPARE(log[0].value("reportSha256").toString(),
-                 QString::fromLatin1(
-                     QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
-        QCOMPARE(log[0].value("configurationSha256").toString(), digest);
-        QCOMPARE(log[0].value("steps").toObject().value("passed").toInt(), 18);
         QCOMPARE(rig.fixture->dialogs.unexpected, 0);
     }
 
@@ -556,6 +566,80 @@ class ReportCliTest : public QObject {
         QCOMPARE(o.code, code);
         QVERIFY2(o.err.contains(said.toUtf8()), o.err.constData());
         QVERIFY(!QFile::exists(dir.filePath("r.pdf")) && !QFile::exists(dir.filePath("p.json")));
+    }
+
+    // The configuration's digest: the same configuration gives the same digest whenever it was
+    // read, by whatever tool, with or without its secrets; any setting or number changes it.
+    void configurationDigest() {
+        protocol::Profile base;
+        base.settings[size_t(protocol::settingsFieldIndex("NAME"))] = QByteArray("Pump 3");
+        base.settings[size_t(protocol::settingsFieldIndex("VIN_COMPARE"))] = QByteArray("11.5");
+        base.gprs = protocol::GprsSetting{"internet", "user", QByteArray("secret")};
+        base.numbers = {{1, "+15550100001"}, {2, ""}};
+        const QString digest = protocol::configurationSha256(base);
+        QCOMPARE(digest.size(), 64);
+
+        struct Case {
+            const char* what;
+            std::function<void(protocol::Profile&)> change;
+            bool same;
+        };
+        const QList<Case> cases = {
+            {"read at another time by another tool",
+             [](protocol::Profile& p) {
+                 p.readAt = QDateTime::currentDateTime();
+                 p.toolVersion = "velkortools 9";
+             },
+             true},
+            {"without its secrets",
+             [](protocol::Profile& p) {
+                 p.gprs->password.reset();
+                 p.settings[size_t(protocol::kCodeField)].reset();
+             },
+             true},
+            {"another secret", [](protocol::Profile& p) { p.gprs->password = "other"; }, true},
+            {"another name",
+             [](protocol::Profile& p) {
+                 p.settings[size_t(protocol::settingsFieldIndex("NAME"))] = QByteArray("Pump 4");
+             },
+             false},
+            {"another APN", [](protocol::Profile& p) { p.gprs->apn = "web"; }, false},
+            {"another number", [](protocol::Profile& p) { p.numbers[2] = "+15550100002"; }, false},
+            {"a field not held",
+             [](protocol::Profile& p) {
+                 p.settings[size_t(protocol::settingsFieldIndex("VIN_COMPARE"))].reset();
+             },
+             false},
+            {"a value that only looks like a line of the digest's text",
+             [](protocol::Profile& p) {
+                 p.settings[size_t(protocol::settingsFieldIndex("NAME"))] =
+                     QByteArray("Pump 3\nVIN_COMPARE=11.5");
+                 p.settings[size_t(protocol::settingsFieldIndex("VIN_COMPARE"))].reset();
+             },
+             false},
+        };
+        for (const Case& c : cases) {
+            protocol::Profile p = base;
+            c.change(p);
+            QVERIFY2((protocol::configurationSha256(p) == digest) == c.same, c.what);
+        }
+    }
+
+    // An apply's audit entry carries the digest of what the device holds afterwards: the one
+    // --read-config prints.
+    void applyAuditCarriesTheDigest() {
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString profile = dir.filePath("name.json"), audit = dir.filePath("audit.jsonl");
+        QVERIFY(writeFile(profile, R"({"formatVersion": 1, "settings": {"NAME": "Tank 7"}})"));
+        QCOMPARE(
+            tool({"--port", sim.link, "--apply-config", profile, "--yes", "--audit", audit}).code,
+            0);
+        const Outcome read = tool({"--port", sim.link, "--read-config", dir.filePath("p.json")});
+        const QList<QJsonObject> log = auditEntries(audit);
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log[0].value("configurationSha256").toString(), digestOf(read));
     }
 
     // A fleet gets one report a device, each named after the device and its port.
