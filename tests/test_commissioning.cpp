@@ -249,14 +249,27 @@ class CommissioningTest : public QObject {
         QCOMPARE(log[0].value("configurationSha256").toString(),
                  protocol::configurationSha256(rig.test().configuration()->profile));
         QCOMPARE(log[0].value("steps").toObject().value("passed").toInt(), 18);
+        // As a page of its own, the trends' picture inside it; a second entry, with its digest.
+        const QString html = rig.dir.filePath("report.html");
+        rig.fixture->dialogs.fileNames.enqueue(html);
+        QTest::mouseClick(rig.button("BtCommissionSaveReport"), Qt::LeftButton);
+        QFile page(html);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray pageBytes = page.readAll();
+        QVERIFY(pageBytes.contains("<img src=\"data:image/png;base64,"));
+        QVERIFY(pageBytes.contains("18 passed, 0 failed, 0 skipped"));
+        QCOMPARE(auditEntries(rig.audit).value(1).value("reportSha256").toString(),
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(pageBytes, QCryptographicHash::Sha256).toHex()));
         // File > Audit Log shows it as a commissioning, with its report.
         control<QAction>(rig.fixture->w(), "MenuAuditLog")->trigger();
         auto* auditTable =
             control<QTableWidget>(rig.fixture->w().findChild<AuditWindow*>(), "AuditTable");
-        QCOMPARE(auditTable->rowCount(), 1);
-        QCOMPARE(auditTable->item(0, AuditWindow::Result)->text(),
+        QCOMPARE(auditTable->rowCount(), 2);
+        QCOMPARE(auditTable->item(1, AuditWindow::Result)->text(),
                  QString("commissioned: 18 passed, 0 failed, 0 skipped"));
-        QCOMPARE(auditTable->item(0, AuditWindow::Profile)->text(), QString("report.pdf"));
+        QCOMPARE(auditTable->item(1, AuditWindow::Profile)->text(), QString("report.pdf"));
+        QCOMPARE(auditTable->item(0, AuditWindow::Profile)->text(), QString("report.html"));
         const QString text = pdfText(pdf);
         if (text.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
