@@ -99,6 +99,7 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
       dialogs_(dialogs),
       view_(view),
       findBar_(findBar),
+      statusBar_(statusBar),
       window_(window) {
     //: Memo menu: empties the console log.
     auto* clearAction = named(menu->addAction(tr("Clear")), "MenuItem7");
@@ -257,15 +258,24 @@ void LogActions::saveBytes(const QString& path, const QByteArray& bytes) {
         QFile file;
         openInPlace(file, path);
         writeAll(file, path, bytes, [&] { return file.flush(); });
+        //: In the status bar after a save to a pipe or a device; %1 is its path.
+        statusBar_->showMessage(tr("Written to \"%1\".").arg(path));
         return;
     }
     // A file is replaced only once all the bytes are written, so a failed save leaves an existing
-    // file as it was.
+    // file as it was. What the device said may be secret (a code it echoed, the answer to its
+    // login prompt in a transcript): the new file is readable by its owner only before any byte
+    // is in it.
     fileio::SaveOptions options;
     options.directWriteFallback = true;
+    options.permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const fileio::Save saved = fileio::saveFile(path, bytes, options);
+    if (saved.step == fileio::Step::Permissions)
+        fail(Step::Create, path, fileio::notOwnerOnly(saved.reason));
     if (!saved.ok())
         fail(saved.step == fileio::Step::Create ? Step::Create : Step::Write, path, saved.reason);
+    //: In the status bar after a save; %1 is the file's path.
+    statusBar_->showMessage(tr("Saved to \"%1\", a file only you can read.").arg(path));
 }
 
 void LogActions::showTimestamps() {
@@ -278,6 +288,11 @@ void LogActions::showHexView() {
         hexDialog_ = named(new QDialog(window_), "HexDialog");
         hexView_ = named(new HexView(hexDialog_), "HexView1");
         hexView_->setLog(&session_.received());
+        // The secrets show as dots here too, as long as they do in the log.
+        hexView_->setMasked(
+            [this](qsizetype from, qsizetype to) { return view_->maskedSpans(from, to); });
+        connect(view_, &LogView::secretsShownChanged, hexView_->viewport(),
+                qOverload<>(&QWidget::update));
         auto* column = new QVBoxLayout(hexDialog_);
         column->addWidget(hexView_);
         hexDialog_->resize(660, 420);
@@ -307,8 +322,12 @@ void LogActions::startRecording() {
         //: %1 is the file's path, %2 the system's reason.
         throw VelkorError(tr("Unable to record to file \"%1\"\n%2").arg(path, recorder_.error()));
     }
-    //: In the status bar while recording; %1 is the file's path.
-    recordState_->setText(tr("\u25CF Recording to %1").arg(path));
+    if (recorder_.ownerOnly())
+        //: In the status bar while recording; %1 is the file's path.
+        recordState_->setText(tr("\u25CF Recording to %1, a file only you can read").arg(path));
+    else
+        //: In the status bar while recording to a pipe or a device; %1 is its path.
+        recordState_->setText(tr("\u25CF Recording to %1").arg(path));
     recordState_->setToolTip(path);
     recordState_->show();
     stopRecordingAction_->setEnabled(true);

@@ -59,6 +59,7 @@ class LogActions : public QObject {
     Dialogs& dialogs_;
     LogView* view_;
     FindBar* findBar_;
+    QStatusBar* statusBar_;
     QWidget* window_;
     QAction* timestampsAction_;
     QAction* themeAction_;

@@ -19,6 +19,7 @@
 #include "app/fleet.h"
 #include "app/mainwindow.h"
 #include "app/profilecli.h"
+#include "app/scriptcli.h"
 #include "app/translations.h"
 #include "device/auditlog.h"
 #include "link/link.h"
@@ -218,6 +219,7 @@ int main(int argc, char* argv[]) {
             QCoreApplication::translate("Main", "Show the version and exit."));
         parser.addOption(versionOption);
         profilecli::addOptions(parser);
+        scriptcli::addOptions(parser);
 
         parser.parse(QCoreApplication::arguments());
         if (parser.isSet(helpOption)) {
@@ -228,7 +230,9 @@ int main(int argc, char* argv[]) {
             std::printf("velkortools %s\n", VELKOR_VERSION);
             return 0;
         }
-        // The profile actions talk to the device without a window.
+        // A script, and the profile actions, talk to the device without a window.
+        if (scriptcli::requested(parser))
+            return scriptcli::run(parser);
         if (profilecli::requested(parser)) {
             if (!parser.unknownOptionNames().isEmpty() || !parser.positionalArguments().isEmpty()) {
                 //: %1 is the option or argument as it was given.

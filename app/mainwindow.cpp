@@ -34,6 +34,7 @@
 #include "app/logactions.h"
 #include "app/profileactions.h"
 #include "app/profileeditoractions.h"
+#include "app/scriptactions.h"
 #include "device/auditlog.h"
 #include "device/login.h"
 #include "device/reconnect.h"
@@ -166,8 +167,11 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
                 page->readShown();
         });
     });
-    connect(deviceLogin_, &DeviceLogin::codeWanted, this,
-            [this] { guarded([&] { login(true); }); });
+    // A script that matched the prompt answers it itself.
+    connect(deviceLogin_, &DeviceLogin::codeWanted, this, [this] {
+        if (!scriptActions_->takesPrompt())
+            guarded([&] { login(true); });
+    });
     connect(&session_, &DeviceSession::linkLost, this,
             [this](const QString& reason) { guarded([&] { linkLost(reason); }); });
     connect(&session_.link(), &Link::writeStalled, this, [this](qint64 waiting) {
@@ -408,10 +412,10 @@ void MainWindow::buildMenus() {
     logActions_ = new LogActions(session_, *dialogs_, logView_, findChild<FindBar*>(), statusBar_,
                                  memo, this);
 
-    // Tools: a menu other tools add to as well, found by its name.
-    QMenu* tools = menuBar->findChild<QMenu*>(QStringLiteral("MenuTools"));
-    if (!tools)
-        tools = named(menuBar->addMenu(tr("Tools")), "MenuTools");
+    QMenu* tools = named(menuBar->addMenu(tr("Tools")), "MenuTools");
+    scriptActions_ = new ScriptActions(session_, *dialogs_, *guard_, statusBar_, tools, this);
+    connect(scriptActions_, &ScriptActions::sending, deviceLogin_, &DeviceLogin::otherLineSent);
+    tools->addSeparator();
     QAction* commission = named(tools->addAction(tr("Commission Device\u2026")), "MenuCommission");
     connect(commission, &QAction::triggered, this, [this] {
         auto* window = findChild<CommissionWindow*>(QString(), Qt::FindDirectChildrenOnly);
@@ -570,6 +574,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();  // the profile's unsaved edits are kept
         return;
     }
+    scriptActions_->stop();
     session_.link().close();
     if (isVisible())
         saveLayout();
@@ -772,8 +777,10 @@ void MainWindow::sendCommandLine() {
     if (!guard_->ensureOpen())
         return;
     const QString text = commandLine_->currentText();
-    guard_->send(protocol::consoleLine(text.toUtf8()));
-    commandLine_->addToHistory(text);
+    const QByteArray line = protocol::consoleLine(text.toUtf8());
+    const bool secret = session_.transcript().holdsSecret(line);
+    guard_->send(line);
+    commandLine_->addToHistory(text, secret);
     commandLine_->setEditText(QString());
     commandLine_->setFocus();
 }

@@ -21,6 +21,7 @@ class Page;
 class PortComboBox;
 class ProfileActions;
 class ProfileEditorActions;
+class ScriptActions;
 class QAction;
 class QLabel;
 class QListWidget;
@@ -125,6 +126,7 @@ class MainWindow : public QMainWindow {
     LogActions* logActions_ = nullptr;
     ProfileActions* profileActions_ = nullptr;
     ProfileEditorActions* profileEditorActions_ = nullptr;
+    ScriptActions* scriptActions_ = nullptr;
 
     trend::Samples* trendSamples_ = nullptr;
     TrendWindow* trendWindow_ = nullptr;

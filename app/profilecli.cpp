@@ -177,8 +177,7 @@ class Run : public QObject {
             tr("The device asks for its authorization code; give it with "
                "--code-file FILE or VELKOR_CODE, or run on a terminal to type it."));
         job_.setCodeSource([this] {
-            //: Asked on the terminal, which does not show what is typed; %1 is the serial port.
-            const QByteArray code = askOnTerminal(tr("Authorization code for %1:").arg(port_));
+            const QByteArray code = askCode(port_);
             return code.isEmpty() ? code : protocol::commandLine(code);
         });
         connect(&job_, &ProfileJob::progress, this, &progress);
@@ -226,46 +225,11 @@ class Run : public QObject {
     // The login code from the first of --code-file, --code and VELKOR_CODE given; without any,
     // the terminal is asked when the device wants it. Done, or the status of a code refused.
     int takeCode() {
-        QString code;
-        if (parser_.isSet(kCodeFile)) {
-            const QString path = parser_.value(kCodeFile);
-            const fileio::Read read = fileio::readRegularFile(path, kCodeFileLimit);
-            //: %1 is the code file's path, %2 the reason.
-            const QString cannot = tr("cannot take the code from %1: %2");
-            if (!read.bytes) {
-                progress(cannot.arg(path, read.error));
-                return Usage;
-            }
-            // As for a private key: a code others may read is no longer the owner's secret.
-            struct stat st {};
-            if (::stat(QFile::encodeName(path).constData(), &st) == 0 &&
-                (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-                progress(cannot.arg(
-                    path,
-                    //: "chmod 600" is a command and stays as it is.
-                    tr("other users may read or change it; make it its owner's only (chmod 600)")));
-                return Usage;
-            }
-            const qsizetype end = read.bytes->indexOf('\n');
-            code = QString::fromUtf8(end < 0 ? *read.bytes : read.bytes->left(end));
-            if (code.endsWith(QLatin1Char('\r')))
-                code.chop(1);
-            if (code.isEmpty()) {
-                progress(cannot.arg(path, tr("The code is empty.")));
-                return Usage;
-            }
-        } else if (parser_.isSet(kCode)) {
-            code = parser_.value(kCode);
-        } else if (qEnvironmentVariableIsSet(kCodeVariable)) {
-            code = qEnvironmentVariable(kCodeVariable);
-        } else {
-            return Done;
-        }
-        if (code.isEmpty())
-            return usage(tr("The code is empty."));
-        if (code.contains(QLatin1Char('\r')) || code.contains(QLatin1Char('\n')))
-            return usage(tr("The code must be a single line."));
-        job_.setCodeLine(protocol::commandLine(code.toUtf8()));
+        QByteArray code;
+        if (const int status = profilecli::takeCode(parser_, &code); status != Done)
+            return status;
+        if (!code.isEmpty())
+            job_.setCodeLine(protocol::commandLine(code));
         return Done;
     }
 
@@ -667,6 +631,69 @@ class Run : public QObject {
 };
 
 }  // namespace
+
+// The code given on the command line: Done with `code` set (empty when none was given), or
+// Usage once it has said why it cannot be used.
+int takeCode(const QCommandLineParser& parser, QByteArray* code) {
+    QString given;
+    if (parser.isSet(kCodeFile)) {
+        const QString path = parser.value(kCodeFile);
+        const fileio::Read read = fileio::readRegularFile(path, kCodeFileLimit);
+        //: %1 is the code file's path, %2 the reason.
+        const QString cannot =
+            QCoreApplication::translate("ProfileCli", "cannot take the code from %1: %2");
+        if (!read.bytes) {
+            progress(cannot.arg(path, read.error));
+            return Usage;
+        }
+        // As for a private key: a code others may read is no longer the owner's secret.
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0 &&
+            (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+            progress(cannot.arg(
+                path,
+                //: "chmod 600" is a command and stays as it is.
+                QCoreApplication::translate(
+                    "ProfileCli",
+                    "other users may read or change it; make it its owner's only (chmod 600)")));
+            return Usage;
+        }
+        const qsizetype end = read.bytes->indexOf('\n');
+        given = QString::fromUtf8(end < 0 ? *read.bytes : read.bytes->left(end));
+        if (given.endsWith(QLatin1Char('\r')))
+            given.chop(1);
+        if (given.isEmpty()) {
+            progress(
+                cannot.arg(path, QCoreApplication::translate("ProfileCli", "The code is empty.")));
+            return Usage;
+        }
+    } else if (parser.isSet(kCode)) {
+        given = parser.value(kCode);
+    } else if (qEnvironmentVariableIsSet(kCodeVariable)) {
+        given = qEnvironmentVariable(kCodeVariable);
+    } else {
+        return Done;
+    }
+    //: %1 is what is wrong with the command line.
+    const QString seeHelp = QCoreApplication::translate("ProfileCli", "%1 (see --help)");
+    if (given.isEmpty()) {
+        progress(seeHelp.arg(QCoreApplication::translate("ProfileCli", "The code is empty.")));
+        return Usage;
+    }
+    if (given.contains(QLatin1Char('\r')) || given.contains(QLatin1Char('\n'))) {
+        progress(seeHelp.arg(
+            QCoreApplication::translate("ProfileCli", "The code must be a single line.")));
+        return Usage;
+    }
+    *code = given.toUtf8();
+    return Done;
+}
+
+QByteArray askCode(const QString& port) {
+    //: Asked on the terminal, which does not show what is typed; %1 is the serial port.
+    return askOnTerminal(
+        QCoreApplication::translate("ProfileCli", "Authorization code for %1:").arg(port));
+}
 
 void addOptions(QCommandLineParser& parser) {
     struct Described {

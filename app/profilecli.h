@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCommandLineParser>
+#include <QString>
 
 // The command-line mode: reading a device's configuration into a profile file, comparing a
 // profile with a device and applying it, without a display. Progress goes to stderr, the
@@ -22,6 +24,14 @@ void addOptions(QCommandLineParser& parser);
 
 // True when the command line asks for one of the profile actions.
 bool requested(const QCommandLineParser& parser);
+
+// The login code given by the first of --code-file, --code and VELKOR_CODE: Done with `code` set
+// (left empty when none was given), or Usage once it has said on stderr why it cannot be used.
+int takeCode(const QCommandLineParser& parser, QByteArray* code);
+
+// Asks for the login code of the device at `port` on the controlling terminal, without echo;
+// empty when there is no terminal or nothing was typed.
+QByteArray askCode(const QString& port);
 
 // Runs the action the command line asks for on the one device of --port; needs a
 // QCoreApplication. Returns the exit status. (--fleet is fleet::run().)

@@ -234,4 +234,11 @@ bool deleted(int fd) {
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 0;
 }
 
+QString notOwnerOnly(const QString& reason) {
+    //: Why a file was not written; %1 is the system's reason.
+    return QCoreApplication::translate("Files",
+                                       "cannot make the file readable by its owner only: %1")
+        .arg(reason);
+}
+
 }  // namespace fileio

@@ -62,4 +62,7 @@ QString writeAll(int fd, const char* data, qsizetype size, bool wholeOrNothing);
 // True when the regular file open as `fd` was deleted (its last name is gone).
 bool deleted(int fd);
 
+// Why a file could not be made readable by its owner only, the system's reason being `reason`.
+QString notOwnerOnly(const QString& reason);
+
 }  // namespace fileio

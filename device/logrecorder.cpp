@@ -1,5 +1,6 @@
 #include "device/logrecorder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
 
@@ -9,6 +10,16 @@ bool LogRecorder::start(const QString& path) {
     stop();
     path_ = path;
     fd_ = fileio::openRecording(path, false, &error_);
+    ownerOnly_ = false;
+    struct stat st {};
+    if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::fchmod(fd_, S_IRUSR | S_IWUSR) != 0) {
+            error_ = fileio::notOwnerOnly(fileio::reason(errno));
+            stop();
+            return false;
+        }
+        ownerOnly_ = true;
+    }
     return fd_ >= 0;
 }
 

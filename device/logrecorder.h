@@ -13,8 +13,11 @@ class LogRecorder {
     LogRecorder& operator=(const LogRecorder&) = delete;
 
     // Opens `path` for appending (created when missing), or a pipe or a device where it is,
-    // without waiting for a reader; false with error() when it cannot.
+    // without waiting for a reader; false with error() when it cannot. A file is made readable
+    // by its owner only before anything is written to it: what a device says may be secret.
     bool start(const QString& path);
+    // The recording goes to a file that only its owner can read (not to a pipe or a device).
+    bool ownerOnly() const { return ownerOnly_; }
     void stop();
     bool active() const { return fd_ >= 0; }
     QString path() const { return path_; }
@@ -27,6 +30,7 @@ class LogRecorder {
 
   private:
     int fd_ = -1;
+    bool ownerOnly_ = false;
     QString path_;
     QString error_;
 };

@@ -22,9 +22,8 @@ Transcript::Transcript(const ConsoleLog& log, Link& link, QObject* parent)
         Entry e;
         e.kind = Kind::Sent;
         e.bytes = data;
-        const bool loginAnswer = loginAnswerDue_ || protocol::promptTest(log_.bytes());
+        e.secrets = protocol::sentSecrets(data, answersLogin());
         loginAnswerDue_ = false;
-        e.secrets = protocol::sentSecrets(data, loginAnswer);
         add(std::move(e));
     });
     connect(&link_, &Link::opened, this, [this] {
@@ -46,9 +45,24 @@ Transcript::Transcript(const ConsoleLog& log, Link& link, QObject* parent)
     });
 }
 
+bool Transcript::answersLogin() const {
+    return loginAnswerDue_ || protocol::promptTest(log_.bytes());
+}
+
+bool Transcript::holdsSecret(QByteArrayView line) const {
+    return !protocol::sentSecrets(line, answersLogin()).isEmpty();
+}
+
 void Transcript::addMarker(Kind kind) {
     Entry e;
     e.kind = kind;
+    add(std::move(e));
+}
+
+void Transcript::addNote(const QString& text) {
+    Entry e;
+    e.kind = Kind::Note;
+    e.note = text;
     add(std::move(e));
 }
 
@@ -104,6 +118,8 @@ QString Transcript::happened(const Entry& e) {
             //: A marker line in the console log; %1 is the serial port, %2 the reason.
             return QCoreApplication::translate("Transcript", "Connection to %1 lost: %2")
                 .arg(e.port, e.reason);
+        case Kind::Note:
+            return e.note;
         case Kind::Sent:
             break;
     }

@@ -17,7 +17,7 @@ class Link;
 class Transcript : public QObject {
     Q_OBJECT
   public:
-    enum class Kind { Sent, Opened, Closed, Lost };
+    enum class Kind { Sent, Opened, Closed, Lost, Note };
     struct Entry {
         Kind kind = Kind::Sent;
         qint64 time = 0;                // ms since the epoch
@@ -25,6 +25,7 @@ class Transcript : public QObject {
         QByteArray bytes;               // Sent: exactly what was written
         QString port;                   // the link's path
         QString reason;                 // Lost: why
+        QString note;                   // Note: what it says
         bool automatic = false;         // Opened: by the tool itself, the device having come back
         protocol::SecretSpans secrets;  // Sent: what the view shows as dots
     };
@@ -43,6 +44,11 @@ class Transcript : public QObject {
     // The next write answers a login: all of its line is a secret. A write made while the log
     // ends with the login prompt is taken as one without this.
     void markLoginAnswer() { loginAnswerDue_ = true; }
+    // Whether `line`, written now, would carry a secret: a code, a PIN or a GPRS password in a
+    // command, or the answer to the login prompt.
+    bool holdsSecret(QByteArrayView line) const;
+    // A marker row of the tool's own, such as what a script printed: one line of text.
+    void addNote(const QString& text);
     // Whether the next open is the tool's own, reconnecting to a device that came back.
     void setNextOpenAutomatic(bool automatic) { automaticOpenDue_ = automatic; }
 
@@ -68,6 +74,8 @@ class Transcript : public QObject {
   private:
     void add(Entry entry);
     void addMarker(Kind kind);
+    // A write now answers the login: marked so, or made while the log ends with the prompt.
+    bool answersLogin() const;
 
     const ConsoleLog& log_;
     Link& link_;

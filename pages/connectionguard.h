@@ -51,15 +51,15 @@ class ConnectionGuard : public QObject {
     // True when each value is one line. Otherwise says "The value must be a single line." and
     // gives false: a line break in a value would end its command and start another.
     bool singleLine(std::initializer_list<QString> values);
+    // Sends the settings read and the number-list read that changes sent since wait for: after
+    // each handler's changes by itself, after a burst made elsewhere (a script's) when called.
+    void readBack();
 
   signals:
     // A line is about to be written.
     void sending();
 
   private:
-    // Sends the settings read and the number-list read that changes sent since wait for.
-    void readBack();
-
     DeviceSession& session_;
     Dialogs& dialogs_;
     QWidget* window_;

@@ -18,10 +18,6 @@ QString fieldText(const Profile& profile, const char* name) {
                : QString();
 }
 
-QString secretDigest(const QByteArray& value) {
-    return QStringLiteral("sha256:") + sha256Hex(value).left(16);
-}
-
 QList<AuditField> auditFields(const QList<CompareRow>& applied, const QList<ApplyCheck>& checks) {
     QList<AuditField> out;
     for (qsizetype i = 0; i < applied.size(); ++i) {
@@ -43,12 +39,30 @@ QList<AuditField> auditFields(const QList<CompareRow>& applied, const QList<Appl
 
 namespace {
 
-// A value as the log keeps it: text, null when not known, a digest for a secret. A value that
-// is not UTF-8 is kept as the replacement characters it decodes to.
-QJsonValue logged(const std::optional<QByteArray>& value, bool secret) {
+// A value as the log keeps it: text, or null when not known. A value that is not UTF-8 is kept
+// as the replacement characters it decodes to.
+QJsonValue logged(const std::optional<QByteArray>& value) {
     if (!value)
         return QJsonValue::Null;
-    return secret ? secretDigest(*value) : QString::fromUtf8(*value);
+    return QString::fromUtf8(*value);
+}
+
+// A field as the log keeps it. Of a secret, nothing that comes from its value but whether the
+// apply changed it: a short value, such as a PIN of four digits, is found from any digest of it
+// by trying them all.
+QJsonObject loggedField(const AuditField& f) {
+    QJsonObject o{{QStringLiteral("field"), f.field},
+                  {QStringLiteral("confirmed"), f.confirmed},
+                  {QStringLiteral("secret"), f.secret}};
+    if (f.secret) {
+        o.insert(QStringLiteral("changed"),
+                 f.before && f.sent ? QJsonValue(*f.before != *f.sent) : QJsonValue::Null);
+        return o;
+    }
+    o.insert(QStringLiteral("before"), logged(f.before));
+    o.insert(QStringLiteral("sent"), logged(f.sent));
+    o.insert(QStringLiteral("readBack"), logged(f.after));
+    return o;
 }
 
 QString text(const QJsonObject& o, const char* key) {
@@ -60,12 +74,7 @@ QString text(const QJsonObject& o, const char* key) {
 QByteArray auditLine(const AuditRecord& r) {
     QJsonArray fields;
     for (const AuditField& f : r.fields)
-        fields.append(QJsonObject{{QStringLiteral("field"), f.field},
-                                  {QStringLiteral("before"), logged(f.before, f.secret)},
-                                  {QStringLiteral("sent"), logged(f.sent, f.secret)},
-                                  {QStringLiteral("readBack"), logged(f.after, f.secret)},
-                                  {QStringLiteral("confirmed"), f.confirmed},
-                                  {QStringLiteral("secret"), f.secret}});
+        fields.append(loggedField(f));
     QJsonObject o{{QStringLiteral("time"),
                    r.time.toOffsetFromUtc(r.time.offsetFromUtc()).toString(Qt::ISODateWithMs)},
                   {QStringLiteral("user"), r.user},

@@ -9,12 +9,11 @@
 #include "protocol/profileapply.h"
 
 // One entry of the audit trail: who applied which profile to which device, and for each field the
-// value before, the value sent and the value read back. An entry is one line of JSON; secret
-// values are never written, only a digest that tells two values apart.
+// value before, the value sent and the value read back. An entry is one line of JSON. Of a
+// secret (the code, the PIN, the GPRS password) nothing of its value is written, only whether
+// the apply changed it ("changed": the value sent differs from the one before; null when the one
+// before is not known) and whether the read-back confirmed it.
 namespace protocol {
-
-// What stands in for a secret: "sha256:" and the first 16 hex digits of the value's SHA-256.
-QString secretDigest(const QByteArray& value);
 
 // A settings field of a profile as text ("NAME", "VERSION"); empty when the profile lacks it.
 QString fieldText(const Profile& profile, const char* name);

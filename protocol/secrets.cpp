@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "protocol/frames.h"
-#include "protocol/profile.h"
-#include "protocol/profileapply.h"
 #include "protocol/settings.h"
 
 namespace protocol {
@@ -17,6 +15,11 @@ qsizetype textEnd(QByteArrayView line) {
     while (end > 0 && isLineEndByte(line[end - 1]))
         --end;
     return end;
+}
+
+// The spaces the device trims from around a command's keyword.
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 void add(SecretSpans* spans, qsizetype from, qsizetype to) {
@@ -57,37 +60,70 @@ SecretSpans gprsSecrets(QByteArrayView value) {
 
 namespace {
 
-// The keyword of a command that carries a secret whole: "code", "pin".
-bool isSecretWord(QByteArrayView word) {
+// Where the secret lies in the value of a command "word=value", as the device reads the word:
+// without the spaces around it, in any case. The value of a secret field's command (code=,
+// pin=) is all secret; of the GPRS setting's command, its password.
+SecretSpans assignmentSecrets(QByteArrayView text) {
+    SecretSpans spans;
+    const qsizetype eq = text.indexOf('=');
+    if (eq <= 0)
+        return spans;
+    const QByteArrayView word = text.first(eq).trimmed();
+    const QByteArrayView value = text.sliced(eq + 1);
     for (const SettingsField& f : kSettingsFields) {
-        if (f.secret && f.word && word == QByteArrayView(f.word))
-            return true;
+        if (!f.word || word.compare(QByteArrayView(f.word), Qt::CaseInsensitive) != 0)
+            continue;
+        if (f.secret)
+            add(&spans, eq + 1, text.size());
+        else if (f.kind == ApplyKind::Gprs)
+            shift(&spans, gprsSecrets(value), eq + 1);
     }
-    return false;
+    return spans;
+}
+
+// The device's answer to "gprsstart": these words, then the GPRS setting it starts with.
+constexpr QByteArrayView kGprsStarted("GPRS started, APN ");
+
+// The spans in order, those that overlap or touch joined.
+SecretSpans joined(SecretSpans spans) {
+    std::sort(spans.begin(), spans.end(),
+              [](const SecretSpan& a, const SecretSpan& b) { return a.from < b.from; });
+    SecretSpans out;
+    for (const SecretSpan& s : spans) {
+        if (!out.isEmpty() && s.from <= out.last().to)
+            out.last().to = std::max(out.last().to, s.to);
+        else
+            out.append(s);
+    }
+    return out;
 }
 
 }  // namespace
 
-SecretSpans sentSecrets(QByteArrayView line, bool loginAnswer) {
+SecretSpans answerSecrets(QByteArrayView line) {
+    const QByteArrayView text = line.first(textEnd(line));
+    qsizetype at = 0;
+    while (at < text.size() && isSpace(text[at]))
+        ++at;
     SecretSpans spans;
-    const qsizetype end = textEnd(line);
-    if (loginAnswer) {
-        add(&spans, 0, end);
+    const QByteArrayView rest = text.sliced(at);
+    if (rest.startsWith(kGprsStarted)) {
+        shift(&spans, gprsSecrets(rest.sliced(kGprsStarted.size())), at + kGprsStarted.size());
         return spans;
     }
-    const QByteArrayView text = line.first(end);
-    const qsizetype eq = text.indexOf('=');
-    if (eq <= 0)
-        return spans;
-    const QByteArrayView word = text.first(eq);
-    if (isSecretWord(word))
-        add(&spans, eq + 1, end);
-    else if (word == QByteArrayView(kSettingsFields[field::GPRSAPN].word))
-        shift(&spans, gprsSecrets(text.sliced(eq + 1)), eq + 1);
+    // "OK " before a confirmation.
+    if (rest.size() > 2 && rest.first(2).compare("OK", Qt::CaseInsensitive) == 0 &&
+        isSpace(rest[2])) {
+        const qsizetype after = at + 3;
+        shift(&spans, assignmentSecrets(text.sliced(after)), after);
+        if (!spans.isEmpty())
+            return spans;
+    }
+    shift(&spans, assignmentSecrets(rest), at);
     return spans;
 }
 
-SecretSpans receivedSecrets(QByteArrayView line) {
+SecretSpans blockSecrets(QByteArrayView line) {
     SecretSpans spans;
     const qsizetype marker = line.indexOf("####");
     const QByteArrayView upToEnd = marker >= 0 ? line.first(marker) : line.first(textEnd(line));
@@ -102,12 +138,36 @@ SecretSpans receivedSecrets(QByteArrayView line) {
             fieldEnd = upToEnd.size();
         if (kSettingsFields[p].secret)
             add(&spans, fieldStart, fieldEnd);
-        else if (p == field::GPRSAPN)
+        else if (kSettingsFields[p].kind == ApplyKind::Gprs)
             shift(&spans, gprsSecrets(upToEnd.sliced(fieldStart, fieldEnd - fieldStart)),
                   fieldStart);
         fieldStart = fieldEnd + 1;
     }
     return spans;
+}
+
+SecretSpans sentSecrets(QByteArrayView line, bool loginAnswer) {
+    SecretSpans spans;
+    const qsizetype end = textEnd(line);
+    if (loginAnswer) {
+        add(&spans, 0, end);
+        return spans;
+    }
+    // Each line of the write as the device takes it: a CR, an LF or both end one.
+    for (qsizetype from = 0; from < end;) {
+        qsizetype to = from;
+        while (to < end && !isLineEndByte(line[to]))
+            ++to;
+        shift(&spans, assignmentSecrets(line.sliced(from, to - from)), from);
+        from = to + 1;
+    }
+    return spans;
+}
+
+SecretSpans receivedSecrets(QByteArrayView line) {
+    SecretSpans spans = blockSecrets(line);
+    spans += answerSecrets(line);
+    return joined(spans);
 }
 
 QString maskedText(QByteArrayView text, const SecretSpans& spans) {

@@ -12,12 +12,15 @@ for f in ./usr/bin/velkortools ./usr/bin/velkor-sim ./usr/share/applications/vel
     ./usr/share/icons/hicolor/scalable/apps/velkortools.svg \
     ./usr/share/metainfo/org.velkortools.VelkorTools.metainfo.xml \
     ./usr/share/man/man1/velkortools.1.gz ./usr/share/man/man1/velkor-sim.1.gz \
-    ./usr/share/doc/velkortools/copyright ./usr/share/doc/velkortools/changelog.gz; do
+    ./usr/share/doc/velkortools/copyright ./usr/share/doc/velkortools/changelog.gz \
+    ./usr/share/doc/velkortools/examples/site-numbers.lua \
+    ./usr/share/doc/velkortools/examples/soak-outputs.lua \
+    ./usr/share/doc/velkortools/examples/login-from-file.lua; do
     grep -q " $f\$" <<<"$list" || { echo "missing from the package: $f"; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 qt6-qpa-plugins; do
+for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 qt6-qpa-plugins liblua5.4-0; do
     grep -q "$d" <<<"$depends" || { echo "missing dependency: $d"; exit 1; }
 done
 dpkg-deb -x "$deb" "$out/root"

@@ -86,8 +86,8 @@ class AuditWindowTest : public QObject {
             const QJsonObject f = v.toObject();
             QVERIFY2(f.value("confirmed").toBool(), qPrintable(f.value("field").toString()));
             if (f.value("field").toString() == "PIN") {
-                QCOMPARE(f.value("sent").toString(), secretDigest("9876"));
-                QCOMPARE(f.value("readBack").toString(), secretDigest("9876"));
+                QCOMPARE(f.value("changed").toBool(), true);
+                QVERIFY(!f.contains("sent") && !f.contains("readBack"));
             }
         }
         QFile raw(audit);

@@ -661,6 +661,7 @@ class ConsoleToolsTest : public QObject {
         QTest::addColumn<qsizetype>("offset");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("masked");  // bits of the bytes shown as dots
         QTest::newRow("full row") << qsizetype(0x10)
                                   << QByteArray(
                                          "OK\r\n*a\x1e"
@@ -669,16 +670,27 @@ class ConsoleToolsTest : public QObject {
                                          16)
                                   << QStringLiteral(
                                          "00000010  4F 4B 0D 0A 2A 61 1E 62  00 FF 7F 30 "
-                                         "31 32 33 7A  OK..*a.b...0123z");
+                                         "31 32 33 7A  OK..*a.b...0123z")
+                                  << 0;
         QTest::newRow("short last row") << qsizetype(0x1234560) << QByteArray("ab")
                                         << QStringLiteral("01234560  61 62") +
-                                               QString(45, QLatin1Char(' ')) + QStringLiteral("ab");
+                                               QString(45, QLatin1Char(' ')) + QStringLiteral("ab")
+                                        << 0;
+        QTest::newRow("secrets as dots, across the middle and at the end")
+            << qsizetype(0) << QByteArray("pin=43210000000x")
+            << QStringLiteral(
+                   "00000000  70 69 6E 3D \u2022\u2022 \u2022\u2022 \u2022\u2022 \u2022\u2022  "
+                   "\u2022\u2022 30 30 30 30 30 30 \u2022\u2022  "
+                   "pin=\u2022\u2022\u2022\u2022\u2022000000\u2022")
+            << 0x81f0;
     }
     void hexRows() {
         QFETCH(qsizetype, offset);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, row);
-        QCOMPARE(HexView::formatRow(offset, bytes.constData(), static_cast<int>(bytes.size())),
+        QFETCH(int, masked);
+        QCOMPARE(HexView::formatRow(offset, bytes.constData(), static_cast<int>(bytes.size()),
+                                    quint16(masked)),
                  row);
     }
 

@@ -129,8 +129,8 @@ class FleetTest : public QObject {
         QCOMPARE(gotCodes, codes);
     }
 
-    // An entry is one line; a secret is a digest in every one of its three values; the summary
-    // the window shows reads it back.
+    // An entry is one line; of a secret it keeps whether it changed; the summary the window
+    // shows reads it back.
     void auditRecord() {
         const CompareRow name =
             row({ProfileItem::Setting, 0}, "NAME", QByteArray("Old\nname"), "New", false);
@@ -162,13 +162,9 @@ class FleetTest : public QObject {
         QCOMPARE(n.value("before").toString(), QString("Old\nname"));
         QCOMPARE(n.value("readBack").toString(), QString("New"));
         const QJsonObject c = fieldOf(o, "CODE");
-        QCOMPARE(c.value("before").toString(), secretDigest("1111"));
-        QCOMPARE(c.value("sent").toString(), secretDigest("4321"));
-        QCOMPARE(c.value("readBack").toString(), secretDigest("4321"));
-        QVERIFY(secretDigest("4321").startsWith("sha256:"));
-        QCOMPARE(secretDigest("4321").size(), 7 + 16);
-        QVERIFY(secretDigest("4321") != secretDigest("4322"));
-        QVERIFY(!line.contains("\"4321\"") && !line.contains("\"1111\""));
+        QCOMPARE(c.value("changed").toBool(), true);
+        QCOMPARE(c.value("confirmed").toBool(), true);
+        QVERIFY(!line.contains("4321") && !line.contains("1111"));
         const QJsonObject s = fieldOf(o, "number 2");
         QVERIFY(s.value("before").isNull());
         QCOMPARE(s.value("confirmed").toBool(), false);
@@ -189,6 +185,60 @@ class FleetTest : public QObject {
         QCOMPARE(summary->time, r.time);
         QVERIFY(!parseAuditLine("{\"time\": 3}"));
         QVERIFY(!parseAuditLine("garbage"));
+    }
+
+    // Of a secret, an entry keeps whether the apply changed it and whether the read-back
+    // confirmed it, and nothing else: the same entry whatever the values were, so no value can be
+    // found from it (a digest of a PIN of four digits is undone by trying all 10,000).
+    void auditKeepsOnlyWhetherASecretChanged_data() {
+        QTest::addColumn<QByteArray>("before");  // "-": not known
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("readBack");  // "-": not read back
+        QTest::addColumn<QJsonValue>("changed");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("changed and confirmed") << QByteArray("1111") << QByteArray("9999")
+                                               << QByteArray("9999") << QJsonValue(true) << true;
+        QTest::newRow("sent as it was") << QByteArray("9999") << QByteArray("9999")
+                                        << QByteArray("9999") << QJsonValue(false) << true;
+        QTest::newRow("not taken") << QByteArray("1111") << QByteArray("9999") << QByteArray("1111")
+                                   << QJsonValue(true) << false;
+        QTest::newRow("not read back") << QByteArray("1111") << QByteArray("9999")
+                                       << QByteArray("-") << QJsonValue(true) << false;
+        QTest::newRow("not known before")
+            << QByteArray("-") << QByteArray("9999") << QByteArray("9999") << QJsonValue() << true;
+        QTest::newRow("emptied") << QByteArray("1111") << QByteArray("") << QByteArray("")
+                                 << QJsonValue(true) << true;
+    }
+    void auditKeepsOnlyWhetherASecretChanged() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, readBack);
+        QFETCH(QJsonValue, changed);
+        QFETCH(bool, confirmed);
+        // The entry of the values given, and of others that differ or agree as they do.
+        const auto entry = [&](const QByteArray& suffix) {
+            const auto known = [&](const QByteArray& v) {
+                return v == "-" ? std::optional<QByteArray>() : std::optional(v + suffix);
+            };
+            const CompareRow pin =
+                row({ProfileItem::Setting, kPinField}, "PIN", known(before), sent + suffix, true);
+            QList<ApplyCheck> checks;
+            if (readBack != "-")
+                checks.append({pin, known(readBack), readBack == sent});
+            AuditRecord r;
+            r.time = QDateTime(QDate(2026, 3, 1), QTime(10, 20, 30), Qt::UTC);
+            r.result = confirmed ? "confirmed" : "differs";
+            r.fields = auditFields({pin}, checks);
+            return auditLine(r);
+        };
+        const QByteArray line = entry("");
+        QCOMPARE(entry("7"), line);
+        QCOMPARE(entry("\xc3\xbc"), line);
+        const QJsonObject field = fieldOf(QJsonDocument::fromJson(line).object(), "PIN");
+        QCOMPARE(field.keys(), QStringList({"changed", "confirmed", "field", "secret"}));
+        QCOMPARE(field.value("changed"), changed);
+        QCOMPARE(field.value("confirmed").toBool(), confirmed);
+        QCOMPARE(field.value("secret").toBool(), true);
     }
 
     // Programs appending at once never mix their lines, however long.
@@ -342,7 +392,7 @@ class FleetTest : public QObject {
             QCOMPARE(name.value("before").toString(), QString("Velkor"));
             QCOMPARE(name.value("sent").toString(), QString("Pump 7"));
             QCOMPARE(name.value("readBack").toString(), QString("Pump 7"));
-            QCOMPARE(fieldOf(e, "CODE").value("sent").toString(), secretDigest("4321"));
+            QCOMPARE(fieldOf(e, "CODE").value("changed").toBool(), true);
             QStringList all;
             strings(e, all);
             for (const QByteArray& secret : kSecrets)

@@ -130,8 +130,22 @@ class TranscriptTest : public QObject {
         QTest::newRow("the login answer")
             << QByteArray("4321\r\n") << true << QString(kDots4 + "\r\n");
         QTest::newRow("an empty login answer") << QByteArray("\r\n") << true << QString("\r\n");
+        // As the device reads its commands: the keyword in any case, spaces around it.
+        QTest::newRow("keyword in capitals")
+            << QByteArray("PIN=5679\r\n") << false << QString("PIN=" + kDots4 + "\r\n");
+        QTest::newRow("a space before the keyword")
+            << QByteArray(" code=0000\r") << false << QString(" code=" + kDots4 + "\r");
+        QTest::newRow("spaces around a mixed-case keyword")
+            << QByteArray("\tPin =4444\r\n") << false << QString("\tPin =" + kDots4 + "\r\n");
+        QTest::newRow("gprs in capitals") << QByteArray("GprsApn = \"a\",\"u\",\"pw\"") << false
+                                          << QString("GprsApn = \"a\",\"u\",\"" + dots(2) + "\"");
+        QTest::newRow("the second line of a write")
+            << QByteArray("setread\r\npin=2580\r\noutsoutsouts\ncode=1357\r\n") << false
+            << QString("setread\r\npin=" + kDots4 + "\r\noutsoutsouts\ncode=" + kDots4 + "\r\n");
         QTest::newRow("another word")
             << QByteArray("name=code=1") << false << QString("name=code=1");
+        QTest::newRow("a word with a space inside")
+            << QByteArray("my pin=1234") << false << QString("my pin=1234");
         QTest::newRow("a longer word") << QByteArray("codes=1") << false << QString("codes=1");
         QTest::newRow("a question") << QByteArray("code?\r\n") << false << QString("code?\r\n");
         QTest::newRow("console line") << QByteArray("outs\r") << false << QString("outs\r");
@@ -173,6 +187,28 @@ class TranscriptTest : public QObject {
                    dotBytes(2) + "\x1e" + dotBytes(2) +
                    "\x1e"
                    "f3####\r\n");
+        // The device's confirmations and answers, as it words them.
+        QTest::newRow("confirmation of the PIN")
+            << QByteArray("OK pin=4321\r\n") << QString("OK pin=" + kDots4 + "\r\n");
+        QTest::newRow("confirmation of the code")
+            << QByteArray("OK code=2468\r\n") << QString("OK code=" + kDots4 + "\r\n");
+        QTest::newRow("confirmation of the GPRS access")
+            << QByteArray("OK gprsapn=\"iot.example\",\"tank\",\"s3cret\"\r\n")
+            << QString("OK gprsapn=\"iot.example\",\"tank\",\"" + dots(6) + "\"\r\n");
+        QTest::newRow("confirmation still arriving")
+            << QByteArray("OK pin=43") << QString("OK pin=" + dots(2));
+        QTest::newRow("confirmation in other case and spacing")
+            << QByteArray("  ok  PIN = 9876") << QString("  ok  PIN =" + dots(5));
+        QTest::newRow("answer to code?")
+            << QByteArray("code=0000\r\n") << QString("code=" + kDots4 + "\r\n");
+        QTest::newRow("answer to pin?")
+            << QByteArray("pin=1111\n") << QString("pin=" + kDots4 + "\n");
+        QTest::newRow("answer to gprsapn?")
+            << QByteArray("gprsapn=\"internet\",\"\",\"pw\"\r\n")
+            << QString("gprsapn=\"internet\",\"\",\"" + dots(2) + "\"\r\n");
+        QTest::newRow("answer to gprsstart")
+            << QByteArray("GPRS started, APN \"iot.example\",\"tank\",\"s3cret\"\r\n")
+            << QString("GPRS started, APN \"iot.example\",\"tank\",\"" + dots(6) + "\"\r\n");
         QTest::newRow("the first part of a block still arriving")
             << QByteArray(
                    "*name\x1e"
@@ -187,7 +223,14 @@ class TranscriptTest : public QObject {
     }
     void receivedWithoutSecrets_data() {
         QTest::addColumn<QByteArray>("line");
-        QTest::newRow("plain text") << QByteArray("code=1234 OK\r\n");
+        QTest::newRow("plain text") << QByteArray("your code is 1234\r\n");
+        QTest::newRow("the error of a refused PIN")
+            << QByteArray("ERROR pin: the PIN is 4 to 8 digits, or empty for none\r\n");
+        QTest::newRow("the device's help")
+            << QByteArray("Commands: setread name= code= pin= gprsapn= httpurl=\r\n");
+        QTest::newRow("a name holding a command") << QByteArray("OK name=pin=1234\r\n");
+        QTest::newRow("another setting's answer") << QByteArray("pins=1234\r\n");
+        QTest::newRow("GPRS stopped") << QByteArray("GPRS stopped\r\n");
         QTest::newRow("a star without fields") << QByteArray("a*b 1234####\r\n");
         QTest::newRow("readings block") << QByteArray(
             "!1\x1e"

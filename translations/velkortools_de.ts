@@ -1556,6 +1556,11 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
         <extracomment>Why a recording stopped.</extracomment>
         <translation>die Datei wurde gelöscht</translation>
     </message>
+    <message>
+        <source>cannot make the file readable by its owner only: %1</source>
+        <extracomment>Why a file was not written; %1 is the system&apos;s reason.</extracomment>
+        <translation>Lesezugriff kann nicht auf den Eigentümer der Datei beschränkt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -2241,7 +2246,7 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
     </message>
     <message>
         <source>● Recording to %1</source>
-        <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
+        <extracomment>In the status bar while recording to a pipe or a device; %1 is its path.</extracomment>
         <translation>● Aufzeichnung in %1</translation>
     </message>
     <message>
@@ -2273,6 +2278,21 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
     <message>
         <source>Save transcript</source>
         <translation>Transkript speichern</translation>
+    </message>
+    <message>
+        <source>Written to &quot;%1&quot;.</source>
+        <extracomment>In the status bar after a save to a pipe or a device; %1 is its path.</extracomment>
+        <translation>In „%1“ geschrieben.</translation>
+    </message>
+    <message>
+        <source>Saved to &quot;%1&quot;, a file only you can read.</source>
+        <extracomment>In the status bar after a save; %1 is the file&apos;s path.</extracomment>
+        <translation>In „%1“ gespeichert, eine Datei, die nur Sie lesen können.</translation>
+    </message>
+    <message>
+        <source>● Recording to %1, a file only you can read</source>
+        <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
+        <translation>● Aufzeichnung in %1, eine Datei, die nur Sie lesen können</translation>
     </message>
 </context>
 <context>
@@ -3772,6 +3792,217 @@ Das Profil weiter bearbeiten? Ja: Die Seiten zeigen und ändern weiter das Profi
         <source>%1: %2</source>
         <extracomment>%1 is the server, HOST:PORT; %2 the system&apos;s reason.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptActions</name>
+    <message>
+        <source>Run Script…</source>
+        <translation>Skript ausführen…</translation>
+    </message>
+    <message>
+        <source>Stop Script</source>
+        <translation>Skript anhalten</translation>
+    </message>
+    <message>
+        <source>Recent Scripts</source>
+        <extracomment>A menu of the scripts run last.</extracomment>
+        <translation>Zuletzt ausgeführte Skripte</translation>
+    </message>
+    <message>
+        <source>Run Script</source>
+        <translation>Skript ausführen</translation>
+    </message>
+    <message>
+        <source>Lua scripts (*.lua);;All files (*)</source>
+        <extracomment>File filter of the script dialog.</extracomment>
+        <translation>Lua-Skripte (*.lua);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Arguments for %1 (separated by spaces; quote one that holds spaces):</source>
+        <extracomment>%1 is the script&apos;s file name.</extracomment>
+        <translation>Argumente für %1 (durch Leerzeichen getrennt; eines mit Leerzeichen in Anführungszeichen):</translation>
+    </message>
+    <message>
+        <source>The device asks for its authorization code. Log in with Login, then run the script again.</source>
+        <extracomment>&quot;Login&quot; is the button of the top bar.</extracomment>
+        <translation>Das Gerät fragt nach seinem Autorisierungscode. Melden Sie sich mit „Anmelden“ an und führen Sie das Skript dann erneut aus.</translation>
+    </message>
+    <message>
+        <source>Script: %1</source>
+        <translation>Skript: %1</translation>
+    </message>
+    <message>
+        <source>Script %1 started</source>
+        <extracomment>A marker row in the console log; %1 is the script&apos;s file name.</extracomment>
+        <translation>Skript %1 gestartet</translation>
+    </message>
+    <message>
+        <source>Script %1 running, %2</source>
+        <extracomment>In the status bar; %1 is the script&apos;s file name, %2 the time it has run (&quot;1:05&quot;).</extracomment>
+        <translation>Skript %1 läuft, %2</translation>
+    </message>
+    <message>
+        <source>Script %1 ended.</source>
+        <extracomment>%1 is the script&apos;s file name.</extracomment>
+        <translation>Skript %1 ist beendet.</translation>
+    </message>
+    <message>
+        <source>Script %1 ended with exit(%2).</source>
+        <extracomment>%1 is the script&apos;s file name, %2 the status it gave exit().</extracomment>
+        <translation>Skript %1 endete mit exit(%2).</translation>
+    </message>
+    <message>
+        <source>Script %1 was stopped.</source>
+        <extracomment>%1 is the script&apos;s file name.</extracomment>
+        <translation>Skript %1 wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>Script %1 failed: %2</source>
+        <extracomment>%1 is the script&apos;s file name, %2 the error (&quot;demo.lua:3: ...&quot;).</extracomment>
+        <translation>Skript %1 ist fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptCli</name>
+    <message>
+        <source>Run the Lua script FILE against the device of --port; the arguments after -- are its arg table. The exit status is the script&apos;s own exit(), 0 when it ends, 2 when it cannot be run, 4 when the device fails.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated; the option names stay as they are.</extracomment>
+        <translation>Das Lua-Skript DATEI mit dem Gerät an --port ausführen; die Argumente nach -- bilden seine Tabelle arg. Der Exit-Status ist der des exit() im Skript, 0 wenn es endet, 2 wenn es nicht ausgeführt werden kann, 4 wenn das Gerät versagt.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The value of --script in --help: a Lua script.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 is the option as it was given.</extracomment>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --script</source>
+        <extracomment>%1 is an option name, which stays as it is.</extracomment>
+        <translation>--%1 passt nicht zu --script</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptEngine</name>
+    <message>
+        <source>The device is not connected.</source>
+        <translation>Das Gerät ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>%1 waits for the device, which only the script&apos;s body does: not an on() handler, nor a coroutine</source>
+        <extracomment>%1 is the function, as the script names it: expect, sleep, settings ... &quot;on()&quot; is a function of the script as well: keep the names as they are.</extracomment>
+        <translation>%1 wartet auf das Gerät, und das tut nur der Rumpf des Skripts: kein on()-Handler und keine Koroutine</translation>
+    </message>
+    <message>
+        <source>The command must be a single line.</source>
+        <translation>Der Befehl muss einzeilig sein.</translation>
+    </message>
+    <message>
+        <source>The device is not reading: %1 bytes are still waiting to be sent to it.</source>
+        <extracomment>%1 is the number of bytes still queued for the device.</extracomment>
+        <translation>Das Gerät liest nicht: %1 Bytes warten noch darauf, gesendet zu werden.</translation>
+    </message>
+    <message>
+        <source>set: there is no setting named &quot;%1&quot; (the names are those of settings(): NAME, HTTPURL ...)</source>
+        <extracomment>%1 is the name the script gave; NAME and HTTPURL are examples of field names.</extracomment>
+        <translation>set: es gibt keine Einstellung namens „%1“ (die Namen sind die von settings(): NAME, HTTPURL …)</translation>
+    </message>
+    <message>
+        <source>The device did not finish its answer to &quot;%1&quot; within %2 s.</source>
+        <extracomment>%1 is the device command that was sent, %2 a number of seconds.</extracomment>
+        <translation>Das Gerät hat seine Antwort auf „%1“ nicht innerhalb von %2 s beendet.</translation>
+    </message>
+    <message>
+        <source>The settings block could not be used: %1</source>
+        <extracomment>%1 says why.</extracomment>
+        <translation>Der Einstellungsblock konnte nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>The device went away: %1</source>
+        <extracomment>%1 says how: &quot;The device hung up.&quot; and the like.</extracomment>
+        <translation>Das Gerät ist nicht mehr erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>the link closed.</source>
+        <translation>die Verbindung wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The link to the device was closed.</source>
+        <translation>Die Verbindung zum Gerät wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>A script is running.</source>
+        <translation>Ein Skript läuft bereits.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the script&apos;s path, %2 the reason.</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to run a script.</source>
+        <translation>Es ist nicht genug Speicher frei, um ein Skript auszuführen.</translation>
+    </message>
+    <message>
+        <source>Stopped by the user.</source>
+        <translation>Vom Benutzer angehalten.</translation>
+    </message>
+    <message>
+        <source>coroutine.yield outside a coroutine of the script&apos;s own</source>
+        <translation>coroutine.yield außerhalb einer eigenen Koroutine des Skripts</translation>
+    </message>
+    <message>
+        <source>(the error is a %1 value)</source>
+        <extracomment>What the script raised is not a text; %1 is its kind (table ...).</extracomment>
+        <translation>(der Fehler ist ein Wert vom Typ %1)</translation>
+    </message>
+    <message>
+        <source>%1: the script took more than %2 of memory and was stopped.</source>
+        <extracomment>%1 is an amount of memory, &quot;256 MiB&quot;.</extracomment>
+        <translation>%1: das Skript belegte mehr als %2 Speicher und wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>the script ran for %1 s without waiting on the device, and was stopped</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>das Skript lief %1 s, ohne auf das Gerät zu warten, und wurde angehalten</translation>
+    </message>
+    <message>
+        <source>The device did not answer &quot;%1&quot; (asked twice; it was silent for %2 s each time).</source>
+        <extracomment>%1 is the device command sent, %2 a number of seconds.</extracomment>
+        <translation>Das Gerät hat auf „%1“ nicht geantwortet (zweimal gefragt; es blieb jedes Mal %2 s stumm).</translation>
+    </message>
+    <message>
+        <source>The device did not accept the code.</source>
+        <translation>Das Gerät hat den Code nicht akzeptiert.</translation>
+    </message>
+    <message>
+        <source>%1 is read only: no command of the tool sets it.</source>
+        <extracomment>%1 is a settings field&apos;s name (VERSION).</extracomment>
+        <translation>%1 ist nur lesbar: kein Befehl des Programms setzt es.</translation>
+    </message>
+    <message>
+        <source>GPRSAPN is given as the device stores it: &quot;APN&quot;,&quot;USER&quot;,&quot;PASSWORD&quot;.</source>
+        <extracomment>The form stays as it is; APN, USER and PASSWORD stand for the three parts.</extracomment>
+        <translation>GPRSAPN wird so angegeben, wie das Gerät es speichert: &quot;APN&quot;,&quot;BENUTZER&quot;,&quot;PASSWORT&quot;.</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <extracomment>%1 is the device&apos;s answer as it sent it.</extracomment>
+        <translation>abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <extracomment>%1 is a field, %2 the value the device holds now.</extracomment>
+        <translation>%1 enthält %2</translation>
+    </message>
+    <message>
+        <source>kept different: %1</source>
+        <extracomment>%1 lists the fields and what they hold (&quot;NAME holds &quot;Tank&quot;&quot;).</extracomment>
+        <translation>anders behalten: %1</translation>
     </message>
 </context>
 <context>

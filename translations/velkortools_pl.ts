@@ -1562,6 +1562,11 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
         <extracomment>Why a recording stopped.</extracomment>
         <translation>plik został usunięty</translation>
     </message>
+    <message>
+        <source>cannot make the file readable by its owner only: %1</source>
+        <extracomment>Why a file was not written; %1 is the system&apos;s reason.</extracomment>
+        <translation>nie można ograniczyć odczytu pliku do jego właściciela: %1</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -2253,7 +2258,7 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
     </message>
     <message>
         <source>● Recording to %1</source>
-        <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
+        <extracomment>In the status bar while recording to a pipe or a device; %1 is its path.</extracomment>
         <translation>● Rejestrowanie do %1</translation>
     </message>
     <message>
@@ -2285,6 +2290,21 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
     <message>
         <source>Save transcript</source>
         <translation>Zapisz transkrypcję</translation>
+    </message>
+    <message>
+        <source>Written to &quot;%1&quot;.</source>
+        <extracomment>In the status bar after a save to a pipe or a device; %1 is its path.</extracomment>
+        <translation>Zapisano do „%1”.</translation>
+    </message>
+    <message>
+        <source>Saved to &quot;%1&quot;, a file only you can read.</source>
+        <extracomment>In the status bar after a save; %1 is the file&apos;s path.</extracomment>
+        <translation>Zapisano w „%1”, pliku czytelnym tylko dla bieżącego użytkownika.</translation>
+    </message>
+    <message>
+        <source>● Recording to %1, a file only you can read</source>
+        <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
+        <translation>● Rejestrowanie do %1, pliku czytelnego tylko dla bieżącego użytkownika</translation>
     </message>
 </context>
 <context>
@@ -3796,6 +3816,217 @@ Kontynuować edycję profilu? Tak: strony nadal pokazują i zmieniają profil, a
         <source>%1: %2</source>
         <extracomment>%1 is the server, HOST:PORT; %2 the system&apos;s reason.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptActions</name>
+    <message>
+        <source>Run Script…</source>
+        <translation>Uruchom skrypt…</translation>
+    </message>
+    <message>
+        <source>Stop Script</source>
+        <translation>Zatrzymaj skrypt</translation>
+    </message>
+    <message>
+        <source>Recent Scripts</source>
+        <extracomment>A menu of the scripts run last.</extracomment>
+        <translation>Ostatnie skrypty</translation>
+    </message>
+    <message>
+        <source>Run Script</source>
+        <translation>Uruchom skrypt</translation>
+    </message>
+    <message>
+        <source>Lua scripts (*.lua);;All files (*)</source>
+        <extracomment>File filter of the script dialog.</extracomment>
+        <translation>Skrypty Lua (*.lua);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Arguments for %1 (separated by spaces; quote one that holds spaces):</source>
+        <extracomment>%1 is the script&apos;s file name.</extracomment>
+        <translation>Argumenty dla %1 (rozdzielone spacjami; argument zawierający spacje ujmij w cudzysłów):</translation>
+    </message>
+    <message>
+        <source>The device asks for its authorization code. Log in with Login, then run the script again.</source>
+        <extracomment>&quot;Login&quot; is the button of the top bar.</extracomment>
+        <translation>Urządzenie wymaga kodu autoryzacji. Zaloguj się przyciskiem Zaloguj i uruchom skrypt ponownie.</translation>
+    </message>
+    <message>
+        <source>Script: %1</source>
+        <translation>Skrypt: %1</translation>
+    </message>
+    <message>
+        <source>Script %1 started</source>
+        <extracomment>A marker row in the console log; %1 is the script&apos;s file name.</extracomment>
+        <translation>Uruchomiono skrypt %1</translation>
+    </message>
+    <message>
+        <source>Script %1 running, %2</source>
+        <extracomment>In the status bar; %1 is the script&apos;s file name, %2 the time it has run (&quot;1:05&quot;).</extracomment>
+        <translation>Skrypt %1 działa, %2</translation>
+    </message>
+    <message>
+        <source>Script %1 ended.</source>
+        <extracomment>%1 is the script&apos;s file name.</extracomment>
+        <translation>Skrypt %1 zakończył działanie.</translation>
+    </message>
+    <message>
+        <source>Script %1 ended with exit(%2).</source>
+        <extracomment>%1 is the script&apos;s file name, %2 the status it gave exit().</extracomment>
+        <translation>Skrypt %1 zakończył działanie przez exit(%2).</translation>
+    </message>
+    <message>
+        <source>Script %1 was stopped.</source>
+        <extracomment>%1 is the script&apos;s file name.</extracomment>
+        <translation>Skrypt %1 został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>Script %1 failed: %2</source>
+        <extracomment>%1 is the script&apos;s file name, %2 the error (&quot;demo.lua:3: ...&quot;).</extracomment>
+        <translation>Skrypt %1 zakończył się błędem: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptCli</name>
+    <message>
+        <source>Run the Lua script FILE against the device of --port; the arguments after -- are its arg table. The exit status is the script&apos;s own exit(), 0 when it ends, 2 when it cannot be run, 4 when the device fails.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated; the option names stay as they are.</extracomment>
+        <translation>Uruchom skrypt Lua PLIK na urządzeniu z --port; argumenty po -- tworzą jego tablicę arg. Kod wyjścia to wartość exit() skryptu, 0 gdy skrypt się zakończy, 2 gdy nie można go uruchomić, 4 gdy zawiedzie urządzenie.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The value of --script in --help: a Lua script.</extracomment>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 is the option as it was given.</extracomment>
+        <translation>nieznana opcja %1</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --script</source>
+        <extracomment>%1 is an option name, which stays as it is.</extracomment>
+        <translation>--%1 nie łączy się z --script</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptEngine</name>
+    <message>
+        <source>The device is not connected.</source>
+        <translation>Urządzenie nie jest połączone.</translation>
+    </message>
+    <message>
+        <source>%1 waits for the device, which only the script&apos;s body does: not an on() handler, nor a coroutine</source>
+        <extracomment>%1 is the function, as the script names it: expect, sleep, settings ... &quot;on()&quot; is a function of the script as well: keep the names as they are.</extracomment>
+        <translation>%1 czeka na urządzenie, a czeka tylko główna część skryptu: nie procedura obsługi on() ani współprogram</translation>
+    </message>
+    <message>
+        <source>The command must be a single line.</source>
+        <translation>Polecenie musi mieścić się w jednym wierszu.</translation>
+    </message>
+    <message>
+        <source>The device is not reading: %1 bytes are still waiting to be sent to it.</source>
+        <extracomment>%1 is the number of bytes still queued for the device.</extracomment>
+        <translation>Urządzenie nie odczytuje danych: %1 bajtów wciąż czeka na wysłanie.</translation>
+    </message>
+    <message>
+        <source>set: there is no setting named &quot;%1&quot; (the names are those of settings(): NAME, HTTPURL ...)</source>
+        <extracomment>%1 is the name the script gave; NAME and HTTPURL are examples of field names.</extracomment>
+        <translation>set: nie ma ustawienia o nazwie „%1” (nazwy są takie jak w settings(): NAME, HTTPURL …)</translation>
+    </message>
+    <message>
+        <source>The device did not finish its answer to &quot;%1&quot; within %2 s.</source>
+        <extracomment>%1 is the device command that was sent, %2 a number of seconds.</extracomment>
+        <translation>Urządzenie nie dokończyło odpowiedzi na „%1” w ciągu %2 s.</translation>
+    </message>
+    <message>
+        <source>The settings block could not be used: %1</source>
+        <extracomment>%1 says why.</extracomment>
+        <translation>Nie można użyć bloku ustawień: %1</translation>
+    </message>
+    <message>
+        <source>The device went away: %1</source>
+        <extracomment>%1 says how: &quot;The device hung up.&quot; and the like.</extracomment>
+        <translation>Urządzenie się rozłączyło: %1</translation>
+    </message>
+    <message>
+        <source>the link closed.</source>
+        <translation>połączenie zostało zamknięte.</translation>
+    </message>
+    <message>
+        <source>The link to the device was closed.</source>
+        <translation>Połączenie z urządzeniem zostało zamknięte.</translation>
+    </message>
+    <message>
+        <source>A script is running.</source>
+        <translation>Skrypt już działa.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the script&apos;s path, %2 the reason.</extracomment>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to run a script.</source>
+        <translation>Za mało pamięci, aby uruchomić skrypt.</translation>
+    </message>
+    <message>
+        <source>Stopped by the user.</source>
+        <translation>Zatrzymane przez użytkownika.</translation>
+    </message>
+    <message>
+        <source>coroutine.yield outside a coroutine of the script&apos;s own</source>
+        <translation>coroutine.yield poza własnym współprogramem skryptu</translation>
+    </message>
+    <message>
+        <source>(the error is a %1 value)</source>
+        <extracomment>What the script raised is not a text; %1 is its kind (table ...).</extracomment>
+        <translation>(błąd jest wartością typu %1)</translation>
+    </message>
+    <message>
+        <source>%1: the script took more than %2 of memory and was stopped.</source>
+        <extracomment>%1 is an amount of memory, &quot;256 MiB&quot;.</extracomment>
+        <translation>%1: skrypt zajął więcej niż %2 pamięci i został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>the script ran for %1 s without waiting on the device, and was stopped</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>skrypt działał przez %1 s bez czekania na urządzenie i został zatrzymany</translation>
+    </message>
+    <message>
+        <source>The device did not answer &quot;%1&quot; (asked twice; it was silent for %2 s each time).</source>
+        <extracomment>%1 is the device command sent, %2 a number of seconds.</extracomment>
+        <translation>Urządzenie nie odpowiedziało na „%1” (zapytano dwukrotnie; za każdym razem milczało przez %2 s).</translation>
+    </message>
+    <message>
+        <source>The device did not accept the code.</source>
+        <translation>Urządzenie nie przyjęło kodu.</translation>
+    </message>
+    <message>
+        <source>%1 is read only: no command of the tool sets it.</source>
+        <extracomment>%1 is a settings field&apos;s name (VERSION).</extracomment>
+        <translation>%1 jest tylko do odczytu: żadne polecenie programu go nie ustawia.</translation>
+    </message>
+    <message>
+        <source>GPRSAPN is given as the device stores it: &quot;APN&quot;,&quot;USER&quot;,&quot;PASSWORD&quot;.</source>
+        <extracomment>The form stays as it is; APN, USER and PASSWORD stand for the three parts.</extracomment>
+        <translation>GPRSAPN podaje się tak, jak przechowuje je urządzenie: &quot;APN&quot;,&quot;UŻYTKOWNIK&quot;,&quot;HASŁO&quot;.</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <extracomment>%1 is the device&apos;s answer as it sent it.</extracomment>
+        <translation>odrzucone: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <extracomment>%1 is a field, %2 the value the device holds now.</extracomment>
+        <translation>%1 zawiera %2</translation>
+    </message>
+    <message>
+        <source>kept different: %1</source>
+        <extracomment>%1 lists the fields and what they hold (&quot;NAME holds &quot;Tank&quot;&quot;).</extracomment>
+        <translation>zachowano inną wartość: %1</translation>
     </message>
 </context>
 <context>

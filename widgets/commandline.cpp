@@ -21,9 +21,9 @@ CommandLine::CommandLine(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, &CommandLine::stopBrowsing);
 }
 
-void CommandLine::addToHistory(const QString& line) {
+void CommandLine::addToHistory(const QString& line, bool secret) {
     stopBrowsing();
-    if (line.isEmpty())
+    if (line.isEmpty() || secret)
         return;
     addItem(line);
     if (history_.isEmpty() || history_.last() != line)

@@ -21,8 +21,9 @@ class CommandLine : public QComboBox {
     explicit CommandLine(QWidget* parent = nullptr);
 
     // A line that went out. It joins the drop-down, and the lines Up recalls unless it repeats
-    // the newest of them; an empty line joins neither. The next Up starts from the newest again.
-    void addToHistory(const QString& line);
+    // the newest of them; an empty line joins neither, nor does one that holds a secret (a code,
+    // a PIN, a password), which must not be shown again. The next Up starts from the newest again.
+    void addToHistory(const QString& line, bool secret = false);
     // The lines Up and Down recall, the oldest first.
     const QStringList& history() const { return history_; }
 

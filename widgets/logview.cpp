@@ -211,60 +211,70 @@ std::vector<std::pair<qsizetype, qsizetype>> LogView::lineSecrets(qsizetype line
                                                                   qsizetype to) const {
     const qsizetype start = log_->lineStart(line);
     const qsizetype end = log_->lineEnd(line);
-    const auto spansIn = [&](qsizetype a, qsizetype b) {
-        std::vector<std::pair<qsizetype, qsizetype>> out;
-        for (const protocol::SecretSpan& span :
-             protocol::receivedSecrets(QByteArrayView(log_->bytes().constData() + a, b - a)))
-            out.emplace_back(a + span.from, a + span.to);
-        return out;
+    const char* data = log_->bytes().constData();
+    const auto spansIn = [&](const protocol::SecretSpans& spans, qsizetype base,
+                             std::vector<std::pair<qsizetype, qsizetype>>* out) {
+        for (const protocol::SecretSpan& span : spans)
+            out->emplace_back(base + span.from, base + span.to);
     };
     if (end - start > kWholeLineSecrets) {
         // A settings block is short: in a very long line only the bytes around the range are
-        // looked at, so a line of megabytes costs no more than a short one.
-        return spansIn(std::max(start, from - kSecretsReach), std::min(end, to + kSecretsReach));
+        // looked at, so a line of megabytes costs no more than a short one. An answer of the
+        // device is a line of its own, never this long: only its start can begin one.
+        std::vector<std::pair<qsizetype, qsizetype>> out;
+        spansIn(protocol::answerSecrets(QByteArrayView(data + start, kSecretsReach)), start, &out);
+        const qsizetype a = std::max(start, from - kSecretsReach);
+        const qsizetype b = std::min(end, to + kSecretsReach);
+        spansIn(protocol::blockSecrets(QByteArrayView(data + a, b - a)), a, &out);
+        std::sort(out.begin(), out.end());
+        return out;
     }
     if (line != secretsLine_ || end != secretsLineEnd_ || generation_ != secretsGeneration_) {
         secretsLine_ = line;
         secretsLineEnd_ = end;
         secretsGeneration_ = generation_;
-        secretsOfLine_ = spansIn(start, end);
+        secretsOfLine_.clear();
+        spansIn(protocol::receivedSecrets(QByteArrayView(data + start, end - start)), start,
+                &secretsOfLine_);
     }
     return secretsOfLine_;
 }
 
-bool LogView::isMasked(qsizetype from, qsizetype to) const {
-    if (secretsShown_ || !log_ || to <= from)
-        return false;
-    const qsizetype last = log_->lineAt(std::min(to, log_->size()) - 1);
+protocol::SecretSpans LogView::maskedSpans(qsizetype from, qsizetype to) const {
+    protocol::SecretSpans out;
+    if (secretsShown_ || !log_)
+        return out;
+    to = std::min(to, log_->size());
+    if (to <= from)
+        return out;
+    const qsizetype last = log_->lineAt(to - 1);
     for (qsizetype line = log_->lineAt(from); line <= last; ++line) {
         for (const auto& [a, b] : lineSecrets(line, from, to)) {
             if (a < to && b > from)
-                return true;
+                out.append({std::max(a, from), std::min(b, to)});
         }
     }
-    return false;
+    return out;
+}
+
+bool LogView::isMasked(qsizetype from, qsizetype to) const {
+    return !maskedSpans(from, to).isEmpty();
 }
 
 void LogView::maskUnits(qsizetype base, QString* text, const std::vector<int>& offsets) const {
     if (secretsShown_ || !log_ || text->isEmpty() ||
         offsets.size() != std::size_t(text->size()) + 1)
         return;
-    const qsizetype from = base + offsets.front();
-    const qsizetype to = base + offsets.back();
-    const qsizetype last = log_->lineAt(std::max(from, to - 1));
     const auto units = offsets.begin();
     const auto unitsEnd = offsets.end() - 1;
-    for (qsizetype line = log_->lineAt(from); line <= last; ++line) {
-        for (const auto& [a, b] : lineSecrets(line, from, to)) {
-            if (b <= from || a >= to)
-                continue;
-            // One dot a character; the second half of a surrogate pair shows nothing.
-            auto u = std::lower_bound(units, unitsEnd, static_cast<int>(a - base));
-            const auto uEnd = std::lower_bound(units, unitsEnd, static_cast<int>(b - base));
-            for (; u != uEnd; ++u) {
-                QChar& c = (*text)[u - units];
-                c = c.isLowSurrogate() ? QChar(0x200B) : QChar(protocol::kMaskDot);
-            }
+    for (const protocol::SecretSpan& span :
+         maskedSpans(base + offsets.front(), base + offsets.back())) {
+        // One dot a character; the second half of a surrogate pair shows nothing.
+        auto u = std::lower_bound(units, unitsEnd, static_cast<int>(span.from - base));
+        const auto uEnd = std::lower_bound(units, unitsEnd, static_cast<int>(span.to - base));
+        for (; u != uEnd; ++u) {
+            QChar& c = (*text)[u - units];
+            c = c.isLowSurrogate() ? QChar(0x200B) : QChar(protocol::kMaskDot);
         }
     }
 }
@@ -742,12 +752,10 @@ QString LogView::shownRange(qsizetype from, qsizetype to) const {
             std::min(to, line + 1 < log_->lineCount() ? log_->lineStart(line + 1) : log_->size());
         if (end <= start)
             continue;
-        protocol::SecretSpans spans;
-        if (!secretsShown_) {
-            for (const auto& [a, b] : lineSecrets(line, start, end)) {
-                if (a < end && b > start)
-                    spans.append({std::max(a, start) - start, std::min(b, end) - start});
-            }
+        protocol::SecretSpans spans = maskedSpans(start, end);
+        for (protocol::SecretSpan& span : spans) {
+            span.from -= start;
+            span.to -= start;
         }
         out += normalizeLineEnds(
             spans.isEmpty()

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "protocol/secrets.h"
+
 class ConsoleLog;
 class Transcript;
 class QAction;
@@ -48,6 +50,9 @@ class LogView : public QAbstractScrollArea {
     void setTranscript(const Transcript* transcript);
     void setSecretsShown(bool shown);
     bool secretsShown() const { return secretsShown_; }
+    // The runs of the bytes [from, to) of the log that show as dots, in order, as offsets into
+    // the log; none while the secrets are shown.
+    protocol::SecretSpans maskedSpans(qsizetype from, qsizetype to) const;
     // Whether any of the bytes [from, to) of the log shows as dots.
     bool isMasked(qsizetype from, qsizetype to) const;
     // Puts the dots in `text`, decoded by decodeForDisplay() from the log's bytes at `base` with
