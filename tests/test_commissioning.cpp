@@ -233,9 +233,6 @@ class CommissioningTest : public QObject {
         QTest::mouseClick(rig.button("BtCommissionSaveReport"), Qt::LeftButton);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        // The pictures of the README are made of this report (scripts/screenshots).
-        if (const QString keep = qEnvironmentVariable("VELKOR_REPORT_COPY"); !keep.isEmpty())
-            QVERIFY(QFile::copy(pdf, keep));
         const QByteArray bytes = file.readAll();
         qInfo("The report of a whole test is %lld bytes.", qint64(bytes.size()));
         const QList<QJsonObject> log = auditEntries(rig.audit);
