@@ -1,5 +1,7 @@
 #include "app/fleet.h"
 
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
@@ -13,8 +15,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSocketNotifier>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 #include "app/profilecli.h"
@@ -52,6 +57,15 @@ QString namePart(const QString& text) {
     while (out.startsWith(QLatin1Char('.')) || out.startsWith(QLatin1Char('_')))
         out.remove(0, 1);
     return out.left(60);
+}
+
+// The signals that stop a fleet, and the pipe their handler tells the event loop through.
+const int kStopSignals[] = {SIGTERM, SIGINT};
+int signalPipe[2] = {-1, -1};
+
+extern "C" void stopSignalled(int signal) {
+    const char number = char(signal);
+    (void)!::write(signalPipe[1], &number, 1);
 }
 
 class Fleet : public QObject {
@@ -152,6 +166,7 @@ class Fleet : public QObject {
             return profilecli::Usage;
 
         action_ = read ? Read : compare ? Compare : report ? Report : Apply;
+        watchStopSignals(true);
         QEventLoop loop;
         loop_ = &loop;
         while (running_ < jobs_ && next_ < entries_.size())
@@ -159,11 +174,68 @@ class Fleet : public QObject {
         if (running_ > 0)
             loop.exec();
         loop_ = nullptr;
+        watchStopSignals(false);
         return finish();
     }
 
+    // The signal that stopped the fleet, 0 when none did.
+    int stoppedBy() const { return stoppedBy_; }
+
   private:
     enum Action { Read, Compare, Apply, Report };
+
+    // SIGTERM and SIGINT stop the fleet (stop()) instead of ending it with its devices' programs
+    // left running; off again, the signals are as they were.
+    void watchStopSignals(bool on) {
+        static struct sigaction before[std::size(kStopSignals)];
+        if (!on) {
+            if (!notifier_)
+                return;
+            for (size_t i = 0; i < std::size(kStopSignals); ++i)
+                ::sigaction(kStopSignals[i], &before[i], nullptr);
+            notifier_.reset();
+            ::close(signalPipe[0]);
+            ::close(signalPipe[1]);
+            signalPipe[0] = signalPipe[1] = -1;
+            return;
+        }
+        if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        struct sigaction action {};
+        action.sa_handler = stopSignalled;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (size_t i = 0; i < std::size(kStopSignals); ++i) {
+            ::sigaction(kStopSignals[i], &action, &before[i]);
+            // A signal the fleet was started to ignore (in the background) stays ignored.
+            if (before[i].sa_handler == SIG_IGN)
+                ::sigaction(kStopSignals[i], &before[i], nullptr);
+        }
+        notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+        connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
+            char number = 0;
+            while (::read(signalPipe[0], &number, 1) == 1)
+                stop(number);
+        });
+    }
+
+    // Starts no more devices and ends the programs of those being worked, which are then
+    // reported as stopped; a second signal ends them at once.
+    void stop(int signal) {
+        const bool again = stoppedBy_ != 0;
+        if (!again) {
+            stoppedBy_ = signal;
+            //: Progress on the terminal; %n is the number of devices being worked.
+            progress(tr("stopping: ending the %n device(s) being worked", nullptr, running_));
+        }
+        for (QProcess* process : findChildren<QProcess*>())
+            if (!process->property("done").toBool()) {
+                if (again)
+                    process->kill();
+                else
+                    process->terminate();
+            }
+    }
 
     struct Result {
         int exitCode = -1;
@@ -242,6 +314,20 @@ class Fleet : public QObject {
 
         auto* process = new QProcess(this);
         process->setProcessEnvironment(env);
+        // The device's program ends with the fleet, even one ended by SIGKILL.
+        const pid_t fleetPid = ::getpid();
+        process->setChildProcessModifier([fleetPid] {
+            // Until it runs the program, the child has the fleet's handlers: a stop signal is
+            // its own, not the fleet's.
+            for (int signal : kStopSignals) {
+                struct sigaction now {};
+                if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == stopSignalled)
+                    ::signal(signal, SIG_DFL);
+            }
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != fleetPid)
+                ::_exit(127);  // the fleet is gone already
+        });
         process->setStandardInputFile(QProcess::nullDevice());
         ++running_;
         connect(process, &QProcess::finished, this,
@@ -287,8 +373,18 @@ class Fleet : public QObject {
         if (action_ == Read || action_ == Report)
             placeReadFile(index, exitCode, report, why);
 
+        const bool ended = stoppedBy_ != 0 && exitCode == -1;
+        if (ended && action_ == Apply)
+            //: Why a device of the fleet failed: the fleet was stopped by a signal during the
+            //: apply.
+            why = tr("stopped with the fleet; the device may hold a part of the profile");
+        else if (ended)
+            //: Why a device of the fleet failed: the fleet was stopped by a signal.
+            why = tr("stopped with the fleet");
         QString state;
-        if (exitCode == profilecli::Done)
+        if (ended)
+            state = QStringLiteral("stopped");
+        else if (exitCode == profilecli::Done)
             state = action_ == Read || action_ == Report ? QStringLiteral("saved")
                     : action_ == Compare                 ? QStringLiteral("same")
                                                          : QStringLiteral("confirmed");
@@ -307,10 +403,28 @@ class Fleet : public QObject {
 
         process->deleteLater();
         --running_;
-        if (next_ < entries_.size())
+        if (next_ < entries_.size() && stoppedBy_ == 0)
             start(next_++);
         else if (running_ == 0 && loop_)
             loop_->quit();
+    }
+
+    // The devices a stop kept from being started.
+    void reportNotStarted() {
+        for (; next_ < entries_.size(); ++next_) {
+            const protocol::FleetEntry& entry = entries_[next_];
+            //: Why a device of the fleet was not worked: the fleet was stopped before.
+            const QString why = tr("the fleet was stopped before it was started");
+            QJsonObject report{{QStringLiteral("port"), entry.port},
+                               {QStringLiteral("line"), entry.line},
+                               {QStringLiteral("exitCode"), -1},
+                               {QStringLiteral("ok"), false},
+                               {QStringLiteral("state"), QStringLiteral("not started")},
+                               {QStringLiteral("why"), why}};
+            results_.append(report);
+            if (!json_)
+                printLine(report, QStringLiteral("not started"), why);
+        }
     }
 
     // Gives the configuration read its name: the device's name and its port, never the name of
@@ -330,10 +444,15 @@ class Fleet : public QObject {
             name = base + QStringLiteral("-%1.").arg(n) + suffix_;
         taken_.insert(name);
         const QString target = QDir(folder_).filePath(name);
-        if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) !=
-            0) {
+        // A pipe or a device at the name is never replaced, as the save of one device's
+        // configuration never replaces one.
+        QString refused = fileio::notAFile(target);
+        if (refused.isEmpty() && ::rename(QFile::encodeName(part).constData(),
+                                          QFile::encodeName(target).constData()) != 0)
+            refused = fileio::reason(errno);
+        if (!refused.isEmpty()) {
             //: %1 is the file's path, %2 the reason.
-            why = tr("could not save %1: %2").arg(target, fileio::reason(errno));
+            why = tr("could not save %1: %2").arg(target, refused);
             QFile::remove(part);
             exitCode = profilecli::BadFile;
             report.insert(QStringLiteral("exitCode"), exitCode);
@@ -374,6 +493,12 @@ class Fleet : public QObject {
         else if (state == QLatin1String("differs"))
             //: The state of a device in the fleet table: it still differs from the profile.
             shown = tr("differs");
+        else if (state == QLatin1String("stopped"))
+            //: The state of a device in the fleet table: its program was ended by a stop.
+            shown = tr("stopped");
+        else if (state == QLatin1String("not started"))
+            //: The state of a device in the fleet table: a stop came before it was started.
+            shown = tr("not started");
         else if (state == QLatin1String("not audited"))
             //: The state of a device in the fleet table: confirmed, but not in the audit log.
             shown = tr("confirmed, not in the audit log");
@@ -391,6 +516,7 @@ class Fleet : public QObject {
     }
 
     int finish() {
+        reportNotStarted();
         int failed = 0, differing = 0, unaudited = 0;
         for (const QJsonObject& r : std::as_const(results_)) {
             const int code = r.value(QStringLiteral("exitCode")).toInt();
@@ -439,6 +565,8 @@ class Fleet : public QObject {
     int running_ = 0;
     QList<QJsonObject> results_;
     QEventLoop* loop_ = nullptr;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    int stoppedBy_ = 0;
 };
 
 }  // namespace
@@ -449,7 +577,15 @@ bool requested(const QCommandLineParser& parser) {
 
 int run(const QCommandLineParser& parser) {
     Fleet fleet(parser);
-    return fleet.exec();
+    const int status = fleet.exec();
+    if (const int signal = fleet.stoppedBy()) {
+        // Reported; now ended by the signal, as the program that sent it expects.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::signal(signal, SIG_DFL);
+        ::raise(signal);
+    }
+    return status;
 }
 
 }  // namespace fleet

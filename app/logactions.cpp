@@ -1,13 +1,9 @@
 #include "app/logactions.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -15,12 +11,11 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cerrno>
-#include <cstring>
 
 #include "device/consolelog.h"
 #include "device/devicesession.h"
 #include "device/fileio.h"
+#include "device/outlet.h"
 #include "device/transcript.h"
 #include "link/error.h"
 #include "widgets/closekeys.h"
@@ -48,41 +43,6 @@ enum class Step { Create, Write };
         throw VelkorError(LogActions::tr("Unable to create file \"%1\"\n%2").arg(path, reason));
     //: %1 is the file's path, %2 the system's reason.
     throw VelkorError(LogActions::tr("Unable to write file \"%1\"\n%2").arg(path, reason));
-}
-
-// Writes all of `bytes` to the open `file` and finishes with `finish` (flush or commit).
-template <typename File, typename Finish>
-void writeAll(File& file, const QString& path, const QByteArray& bytes, Finish finish) {
-    errno = 0;
-    bool done = file.write(bytes) == bytes.size();
-    int err = errno;
-    if (done) {
-        errno = 0;
-        done = finish();
-        err = errno;
-    }
-    if (!done)
-        fail(Step::Write, path, fileio::reason(err, file.errorString()));
-}
-
-// Opens a device or a pipe where it is, without waiting: the open of a pipe that no program reads
-// would otherwise hold the window until one does.
-void openInPlace(QFile& file, const QString& path) {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        struct stat st {};
-        if (err == ENXIO && ::stat(native.constData(), &st) == 0 && S_ISFIFO(st.st_mode))
-            fail(Step::Create, path, fileio::reason(EPIPE));
-        fail(Step::Create, path, QString::fromLocal8Bit(std::strerror(err)));
-    }
-    // The writes themselves may wait for a reader that reads.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        fail(Step::Create, path, file.errorString());
-    }
 }
 
 }  // namespace
@@ -254,12 +214,38 @@ void LogActions::saveBytes(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile()) {
         // A device or a pipe is written in place: replacing it by a new file (as a save by
-        // renaming would) must never happen.
-        QFile file;
-        openInPlace(file, path);
-        writeAll(file, path, bytes, [&] { return file.flush(); });
-        //: In the status bar after a save to a pipe or a device; %1 is its path.
-        statusBar_->showMessage(tr("Written to \"%1\".").arg(path));
+        // renaming would) must never happen. Its reader takes the log as it reads, from the
+        // event loop; one that stops reading ends the save with the reason.
+        QString why;
+        const int fd = fileio::openRecording(path, false, &why);
+        if (fd < 0)
+            fail(Step::Create, path, why);
+        auto* out = new Outlet(this);
+        out->setHoldLimit(bytes.size());  // all of the log may wait for its reader
+        out->attach(fd, false);
+        if (!out->write(bytes)) {
+            why = out->error();
+            delete out;
+            fail(Step::Write, path, why);
+        }
+        const auto written = [this, path] {
+            //: In the status bar after a save to a pipe or a device; %1 is its path.
+            statusBar_->showMessage(tr("Written to \"%1\".").arg(path));
+        };
+        if (out->held() == 0) {
+            delete out;
+            written();
+            return;
+        }
+        connect(out, &Outlet::drained, this, [out, written] {
+            written();
+            out->deleteLater();
+        });
+        connect(out, &Outlet::failed, this, [this, out, path] {
+            //: %1 is the file's path, %2 the system's reason.
+            dialogs_.notice(window_, tr("Unable to write file \"%1\"\n%2").arg(path, out->error()));
+            out->deleteLater();
+        });
         return;
     }
     // A file is replaced only once all the bytes are written, so a failed save leaves an existing

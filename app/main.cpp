@@ -230,6 +230,17 @@ int main(int argc, char* argv[]) {
             std::printf("velkortools %s\n", VELKOR_VERSION);
             return 0;
         }
+        // The authorities for TLS ports are read before anything starts, the window too: a pipe
+        // that no program writes would hold every open of a TLS port, a device such as /dev/zero
+        // would be read without end.
+        // An empty value names none: the system's authorities alone.
+        if (!parser.value(QStringLiteral("ca")).isEmpty()) {
+            if (const QString why = Link::readCaFile(parser.value(QStringLiteral("ca")));
+                !why.isEmpty()) {
+                std::fprintf(stderr, "velkortools: %s\n", qPrintable(why));
+                return profilecli::Usage;
+            }
+        }
         // A script, and the profile actions, talk to the device without a window.
         if (scriptcli::requested(parser))
             return scriptcli::run(parser);

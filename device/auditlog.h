@@ -28,8 +28,10 @@ QString usbSerial(const QString& port);
 protocol::AuditRecord newRecord(const QString& origin, const QString& port,
                                 const protocol::Profile& device, const QString& profilePath);
 
-// Appends `line` to the file at `path` (made, with its folder, when missing) in one write, so
-// that entries of programs writing at the same time never mix. Empty when written, else why not.
+// Appends `line` to the file at `path` (made, with its folder, when missing), holding the file
+// locked against the other programs appending to it: the line is in the file whole, on the disk,
+// when the answer is empty, and not at all when it says why not (a full disk among the reasons).
+// A symbolic link at `path` is refused, never followed.
 QString append(const QString& path, const QByteArray& line);
 
 // The most of the file's end the audit window reads.

@@ -3,50 +3,58 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <cerrno>
 
 #include "device/fileio.h"
 
 bool LogRecorder::start(const QString& path) {
     stop();
     path_ = path;
-    fd_ = fileio::openRecording(path, false, &error_);
+    const int fd = fileio::openRecording(path, false, &error_);
+    if (fd < 0)
+        return false;
     ownerOnly_ = false;
     struct stat st {};
-    if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
-        if (::fchmod(fd_, S_IRUSR | S_IWUSR) != 0) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
             error_ = fileio::notOwnerOnly(fileio::reason(errno));
-            stop();
+            ::close(fd);
             return false;
         }
         ownerOnly_ = true;
     }
-    return fd_ >= 0;
+    out_.attach(fd, false);
+    active_ = true;
+    return true;
 }
 
 void LogRecorder::stop() {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    out_.close();
+    active_ = false;
 }
 
 bool LogRecorder::write(QByteArrayView bytes) {
-    if (fd_ < 0)
+    if (!active_)
         return false;
-    // Straight to the descriptor: nothing is held back in a buffer of our own.
-    error_ = fileio::writeAll(fd_, bytes.data(), bytes.size(), false);
-    if (error_.isEmpty())
+    // A file gets every piece at once; a pipe as far as its reader takes it, the rest held.
+    if (out_.write(bytes))
         return true;
+    error_ = out_.error();
     stop();
     return false;
 }
 
 bool LogRecorder::check() {
-    if (fd_ < 0)
+    if (!active_)
         return false;
-    if (!fileio::deleted(fd_))
+    if (!out_.isOpen()) {
+        error_ = out_.error();  // the reader of a pipe went away or took too little
+    } else if (fileio::deleted(out_.fd())) {
+        //: Why a recording stopped.
+        error_ = QCoreApplication::translate("Files", "the file was deleted");
+    } else {
         return true;
-    //: Why a recording stopped.
-    error_ = QCoreApplication::translate("Files", "the file was deleted");
+    }
     stop();
     return false;
 }

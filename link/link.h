@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QSslCertificate>
 #include <QString>
 
 #include "link/error.h"
@@ -43,6 +45,12 @@ class Link : public QObject {
     const QString& caFile() const { return caFile_; }
     static void setDefaultCaFile(const QString& path);
     static QString defaultCaFile();
+    // The most a file of authorities may hold, far above any real one.
+    static constexpr qint64 kCaFileLimit = 4 * 1024 * 1024;
+    // Reads the file of authorities at `path` into `certificates` (when given). Empty when it
+    // can be used, else why not: only a regular file of at most kCaFileLimit bytes holding
+    // certificates is read; a pipe or a device is refused without being opened.
+    static QString readCaFile(const QString& path, QList<QSslCertificate>* certificates = nullptr);
     // For a kind that can ask the other end whether it is there (kDefaultKeepAliveMs); 0: never.
     void setKeepAliveMs(int ms) { keepAliveMs_ = ms; }
     int keepAliveMs() const { return keepAliveMs_; }

@@ -8,7 +8,6 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <QEventLoop>
-#include <QFile>
 #include <QNetworkProxy>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -106,18 +105,9 @@ void RemoteLink::connectToServer() {
                                   .arg(address_.hostPort()));
         QSslConfiguration config = QSslConfiguration::defaultConfiguration();
         if (!caFile().isEmpty()) {
-            QFile file(caFile());
-            if (!file.open(QIODevice::ReadOnly))
-                //: %1 is the CA file's path, %2 the reason.
-                throw VelkorError(
-                    tr("TLS: cannot read the CA file %1: %2").arg(caFile(), file.errorString()));
-            const QByteArray bytes = file.readAll();
-            QList<QSslCertificate> authorities = QSslCertificate::fromData(bytes, QSsl::Pem);
-            if (authorities.isEmpty())
-                authorities = QSslCertificate::fromData(bytes, QSsl::Der);
-            if (authorities.isEmpty())
-                //: %1 is the CA file's path.
-                throw VelkorError(tr("TLS: the CA file %1 holds no certificate.").arg(caFile()));
+            QList<QSslCertificate> authorities;
+            if (const QString why = readCaFile(caFile(), &authorities); !why.isEmpty())
+                throw VelkorError(why);
             config.addCaCertificates(authorities);
         }
         config.setPeerVerifyMode(QSslSocket::VerifyPeer);

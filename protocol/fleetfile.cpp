@@ -11,6 +11,15 @@ FleetList parseFleetFile(const QByteArray& text) {
     const QList<QByteArray> lines = text.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int number = int(i) + 1;
+        //: %1 is the line number of the fleet file, %2 what is wrong with it.
+        const QString at = QCoreApplication::translate("FleetFile", "line %1: %2");
+        // The system ends a path at its first NUL: the port worked would not be the one named.
+        if (lines[i].contains('\0')) {
+            //: What is wrong with a line of the fleet file; follows "line N: ".
+            out.errors.append(at.arg(number).arg(QCoreApplication::translate(
+                "FleetFile", "it holds a NUL byte, which no port or code may hold")));
+            continue;
+        }
         QList<QByteArray> words = lines[i].simplified().split(' ');
         for (qsizetype w = 0; w < words.size(); ++w)
             if (words[w].startsWith('#')) {
@@ -20,8 +29,6 @@ FleetList parseFleetFile(const QByteArray& text) {
         words.removeAll(QByteArray());
         if (words.isEmpty())
             continue;
-        //: %1 is the line number of the fleet file, %2 what is wrong with it.
-        const QString at = QCoreApplication::translate("FleetFile", "line %1: %2");
         FleetEntry entry;
         entry.line = number;
         entry.port = QString::fromUtf8(words[0]);

@@ -8,7 +8,8 @@
 
 // A list of devices to work at once: one port a line (a device path or a network URL),
 // optionally followed by the device's own login code as "code=CODE". Blank lines are skipped and
-// "#" starts a comment, at the start of a line or of a word after the port.
+// "#" starts a comment, at the start of a line or of a word after the port. A line holding a
+// NUL byte is refused.
 namespace protocol {
 
 struct FleetEntry {

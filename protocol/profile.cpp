@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "protocol/frames.h"
 
@@ -299,6 +300,40 @@ QByteArray profileValue(const QByteArray& received) {
     return received == " " ? QByteArray() : received;
 }
 
+namespace {
+
+// Takes out of `read` each value a profile file may not hold (a control character, a line end),
+// naming it, so that the profile the device gave loads again.
+void leaveOutRefused(DeviceProfile& read) {
+    Profile& p = read.profile;
+    const auto refused = [&](const Profile& alone) {
+        const QStringList errors = validateProfile(alone);
+        if (!errors.isEmpty())
+            //: %1 says what is wrong with a value (one or more sentences).
+            read.problems.append(
+                QCoreApplication::translate("Profile", "%1 It was left out of the profile.")
+                    .arg(errors.join(QLatin1Char(' '))));
+        return !errors.isEmpty();
+    };
+    for (int i = 0; i < kSettingsFieldCount; ++i) {
+        Profile alone;
+        alone.settings[i] = p.settings[i];
+        if (p.settings[i] && refused(alone))
+            p.settings[i].reset();
+    }
+    Profile gprs;
+    gprs.gprs = p.gprs;
+    if (p.gprs && refused(gprs))
+        p.gprs.reset();
+    for (auto it = p.numbers.begin(); it != p.numbers.end();) {
+        Profile alone;
+        alone.numbers.insert(it.key(), it.value());
+        it = refused(alone) ? p.numbers.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace
+
 DeviceProfile profileFromDevice(const DeviceSettings& settings,
                                 const QList<QByteArray>& numberItems, const QDateTime& readAt,
                                 const QString& toolVersion) {
@@ -336,7 +371,18 @@ DeviceProfile profileFromDevice(const DeviceSettings& settings,
     } else {
         p.gprs = GprsSetting{parts[0], parts[1], parts[2]};
     }
-    for (qsizetype r = 0; r < numberItems.size(); ++r) {
+    // A profile holds the slots a file can name: the device's others are left out, so that what
+    // is saved can be loaded again.
+    if (numberItems.size() > kMaxNumberSlots)
+        //: %1 is the count of numbers the device listed, %2 the most a profile holds.
+        result.problems.append(
+            QCoreApplication::translate("Profile",
+                                        "The device lists %1 numbers; a profile holds slots 1 "
+                                        "to %2, and slots %3 to %1 were left out of it.")
+                .arg(numberItems.size())
+                .arg(kMaxNumberSlots)
+                .arg(kMaxNumberSlots + 1));
+    for (qsizetype r = 0; r < std::min<qsizetype>(numberItems.size(), kMaxNumberSlots); ++r) {
         if (isUtf8(numberItems[r])) {
             p.numbers.insert(int(r) + 1, profileValue(numberItems[r]));
             continue;
@@ -348,6 +394,7 @@ DeviceProfile profileFromDevice(const DeviceSettings& settings,
                 "profile.")
                 .arg(r + 1));
     }
+    leaveOutRefused(result);
     return result;
 }
 

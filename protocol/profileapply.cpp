@@ -399,13 +399,24 @@ QString shownValue(const std::optional<QByteArray>& value, bool secret) {
 QString escapedControls(const QString& text, bool keepLineBreaks) {
     QString shown;
     shown.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.category() != QChar::Other_Control ||
-            (keepLineBreaks && (c == QLatin1Char('\n') || c == QLatin1Char('\t')))) {
-            shown += c;
-            continue;
+    for (qsizetype i = 0; i < text.size();) {
+        // Whole code points: a format character may lie beyond the first 65536 (the tags).
+        char32_t c = text[i].unicode();
+        qsizetype units = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            units = 2;
         }
-        shown += QStringLiteral("\\x%1").arg(uint(c.unicode()), 2, 16, QLatin1Char('0'));
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Other_Control && !(keepLineBreaks && (c == U'\n' || c == U'\t')))
+            shown += QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
+        else if (category == QChar::Other_Format)
+            // Invisible, and a direction mark reorders what follows it: shown as its number.
+            shown += c <= 0xffff ? QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'))
+                                 : QStringLiteral("\\U%1").arg(uint(c), 8, 16, QLatin1Char('0'));
+        else
+            shown += QStringView(text).mid(i, units);
+        i += units;
     }
     return shown;
 }

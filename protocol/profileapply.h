@@ -58,12 +58,14 @@ struct ApplyPlan {
 // four input levels, the GPRS parts) take the values of items not chosen from the device.
 ApplyPlan planApply(const Profile& device, const Profile& profile, const QList<ProfileItem>& items);
 
-// A value as tables and reports show it: quoted with \ and " escaped, control characters as
-// \xHH, "-" when not known, "(secret)" for a secret.
+// A value as tables and reports show it: quoted with \ and " escaped, control and format
+// characters as escapedControls() shows them, "-" when not known, "(secret)" for a secret.
 QString shownValue(const std::optional<QByteArray>& value, bool secret);
 
 // Text safe to print on a terminal or show in a cell: every control character (C0, DEL, C1) as
-// \xHH, except line feeds and tabs when `keepLineBreaks` is set.
+// \xHH, except line feeds and tabs when `keepLineBreaks` is set, and every format character
+// (direction marks and overrides, zero-width characters, tags) as \uHHHH or \UHHHHHHHH, so that
+// nothing in the text is invisible or reorders what is shown after it.
 QString escapedControls(const QString& text, bool keepLineBreaks);
 
 // A command line as tables and reports show it: without its line end, control characters

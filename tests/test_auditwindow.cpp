@@ -159,6 +159,30 @@ class AuditWindowTest : public QObject {
                  qPrintable(rig.dialogs.last("message")->text));
         QCOMPARE(rig.w().compareWindow()->rows().isEmpty(), false);
     }
+
+    // Values from the file are shown with their invisible characters made visible: a
+    // right-to-left override would show "Dev\u202e11999" as "Dev99911", a zero-width space
+    // would hide in a port, an escape would reach no terminal but still be unseen.
+    void invisibleCharactersShown() {
+        QTemporaryDir dir;
+        const QString audit = dir.filePath("audit.jsonl");
+        AuditRecord r;
+        r.time = QDateTime::currentDateTime();
+        r.user = QString("ann\u200d");
+        r.device = QString("Dev\u202e11999\U0001F600");
+        r.port = QString("tcp://h\u200b:1");
+        r.profileFile = QString("p\x1b.json");
+        r.result = "confirmed";
+        QCOMPARE(auditlog::append(audit, auditLine(r)), QString());
+        AuditWindow window;
+        window.load(audit);
+        auto* table = control<QTableWidget>(&window, "AuditTable");
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, AuditWindow::Device)->text(), QString("Dev\\u202e11999\U0001F600"));
+        QCOMPARE(table->item(0, AuditWindow::Port)->text(), QString("tcp://h\\u200b:1"));
+        QCOMPARE(table->item(0, AuditWindow::User)->text(), QString("ann\\u200d"));
+        QCOMPARE(table->item(0, AuditWindow::Profile)->text(), QString("p\\x1b.json"));
+    }
 };
 
 QTEST_MAIN(AuditWindowTest)

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 #include <mutex>
 #include <thread>
 
+#include "device/outlet.h"
 #include "protocol/frames.h"
 #include "support/blocks.h"
 #include "support/devicereader.h"
@@ -40,15 +42,17 @@ namespace {
 
 using protocol::kSettingsFieldCount;
 
-// A reader that opens a pipe only if it is not stopped within 3 s, then drains it until stopped.
+// A reader that opens a pipe only if it is not stopped within 3 s (or `after`), then drains it
+// until stopped.
 class LateReader {
   public:
-    explicit LateReader(const QByteArray& pipe) {
+    explicit LateReader(const QByteArray& pipe,
+                        std::chrono::seconds after = std::chrono::seconds(3)) {
         if (pipe.isEmpty())
             return;
-        thread_ = std::thread([this, pipe] {
+        thread_ = std::thread([this, pipe, after] {
             std::unique_lock<std::mutex> lock(mutex_);
-            if (wake_.wait_for(lock, std::chrono::seconds(3), [this] { return stopped_; }))
+            if (wake_.wait_for(lock, after, [this] { return stopped_; }))
                 return;
             const int fd = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK);
             came_ = true;
@@ -80,6 +84,33 @@ class LateReader {
     bool stopped_ = false;
     std::atomic<bool> came_{false};
     std::thread thread_;
+};
+
+// A pipe in a folder of its own, and the end of it a reader holds open (from open(), never
+// read unless the test reads it).
+struct Pipe {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("pipe"));
+    QByteArray native = QFile::encodeName(path);
+    int reader = -1;
+    bool make() {
+        return ::mkfifo(native.constData(), 0600) == 0 &&
+               (reader = ::open(native.constData(), O_RDONLY | O_NONBLOCK)) >= 0;
+    }
+    // Everything the pipe holds now.
+    QByteArray drain() const {
+        QByteArray got;
+        char buf[65536];
+        for (ssize_t n; (n = ::read(reader, buf, sizeof buf)) > 0;)
+            got.append(buf, n);
+        return got;
+    }
+    void closeReader() {
+        if (reader >= 0)
+            ::close(reader);
+        reader = -1;
+    }
+    ~Pipe() { closeReader(); }
 };
 
 // A settings block of `fields` fields: the record's first ones, then fields past it.
@@ -658,18 +689,13 @@ class FaultsTest : public QObject {
         ::signal(SIGPIPE, SIG_IGN);  // as the program does at start-up
         WindowFixture f;
         QVERIFY(f.connect());
-        QTemporaryDir dir;
-        const QString pipe = dir.filePath(QStringLiteral("pipe"));
-        const QByteArray native = QFile::encodeName(pipe);
-        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
-        const int reader = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
-        QVERIFY(reader >= 0);
-        startRecording(f, csv, pipe);
+        Pipe pipe;
+        QVERIFY(pipe.make());
+        startRecording(f, csv, pipe.path);
         QVERIFY(recording(f, csv));
         feed(f, csv);
-        char buf[4096];
-        QVERIFY(::read(reader, buf, sizeof buf) > 0);
-        ::close(reader);
+        QVERIFY(!pipe.drain().isEmpty());
+        pipe.closeReader();
         feed(f, csv);
         QVERIFY(!recording(f, csv));
         const auto* notice = f.dialogs.last(QStringLiteral("notice"));
@@ -677,6 +703,153 @@ class FaultsTest : public QObject {
         QVERIFY2(notice->text.contains(QStringLiteral("No program is reading from this pipe")),
                  qPrintable(notice->text));
         QVERIFY(f.w().session().link().isOpen());
+    }
+
+    // A pipe whose reader holds it open and never reads: the window never waits for it. What
+    // the pipe cannot take is held, up to a bound; past it the recording stops with the reason,
+    // while the link goes on. The pipe holds the start of the recording, in order. (Should a
+    // write wait after all, a second reader drains the pipe after 60 s: the test fails, not
+    // hangs.)
+    void recordingToAPipeThatIsNotRead_data() { recordingsData(); }
+    void recordingToAPipeThatIsNotRead() {
+        QFETCH(bool, csv);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        Pipe pipe;
+        QVERIFY(pipe.make());
+        LateReader late(pipe.native, std::chrono::seconds(60));
+        startRecording(f, csv, pipe.path);
+        QVERIFY(recording(f, csv));
+        const qsizetype bound = csv ? f.w().trendWindow()->recorder().outlet().holdLimit()
+                                    : f.w().recorder().outlet().holdLimit();
+        // Blocks of 100 readings, or 16 KB lines of the log, until the recording stops: at
+        // most the pipe's room and the bound, and more.
+        QByteArray sent;
+        for (int i = 0; recording(f, csv) && sent.size() < 4 * (bound + 1024 * 1024); ++i) {
+            QByteArray block;
+            if (csv) {
+                for (int r = 0; r < 100; ++r)
+                    block += frame('!',
+                                   QList<QByteArray>(protocol::kReadingsFieldCount,
+                                                     QByteArray::number(i * 100 + r)),
+                                   '@');
+            } else {
+                block = QByteArray(16 * 1024, char('a' + i % 26)) + "\r\n";
+            }
+            f.say(block);
+            sent += block;
+        }
+        QCOMPARE(late.came(), false);
+        QVERIFY(!recording(f, csv));
+        const auto* notice = f.dialogs.last(QStringLiteral("notice"));
+        QVERIFY(notice);
+        QVERIFY2(notice->text.contains(QStringLiteral("the program reading it has not taken the "
+                                                      "last")),
+                 qPrintable(notice->text));
+        QVERIFY(f.w().session().link().isOpen());
+        // What reached the pipe is the recording's start.
+        const QByteArray got = pipe.drain();
+        QVERIFY(got.size() >= 4096);
+        if (csv)
+            QVERIFY(got.startsWith("time,"));
+        else
+            QVERIFY(sent.startsWith(got));
+    }
+
+    // Memo > Save onto a pipe whose reader is slow to start: the save returns at once, the reader
+    // then gets the whole log in order; a reader that goes away half-way is told of.
+    void savingToAPipeThatIsReadLater_data() {
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("read to the end") << false;
+        QTest::newRow("the reader goes away") << true;
+    }
+    void savingToAPipeThatIsReadLater() {
+        QFETCH(bool, leaves);
+        ::signal(SIGPIPE, SIG_IGN);  // as the program does at start-up
+        WindowFixture f;
+        QVERIFY(f.connect());
+        QByteArray log;
+        for (int i = 0; log.size() < 126 * 1024; ++i)
+            log += "line " + QByteArray::number(i) + ' ' + QByteArray(100, 'x') + "\r\n";
+        f.say(log);
+        Pipe pipe;
+        QVERIFY(pipe.make());
+        LateReader late(pipe.native, std::chrono::seconds(60));
+        f.dialogs.fileNames.enqueue(pipe.path);
+        control<QAction>(f.w(), "MenuItem8")->trigger();
+        QCOMPARE(late.came(), false);
+        QCOMPARE(f.dialogs.kinds(), QStringList{"save"});
+        QByteArray got;
+        const auto readSome = [&] { return (got += pipe.drain()).size(); };
+        if (leaves) {
+            QVERIFY(waitFor([&] { return readSome() > 0; }, 30000));
+            pipe.closeReader();
+            QVERIFY(waitFor([&] { return f.dialogs.count(QStringLiteral("notice")) > 0; }, 30000));
+            QCOMPARE(f.dialogs.last(QStringLiteral("notice"))->text,
+                     QStringLiteral("Unable to write file \"%1\"\nNo program is reading from this "
+                                    "pipe.")
+                         .arg(pipe.path));
+        } else {
+            QVERIFY(waitFor([&] { return readSome() >= log.size(); }, 30000));
+            QCOMPARE(got, log);
+            QCOMPARE(f.dialogs.kinds(), QStringList{"save"});
+        }
+        QCOMPARE(f.w().log().bytes(), log);
+    }
+
+    // The writing itself: a pipe's reader that takes nothing for the stall time, or leaves more
+    // than the bound waiting, ends it with the reason; one that reads gets every byte, one that
+    // goes away is told of.
+    void outletOntoAPipe_data() {
+        QTest::addColumn<QString>("reader");  // "stalls", "reads", "leaves"
+        QTest::addColumn<int>("bound");
+        QTest::addColumn<bool>("written");  // write() took the bytes
+        QTest::addColumn<QString>("said");  // error() in the end; empty: none
+        QTest::newRow("stalled reader") << "stalls" << 1024 * 1024 << true
+                                        << "the program reading it has taken nothing for 1 s";
+        QTest::newRow("over the bound")
+            << "stalls" << 1000 << false << "the program reading it has not taken the last";
+        QTest::newRow("reader reads") << "reads" << 1024 * 1024 << true << QString();
+        QTest::newRow("reader goes away")
+            << "leaves" << 1024 * 1024 << true << "No program is reading from this pipe.";
+    }
+    void outletOntoAPipe() {
+        QFETCH(QString, reader);
+        QFETCH(int, bound);
+        QFETCH(bool, written);
+        QFETCH(QString, said);
+        ::signal(SIGPIPE, SIG_IGN);
+        Pipe pipe;
+        QVERIFY(pipe.make());
+        Outlet out;
+        out.setHoldLimit(bound);
+        out.setStallMs(200);
+        out.attach(::open(pipe.native.constData(), O_WRONLY | O_CLOEXEC), false);
+        QSignalSpy drained(&out, &Outlet::drained), failed(&out, &Outlet::failed);
+        QByteArray bytes;
+        for (int i = 0; bytes.size() < 300 * 1024; ++i)
+            bytes += QByteArray::number(i) + ',';
+        QCOMPARE(out.write(bytes), written);
+        if (!written) {
+            QVERIFY2(out.error().contains(said), qPrintable(out.error()));
+            QVERIFY(!out.isOpen());
+            return;
+        }
+        QVERIFY(out.held() > 0);  // the pipe took its room's worth
+        QByteArray got;
+        if (reader == "reads") {
+            QVERIFY(waitFor([&] { return (got += pipe.drain()).size() >= bytes.size(); }, 30000));
+            QCOMPARE(got, bytes);
+            QCOMPARE(drained.size(), 1);
+            QVERIFY(out.isOpen());
+        } else {
+            if (reader == "leaves")
+                pipe.closeReader();
+            QVERIFY(failed.wait(30000));
+            QVERIFY(!out.isOpen());
+            QVERIFY2(out.error().contains(said), qPrintable(out.error()));
+        }
+        QCOMPARE(failed.size(), said.isEmpty() ? 0 : 1);
     }
 
     // A recording file deleted while recording is noticed by a check each half second, without

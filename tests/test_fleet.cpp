@@ -1,6 +1,8 @@
 // A fleet of devices worked at once from the command line, and the audit trail every apply
 // leaves: the real program against real simulators (one behind a real ser2net when it is
 // installed), each run in its own temporary folder.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 #include "device/auditlog.h"
@@ -70,6 +73,24 @@ CompareRow row(ProfileItem item, const QString& field, std::optional<QByteArray>
     return r;
 }
 
+// The processes whose parent is `parent`.
+QList<pid_t> childrenOf(pid_t parent) {
+    QList<pid_t> out;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        QFile stat("/proc/" + entry + "/stat");
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...: the name may hold spaces, so after its last ")".
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> after = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (after.size() > 1 && after[1].toInt() == parent)
+            out.append(pid);
+    }
+    return out;
+}
+
 QJsonObject fieldOf(const QJsonObject& entry, const QString& name) {
     for (const QJsonValue& f : entry.value("fields").toArray())
         if (f.toObject().value("field").toString() == name)
@@ -107,6 +128,15 @@ class FleetTest : public QObject {
             << "line 3: /dev/a is listed already on line 1";
         QTest::newRow("nothing") << QByteArray("# only a comment\n\n") << QStringList{}
                                  << QStringList{} << "lists no port";
+        // The system would end the path at the NUL: another port than the one the report names.
+        QTest::newRow("NUL in a port") << QByteArray("/dev/a\n/dev/f1\0junk\n", 20) << QStringList{}
+                                       << QStringList{} << "line 2: it holds a NUL byte";
+        QTest::newRow("NUL in a code")
+            << QByteArray(
+                   "/dev/a code=12\0"
+                   "34\n",
+                   18)
+            << QStringList{} << QStringList{} << "line 1: it holds a NUL byte";
     }
     void fleetFile() {
         QFETCH(QByteArray, text);
@@ -271,6 +301,101 @@ class FleetTest : public QObject {
         QCOMPARE(entries.size(), writers * lines);
         QFileInfo info(path);
         QCOMPARE(int(info.permissions() & (QFile::ReadOther | QFile::ReadGroup)), 0);
+    }
+
+    // Programs appending at once onto a disk that fills: every line is whole or absent, and an
+    // append reported written is in the file, however the writes of the others fall between.
+    // Each round starts on an empty small disk; the children report each line they wrote.
+    void concurrentAppendsOntoAFullDisk() {
+        const int rounds = 30, writers = 28, tries = 12;
+        for (int round = 0; round < rounds; ++round) {
+            FullDisk disk("16k");
+            if (!disk.ok())
+                QSKIP("mounting a small file system needs root");
+            const QString path = disk.path("audit.jsonl");
+            int reports[2];
+            QCOMPARE(::pipe(reports), 0);
+            QList<pid_t> children;
+            for (int w = 0; w < writers; ++w) {
+                const pid_t pid = ::fork();
+                if (pid == 0) {
+                    ::close(reports[0]);
+                    AuditRecord r;
+                    r.time = QDateTime::currentDateTime();
+                    r.result = "confirmed";
+                    for (int i = 0; i < tries; ++i) {
+                        const QByteArray id = QByteArray::number(w) + ':' + QByteArray::number(i);
+                        r.device = QString::fromLatin1(id + ' ' + QByteArray(100, 'x'));
+                        if (auditlog::append(path, auditLine(r)).isEmpty())
+                            (void)!::write(reports[1], (id + '\n').constData(),
+                                           size_t(id.size() + 1));
+                    }
+                    ::_exit(0);
+                }
+                children.append(pid);
+            }
+            ::close(reports[1]);
+            QByteArray reported;
+            char buf[4096];
+            for (ssize_t n; (n = ::read(reports[0], buf, sizeof buf)) != 0;)
+                if (n > 0)
+                    reported.append(buf, n);
+            ::close(reports[0]);
+            for (pid_t pid : children)
+                ::waitpid(pid, nullptr, 0);
+
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray text = f.readAll();
+            QVERIFY2(text.isEmpty() || text.endsWith('\n'),
+                     qPrintable(QStringLiteral("round %1: a cut line at the end").arg(round)));
+            QStringList inFile;
+            for (const QByteArray& line : text.split('\n')) {
+                if (line.isEmpty())
+                    continue;
+                const std::optional<AuditSummary> entry = parseAuditLine(line);
+                QVERIFY2(entry, qPrintable(QStringLiteral("round %1: not an entry: %2")
+                                               .arg(round)
+                                               .arg(QString::fromUtf8(line.left(80)))));
+                inFile.append(entry->device.section(' ', 0, 0));
+            }
+            QStringList said = QString::fromLatin1(reported).split('\n', Qt::SkipEmptyParts);
+            inFile.sort();
+            said.sort();
+            QVERIFY2(!said.isEmpty() && said.size() < writers * tries,
+                     "the disk should hold some lines, not all");
+            QCOMPARE(inFile, said);
+        }
+    }
+
+    // A link at the log's name is refused, whether it leads to a file or nowhere: the entry
+    // never lands in another file, and no file is made where a link points.
+    void auditLogThroughALink_data() {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("link to a file") << false;
+        QTest::newRow("dangling link") << true;
+    }
+    void auditLogThroughALink() {
+        QFETCH(bool, dangling);
+        QTemporaryDir dir;
+        const QString victim = dir.filePath("victim.txt"),
+                      path = dir.filePath("audsym/audit.jsonl");
+        if (!dangling)
+            QVERIFY(writeFile(victim, "mine\n"));
+        QVERIFY(QDir().mkpath(dir.filePath("audsym")));
+        QVERIFY(QFile::link(victim, path));
+        AuditRecord r;
+        r.time = QDateTime::currentDateTime();
+        r.device = "Pump";
+        const QString why = auditlog::append(path, auditLine(r));
+        QVERIFY2(why.contains("symbolic link"), qPrintable(why));
+        QCOMPARE(QFileInfo::exists(victim), !dangling);
+        if (!dangling) {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("mine\n"));
+        }
+        QVERIFY(QFileInfo(path).isSymLink());
     }
 
     // The audit window's reading: garbage lines are counted, the end of a long file is read.
@@ -467,6 +592,59 @@ class FleetTest : public QObject {
         QCOMPARE(logged, (QStringList{first.link + " confirmed", last.link + " confirmed"}));
     }
 
+    // A fleet ended by SIGTERM or SIGINT ends the programs of the devices being worked and
+    // waits for them: none outlives it to go on sending, each is reported stopped, a device not
+    // started yet is reported so, and the fleet then ends by the signal itself.
+    void stoppedBySignal_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void stoppedBySignal() {
+        QFETCH(int, signal);
+        QTemporaryDir dir;
+        Sim a, b, c;
+        // Slow lines: the read before the apply takes seconds, the apply longer.
+        for (auto [sim, name] : {std::pair{&a, "a"}, {&b, "b"}, {&c, "c"}})
+            QVERIFY2(sim->start(dir.path(), name, {"--baud", "1200"}), qPrintable(sim->failure));
+        const QString profile = dir.filePath("changed.json"), list = dir.filePath("fleet.txt"),
+                      audit = dir.filePath("audit.jsonl");
+        QVERIFY(writeFile(profile, changedProfile()));
+        QVERIFY(writeFile(list, (a.link + "\n" + b.link + "\n" + c.link + "\n").toUtf8()));
+        QProcess fleet;
+        fleet.setProcessEnvironment(toolEnvironment());
+        fleet.start(VELKORTOOLS_PATH, {"--fleet", list, "--apply-config", profile, "--yes",
+                                       "--jobs", "2", "--audit", audit});
+        QVERIFY(fleet.waitForStarted());
+        // The two devices' programs, once both have opened their ports.
+        QList<pid_t> children;
+        QTRY_VERIFY_WITH_TIMEOUT(a.opened() && b.opened(), 30000);
+        children = childrenOf(pid_t(fleet.processId()));
+        QCOMPARE(children.size(), 2);
+        ::kill(pid_t(fleet.processId()), signal);
+        QVERIFY(fleet.waitForFinished(60000));
+        QCOMPARE(fleet.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(fleet.exitCode(), signal);
+        for (pid_t child : children)
+            QVERIFY2(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(child)),
+                     qPrintable(QStringLiteral("the program of pid %1 is still there").arg(child)));
+        const QString out = QString::fromUtf8(fleet.readAllStandardOutput());
+        const QString err = QString::fromUtf8(fleet.readAllStandardError());
+        for (const QString& port : {a.link, b.link})
+            QVERIFY2(out.contains(QRegularExpression(
+                         "^" + QRegularExpression::escape(port) +
+                             " .* stopped: stopped with the fleet; the device may hold a part",
+                         QRegularExpression::MultilineOption)),
+                     qPrintable(out + err));
+        QVERIFY2(out.contains(c.link + ' ') && out.contains("not started: the fleet was stopped"),
+                 qPrintable(out));
+        QVERIFY2(out.contains("3 device(s): 0 done, 0 differ, 3 failed"), qPrintable(out));
+        QVERIFY2(err.contains("stopping: ending the 2 device(s) being worked"), qPrintable(err));
+        QVERIFY(!c.opened());
+        for (const QJsonObject& e : auditEntries(audit))
+            QVERIFY(e.value("result").toString() != "confirmed");
+    }
+
     // A bad line starts nothing.
     void badFleetFile() {
         QTemporaryDir dir;
@@ -489,25 +667,56 @@ class FleetTest : public QObject {
         QVERIFY(!sim.opened());
     }
 
-    // One profile per device, named after the device and its port.
+    // One profile per device, named after the device and its port. A pipe or a device node at
+    // a device's file name is kept as it is and that device is reported failed, as a read of one
+    // device into it is; the other device is saved all the same.
+    void readFleet_data() {
+        QTest::addColumn<int>("kind");  // the S_IF... type of a node at the first name; 0: none
+        QTest::newRow("two files") << 0;
+        QTest::newRow("a pipe at a name") << int(S_IFIFO);
+        QTest::newRow("a device node at a name") << int(S_IFCHR);
+    }
     void readFleet() {
+        QFETCH(int, kind);
         QTemporaryDir dir;
         Sim a, b;
         QVERIFY2(a.start(dir.path(), "a", {}), qPrintable(a.failure));
         QVERIFY2(b.start(dir.path(), "b", {}), qPrintable(b.failure));
         const QString list = dir.filePath("fleet.txt"), out = dir.filePath("read");
         QVERIFY(writeFile(list, (a.link + "\n" + b.link + "\n").toUtf8()));
-        const Outcome o = tool({"--fleet", list, "--read-config", out, "--json"});
-        QVERIFY2(o.code == 0, qPrintable(o.all()));
-        QStringList files = QDir(out).entryList(QDir::Files | QDir::Hidden);
-        files.sort();
         const QString prefix = "Velkor_" + QString(dir.path()).remove(0, 1).replace('/', '_');
+        const QString node = QDir(out).filePath(prefix + "_a.json");
+        if (kind != 0) {
+            QVERIFY(QDir().mkpath(out));
+            if (::mknod(QFile::encodeName(node).constData(), mode_t(kind) | 0666, makedev(1, 3)) !=
+                0)
+                QSKIP("making a device node needs root");
+        }
+        const Outcome o = tool({"--fleet", list, "--read-config", out, "--json"});
+        QVERIFY2(o.code == (kind == 0 ? 0 : 4), qPrintable(o.all()));
+        QStringList files = QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                QDir::NoDotAndDotDot);
+        files.sort();
         QCOMPARE(files, (QStringList{prefix + "_a.json", prefix + "_b.json"}));
-        for (const QString& file : files)
-            QVERIFY(loadProfile(QDir(out).filePath(file)).profile);
         const QJsonArray devices =
             QJsonDocument::fromJson(o.out).object().value("devices").toArray();
         QCOMPARE(devices.size(), 2);
+        for (const QJsonValue& d : devices) {
+            const QJsonObject device = d.toObject();
+            const bool refused = kind != 0 && device.value("port").toString() == a.link;
+            QCOMPARE(device.value("state").toString(), refused ? QString("failed") : "saved");
+            if (refused)
+                QCOMPARE(
+                    device.value("why").toString(),
+                    "could not save " + node + ": not a file but a pipe, a device or a socket");
+            else
+                QVERIFY(loadProfile(device.value("file").toString()).profile);
+        }
+        if (kind != 0) {
+            struct stat st {};
+            QCOMPARE(::lstat(QFile::encodeName(node).constData(), &st), 0);
+            QCOMPARE(int(st.st_mode & S_IFMT), kind);
+        }
     }
 
     // A log that cannot be written is said, and changes the exit status, but the device keeps

@@ -2,6 +2,7 @@
 // link against a real ser2net on 127.0.0.1 in front of a pseudo-terminal (the test's own, whose
 // other end it reads, or the device simulator's), over raw TCP, telnet with RFC 2217, and both
 // inside TLS with certificates made for the test.
+#include <sys/stat.h>
 #include <termios.h>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,10 +27,21 @@
 #include "support/ser2net.h"
 #include "support/simprocess.h"
 #include "support/timerevents.h"
+#include "support/toolprocess.h"
 
 #ifndef VELKORTOOLS_PATH
 #error "VELKORTOOLS_PATH must name the velkortools executable"
 #endif
+
+namespace {
+
+// A file just over the most a file of authorities may hold (sparse: it takes no room).
+bool largeFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.resize(Link::kCaFileLimit + 1);
+}
+
+}  // namespace
 
 using telnet::Event;
 
@@ -479,6 +491,9 @@ class NetLinkTest : public QObject {
         QTest::newRow("CA file missing") << "tcp+tls://127.0.0.1:%tcp+tls"
                                          << "missing"
                                          << "cannot read the CA file";
+        QTest::newRow("CA file too large") << "tcp+tls://127.0.0.1:%tcp+tls"
+                                           << "large"
+                                           << "cannot read the CA file";
     }
     void openFailures() {
         if (!haveServer_)
@@ -496,9 +511,12 @@ class NetLinkTest : public QObject {
         if (mark >= 0)
             path = path.left(mark) + QString::number(ports[path.mid(mark + 1)]);
         AnyLink link;
+        if (caFile == "large")
+            QVERIFY(largeFile(dir_.filePath("large.pem")));
         link.setCaFile(caFile == "ca"        ? certs_.caPem
                        : caFile == "other"   ? certs_.otherCaPem
                        : caFile == "missing" ? dir_.filePath("none.pem")
+                       : caFile == "large"   ? dir_.filePath("large.pem")
                                              : QString());
         link.setPath(path);
         QSignalSpy opened(&link, &Link::opened);
@@ -510,6 +528,10 @@ class NetLinkTest : public QObject {
         }
         QVERIFY2(message.startsWith("Could not connect to " + path + '\n'), qPrintable(message));
         QVERIFY2(message.contains(said), qPrintable(message));
+        if (caFile == "large")
+            QVERIFY2(
+                message.contains(QString("more than the %1 bytes allowed").arg(Link::kCaFileLimit)),
+                qPrintable(message));
         QVERIFY(!link.isOpen());
         QCOMPARE(opened.size(), 0);
         QCOMPARE(pty.read(20, 200), QByteArray());  // nothing reached the device
@@ -671,6 +693,49 @@ class NetLinkTest : public QObject {
                      error.contains("connection refused"),
                  qPrintable(error));
         QCOMPARE(control<QLabel>(f.w(), "Status")->text(), QStringLiteral("Status: disconnected"));
+    }
+
+    // A file of authorities that cannot be used is refused before anything starts, by the
+    // command line and by the window alike, with the reason: a pipe no program writes would hold
+    // the open of every TLS port, /dev/zero would be read without end.
+    void caOptionRefused_data() {
+        QTest::addColumn<QString>("ca");  // a name in the test's folder, or a device's path
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<QString>("said");
+        for (const bool window : {false, true}) {
+            const char* mode = window ? "window: " : "command line: ";
+            QTest::addRow("%sa pipe", mode)
+                << "ca.fifo" << window << "not a file but a pipe, a device or a socket";
+            QTest::addRow("%s/dev/zero", mode)
+                << "/dev/zero" << window << "not a file but a pipe, a device or a socket";
+            QTest::addRow("%stoo large", mode)
+                << "large.pem" << window
+                << QString("more than the %1 bytes allowed").arg(Link::kCaFileLimit);
+            QTest::addRow("%sno certificate", mode)
+                << "empty.pem" << window << "holds no certificate";
+        }
+    }
+    void caOptionRefused() {
+        QFETCH(QString, ca);
+        QFETCH(bool, window);
+        QFETCH(QString, said);
+        const QString fifo = dir_.filePath("ca.fifo");
+        if (!QFileInfo::exists(fifo))
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(largeFile(dir_.filePath("large.pem")));
+        QVERIFY(writeFile(dir_.filePath("empty.pem"), "no certificate here\n"));
+        const QString path = ca.startsWith('/') ? ca : dir_.filePath(ca);
+        const QString profile = dir_.filePath("changed.json");
+        QVERIFY(writeFile(profile, changedProfile()));
+        const Outcome o =
+            window ? tool({"--ca", path}, 60000, {{"QT_QPA_PLATFORM", "offscreen"}})
+                   : tool({"--ca", path, "--port", "tcp+tls://127.0.0.1:1", "--compare", profile});
+        QVERIFY2(o.code == 1, qPrintable(o.all()));
+        QVERIFY2(o.err.startsWith("velkortools: TLS: cannot read the CA file " + path.toUtf8()) ||
+                     o.err.startsWith("velkortools: TLS: the CA file " + path.toUtf8()),
+                 o.err.constData());
+        QVERIFY2(o.all().contains(said), qPrintable(o.all()));
+        QCOMPARE(o.err.count('\n'), 1);
     }
 
     // The command line over the network, with the authority given once by --ca: a clone onto a

@@ -190,6 +190,53 @@ class ProfileTest : public QObject {
         QCOMPARE(read.profile.gprs, std::nullopt);
     }
 
+    // What is read from a device can be saved and loaded again: what a profile cannot hold is
+    // left out and named, the rest is kept.
+    void whatIsReadLoads_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("number");  // in every slot
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QString>("problem");  // a part of the one problem; empty: none
+        QTest::addColumn<int>("kept");         // slots in the profile
+        QTest::newRow("99 slots") << QByteArray("Pump") << QByteArray("+1") << 99 << QString()
+                                  << 99;
+        QTest::newRow("10000 slots")
+            << QByteArray("Pump") << QByteArray("+1") << 10000
+            << "The device lists 10000 numbers; a profile holds slots 1 to 99, and slots 100 to "
+               "10000 were left out of it."
+            << 99;
+        QTest::newRow("escape in the name")
+            << QByteArray("P\x1b[2Jump") << QByteArray("+1") << 3
+            << "NAME: the value holds a control character (code 27). It was left out" << 3;
+        QTest::newRow("bell in a number")
+            << QByteArray("Pump") << QByteArray("+1\x07") << 2
+            << "numbers, slot 1: the value holds a control character (code 7)" << 0;
+    }
+    void whatIsReadLoads() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, number);
+        QFETCH(int, listed);
+        QFETCH(QString, problem);
+        QFETCH(int, kept);
+        DeviceSettings settings;
+        settings.NAME = name;
+        settings.GPRSAPN = "\"internet\",\"\",\"\"";
+        const DeviceProfile read = profileFromDevice(settings, QList<QByteArray>(listed, number),
+                                                     QDateTime::currentDateTimeUtc(), "2.0");
+        if (problem.isEmpty()) {
+            QCOMPARE(read.problems, QStringList());
+        } else {
+            QVERIFY2(!read.problems.isEmpty() && read.problems.first().contains(problem),
+                     qPrintable(read.problems.join('|')));
+        }
+        QCOMPARE(read.profile.numbers.size(), kept);
+        QCOMPARE(read.profile.settings[settingsFieldIndex("NAME")].has_value(),
+                 !problem.contains("NAME"));
+        const ProfileLoad loaded = parseProfile(profileToJson(read.profile, true));
+        QVERIFY2(loaded.profile, qPrintable(loaded.errors.join('|')));
+        QCOMPARE(*loaded.profile, read.profile);
+    }
+
     void loadErrors_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QStringList>("expected");  // one part of each error
@@ -325,6 +372,18 @@ class ProfileTest : public QObject {
         QTest::newRow("value with NUL and line feed")
             << "value" << QByteArray("A\0B\nC", 5) << "\"A\\x00B\\x0aC\"";
         QTest::newRow("value with C1") << "value" << QByteArray("a\xc2\x9b") << "\"a\\x9b\"";
+        // Format characters are invisible, and a right-to-left override shows what follows it
+        // backwards ("Dev\u202e11999" would read "Dev99911"): each is shown by its number.
+        QTest::newRow("value with a right-to-left override")
+            << "value" << QString("Dev\u202e11999\U0001F600").toUtf8()
+            << QString("\"Dev\\u202e11999\U0001F600\"");
+        QTest::newRow("value with zero-width and direction marks")
+            << "value" << QString("a\u200bb\u200fc\u2066d\ufeff").toUtf8()
+            << "\"a\\u200bb\\u200fc\\u2066d\\ufeff\"";
+        QTest::newRow("value with a tag beyond the first plane")
+            << "value" << QString("x\U000E0041y").toUtf8() << "\"x\\U000e0041y\"";
+        QTest::newRow("command with a right-to-left override")
+            << "command" << QString("name=\u202etxt.exe\r\n").toUtf8() << "name=\\u202etxt.exe";
         QTest::newRow("secret value") << "secret value" << QByteArray("1234") << "(secret)";
         QTest::newRow("name=") << "command" << QByteArray("name=Pump7\r\n") << "name=Pump7";
         QTest::newRow("name= with escape")

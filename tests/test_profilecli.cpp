@@ -682,6 +682,11 @@ class ProfileCliTest : public QObject {
             << QByteArray() << settings("\"NAME\": \"\\u001b]0;pwned\\u0007\"")
             << QStringList{"--apply-config", "FILE", "--yes"} << 2 << QStringList{}
             << QStringList{"\x1b", "\x07"};
+        // A right-to-left override would print what follows it backwards: shown by its number.
+        QTest::newRow("right-to-left override in a value")
+            << QByteArray() << settings("\"NAME\": \"Dev\\u202e11999\\ud83d\\ude00\"")
+            << QStringList{"--compare", "FILE"} << 3
+            << QStringList{QString("\"Dev\\u202e11999\U0001F600\"")} << QStringList{"\u202e"};
         QTest::newRow("terminal title in a field's name")
             << QByteArray() << settings("\"\\u001b]0;pwned\\u0007\": \"x\"")
             << QStringList{"--compare", "FILE"} << 2 << QStringList{}

@@ -4,9 +4,18 @@
 
 tmp=$(mktemp -d)
 pids=()
+# Whether process P is still a child of this script: a child that ended may have had its number
+# given to another program meanwhile, which must not be killed.
+is_child() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    set -- $stat
+    [ "$2" = "$$" ]
+}
 cleanup() {
     local p
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    for p in "${pids[@]}"; do is_child "$p" && kill "$p" 2>/dev/null || true; done
     for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
     rm -rf "$tmp"
 }

@@ -77,6 +77,16 @@ VelkorTools-Team</translation>
         <extracomment>%1 is a folder.</extracomment>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>it is a symbolic link; the audit log is written to a file of its own only</source>
+        <extracomment>Why an entry is not added to the audit log at a path that is a symbolic link.</extracomment>
+        <translation>es ist ein symbolischer Link; das Prüfprotokoll wird nur in eine eigene Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>another program kept it locked for more than %1 s</source>
+        <extracomment>Why an entry is not added to the audit log; %1 is a number of seconds.</extracomment>
+        <translation>ein anderes Programm hielt es länger als %1 s gesperrt</translation>
+    </message>
 </context>
 <context>
     <name>AuditWindow</name>
@@ -1561,6 +1571,16 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
         <extracomment>Why a file was not written; %1 is the system&apos;s reason.</extracomment>
         <translation>Lesezugriff kann nicht auf den Eigentümer der Datei beschränkt werden: %1</translation>
     </message>
+    <message>
+        <source>the program reading it has taken nothing for %1 s</source>
+        <extracomment>Why writing to a pipe stopped; %1 is a number of seconds.</extracomment>
+        <translation>das lesende Programm hat %1 s lang nichts abgenommen</translation>
+    </message>
+    <message>
+        <source>the program reading it has not taken the last %1 bytes written to it</source>
+        <extracomment>Why writing to a pipe stopped; %1 is a number of bytes.</extracomment>
+        <translation>das lesende Programm hat die letzten %1 geschriebenen Bytes nicht abgenommen</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -2002,6 +2022,39 @@ reboot, on, off</translation>
         <extracomment>The option names stay as they are.</extracomment>
         <translation>--site, --customer und --installer gehören zu --report</translation>
     </message>
+    <message numerus="yes">
+        <source>stopping: ending the %n device(s) being worked</source>
+        <extracomment>Progress on the terminal; %n is the number of devices being worked.</extracomment>
+        <translation>
+            <numerusform>anhalten: das %n bearbeitete Gerät wird beendet</numerusform>
+            <numerusform>anhalten: die %n bearbeiteten Geräte werden beendet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stopped with the fleet; the device may hold a part of the profile</source>
+        <extracomment>Why a device of the fleet failed: the fleet was stopped by a signal during the apply.</extracomment>
+        <translation>mit der Flotte angehalten; das Gerät hat womöglich einen Teil des Profils übernommen</translation>
+    </message>
+    <message>
+        <source>stopped with the fleet</source>
+        <extracomment>Why a device of the fleet failed: the fleet was stopped by a signal.</extracomment>
+        <translation>mit der Flotte angehalten</translation>
+    </message>
+    <message>
+        <source>the fleet was stopped before it was started</source>
+        <extracomment>Why a device of the fleet was not worked: the fleet was stopped before.</extracomment>
+        <translation>die Flotte wurde angehalten, bevor es an der Reihe war</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>The state of a device in the fleet table: its program was ended by a stop.</extracomment>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <extracomment>The state of a device in the fleet table: a stop came before it was started.</extracomment>
+        <translation>nicht begonnen</translation>
+    </message>
 </context>
 <context>
     <name>FleetFile</name>
@@ -2031,6 +2084,11 @@ reboot, on, off</translation>
     <message>
         <source>it lists no port</source>
         <translation>sie nennt keinen Anschluss</translation>
+    </message>
+    <message>
+        <source>it holds a NUL byte, which no port or code may hold</source>
+        <extracomment>What is wrong with a line of the fleet file; follows &quot;line N: &quot;.</extracomment>
+        <translation>sie enthält ein NUL-Byte, das weder ein Port noch ein Code enthalten darf</translation>
     </message>
 </context>
 <context>
@@ -2896,6 +2954,16 @@ Code eingeben:</translation>
         <source>%1: the value holds a control character (code %2).</source>
         <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list; %2 is the character&apos;s number in Unicode, in decimal.</extracomment>
         <translation>%1: Der Wert enthält ein Steuerzeichen (Code %2).</translation>
+    </message>
+    <message>
+        <source>%1 It was left out of the profile.</source>
+        <extracomment>%1 says what is wrong with a value (one or more sentences).</extracomment>
+        <translation>%1 Es wurde nicht in das Profil übernommen.</translation>
+    </message>
+    <message>
+        <source>The device lists %1 numbers; a profile holds slots 1 to %2, and slots %3 to %1 were left out of it.</source>
+        <extracomment>%1 is the count of numbers the device listed, %2 the most a profile holds.</extracomment>
+        <translation>Das Gerät listet %1 Nummern; ein Profil fasst die Plätze 1 bis %2, die Plätze %3 bis %1 wurden nicht übernommen.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,16 @@ zespół VelkorTools</translation>
         <extracomment>%1 is a folder.</extracomment>
         <translation>nie można utworzyć folderu %1</translation>
     </message>
+    <message>
+        <source>it is a symbolic link; the audit log is written to a file of its own only</source>
+        <extracomment>Why an entry is not added to the audit log at a path that is a symbolic link.</extracomment>
+        <translation>jest to dowiązanie symboliczne; dziennik audytu jest zapisywany tylko do własnego pliku</translation>
+    </message>
+    <message>
+        <source>another program kept it locked for more than %1 s</source>
+        <extracomment>Why an entry is not added to the audit log; %1 is a number of seconds.</extracomment>
+        <translation>inny program trzymał go zablokowanym dłużej niż %1 s</translation>
+    </message>
 </context>
 <context>
     <name>AuditWindow</name>
@@ -1567,6 +1577,16 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
         <extracomment>Why a file was not written; %1 is the system&apos;s reason.</extracomment>
         <translation>nie można ograniczyć odczytu pliku do jego właściciela: %1</translation>
     </message>
+    <message>
+        <source>the program reading it has taken nothing for %1 s</source>
+        <extracomment>Why writing to a pipe stopped; %1 is a number of seconds.</extracomment>
+        <translation>program, który z niego czyta, nie odebrał niczego przez %1 s</translation>
+    </message>
+    <message>
+        <source>the program reading it has not taken the last %1 bytes written to it</source>
+        <extracomment>Why writing to a pipe stopped; %1 is a number of bytes.</extracomment>
+        <translation>program, który z niego czyta, nie odebrał ostatnich %1 zapisanych bajtów</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -2014,6 +2034,40 @@ reboot, on, off</translation>
         <extracomment>The option names stay as they are.</extracomment>
         <translation>--site, --customer i --installer idą z --report</translation>
     </message>
+    <message numerus="yes">
+        <source>stopping: ending the %n device(s) being worked</source>
+        <extracomment>Progress on the terminal; %n is the number of devices being worked.</extracomment>
+        <translation>
+            <numerusform>zatrzymywanie: kończenie pracy z %n urządzeniem</numerusform>
+            <numerusform>zatrzymywanie: kończenie pracy z %n urządzeniami</numerusform>
+            <numerusform>zatrzymywanie: kończenie pracy z %n urządzeniami</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stopped with the fleet; the device may hold a part of the profile</source>
+        <extracomment>Why a device of the fleet failed: the fleet was stopped by a signal during the apply.</extracomment>
+        <translation>zatrzymano wraz z flotą; urządzenie może mieć część profilu</translation>
+    </message>
+    <message>
+        <source>stopped with the fleet</source>
+        <extracomment>Why a device of the fleet failed: the fleet was stopped by a signal.</extracomment>
+        <translation>zatrzymano wraz z flotą</translation>
+    </message>
+    <message>
+        <source>the fleet was stopped before it was started</source>
+        <extracomment>Why a device of the fleet was not worked: the fleet was stopped before.</extracomment>
+        <translation>flotę zatrzymano, zanim przyszła na nie kolej</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>The state of a device in the fleet table: its program was ended by a stop.</extracomment>
+        <translation>zatrzymano</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <extracomment>The state of a device in the fleet table: a stop came before it was started.</extracomment>
+        <translation>nierozpoczęte</translation>
+    </message>
 </context>
 <context>
     <name>FleetFile</name>
@@ -2043,6 +2097,11 @@ reboot, on, off</translation>
     <message>
         <source>it lists no port</source>
         <translation>nie zawiera żadnego portu</translation>
+    </message>
+    <message>
+        <source>it holds a NUL byte, which no port or code may hold</source>
+        <extracomment>What is wrong with a line of the fleet file; follows &quot;line N: &quot;.</extracomment>
+        <translation>zawiera bajt NUL, którego nie może zawierać ani port, ani kod</translation>
     </message>
 </context>
 <context>
@@ -2910,6 +2969,16 @@ Wprowadź kod:</translation>
         <source>%1: the value holds a control character (code %2).</source>
         <extracomment>%1 names the value: a settings field, a part of one or a slot of the number list; %2 is the character&apos;s number in Unicode, in decimal.</extracomment>
         <translation>%1: wartość zawiera znak sterujący (kod %2).</translation>
+    </message>
+    <message>
+        <source>%1 It was left out of the profile.</source>
+        <extracomment>%1 says what is wrong with a value (one or more sentences).</extracomment>
+        <translation>%1 Pominięto to w profilu.</translation>
+    </message>
+    <message>
+        <source>The device lists %1 numbers; a profile holds slots 1 to %2, and slots %3 to %1 were left out of it.</source>
+        <extracomment>%1 is the count of numbers the device listed, %2 the most a profile holds.</extracomment>
+        <translation>Urządzenie podaje %1 numerów; profil mieści pozycje od 1 do %2, pozycje od %3 do %1 pominięto.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,5 @@
 #include "trend/csvrecord.h"
 
-#include <unistd.h>
 #include <QCoreApplication>
 #include <QDateTime>
 
@@ -30,13 +29,15 @@ bool CsvRecorder::start(const QString& path) {
     path_ = path;
     lines_ = 0;
     QString why;
-    fd_ = fileio::openRecording(path, true, &why);
-    if (fd_ < 0) {
+    const int fd = fileio::openRecording(path, true, &why);
+    if (fd < 0) {
         //: %1 is the file's path, %2 the system's reason.
         error_ =
             QCoreApplication::translate("CsvRecorder", "Could not record to %1: %2").arg(path, why);
         return false;
     }
+    out_.attach(fd, true);
+    active_ = true;
     QByteArray header = "time";
     for (const protocol::ReadingField& field : protocol::kReadingFields)
         header += ',' + csvField(field.name);
@@ -44,7 +45,7 @@ bool CsvRecorder::start(const QString& path) {
 }
 
 bool CsvRecorder::write(qint64 msSinceEpoch, const QList<QByteArray>& fields) {
-    if (fd_ < 0)
+    if (!active_)
         return false;
     QByteArray line = isoTime(msSinceEpoch);
     for (int f = 0; f < protocol::kReadingsFieldCount; ++f)
@@ -56,15 +57,18 @@ bool CsvRecorder::write(qint64 msSinceEpoch, const QList<QByteArray>& fields) {
 }
 
 void CsvRecorder::stop() {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    out_.close();
+    active_ = false;
 }
 
 bool CsvRecorder::check() {
-    if (fd_ < 0)
+    if (!active_)
         return false;
-    if (!fileio::deleted(fd_))
+    if (!out_.isOpen()) {
+        failed(out_.error());  // the reader of a pipe went away or took too little
+        return false;
+    }
+    if (!fileio::deleted(out_.fd()))
         return true;
     //: %1 is the file's path.
     error_ = QCoreApplication::translate("CsvRecorder",
@@ -76,21 +80,21 @@ bool CsvRecorder::check() {
 }
 
 bool CsvRecorder::put(const QByteArray& line) {
-    const QByteArray bytes = line + "\r\n";
     // The line in one piece, or none of it: a disk that fills never leaves half a line.
-    QString why = fileio::writeAll(fd_, bytes.constData(), bytes.size(), true);
-    if (!why.isEmpty()) {
-        if (why.endsWith(QLatin1Char('.')))
-            why.chop(1);  // the message goes on after it
-        //: %1 is the file's path, %2 the system's reason.
-        error_ =
-            QCoreApplication::translate(
-                "CsvRecorder", "Recording to %1 stopped: %2. The lines written before are kept.")
-                .arg(path_, why);
-        stop();
-        return false;
-    }
-    return true;
+    if (out_.write(line + "\r\n"))
+        return true;
+    failed(out_.error());
+    return false;
+}
+
+void CsvRecorder::failed(QString why) {
+    if (why.endsWith(QLatin1Char('.')))
+        why.chop(1);  // the message goes on after it
+    //: %1 is the file's path, %2 the system's reason.
+    error_ = QCoreApplication::translate(
+                 "CsvRecorder", "Recording to %1 stopped: %2. The lines written before are kept.")
+                 .arg(path_, why);
+    stop();
 }
 
 }  // namespace trend

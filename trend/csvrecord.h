@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "device/outlet.h"
+
 namespace trend {
 
 // One field of a CSV line (RFC 4180): quoted, with its quotes doubled, when it holds a comma, a
@@ -17,7 +19,8 @@ QByteArray isoTime(qint64 msSinceEpoch);
 // A recording of readings to a CSV file: a header (time, then one column per field of the
 // readings block), then one line per sample, each handed to the system as it is written so that
 // a crash or an unplug loses at most the sample in flight. A line is in the file whole or not at
-// all. Lines end in CR LF.
+// all. Lines end in CR LF. A pipe or a device is written without waiting for its reader: what it
+// has not taken yet is held (see Outlet), and a reader that does not take it ends the recording.
 class CsvRecorder {
   public:
     CsvRecorder() = default;
@@ -34,18 +37,25 @@ class CsvRecorder {
     // recording stopped, when the line cannot be written.
     bool write(qint64 msSinceEpoch, const QList<QByteArray>& fields);
     void stop();
-    // False, with the recording stopped and error() saying why, once the file was deleted.
+    // False, with the recording stopped and error() saying why, once the file was deleted or the
+    // reader of a pipe stopped taking what is written.
     bool check();
 
-    bool active() const { return fd_ >= 0; }
+    // From start() until stop(), or until write() or check() found the recording ended.
+    bool active() const { return active_; }
+    // The writing itself: how much a pipe's reader may leave waiting, how much waits.
+    const Outlet& outlet() const { return out_; }
     QString path() const { return path_; }
     qint64 lines() const { return lines_; }
     QString error() const { return error_; }
 
   private:
     bool put(const QByteArray& line);
+    // Stops with error() saying why the line could not be written.
+    void failed(QString why);
 
-    int fd_ = -1;
+    Outlet out_;
+    bool active_ = false;
     QString path_;
     qint64 lines_ = 0;
     QString error_;

@@ -1,7 +1,7 @@
 #pragma once
 
-// A small file system of its own (a tmpfs of 64 KB on a temporary folder) that a test fills up.
-// Mounting needs root: without it ok() is false and the test skips itself.
+// A small file system of its own (a tmpfs of 64 KB, or `size`, on a temporary folder) that a
+// test fills up. Mounting needs root: without it ok() is false and the test skips itself.
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -11,10 +11,10 @@
 
 class FullDisk {
   public:
-    FullDisk() {
+    explicit FullDisk(const QByteArray& size = "64k") {
         const QByteArray mountPoint = QFile::encodeName(dir_.path());
         mounted_ = ::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                           "size=64k") == 0;
+                           ("size=" + size).constData()) == 0;
     }
     ~FullDisk() {
         if (mounted_)
