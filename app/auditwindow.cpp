@@ -100,9 +100,18 @@ void AuditWindow::load(const QString& path) {
         table_->setItem(row, Device, cell(e.device));
         table_->setItem(row, Profile, cell(e.profileFile));
         //: The fields the read-back confirmed, %2 the fields that were to change.
-        table_->setItem(row, Changed, cell(tr("%1 of %2").arg(e.fieldsChanged).arg(e.fields)));
+        // A commissioning test changes no field.
+        table_->setItem(row, Changed,
+                        cell(e.steps ? QStringLiteral("\u2013")
+                                     : tr("%1 of %2").arg(e.fieldsChanged).arg(e.fields)));
         QString result;
-        if (e.result == QLatin1String("confirmed"))
+        if (e.steps)
+            //: The result of a commissioning test, as its report's summary line says it.
+            result = tr("commissioned: %1 passed, %2 failed, %3 skipped")
+                         .arg(e.steps->passed)
+                         .arg(e.steps->failed)
+                         .arg(e.steps->skipped);
+        else if (e.result == QLatin1String("confirmed"))
             //: The result of an apply: every field confirmed by reading back.
             result = tr("confirmed");
         else if (e.result == QLatin1String("differs"))

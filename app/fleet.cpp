@@ -79,9 +79,12 @@ class Fleet : public QObject {
         const bool read = parser_.isSet(QStringLiteral("read-config"));
         const bool compare = parser_.isSet(QStringLiteral("compare"));
         const bool apply = parser_.isSet(QStringLiteral("apply-config"));
-        if (int(read) + int(compare) + int(apply) != 1)
+        const bool report = parser_.isSet(QStringLiteral("report"));
+        if (int(read) + int(compare) + int(apply) + int(report) != 1)
             //: The option names stay as they are.
-            return usage(tr("--fleet goes with one of --read-config, --compare, --apply-config"));
+            return usage(
+                tr("--fleet goes with one of --read-config, --compare, --apply-config, "
+                   "--report"));
         if (!parser_.isSet(QStringLiteral("fleet")))
             //: The option names stay as they are.
             return usage(tr("--jobs goes with --fleet"));
@@ -94,6 +97,10 @@ class Fleet : public QObject {
         if (parser_.isSet(QStringLiteral("yes")) && !apply)
             //: The option names stay as they are.
             return usage(tr("--yes goes with --apply-config"));
+        for (const char* name : {"site", "customer", "installer"})
+            if (parser_.isSet(QLatin1String(name)) && !report)
+                //: The option names stay as they are.
+                return usage(tr("--site, --customer and --installer go with --report"));
         if (parser_.isSet(QStringLiteral("include-secrets")) && !read)
             //: The option names stay as they are.
             return usage(tr("--include-secrets goes with --read-config"));
@@ -146,8 +153,9 @@ class Fleet : public QObject {
                 return profilecli::BadFile;
             }
         }
-        if (read) {
-            folder_ = parser_.value(QStringLiteral("read-config"));
+        if (read || report) {
+            folder_ = parser_.value(QLatin1String(read ? "read-config" : "report"));
+            suffix_ = QLatin1String(read ? "json" : "pdf");
             if (!QDir().mkpath(folder_) || !QFileInfo(folder_).isDir()) {
                 //: %1 is the folder named by --read-config.
                 progress(tr("cannot make the folder %1").arg(folder_));
@@ -157,7 +165,7 @@ class Fleet : public QObject {
         if (apply && !parser_.isSet(QStringLiteral("yes")) && !confirmed())
             return profilecli::Usage;
 
-        action_ = read ? Read : compare ? Compare : Apply;
+        action_ = read ? Read : compare ? Compare : report ? Report : Apply;
         watchStopSignals(true);
         QEventLoop loop;
         loop_ = &loop;
@@ -174,7 +182,7 @@ class Fleet : public QObject {
     int stoppedBy() const { return stoppedBy_; }
 
   private:
-    enum Action { Read, Compare, Apply };
+    enum Action { Read, Compare, Apply, Report };
 
     // SIGTERM and SIGINT stop the fleet (stop()) instead of ending it with its devices' programs
     // left running; off again, the signals are as they were.
@@ -261,7 +269,7 @@ class Fleet : public QObject {
     // The file a device's configuration goes to until its name is known.
     QString partPath(int index) const {
         return QDir(folder_).filePath(
-            QStringLiteral(".fleet-%1-%2.part").arg(::getpid()).arg(index));
+            QStringLiteral(".fleet-%1-%2.part.%3").arg(::getpid()).arg(index).arg(suffix_));
     }
 
     void start(int index) {
@@ -275,6 +283,14 @@ class Fleet : public QObject {
                 break;
             case Compare:
                 args << QStringLiteral("--compare") << parser_.value(QStringLiteral("compare"));
+                break;
+            case Report:
+                // One report a device, each with the same site, customer and installer.
+                args << QStringLiteral("--report") << partPath(index);
+                for (const char* name : {"site", "customer", "installer"})
+                    if (parser_.isSet(QLatin1String(name)))
+                        args << QStringLiteral("--") + QLatin1String(name)
+                             << parser_.value(QLatin1String(name));
                 break;
             case Apply:
                 // Asked once for all (or --yes) before any was started.
@@ -354,7 +370,7 @@ class Fleet : public QObject {
             why = exitCode == profilecli::AuditFailed
                       ? report.value(QStringLiteral("auditError")).toString()
                       : stderrLast;
-        if (action_ == Read)
+        if (action_ == Read || action_ == Report)
             placeReadFile(index, exitCode, report, why);
 
         const bool ended = stoppedBy_ != 0 && exitCode == -1;
@@ -369,9 +385,9 @@ class Fleet : public QObject {
         if (ended)
             state = QStringLiteral("stopped");
         else if (exitCode == profilecli::Done)
-            state = action_ == Read      ? QStringLiteral("saved")
-                    : action_ == Compare ? QStringLiteral("same")
-                                         : QStringLiteral("confirmed");
+            state = action_ == Read || action_ == Report ? QStringLiteral("saved")
+                    : action_ == Compare                 ? QStringLiteral("same")
+                                                         : QStringLiteral("confirmed");
         else if (exitCode == profilecli::Different)
             state = QStringLiteral("differs");
         else if (exitCode == profilecli::AuditFailed)
@@ -423,9 +439,9 @@ class Fleet : public QObject {
         if (device.isEmpty())
             device = QStringLiteral("device");
         const QString base = device + QLatin1Char('_') + namePart(entries_[index].port);
-        QString name = base + QStringLiteral(".json");
+        QString name = base + QLatin1Char('.') + suffix_;
         for (int n = 2; taken_.contains(name); ++n)
-            name = base + QStringLiteral("-%1.json").arg(n);
+            name = base + QStringLiteral("-%1.").arg(n) + suffix_;
         taken_.insert(name);
         const QString target = QDir(folder_).filePath(name);
         // A pipe or a device at the name is never replaced, as the save of one device's
@@ -458,7 +474,8 @@ class Fleet : public QObject {
             //: A column of the fleet table: how many fields differ from the profile.
             changed = tr("%n field(s) differ", nullptr,
                          report.value(QStringLiteral("differing")).toInt());
-        } else if (action_ == Read && report.contains(QStringLiteral("file"))) {
+        } else if ((action_ == Read || action_ == Report) &&
+                   report.contains(QStringLiteral("file"))) {
             changed = report.value(QStringLiteral("file")).toString();
         } else {
             changed = QStringLiteral("-");
@@ -542,6 +559,7 @@ class Fleet : public QObject {
     int jobs_ = kDefaultJobs;
     bool json_ = false;
     QString folder_;
+    QString suffix_;  // of the files the devices' runs write into folder_
     QSet<QString> taken_;
     qsizetype next_ = 0;
     int running_ = 0;

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -191,7 +192,17 @@ int main(int argc, char* argv[]) {
     // they work over SSH. Qt's GUI options are not known here; the full check of the command
     // line comes once the GUI application has taken those out.
     {
-        QCoreApplication console(argc, argv);
+        // A report is drawn (its fonts, a PDF) without a window: on the offscreen platform,
+        // which needs no display.
+        const bool drawing = std::any_of(argv + 1, argv + argc, [](const char* a) {
+            return qstrcmp(a, "--report") == 0 || qstrncmp(a, "--report=", 9) == 0;
+        });
+        if (drawing)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        const std::unique_ptr<QCoreApplication> application =
+            drawing ? std::unique_ptr<QCoreApplication>(new QGuiApplication(argc, argv))
+                    : std::make_unique<QCoreApplication>(argc, argv);
+        QCoreApplication& console = *application;
         installTranslations(&console);
         // The texts of --help are translated, so they are made once the application (and with it
         // the translator) is there.

@@ -29,6 +29,7 @@
 
 #include "app/aboutdialog.h"
 #include "app/auditwindow.h"
+#include "app/commissionwindow.h"
 #include "app/comparewindow.h"
 #include "app/logactions.h"
 #include "app/profileactions.h"
@@ -414,6 +415,15 @@ void MainWindow::buildMenus() {
     QMenu* tools = named(menuBar->addMenu(tr("Tools")), "MenuTools");
     scriptActions_ = new ScriptActions(session_, *dialogs_, *guard_, statusBar_, tools, this);
     connect(scriptActions_, &ScriptActions::sending, deviceLogin_, &DeviceLogin::otherLineSent);
+    tools->addSeparator();
+    QAction* commission = named(tools->addAction(tr("Commission Device\u2026")), "MenuCommission");
+    connect(commission, &QAction::triggered, this, [this] {
+        auto* window = findChild<CommissionWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!window)
+            window = new CommissionWindow(session_, *dialogs_, *guard_, *trendSamples_,
+                                          controlPanel_, this);
+        window->showWindow();
+    });
 
     QAction* trends = named(menuBar->addAction(tr("Trends\u2026")), "MenuItemTrends");
     connect(trends, &QAction::triggered, this, [this] { guarded([&] { showTrends(); }); });

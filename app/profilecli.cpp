@@ -6,17 +6,20 @@
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <iterator>
 #include <optional>
 
+#include "app/commissionreport.h"
 #include "device/applyflow.h"
 #include "device/auditlog.h"
 #include "device/devicesession.h"
@@ -26,6 +29,7 @@
 #include "link/error.h"
 #include "protocol/audit.h"
 #include "protocol/commandline.h"
+#include "protocol/confighash.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
 
@@ -47,6 +51,10 @@ const QCommandLineOption kJson(QStringLiteral("json"));
 const QCommandLineOption kSecrets(QStringLiteral("include-secrets"));
 const QCommandLineOption kFleet(QStringLiteral("fleet"));
 const QCommandLineOption kJobs(QStringLiteral("jobs"));
+const QCommandLineOption kReport(QStringLiteral("report"));
+const QCommandLineOption kSite(QStringLiteral("site"));
+const QCommandLineOption kCustomer(QStringLiteral("customer"));
+const QCommandLineOption kInstaller(QStringLiteral("installer"));
 // Taken by the window as well, so they do not ask for the profile actions on their own.
 const QCommandLineOption kCa(QStringLiteral("ca"));
 const QCommandLineOption kAudit(QStringLiteral("audit"));
@@ -176,11 +184,11 @@ class Run : public QObject {
     }
 
     int exec() {
-        const int actions =
-            int(parser_.isSet(kRead)) + int(parser_.isSet(kCompare)) + int(parser_.isSet(kApply));
+        const int actions = int(parser_.isSet(kRead)) + int(parser_.isSet(kCompare)) +
+                            int(parser_.isSet(kApply)) + int(parser_.isSet(kReport));
         if (actions != 1)
             //: The option names stay as they are.
-            return usage(tr("give one of --read-config, --compare, --apply-config"));
+            return usage(tr("give one of --read-config, --compare, --apply-config, --report"));
         if (port_.isEmpty())
             //: PATH is the value name of --port in --help, and should read as it is translated.
             return usage(tr("--port PATH names the device's serial line"));
@@ -190,6 +198,10 @@ class Run : public QObject {
         if (parser_.isSet(kSecrets) && !parser_.isSet(kRead))
             //: The option names stay as they are.
             return usage(tr("--include-secrets goes with --read-config"));
+        if ((parser_.isSet(kSite) || parser_.isSet(kCustomer) || parser_.isSet(kInstaller)) &&
+            !parser_.isSet(kReport))
+            //: The option names stay as they are.
+            return usage(tr("--site, --customer and --installer go with --report"));
         if (const int status = takeCode(); status != Done)
             return status;
         if (parser_.isSet(kRead) && json_ && parser_.value(kRead) == QLatin1String("-"))
@@ -197,6 +209,8 @@ class Run : public QObject {
             return usage(tr("--json and --read-config - both write to standard output"));
         if (parser_.isSet(kRead))
             return readConfig(parser_.value(kRead));
+        if (parser_.isSet(kReport))
+            return writeReport(parser_.value(kReport));
         const QString path = parser_.value(parser_.isSet(kCompare) ? kCompare : kApply);
         // The file is checked whole before the device is opened: a bad one sends nothing.
         const protocol::ProfileLoad load = loadProfile(path);
@@ -285,11 +299,19 @@ class Run : public QObject {
         return DeviceFault;
     }
 
+    static QString configurationLine(const QString& digest) {
+        //: Progress on the terminal: %1 is the configuration's SHA-256, as a commissioning
+        //: report and the audit log give it.
+        return tr("configuration SHA-256 %1").arg(digest);
+    }
+
     int readConfig(const QString& path) {
         const std::optional<protocol::DeviceProfile> device = readDevice();
         if (!device)
             return deviceFault();
         const bool secrets = parser_.isSet(kSecrets);
+        // The digest a commissioning report and the audit log give the same configuration.
+        const QString digest = protocol::configurationSha256(device->profile);
         if (path == QLatin1String("-")) {
             // Standard output is a stream: written where it is, never replaced.
             const QByteArray json = protocol::profileToJson(device->profile, secrets);
@@ -302,6 +324,7 @@ class Run : public QObject {
             }
             //: Progress on the terminal after the profile was written to standard output.
             progress(tr("wrote the configuration to standard output"));
+            progress(configurationLine(digest));
             return Done;
         }
         const ProfileSave save = saveProfile(path, device->profile, secrets);
@@ -313,11 +336,75 @@ class Run : public QObject {
         progress(save.ownerOnly
                      ? tr("saved %1 with its secrets; it is readable by its owner only").arg(path)
                      : tr("saved %1 (without the code, the PIN and the GPRS password)").arg(path));
+        progress(configurationLine(digest));
         if (json_)
             outJson({{QStringLiteral("port"), port_},
                      {QStringLiteral("ok"), true},
                      {QStringLiteral("file"), path},
-                     {QStringLiteral("secrets"), save.ownerOnly}});
+                     {QStringLiteral("secrets"), save.ownerOnly},
+                     {QStringLiteral("configurationSha256"), digest}});
+        return Done;
+    }
+
+    // Asks for the readings (once more when the device says nothing) and waits for them; true
+    // when they came.
+    bool readReadings() {
+        DeviceState& state = session_.state();
+        for (int attempt = 0; attempt < 2 && !state.readingsKnown() && session_.isOpen();
+             ++attempt) {
+            QEventLoop loop;
+            QTimer patience;
+            patience.setSingleShot(true);
+            connect(&state, &DeviceState::readingsChanged, &loop, &QEventLoop::quit);
+            connect(&session_, &DeviceSession::linkLost, &loop, &QEventLoop::quit);
+            connect(&patience, &QTimer::timeout, &loop, &QEventLoop::quit);
+            patience.start(ProfileJob::kReadMs);
+            session_.send(protocol::commandLine("inpread"));
+            loop.exec();
+        }
+        return state.readingsKnown();
+    }
+
+    // The report of the device's configuration and readings, without a test.
+    int writeReport(const QString& path) {
+        const std::optional<protocol::DeviceProfile> device = readDevice();
+        if (!device)
+            return deviceFault();
+        //: Progress on the terminal: the device's readings are read for the report.
+        progress(tr("reading the readings"));
+        const bool readings = readReadings();
+        if (!readings)
+            //: Progress on the terminal; the report is written all the same.
+            progress(tr("the device sent no readings; the report says so"));
+        CommissionReport report;
+        report.site = parser_.value(kSite);
+        report.customer = parser_.value(kCustomer);
+        report.installer = parser_.value(kInstaller);
+        report.made = QDateTime::currentDateTime();
+        report.identity = session_.state().identity();
+        report.configuration = device->profile;
+        report.configurationProblems = device->problems;
+        if (readings) {
+            report.readings = session_.state().readings();
+            report.readingsAt = session_.state().readingsReadAt();
+        }
+        const ReportSave saved = saveCommissionReport(path, report);
+        if (!saved.error.isEmpty()) {
+            //: %1 is the file's path, %2 the reason.
+            progress(tr("could not save %1: %2").arg(path, saved.error));
+            return BadFile;
+        }
+        const QString digest = protocol::configurationSha256(device->profile);
+        //: Progress on the terminal; %1 is the report's path, %2 its SHA-256.
+        progress(tr("saved the report %1 (SHA-256 %2)").arg(path, saved.sha256));
+        progress(configurationLine(digest));
+        if (json_)
+            outJson({{QStringLiteral("port"), port_},
+                     {QStringLiteral("ok"), true},
+                     {QStringLiteral("file"), path},
+                     {QStringLiteral("reportSha256"), saved.sha256},
+                     {QStringLiteral("configurationSha256"), digest},
+                     {QStringLiteral("readings"), readings}});
         return Done;
     }
 
@@ -684,8 +771,26 @@ void addOptions(QCommandLineParser& parser) {
          QT_TRANSLATE_NOOP("ProfileCli",
                            "Work every device listed in FILE (one port a line, optionally "
                            "followed by code=CODE; # starts a comment) with --apply-config, "
-                           "--compare or --read-config FOLDER, several at once."),
+                           "--compare, --read-config FOLDER or --report FOLDER, several at once."),
          QT_TRANSLATE_NOOP("ProfileCli", "FILE")},
+        //: FILE is the value name of the option, and should read as it is translated; the
+        //: option names stay as they are.
+        {kReport,
+         QT_TRANSLATE_NOOP("ProfileCli",
+                           "Write a report of the device's configuration and readings to FILE: "
+                           "PDF, or HTML when FILE ends in .html. With --fleet, FILE is a "
+                           "folder that gets one PDF report a device."),
+         QT_TRANSLATE_NOOP("ProfileCli", "FILE")},
+        //: TEXT is the value name of the option, and should read as it is translated.
+        {kSite, QT_TRANSLATE_NOOP("ProfileCli", "With --report: the site the report names."),
+         //: The value of --site, --customer and --installer in --help: a text.
+         QT_TRANSLATE_NOOP("ProfileCli", "TEXT")},
+        {kCustomer,
+         QT_TRANSLATE_NOOP("ProfileCli", "With --report: the customer the report names."),
+         QT_TRANSLATE_NOOP("ProfileCli", "TEXT")},
+        {kInstaller,
+         QT_TRANSLATE_NOOP("ProfileCli", "With --report: the installer the report names."),
+         QT_TRANSLATE_NOOP("ProfileCli", "TEXT")},
         //: N is the value name of the option, and should read as it is translated.
         {kJobs,
          QT_TRANSLATE_NOOP("ProfileCli",
@@ -705,7 +810,7 @@ void addOptions(QCommandLineParser& parser) {
 bool requested(const QCommandLineParser& parser) {
     for (const QCommandLineOption* option :
          {&kPort, &kRead, &kCompare, &kApply, &kDryRun, &kYes, &kCode, &kCodeFile, &kJson,
-          &kSecrets, &kFleet, &kJobs})
+          &kSecrets, &kFleet, &kJobs, &kReport, &kSite, &kCustomer, &kInstaller})
         if (parser.isSet(*option))
             return true;
     return false;

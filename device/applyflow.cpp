@@ -6,6 +6,7 @@
 #include "device/auditlog.h"
 #include "device/profilejob.h"
 #include "protocol/audit.h"
+#include "protocol/confighash.h"
 
 ApplyFlow::ApplyFlow(const QString& origin, QObject* parent) : QObject(parent), origin_(origin) {}
 
@@ -87,5 +88,8 @@ QString ApplyFlow::audit(const Outcome& outcome, const QString& port,
     record.error = outcome.why;
     record.sent = outcome.sent;
     record.fields = protocol::auditFields(outcome.rows, outcome.checks);
+    // What the device holds now, as read back: the digest a report of it carries as well.
+    if (outcome.readBack)
+        record.configurationSha256 = protocol::configurationSha256(device_);
     return auditlog::append(logPath, protocol::auditLine(record));
 }

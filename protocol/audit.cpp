@@ -92,6 +92,16 @@ QByteArray auditLine(const AuditRecord& r) {
                   {QStringLiteral("fields"), fields}};
     if (!r.error.isEmpty())
         o.insert(QStringLiteral("error"), r.error);
+    if (!r.configurationSha256.isEmpty())
+        o.insert(QStringLiteral("configurationSha256"), r.configurationSha256);
+    if (r.steps) {
+        o.insert(QStringLiteral("steps"),
+                 QJsonObject{{QStringLiteral("passed"), r.steps->passed},
+                             {QStringLiteral("failed"), r.steps->failed},
+                             {QStringLiteral("skipped"), r.steps->skipped}});
+        o.insert(QStringLiteral("report"), r.report);
+        o.insert(QStringLiteral("reportSha256"), r.reportSha256);
+    }
     // Compact JSON escapes line feeds inside strings, so the entry is one line.
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }
@@ -113,6 +123,13 @@ std::optional<AuditSummary> parseAuditLine(const QByteArray& line) {
     s.profileFile = text(o, "profile");
     s.result = text(o, "result");
     s.error = text(o, "error");
+    if (const QJsonValue steps = o.value(QLatin1String("steps")); steps.isObject()) {
+        const QJsonObject counts = steps.toObject();
+        s.steps = AuditRecord::Steps{counts.value(QLatin1String("passed")).toInt(),
+                                     counts.value(QLatin1String("failed")).toInt(),
+                                     counts.value(QLatin1String("skipped")).toInt()};
+        s.profileFile = text(o, "report");
+    }
     const QJsonArray fields = o.value(QLatin1String("fields")).toArray();
     s.fields = int(fields.size());
     for (const QJsonValue& f : fields)

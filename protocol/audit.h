@@ -38,6 +38,15 @@ struct AuditRecord {
     QString error;   // why it failed, when it did
     int sent = 0;    // command lines that went out
     QList<AuditField> fields;
+    // The device's configuration afterwards (configurationSha256()); empty when it was not read.
+    QString configurationSha256;
+    // A commissioning test (origin "commissioning"): how many of its steps passed, failed and
+    // were skipped, and the report saved of it with the report's SHA-256.
+    struct Steps {
+        int passed = 0, failed = 0, skipped = 0;
+    };
+    std::optional<Steps> steps;
+    QString report, reportSha256;
 };
 
 // The fields of an apply: each row that was to be applied, with what the read-back showed of it
@@ -53,6 +62,8 @@ struct AuditSummary {
     QString user, host, port, device, profileFile, result, error;
     int fieldsChanged = 0;  // fields confirmed by the read-back
     int fields = 0;         // fields that were to change
+    // A commissioning test: how its steps went; profileFile is then its report.
+    std::optional<AuditRecord::Steps> steps;
 };
 
 // One line of the audit log, or nothing when it is not an entry.

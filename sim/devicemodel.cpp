@@ -135,7 +135,26 @@ int clamp(int value, int low, int high) {
     return std::min(std::max(value, low), high);
 }
 
+// "OUT2" -> 2 for prefix "OUT", digits from `first` to `last`.
+int numbered(QByteArrayView name, const char* prefix, const char* suffix, int first, int last) {
+    const QByteArray n = name.toByteArray().trimmed().toUpper();
+    const QByteArray p(prefix), s(suffix);
+    if (!n.startsWith(p) || !n.endsWith(s) || n.size() != p.size() + 1 + s.size()) {
+        return -1;
+    }
+    const int digit = n.at(p.size()) - '0';
+    return digit >= first && digit <= last ? digit - first : -1;
+}
+
 }  // namespace
+
+int outputNamed(QByteArrayView name) {
+    return numbered(name, "OUT", "", 0, 4);
+}
+
+int inputNamed(QByteArrayView name) {
+    return numbered(name, "INP", "D", 1, 4);
+}
 
 std::array<int, SettingFieldCount> recordCapacities() {
     std::array<int, SettingFieldCount> capacities{};
@@ -263,7 +282,8 @@ QList<QByteArray> DeviceModel::advance(qint64 nowMs) {
     for (int i = restores_.size() - 1; i >= 0; --i) {
         if (restores_.at(i).dueMs <= nowMs) {
             for (int j = 0; j < 5; ++j) {
-                outputs_[j] = outputs_[j] || restores_.at(i).outputs[j];
+                outputs_[j] =
+                    outputs_[j] || (restores_.at(i).outputs[j] && !config_.stuckOutputs[j]);
             }
             restores_.removeAt(i);
         }
@@ -303,10 +323,10 @@ void DeviceModel::driftStep() {
     }
     // A door contact and a motion sensor now and then.
     std::uniform_int_distribution<int> chance(0, 99);
-    if (chance(rng_) < 3) {
+    if (chance(rng_) < 3 && !config_.steadyInputs && !config_.stuckInputs[1]) {
         inputs_[1] = !inputs_[1];
     }
-    if (chance(rng_) < 2) {
+    if (chance(rng_) < 2 && !config_.steadyInputs && !config_.stuckInputs[2]) {
         inputs_[2] = !inputs_[2];
     }
     std::uniform_int_distribution<int> percent(0, 99);
@@ -315,8 +335,20 @@ void DeviceModel::driftStep() {
         signal_ = clamp(signal_ + (roll < 2 ? -1 : 1), 10, 25);
     }
     if (settings_[Inp4Con] == "1") {
-        pulseCount_ += std::uniform_int_distribution<int>(0, 3)(rng_);
+        const int pulses = std::uniform_int_distribution<int>(0, 3)(rng_);
+        pulseCount_ += config_.steadyInputs ? 0 : quint32(pulses);
     }
+}
+
+void DeviceModel::setInput(int index, bool on) {
+    if (config_.stuckInputs[index]) {
+        return;
+    }
+    // The counter on INP4D counts its rising edges while counting is on.
+    if (index == 3 && on && !inputs_[3] && settings_[Inp4Con] == "1") {
+        ++pulseCount_;
+    }
+    inputs_[index] = on;
 }
 
 QByteArray DeviceModel::readingValue(int field) const {
@@ -577,7 +609,7 @@ bool DeviceModel::handleQuery(const QByteArray& keyword, qint64 nowMs, Answers* 
             "name? code? pin? time? vinset? vinhis? gprsapn? httpurl? httpver? httpautosend? "
             "inp4con? inp4count? confirm? acnumber? monitoron? upinpd? outs inpd vinread "
             "inp1aread inp2aread inp3aread dthtread dthhread ptread dsread signal uptime version "
-            "httpsend gprsstart gprsstop restart upgrade help"));
+            "httpsend gprsstart gprsstop restart upgrade help; simulator only: siminput=I:0|1"));
     } else if (keyword == "uptime") {
         value(uptimeText(nowMs));
     } else if (keyword == "outs") {
@@ -627,7 +659,9 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
             return {error(keyword, "expected outputs 0..4, e.g. 0,2")};
         }
         for (int i : list) {
-            outputs_[i] = keyword == "on";
+            if (!config_.stuckOutputs[i]) {
+                outputs_[i] = keyword == "on";
+            }
             for (PendingRestore& r : restores_) {
                 r.outputs[i] = false;  // an explicit switch wins over a pending reboot
             }
@@ -644,7 +678,7 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
         }
         PendingRestore restore{nowMs + qint64(delay) * 1000, {}};
         for (int i : list) {
-            outputs_[i] = false;
+            outputs_[i] = outputs_[i] && config_.stuckOutputs[i];
             restore.outputs[i] = true;
         }
         restores_.append(restore);
@@ -787,6 +821,18 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
             return {error(keyword, "expected 0 or 1")};
         }
         resetOnRestart_ = arg == "1";
+        return {ok(echo)};
+    }
+    if (keyword == "siminput") {
+        // The simulator's own: the installer changes a logic input, siminput=INPUT(1..4):0|1.
+        const int colon = arg.indexOf(':');
+        int input = 0;
+        const QByteArray level = colon < 0 ? QByteArray() : arg.mid(colon + 1);
+        if (colon < 0 || !parseUInt(arg.left(colon), 4, &input) || input < 1 ||
+            (level != "0" && level != "1")) {
+            return {error(keyword, "expected INPUT(1..4):0|1")};
+        }
+        setInput(input - 1, level == "1");
         return {ok(echo)};
     }
     if (keyword == "numread") {

@@ -96,7 +96,19 @@ struct DeviceConfig {
     std::array<int, SettingFieldCount> capacities = recordCapacities();
     int numberSlots = 5;  // phone-number slots of the number-list block
     quint32 seed = 1;     // drives the drift of the readings
+    // Faults of the wiring, as a commissioning test meets them: a stuck output keeps its state
+    // whatever on= and off= say (the readings show it unchanged); a stuck input never changes.
+    std::array<bool, protocol::kOutputCount> stuckOutputs{};
+    std::array<bool, 4> stuckInputs{};
+    // The inputs change only when told (siminput=), and the pulse counter counts only their
+    // edges: no door contact or pulses of their own.
+    bool steadyInputs = false;
 };
+
+// The index of an output ("OUT0".."OUT4": 0..4) or a logic input ("INP1D".."INP4D": 0..3) named
+// by `name`, in any case; -1 when it names neither of `kind`.
+int outputNamed(QByteArrayView name);
+int inputNamed(QByteArrayView name);
 
 // The device: its state and its command language, without any port. Bytes go in, answers come
 // out; time is passed in by the caller (milliseconds of a monotonic clock), so the model runs
@@ -125,6 +137,8 @@ class DeviceModel {
 
     const QByteArray& setting(int field) const { return settings_.at(field); }
     bool output(int index) const { return outputs_.at(index); }
+    bool input(int index) const { return inputs_.at(index); }
+    quint32 pulseCount() const { return pulseCount_; }
     bool loggedIn() const { return loggedIn_; }
     bool needsLogin() const { return !config_.code.isEmpty() && !loggedIn_; }
 
@@ -143,6 +157,8 @@ class DeviceModel {
     Answers handleSet(const QByteArray& keyword, const QByteArray& arg, qint64 nowMs);
     bool handleQuery(const QByteArray& keyword, qint64 nowMs, Answers* out);
     void driftStep();
+    // The installer's side of a logic input: INPn changed to `on` (a stuck one does not).
+    void setInput(int index, bool on);
     QByteArray adcPrintLine() const;
 
     QByteArray readingValue(int field) const;

@@ -124,10 +124,20 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Keep at most N bytes in the settings field FIELD (NAME, GPRSAPN, ...), as "
                        "a device with a smaller record does; may be given for several fields."),
         QStringLiteral("FIELD=N"));
+    const QCommandLineOption stuckOption(
+        QStringLiteral("stuck"),
+        QStringLiteral("Hold the output or logic input NAME (OUT0..OUT4, INP1D..INP4D) as it is, "
+                       "whatever is commanded or done to it; may be given for several."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption steadyOption(
+        QStringLiteral("steady-inputs"),
+        QStringLiteral("Change the logic inputs only when told (the simulator's own command "
+                       "siminput=INPUT:0|1), and count pulses on INP4D only at its edges."));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Trace the traffic on stderr."));
     parser.addOptions({codeOption, slotsOption, linkOption, chunkOption, seedOption, noiseOption,
-                       vanishOption, baudOption, capacityOption, verboseOption});
+                       vanishOption, baudOption, capacityOption, stuckOption, steadyOption,
+                       verboseOption});
     parser.process(app);
 
     if (!parser.positionalArguments().isEmpty()) {
@@ -153,6 +163,20 @@ int main(int argc, char* argv[]) {
         }
         device.capacities[field] = int(number);
     }
+    for (const QString& name : parser.values(stuckOption)) {
+        const int output = velkorsim::outputNamed(name.toLatin1());
+        const int input = velkorsim::inputNamed(name.toLatin1());
+        if (output < 0 && input < 0) {
+            return fail(
+                QStringLiteral("--stuck takes an output OUT0..OUT4 or an input INP1D..INP4D"));
+        }
+        if (output >= 0) {
+            device.stuckOutputs[output] = true;
+        } else {
+            device.stuckInputs[input] = true;
+        }
+    }
+    device.steadyInputs = parser.isSet(steadyOption);
     if (device.code.size() > device.capacities[velkorsim::Code]) {
         return fail(QStringLiteral("--code is longer than the CODE field (%1 bytes)")
                         .arg(device.capacities[velkorsim::Code]));

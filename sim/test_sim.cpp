@@ -263,6 +263,9 @@ class TestSim : public QObject {
     void rebootSwitchesBackAfterDelay_data();
     void rebootSwitchesBackAfterDelay();
     void explicitSwitchCancelsPendingReboot();
+    void stuckWiring_data();
+    void stuckWiring();
+    void steadyInputsChangeWhenTold();
     void adcprintRepeatsEveryTwoSeconds_data();
     void adcprintRepeatsEveryTwoSeconds();
     void readingsDriftRepeatably();
@@ -282,6 +285,7 @@ class TestSim : public QObject {
     void programRemovesLinkOnSignal();
     void programVanishes();
     void programKeepsASmallerField();
+    void programHoldsWhatIsStuck();
     void programRefusesBadOptions_data();
     void programRefusesBadOptions();
 };
@@ -857,6 +861,87 @@ void TestSim::explicitSwitchCancelsPendingReboot() {
     QVERIFY(!model.output(2));
 }
 
+// --- wiring faults and the installer's side ---
+
+void TestSim::stuckWiring_data() {
+    QTest::addColumn<QByteArray>("stuck");  // as --stuck names it
+    QTest::addColumn<QByteArrayList>("commands");
+    QTest::addColumn<int>("field");        // of the readings block
+    QTest::addColumn<QByteArray>("free");  // the field afterwards, nothing stuck
+    QTest::addColumn<QByteArray>("held");  // and with `stuck` held
+
+    QTest::newRow("output switched on") << QByteArray("OUT2") << QByteArrayList{"on=2"}
+                                        << at::Out0 + 2 << QByteArray("1") << QByteArray("0");
+    QTest::newRow("output held on") << QByteArray("out1") << QByteArrayList{"on=1", "off=1"}
+                                    << at::Out0 + 1 << QByteArray("0") << QByteArray("0");
+    QTest::newRow("output rebooted") << QByteArray("OUT4") << QByteArrayList{"reboot=4,t0"}
+                                     << at::Out0 + 4 << QByteArray("1") << QByteArray("0");
+    QTest::newRow("input changed by the installer")
+        << QByteArray("INP3D") << QByteArrayList{"siminput=3:1"} << 22 << QByteArray("1")
+        << QByteArray("0");
+    QTest::newRow("input opened, closed, opened")
+        << QByteArray("INP1D") << QByteArrayList{"siminput=1:0", "siminput=1:1", "siminput=1:0"}
+        << 20 << QByteArray("0") << QByteArray("1");
+}
+
+void TestSim::stuckWiring() {
+    QFETCH(QByteArray, stuck);
+    QFETCH(QByteArrayList, commands);
+    QFETCH(int, field);
+    QFETCH(QByteArray, free);
+    QFETCH(QByteArray, held);
+
+    for (const bool isStuck : {false, true}) {
+        DeviceConfig config;
+        config.steadyInputs = true;
+        if (isStuck) {
+            const int output = outputNamed(stuck), input = inputNamed(stuck);
+            QVERIFY(output >= 0 || input >= 0);
+            if (output >= 0) {
+                config.stuckOutputs[output] = true;
+            } else {
+                config.stuckInputs[input] = true;
+            }
+        }
+        DeviceModel model(config);
+        qint64 now = 0;
+        for (const QByteArray& command : commands) {
+            // The device answers as it always does: the fault is in the wiring.
+            QVERIFY2(send(model, command, now).value(0).startsWith("OK"), command);
+            now += 10;
+        }
+        model.advance(now + 100);
+        QCOMPARE(blockFields(model, "inpread", now + 100).value(field), isStuck ? held : free);
+    }
+}
+
+void TestSim::steadyInputsChangeWhenTold() {
+    DeviceConfig config;
+    config.steadyInputs = true;
+    DeviceModel model(config);
+    QVERIFY(send(model, "inp4con=1").value(0).startsWith("OK"));
+    const QByteArrayList before = blockFields(model, "inpread", 0);
+    // Ten minutes without anything done: no input changed, no pulse counted.
+    model.advance(600000);
+    QCOMPARE(blockFields(model, "inpread", 600000).mid(20, 4), before.mid(20, 4));
+    QCOMPARE(model.pulseCount(), 0u);
+    // Each rising edge of INP4D is a pulse; a level given twice is one edge.
+    for (const char* c :
+         {"siminput=4:0", "siminput=4:1", "siminput=4:1", "siminput=4:0", "siminput=4:1"}) {
+        QVERIFY(send(model, c, 600000).value(0).startsWith("OK"));
+    }
+    QCOMPARE(model.pulseCount(), 2u);
+    QCOMPARE(send(model, "inp4count", 600000).value(0), QByteArray("inp4count=2\r\n"));
+    // Counting off: edges are not counted.
+    send(model, "inp4con=0", 600000);
+    send(model, "siminput=4:0", 600000);
+    send(model, "siminput=4:1", 600000);
+    QCOMPARE(model.pulseCount(), 0u);
+    for (const char* bad : {"siminput=5:1", "siminput=0:1", "siminput=2:x", "siminput=2"}) {
+        QVERIFY2(send(model, bad).value(0).startsWith("ERROR siminput"), bad);
+    }
+}
+
 void TestSim::adcprintRepeatsEveryTwoSeconds_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QByteArray>("token");
@@ -1200,6 +1285,19 @@ void TestSim::programKeepsASmallerField() {
     QCOMPARE(fields.value(at::Pin), QByteArray("1111"));  // the other fields as before
 }
 
+void TestSim::programHoldsWhatIsStuck() {
+    SimProcess sim;
+    QVERIFY(sim.start({"--stuck", "OUT3", "--stuck", "INP2D", "--steady-inputs"}));
+    QVERIFY2(sim.openPort(), sim.path().constData());
+    QVERIFY(sim.write("on=3\r\non=1\r\nsiminput=2:0\r\nsiminput=3:1\r\ninpread\r\n"));
+    const QByteArray got =
+        sim.readUntil([](const QByteArray& b) { return b.endsWith("@@@@\r\n"); });
+    QByteArrayList fields;
+    QVERIFY2(splitBlock(got.mid(got.lastIndexOf('!')), '!', '@', &fields), got.constData());
+    QCOMPARE(fields.mid(20, 4), (QByteArrayList{"1", "1", "1", "1"}));  // INP2D held, INP3D set
+    QCOMPARE(fields.mid(at::Out0, 5), (QByteArrayList{"0", "1", "0", "0", "0"}));
+}
+
 void TestSim::programRefusesBadOptions_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("chunk reversed") << QStringList{"--chunk", "5:2"};
@@ -1213,6 +1311,8 @@ void TestSim::programRefusesBadOptions_data() {
     QTest::newRow("capacity of no field") << QStringList{"--capacity", "COLOUR=3"};
     QTest::newRow("capacity zero") << QStringList{"--capacity", "NAME=0"};
     QTest::newRow("capacity without a size") << QStringList{"--capacity", "NAME"};
+    QTest::newRow("stuck nothing") << QStringList{"--stuck", "OUT5"};
+    QTest::newRow("stuck an analog input") << QStringList{"--stuck", "INP1A"};
     QTest::newRow("unknown option") << QStringList{"--bogus"};
     QTest::newRow("positional") << QStringList{"extra"};
 }

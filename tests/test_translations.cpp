@@ -167,6 +167,7 @@ class TestTranslations : public QObject {
         triggerAction(f.w(), "MenuHexView");
         triggerAction(f.w(), "MenuFind");
         triggerAction(f.w(), "MenuItem9");
+        triggerAction(f.w(), "MenuCommission");
         // The comparison of two profiles, one field differing and one holding a secret.
         QTemporaryDir dir;
         const QString a = dir.filePath(QStringLiteral("a.json"));
@@ -219,7 +220,8 @@ class TestTranslations : public QObject {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible())
                 windows.append(top->objectName());
-        for (const char* name : {"FormCompare", "FormTrends", "HexDialog", "FormLicencje"})
+        for (const char* name :
+             {"FormCompare", "FormTrends", "HexDialog", "FormLicencje", "FormCommission"})
             QVERIFY2(windows.contains(QLatin1String(name)), qPrintable(windows.join(',')));
         QVERIFY(f.dialogs.count(QStringLiteral("question")) > 0);
         QVERIFY(f.dialogs.count(QStringLiteral("input")) > 0);

@@ -186,6 +186,678 @@ VelkorTools-Team</translation>
             <numerusform>%1 von %n Einträgen gezeigt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>commissioned: %1 passed, %2 failed, %3 skipped</source>
+        <extracomment>The result of a commissioning test, as its report&apos;s summary line says it.</extracomment>
+        <translation>in Betrieb genommen: %1 bestanden, %2 fehlgeschlagen, %3 übersprungen</translation>
+    </message>
+</context>
+<context>
+    <name>CommissionReport</name>
+    <message>
+        <source>Trends over the test</source>
+        <translation>Verläufe während der Prüfung</translation>
+    </message>
+    <message>
+        <source>Commissioning report: %1</source>
+        <extracomment>The title of the report; %1 is the device&apos;s name.</extracomment>
+        <translation>Inbetriebnahmeprotokoll: %1</translation>
+    </message>
+    <message>
+        <source>Device report: %1</source>
+        <extracomment>The title of the report made without a test; %1 is the device&apos;s name.</extracomment>
+        <translation>Gerätebericht: %1</translation>
+    </message>
+    <message>
+        <source>unnamed device</source>
+        <translation>Gerät ohne Namen</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <extracomment>In place of a value that is empty.</extracomment>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>USB serial number</source>
+        <translation>USB-Seriennummer</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>The device&apos;s configuration could not be read.</source>
+        <translation>Die Konfiguration des Geräts konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Configuration SHA-256:</source>
+        <extracomment>%1 is the configuration&apos;s SHA-256 (64 hex digits).</extracomment>
+        <translation>SHA-256 der Konfiguration:</translation>
+    </message>
+    <message>
+        <source>Taken over the settings and the phone numbers, without the secrets and the time they were read: the same as velkortools --read-config prints and the audit log holds.</source>
+        <translation>Gebildet über die Einstellungen und die Telefonnummern, ohne die Geheimnisse und ohne die Zeit des Lesens: derselbe Wert, den velkortools --read-config ausgibt und den das Prüfprotokoll enthält.</translation>
+    </message>
+    <message>
+        <source>Read at %1.</source>
+        <extracomment>%1 is a date and time.</extracomment>
+        <translation>Gelesen am %1.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <extracomment>A secret (the code, the PIN, the GPRS password) is never shown.</extracomment>
+        <translation>gesetzt</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <extracomment>A field the device&apos;s configuration does not hold.</extracomment>
+        <translation>nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>No test was run: this report holds the configuration and the readings only.</source>
+        <translation>Es wurde keine Prüfung durchgeführt: Dieser Bericht enthält nur die Konfiguration und die Messwerte.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2.</source>
+        <extracomment>%1 and %2 are dates and times.</extracomment>
+        <translation>Von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>The readings could not be read.</source>
+        <translation>Die Messwerte konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Unterschriften</translation>
+    </message>
+    <message>
+        <source>Date and signature</source>
+        <translation>Datum und Unterschrift</translation>
+    </message>
+</context>
+<context>
+    <name>CommissionWindow</name>
+    <message>
+        <source>Commission Device</source>
+        <translation>Gerät in Betrieb nehmen</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;Site:</source>
+        <translation>&amp;Standort:</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer:</source>
+        <translation>&amp;Kunde:</translation>
+    </message>
+    <message>
+        <source>&amp;Installer:</source>
+        <translation>&amp;Installateur:</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>The installer&apos;s note on this step: double-click or type to write.</source>
+        <translation>Die Notiz des Installateurs zu diesem Schritt: zum Schreiben doppelklicken oder tippen.</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Eingebaut</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>DHT temperature</source>
+        <translation>DHT-Temperatur</translation>
+    </message>
+    <message>
+        <source>DHT humidity</source>
+        <translation>DHT-Feuchte</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Ranges</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>&amp;Time to change each input:</source>
+        <translation>&amp;Zeit zum Ändern jedes Eingangs:</translation>
+    </message>
+    <message>
+        <source>Press Start Test to test the connected device step by step.</source>
+        <translation>Drücken Sie „Prüfung starten“, um das angeschlossene Gerät Schritt für Schritt zu prüfen.</translation>
+    </message>
+    <message>
+        <source>&amp;Not Wired</source>
+        <translation>&amp;Nicht verdrahtet</translation>
+    </message>
+    <message>
+        <source>&amp;More Time</source>
+        <translation>&amp;Mehr Zeit</translation>
+    </message>
+    <message>
+        <source>S&amp;kip Step</source>
+        <translation>Schritt ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>S&amp;tart Test</source>
+        <translation>Prüfung s&amp;tarten</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>St&amp;opp</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report…</source>
+        <translation>&amp;Bericht speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>The range of %1 must be two numbers, the first not above the second.</source>
+        <extracomment>%1 is the reading (&quot;PT1000&quot;).</extracomment>
+        <translation>Der Bereich von %1 muss aus zwei Zahlen bestehen, die erste nicht größer als die zweite.</translation>
+    </message>
+    <message>
+        <source>A profile is open for editing. Close it (File &gt; Close Profile) to test the device itself.</source>
+        <translation>Ein Profil ist zur Bearbeitung geöffnet. Schließen Sie es (Datei &gt; Profil schließen), um das Gerät selbst zu prüfen.</translation>
+    </message>
+    <message>
+        <source>&amp;Passed</source>
+        <translation>&amp;Bestanden</translation>
+    </message>
+    <message>
+        <source>&amp;Failed</source>
+        <translation>&amp;Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Load Switched</source>
+        <translation>&amp;Last hat geschaltet</translation>
+    </message>
+    <message>
+        <source>&amp;Did Not Switch</source>
+        <translation>Hat &amp;nicht geschaltet</translation>
+    </message>
+    <message>
+        <source>Save Commissioning Report</source>
+        <translation>Inbetriebnahmeprotokoll speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML pages (*.html *.htm)</source>
+        <translation>HTML-Seiten (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Could not save the report to %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Der Bericht konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Report saved to %1 (%2 kB, SHA-256 %3).</source>
+        <extracomment>%1 is the file&apos;s path, %2 its size in kilobytes, %3 its SHA-256.</extracomment>
+        <translation>Bericht in %1 gespeichert (%2 kB, SHA-256 %3).</translation>
+    </message>
+    <message>
+        <source>The commissioning could not be added to the audit log %1: %2</source>
+        <extracomment>%1 is the audit log&apos;s path, %2 the reason.</extracomment>
+        <translation>Die Inbetriebnahme konnte nicht in das Prüfprotokoll %1 eingetragen werden: %2</translation>
+    </message>
+    <message>
+        <source>The test is running. Stop it and close the window? Outputs switched by the test are set back.</source>
+        <translation>Die Prüfung läuft. Anhalten und das Fenster schließen? Von der Prüfung geschaltete Ausgänge werden zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Supply voltage (VIN)</source>
+        <translation>Versorgungsspannung (VIN)</translation>
+    </message>
+</context>
+<context>
+    <name>Commissioning</name>
+    <message>
+        <source>The link to the device was lost: %1</source>
+        <extracomment>%1 is why the link was lost.</extracomment>
+        <translation>Die Verbindung zum Gerät ist verloren gegangen: %1</translation>
+    </message>
+    <message>
+        <source>The link to the device was closed.</source>
+        <translation>Die Verbindung zum Gerät wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <extracomment>A step of the commissioning test: the device&apos;s name, firmware and port.</extracomment>
+        <translation>Identität</translation>
+    </message>
+    <message>
+        <source>Supply voltage (VIN)</source>
+        <extracomment>A step of the commissioning test: the supply voltage VIN.</extracomment>
+        <translation>Versorgungsspannung (VIN)</translation>
+    </message>
+    <message>
+        <source>Output %1</source>
+        <extracomment>A step of the commissioning test; %1 is the output (&quot;OUT2&quot;).</extracomment>
+        <translation>Ausgang %1</translation>
+    </message>
+    <message>
+        <source>Logic input %1</source>
+        <extracomment>A step of the commissioning test; %1 is the logic input (&quot;INP2D&quot;).</extracomment>
+        <translation>Logikeingang %1</translation>
+    </message>
+    <message>
+        <source>Pulse counter on INP4D</source>
+        <translation>Impulszähler an INP4D</translation>
+    </message>
+    <message>
+        <source>Analog inputs INP1A to INP3A</source>
+        <translation>Analogeingänge INP1A bis INP3A</translation>
+    </message>
+    <message>
+        <source>PT1000 sensor</source>
+        <translation>PT1000-Sensor</translation>
+    </message>
+    <message>
+        <source>DHT sensor</source>
+        <translation>DHT-Sensor</translation>
+    </message>
+    <message>
+        <source>DS18B20 sensors</source>
+        <translation>DS18B20-Sensoren</translation>
+    </message>
+    <message>
+        <source>GSM signal</source>
+        <translation>GSM-Signal</translation>
+    </message>
+    <message>
+        <source>Checked by hand</source>
+        <extracomment>A step of the commissioning test: what the installer checked by hand.</extracomment>
+        <translation>Von Hand geprüft</translation>
+    </message>
+    <message>
+        <source>not run</source>
+        <extracomment>The result of a step of the commissioning test that has not run.</extracomment>
+        <translation>nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 skipped</source>
+        <extracomment>The summary line of a commissioning test.</extracomment>
+        <translation>%1 bestanden, %2 fehlgeschlagen, %3 übersprungen</translation>
+    </message>
+    <message>
+        <source>The device is not connected.</source>
+        <translation>Das Gerät ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>Reading the device&apos;s settings and phone numbers…</source>
+        <translation>Die Einstellungen und Telefonnummern des Geräts werden gelesen…</translation>
+    </message>
+    <message>
+        <source>The settings were not read.</source>
+        <translation>Die Einstellungen wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Pulse counting is off (INP4CON).</source>
+        <extracomment>INP4CON is the device&apos;s setting and stays as it is.</extracomment>
+        <translation>Die Impulszählung ist aus (INP4CON).</translation>
+    </message>
+    <message>
+        <source>INP4D was not changed, so no pulse was given.</source>
+        <translation>INP4D wurde nicht geändert, also kam kein Impuls.</translation>
+    </message>
+    <message>
+        <source>Reading the pulse counter…</source>
+        <translation>Der Impulszähler wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Asking the device for the GSM signal…</source>
+        <translation>Das Gerät wird nach dem GSM-Signal gefragt…</translation>
+    </message>
+    <message>
+        <source>Check by hand what the tool cannot: an SMS received on the phone, a call answered. Write what you checked in the step&apos;s note, then say whether it passed.</source>
+        <translation>Prüfen Sie von Hand, was das Programm nicht kann: eine auf dem Telefon empfangene SMS, einen angenommenen Anruf. Schreiben Sie das Geprüfte in die Notiz des Schritts und sagen Sie dann, ob er bestanden ist.</translation>
+    </message>
+    <message>
+        <source>Reading the device&apos;s inputs and outputs…</source>
+        <translation>Die Ein- und Ausgänge des Geräts werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Not run: %1</source>
+        <extracomment>A step the test did not reach; %1 says why.</extracomment>
+        <translation>Nicht ausgeführt: %1</translation>
+    </message>
+    <message>
+        <source>Stopped by the installer.</source>
+        <translation>Vom Installateur angehalten.</translation>
+    </message>
+    <message>
+        <source>the test was stopped.</source>
+        <translation>die Prüfung wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>%1 may be left %2.</source>
+        <extracomment>Added to why a step failed; %1 is the output, %2 &quot;on&quot; or &quot;off&quot;.</extracomment>
+        <translation>%1 ist möglicherweise noch %2.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>the link to the device was lost.</source>
+        <translation>die Verbindung zum Gerät ist verloren gegangen.</translation>
+    </message>
+    <message>
+        <source>The command %1 could not be sent.</source>
+        <extracomment>%1 is the command.</extracomment>
+        <translation>Der Befehl %1 konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>a command could not be sent.</source>
+        <translation>ein Befehl konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The device sent no whole settings block within %1 s.</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Das Gerät hat innerhalb von %1 s keinen vollständigen Einstellungsblock gesendet.</translation>
+    </message>
+    <message>
+        <source>The device sent no number list within %1 s.</source>
+        <translation>Das Gerät hat innerhalb von %1 s keine Nummernliste gesendet.</translation>
+    </message>
+    <message>
+        <source>The device sent no readings within %1 s.</source>
+        <translation>Das Gerät hat innerhalb von %1 s keine Messwerte gesendet.</translation>
+    </message>
+    <message>
+        <source>The device did not answer %1 within %2 s.</source>
+        <extracomment>%1 is the command, %2 a number of seconds.</extracomment>
+        <translation>Das Gerät hat %1 nicht innerhalb von %2 s beantwortet.</translation>
+    </message>
+    <message>
+        <source>The device answered: %1</source>
+        <extracomment>%1 is the device&apos;s error line.</extracomment>
+        <translation>Das Gerät hat geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer holds no count: %1</source>
+        <extracomment>%1 is the device&apos;s answer.</extracomment>
+        <translation>Die Antwort des Geräts enthält keinen Zählerstand: %1</translation>
+    </message>
+    <message>
+        <source>%1 did not change within %2 s (it stayed %3).</source>
+        <extracomment>%1 is the input, %2 a number of seconds, %3 its state (0 or 1).</extracomment>
+        <translation>%1 hat sich innerhalb von %2 s nicht geändert (blieb %3).</translation>
+    </message>
+    <message>
+        <source>%1 changed to %2 but did not come back to %3 within %4 s.</source>
+        <extracomment>%1 is the input, %2 the state it changed to, %3 its state before, %4 seconds.</extracomment>
+        <translation>%1 wechselte auf %2, kam aber innerhalb von %4 s nicht auf %3 zurück.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>name %1; firmware %2; port %3; USB serial number %4</source>
+        <extracomment>The values of the identity step: %1 the device&apos;s name, %2 its firmware, %3 the port, %4 its USB serial number.</extracomment>
+        <translation>Name %1; Firmware %2; Anschluss %3; USB-Seriennummer %4</translation>
+    </message>
+    <message>
+        <source>The device reports no firmware version.</source>
+        <translation>Das Gerät meldet keine Firmware-Version.</translation>
+    </message>
+    <message>
+        <source>The readings hold no output states.</source>
+        <translation>Die Messwerte enthalten keine Ausgangszustände.</translation>
+    </message>
+    <message>
+        <source>Switching %1 %2…</source>
+        <extracomment>%1 is the output, %2 &quot;on&quot; or &quot;off&quot;.</extracomment>
+        <translation>%1 wird geschaltet: %2…</translation>
+    </message>
+    <message>
+        <source>%1 is %2 now, as the readings show. Did its load switch %2?</source>
+        <extracomment>%1 is the output, %2 &quot;on&quot; or &quot;off&quot;.</extracomment>
+        <translation>%1 ist jetzt %2, wie die Messwerte zeigen. Hat seine Last auf %2 geschaltet?</translation>
+    </message>
+    <message>
+        <source>The readings still show %1 %2 after %3.</source>
+        <extracomment>%1 is the output, %2 its state, %3 the command sent.</extracomment>
+        <translation>Die Messwerte zeigen %1 nach %3 noch %2.</translation>
+    </message>
+    <message>
+        <source>Switching %1 back %2…</source>
+        <translation>%1 wird zurückgeschaltet: %2…</translation>
+    </message>
+    <message>
+        <source>found %1, switched %2, back %3</source>
+        <extracomment>The values of an output step: its states, as the readings showed them.</extracomment>
+        <translation>vorgefunden %1, geschaltet %2, zurück %3</translation>
+    </message>
+    <message>
+        <source>%1 did not switch back %2.</source>
+        <extracomment>%1 is the output, %2 the state it was found in.</extracomment>
+        <translation>%1 hat nicht auf %2 zurückgeschaltet.</translation>
+    </message>
+    <message>
+        <source>%1 reads “%2”, not 0 or 1.</source>
+        <extracomment>%1 is the input, %2 what the readings hold for it.</extracomment>
+        <translation>%1 zeigt „%2“, nicht 0 oder 1.</translation>
+    </message>
+    <message>
+        <source>Change %1: it reads %2 now. Make it %3, then %2 again.</source>
+        <extracomment>%1 is the input, %2 its state now (0 or 1), %3 the other state.</extracomment>
+        <translation>Ändern Sie %1: es zeigt jetzt %2. Bringen Sie es auf %3, dann wieder auf %2.</translation>
+    </message>
+    <message>
+        <source>%1 reads %2 now. Make it %3 again.</source>
+        <extracomment>%1 is the input, %2 its state now, %3 the state it is to come back to.</extracomment>
+        <translation>%1 zeigt jetzt %2. Bringen Sie es wieder auf %3.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 → %1</source>
+        <extracomment>The values of an input step: the states it went through (&quot;1 -&gt; 0 -&gt; 1&quot;).</extracomment>
+        <translation>%1 → %2 → %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2, %3 s left</source>
+        <extracomment>The live state of the input watched: %1 the input, %2 its state, %3 seconds left.</extracomment>
+        <translation>%1 = %2, noch %3 s</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>The values of the pulse counter step: the count before and after INP4D was changed.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>The counter did not count while INP4D changed.</source>
+        <translation>Der Zähler hat nicht gezählt, während sich INP4D änderte.</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>humidity</source>
+        <translation>Feuchte</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A sensor&apos;s value in a step&apos;s values: %1 the sensor, %2 the value, %3 its unit.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 reads “%2”: not connected</source>
+        <extracomment>%1 is the sensor, %2 what the readings hold for it (&quot;n/c&quot;).</extracomment>
+        <translation>%1 zeigt „%2“: nicht angeschlossen</translation>
+    </message>
+    <message>
+        <source>%1 %2 %5 is outside %3 to %4 %5</source>
+        <extracomment>%1 is the sensor, %2 its value, %3 and %4 the range, %5 the unit.</extracomment>
+        <translation>%1 %2 %5 liegt außerhalb von %3 bis %4 %5</translation>
+    </message>
+    <message>
+        <source>not fitted: %1</source>
+        <extracomment>The sensors of a step the installer said are not fitted; %1 lists them.</extracomment>
+        <translation>nicht eingebaut: %1</translation>
+    </message>
+    <message>
+        <source>No sensor of this step is fitted.</source>
+        <translation>Kein Sensor dieses Schritts ist eingebaut.</translation>
+    </message>
+    <message>
+        <source>The installer found a fault.</source>
+        <translation>Der Installateur hat einen Fehler festgestellt.</translation>
+    </message>
+    <message>
+        <source>The installer saw the load not switch.</source>
+        <translation>Der Installateur hat gesehen, dass die Last nicht geschaltet hat.</translation>
+    </message>
+    <message>
+        <source>Not wired.</source>
+        <translation>Nicht verdrahtet.</translation>
+    </message>
+    <message>
+        <source>Skipped by the installer.</source>
+        <translation>Vom Installateur übersprungen.</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -1209,11 +1881,6 @@ reboot, on, off</translation>
 <context>
     <name>Fleet</name>
     <message>
-        <source>--fleet goes with one of --read-config, --compare, --apply-config</source>
-        <extracomment>The option names stay as they are.</extracomment>
-        <translation>--fleet gehört zu einer von --read-config, --compare, --apply-config</translation>
-    </message>
-    <message>
         <source>--jobs goes with --fleet</source>
         <extracomment>The option names stay as they are.</extracomment>
         <translation>--jobs gehört zu --fleet</translation>
@@ -1348,6 +2015,16 @@ reboot, on, off</translation>
             <numerusform>%n Gerät: %1 erledigt, %2 abweichend, %3 fehlgeschlagen</numerusform>
             <numerusform>%n Geräte: %1 erledigt, %2 abweichend, %3 fehlgeschlagen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--fleet goes with one of --read-config, --compare, --apply-config, --report</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--fleet gehört zu einer von --read-config, --compare, --apply-config, --report</translation>
+    </message>
+    <message>
+        <source>--site, --customer and --installer go with --report</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--site, --customer und --installer gehören zu --report</translation>
     </message>
     <message numerus="yes">
         <source>stopping: ending the %n device(s) being worked</source>
@@ -1961,6 +2638,10 @@ Code eingeben:</translation>
         <source>Tools</source>
         <translation>Werkzeuge</translation>
     </message>
+    <message>
+        <source>Commission Device…</source>
+        <translation>Gerät in Betrieb nehmen…</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>
@@ -2560,11 +3241,6 @@ Das Gerät behält, was übertragen wurde.</translation>
 <context>
     <name>ProfileCli</name>
     <message>
-        <source>give one of --read-config, --compare, --apply-config</source>
-        <extracomment>The option names stay as they are.</extracomment>
-        <translation>geben Sie eine der Optionen --read-config, --compare, --apply-config an</translation>
-    </message>
-    <message>
         <source>--port PATH names the device&apos;s serial line</source>
         <extracomment>PATH is the value name of --port in --help, and should read as it is translated.</extracomment>
         <translation>--port PFAD gibt die serielle Schnittstelle des Geräts an</translation>
@@ -2827,11 +3503,6 @@ sent %2 of %n command(s), none confirmed</source>
         <translation>Jede Übertragung in das Prüfprotokoll DATEI statt ~/.local/share/velkortools/audit.jsonl eintragen.</translation>
     </message>
     <message>
-        <source>Work every device listed in FILE (one port a line, optionally followed by code=CODE; # starts a comment) with --apply-config, --compare or --read-config FOLDER, several at once.</source>
-        <extracomment>FILE is the value name of the option, and should read as it is translated; the option names stay as they are.</extracomment>
-        <translation>Jedes in DATEI aufgeführte Gerät (ein Anschluss pro Zeile, optional gefolgt von code=CODE; # beginnt einen Kommentar) mit --apply-config, --compare oder --read-config ORDNER bearbeiten, mehrere zugleich.</translation>
-    </message>
-    <message>
         <source>With --fleet: work up to N devices at once (4 if not given).</source>
         <extracomment>N is the value name of the option, and should read as it is translated.</extracomment>
         <translation>Mit --fleet: bis zu N Geräte zugleich bearbeiten (4, wenn nicht angegeben).</translation>
@@ -2840,6 +3511,64 @@ sent %2 of %n command(s), none confirmed</source>
         <source>N</source>
         <extracomment>The value of --jobs in --help: a number.</extracomment>
         <translation>N</translation>
+    </message>
+    <message>
+        <source>give one of --read-config, --compare, --apply-config, --report</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>geben Sie eine der Optionen --read-config, --compare, --apply-config, --report an</translation>
+    </message>
+    <message>
+        <source>--site, --customer and --installer go with --report</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--site, --customer und --installer gehören zu --report</translation>
+    </message>
+    <message>
+        <source>configuration SHA-256 %1</source>
+        <extracomment>Progress on the terminal: %1 is the configuration&apos;s SHA-256, as a commissioning report and the audit log give it.</extracomment>
+        <translation>SHA-256 der Konfiguration %1</translation>
+    </message>
+    <message>
+        <source>reading the readings</source>
+        <extracomment>Progress on the terminal: the device&apos;s readings are read for the report.</extracomment>
+        <translation>die Messwerte werden gelesen</translation>
+    </message>
+    <message>
+        <source>the device sent no readings; the report says so</source>
+        <extracomment>Progress on the terminal; the report is written all the same.</extracomment>
+        <translation>das Gerät hat keine Messwerte gesendet; der Bericht sagt es</translation>
+    </message>
+    <message>
+        <source>saved the report %1 (SHA-256 %2)</source>
+        <extracomment>Progress on the terminal; %1 is the report&apos;s path, %2 its SHA-256.</extracomment>
+        <translation>Bericht %1 gespeichert (SHA-256 %2)</translation>
+    </message>
+    <message>
+        <source>Work every device listed in FILE (one port a line, optionally followed by code=CODE; # starts a comment) with --apply-config, --compare, --read-config FOLDER or --report FOLDER, several at once.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated; the option names stay as they are.</extracomment>
+        <translation>Jedes in DATEI aufgeführte Gerät (ein Anschluss pro Zeile, optional gefolgt von code=CODE; # beginnt einen Kommentar) mit --apply-config, --compare, --read-config ORDNER oder --report ORDNER bearbeiten, mehrere zugleich.</translation>
+    </message>
+    <message>
+        <source>Write a report of the device&apos;s configuration and readings to FILE: PDF, or HTML when FILE ends in .html. With --fleet, FILE is a folder that gets one PDF report a device.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated; the option names stay as they are.</extracomment>
+        <translation>Einen Bericht über Konfiguration und Messwerte des Geräts in DATEI schreiben: PDF, oder HTML, wenn DATEI auf .html endet. Mit --fleet ist DATEI ein Ordner, der je Gerät einen PDF-Bericht erhält.</translation>
+    </message>
+    <message>
+        <source>With --report: the site the report names.</source>
+        <extracomment>TEXT is the value name of the option, and should read as it is translated.</extracomment>
+        <translation>Mit --report: der Standort, den der Bericht nennt.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>The value of --site, --customer and --installer in --help: a text.</extracomment>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>With --report: the customer the report names.</source>
+        <translation>Mit --report: der Kunde, den der Bericht nennt.</translation>
+    </message>
+    <message>
+        <source>With --report: the installer the report names.</source>
+        <translation>Mit --report: der Installateur, den der Bericht nennt.</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,678 @@ zespół VelkorTools</translation>
             <numerusform>Pokazano %1 z %n wpisów.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>commissioned: %1 passed, %2 failed, %3 skipped</source>
+        <extracomment>The result of a commissioning test, as its report&apos;s summary line says it.</extracomment>
+        <translation>uruchomiono: %1 zaliczonych, %2 niezaliczonych, %3 pominiętych</translation>
+    </message>
+</context>
+<context>
+    <name>CommissionReport</name>
+    <message>
+        <source>Trends over the test</source>
+        <translation>Trendy w czasie testu</translation>
+    </message>
+    <message>
+        <source>Commissioning report: %1</source>
+        <extracomment>The title of the report; %1 is the device&apos;s name.</extracomment>
+        <translation>Protokół uruchomienia: %1</translation>
+    </message>
+    <message>
+        <source>Device report: %1</source>
+        <extracomment>The title of the report made without a test; %1 is the device&apos;s name.</extracomment>
+        <translation>Raport urządzenia: %1</translation>
+    </message>
+    <message>
+        <source>unnamed device</source>
+        <translation>urządzenie bez nazwy</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <extracomment>In place of a value that is empty.</extracomment>
+        <translation>(puste)</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Instalator</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Oprogramowanie</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>USB serial number</source>
+        <translation>Numer seryjny USB</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>The device&apos;s configuration could not be read.</source>
+        <translation>Nie udało się odczytać konfiguracji urządzenia.</translation>
+    </message>
+    <message>
+        <source>Configuration SHA-256:</source>
+        <extracomment>%1 is the configuration&apos;s SHA-256 (64 hex digits).</extracomment>
+        <translation>SHA-256 konfiguracji:</translation>
+    </message>
+    <message>
+        <source>Taken over the settings and the phone numbers, without the secrets and the time they were read: the same as velkortools --read-config prints and the audit log holds.</source>
+        <translation>Liczony z ustawień i numerów telefonów, bez sekretów i bez czasu odczytu: ten sam, który wypisuje velkortools --read-config i który zawiera dziennik audytu.</translation>
+    </message>
+    <message>
+        <source>Read at %1.</source>
+        <extracomment>%1 is a date and time.</extracomment>
+        <translation>Odczytano %1.</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ustawienie</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <extracomment>A secret (the code, the PIN, the GPRS password) is never shown.</extracomment>
+        <translation>ustawione</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nieustawione</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <extracomment>A field the device&apos;s configuration does not hold.</extracomment>
+        <translation>nie odczytano</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>No test was run: this report holds the configuration and the readings only.</source>
+        <translation>Nie przeprowadzono testu: ten raport zawiera tylko konfigurację i odczyty.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2.</source>
+        <extracomment>%1 and %2 are dates and times.</extracomment>
+        <translation>Od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Wartości</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Odczyty</translation>
+    </message>
+    <message>
+        <source>The readings could not be read.</source>
+        <translation>Nie udało się odczytać odczytów.</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Podpisy</translation>
+    </message>
+    <message>
+        <source>Date and signature</source>
+        <translation>Data i podpis</translation>
+    </message>
+</context>
+<context>
+    <name>CommissionWindow</name>
+    <message>
+        <source>Commission Device</source>
+        <translation>Uruchomienie urządzenia</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>&amp;Site:</source>
+        <translation>&amp;Obiekt:</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer:</source>
+        <translation>&amp;Klient:</translation>
+    </message>
+    <message>
+        <source>&amp;Installer:</source>
+        <translation>&amp;Instalator:</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Wartości</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <source>The installer&apos;s note on this step: double-click or type to write.</source>
+        <translation>Uwagi instalatora do tego kroku: kliknij dwukrotnie lub zacznij pisać.</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Odczyt</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Zamontowany</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>DHT temperature</source>
+        <translation>Temperatura DHT</translation>
+    </message>
+    <message>
+        <source>DHT humidity</source>
+        <translation>Wilgotność DHT</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Ranges</source>
+        <translation>Zakresy</translation>
+    </message>
+    <message>
+        <source>&amp;Time to change each input:</source>
+        <translation>&amp;Czas na zmianę każdego wejścia:</translation>
+    </message>
+    <message>
+        <source>Press Start Test to test the connected device step by step.</source>
+        <translation>Naciśnij „Rozpocznij test”, aby sprawdzić podłączone urządzenie krok po kroku.</translation>
+    </message>
+    <message>
+        <source>&amp;Not Wired</source>
+        <translation>&amp;Niepodłączone</translation>
+    </message>
+    <message>
+        <source>&amp;More Time</source>
+        <translation>&amp;Więcej czasu</translation>
+    </message>
+    <message>
+        <source>S&amp;kip Step</source>
+        <translation>&amp;Pomiń krok</translation>
+    </message>
+    <message>
+        <source>S&amp;tart Test</source>
+        <translation>&amp;Rozpocznij test</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>&amp;Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report…</source>
+        <translation>Zapisz ra&amp;port…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>The range of %1 must be two numbers, the first not above the second.</source>
+        <extracomment>%1 is the reading (&quot;PT1000&quot;).</extracomment>
+        <translation>Zakres %1 musi składać się z dwóch liczb, pierwsza nie większa niż druga.</translation>
+    </message>
+    <message>
+        <source>A profile is open for editing. Close it (File &gt; Close Profile) to test the device itself.</source>
+        <translation>Otwarty jest profil do edycji. Zamknij go (Plik &gt; Zamknij profil), aby przetestować samo urządzenie.</translation>
+    </message>
+    <message>
+        <source>&amp;Passed</source>
+        <translation>&amp;Zaliczony</translation>
+    </message>
+    <message>
+        <source>&amp;Failed</source>
+        <translation>&amp;Niezaliczony</translation>
+    </message>
+    <message>
+        <source>&amp;Load Switched</source>
+        <translation>&amp;Obciążenie przełączyło</translation>
+    </message>
+    <message>
+        <source>&amp;Did Not Switch</source>
+        <translation>&amp;Nie przełączyło</translation>
+    </message>
+    <message>
+        <source>Save Commissioning Report</source>
+        <translation>Zapisz protokół uruchomienia</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML pages (*.html *.htm)</source>
+        <translation>Strony HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Could not save the report to %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Nie udało się zapisać raportu do %1: %2</translation>
+    </message>
+    <message>
+        <source>Report saved to %1 (%2 kB, SHA-256 %3).</source>
+        <extracomment>%1 is the file&apos;s path, %2 its size in kilobytes, %3 its SHA-256.</extracomment>
+        <translation>Raport zapisano do %1 (%2 kB, SHA-256 %3).</translation>
+    </message>
+    <message>
+        <source>The commissioning could not be added to the audit log %1: %2</source>
+        <extracomment>%1 is the audit log&apos;s path, %2 the reason.</extracomment>
+        <translation>Nie udało się dodać uruchomienia do dziennika audytu %1: %2</translation>
+    </message>
+    <message>
+        <source>The test is running. Stop it and close the window? Outputs switched by the test are set back.</source>
+        <translation>Test trwa. Zatrzymać go i zamknąć okno? Wyjścia przełączone przez test zostaną przywrócone.</translation>
+    </message>
+    <message>
+        <source>Supply voltage (VIN)</source>
+        <translation>Napięcie zasilania (VIN)</translation>
+    </message>
+</context>
+<context>
+    <name>Commissioning</name>
+    <message>
+        <source>The link to the device was lost: %1</source>
+        <extracomment>%1 is why the link was lost.</extracomment>
+        <translation>Utracono połączenie z urządzeniem: %1</translation>
+    </message>
+    <message>
+        <source>The link to the device was closed.</source>
+        <translation>Połączenie z urządzeniem zostało zamknięte.</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <extracomment>A step of the commissioning test: the device&apos;s name, firmware and port.</extracomment>
+        <translation>Tożsamość</translation>
+    </message>
+    <message>
+        <source>Supply voltage (VIN)</source>
+        <extracomment>A step of the commissioning test: the supply voltage VIN.</extracomment>
+        <translation>Napięcie zasilania (VIN)</translation>
+    </message>
+    <message>
+        <source>Output %1</source>
+        <extracomment>A step of the commissioning test; %1 is the output (&quot;OUT2&quot;).</extracomment>
+        <translation>Wyjście %1</translation>
+    </message>
+    <message>
+        <source>Logic input %1</source>
+        <extracomment>A step of the commissioning test; %1 is the logic input (&quot;INP2D&quot;).</extracomment>
+        <translation>Wejście logiczne %1</translation>
+    </message>
+    <message>
+        <source>Pulse counter on INP4D</source>
+        <translation>Licznik impulsów na INP4D</translation>
+    </message>
+    <message>
+        <source>Analog inputs INP1A to INP3A</source>
+        <translation>Wejścia analogowe INP1A do INP3A</translation>
+    </message>
+    <message>
+        <source>PT1000 sensor</source>
+        <translation>Czujnik PT1000</translation>
+    </message>
+    <message>
+        <source>DHT sensor</source>
+        <translation>Czujnik DHT</translation>
+    </message>
+    <message>
+        <source>DS18B20 sensors</source>
+        <translation>Czujniki DS18B20</translation>
+    </message>
+    <message>
+        <source>GSM signal</source>
+        <translation>Sygnał GSM</translation>
+    </message>
+    <message>
+        <source>Checked by hand</source>
+        <extracomment>A step of the commissioning test: what the installer checked by hand.</extracomment>
+        <translation>Sprawdzone ręcznie</translation>
+    </message>
+    <message>
+        <source>not run</source>
+        <extracomment>The result of a step of the commissioning test that has not run.</extracomment>
+        <translation>nie wykonano</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>w toku</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>zaliczony</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>niezaliczony</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>pominięty</translation>
+    </message>
+    <message>
+        <source>%1 passed, %2 failed, %3 skipped</source>
+        <extracomment>The summary line of a commissioning test.</extracomment>
+        <translation>%1 zaliczonych, %2 niezaliczonych, %3 pominiętych</translation>
+    </message>
+    <message>
+        <source>The device is not connected.</source>
+        <translation>Urządzenie nie jest podłączone.</translation>
+    </message>
+    <message>
+        <source>Reading the device&apos;s settings and phone numbers…</source>
+        <translation>Odczyt ustawień i numerów telefonów urządzenia…</translation>
+    </message>
+    <message>
+        <source>The settings were not read.</source>
+        <translation>Ustawienia nie zostały odczytane.</translation>
+    </message>
+    <message>
+        <source>Pulse counting is off (INP4CON).</source>
+        <extracomment>INP4CON is the device&apos;s setting and stays as it is.</extracomment>
+        <translation>Zliczanie impulsów jest wyłączone (INP4CON).</translation>
+    </message>
+    <message>
+        <source>INP4D was not changed, so no pulse was given.</source>
+        <translation>INP4D nie został zmieniony, więc nie było impulsu.</translation>
+    </message>
+    <message>
+        <source>Reading the pulse counter…</source>
+        <translation>Odczyt licznika impulsów…</translation>
+    </message>
+    <message>
+        <source>Asking the device for the GSM signal…</source>
+        <translation>Pytanie urządzenia o sygnał GSM…</translation>
+    </message>
+    <message>
+        <source>Check by hand what the tool cannot: an SMS received on the phone, a call answered. Write what you checked in the step&apos;s note, then say whether it passed.</source>
+        <translation>Sprawdź ręcznie to, czego program nie może: SMS odebrany na telefonie, odebrane połączenie. Wpisz, co sprawdzono, w uwagach kroku, a potem wskaż, czy krok został zaliczony.</translation>
+    </message>
+    <message>
+        <source>Reading the device&apos;s inputs and outputs…</source>
+        <translation>Odczyt wejść i wyjść urządzenia…</translation>
+    </message>
+    <message>
+        <source>Not run: %1</source>
+        <extracomment>A step the test did not reach; %1 says why.</extracomment>
+        <translation>Nie wykonano: %1</translation>
+    </message>
+    <message>
+        <source>Stopped by the installer.</source>
+        <translation>Zatrzymane przez instalatora.</translation>
+    </message>
+    <message>
+        <source>the test was stopped.</source>
+        <translation>test został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>%1 may be left %2.</source>
+        <extracomment>Added to why a step failed; %1 is the output, %2 &quot;on&quot; or &quot;off&quot;.</extracomment>
+        <translation>%1 może pozostać %2.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>wyłączone</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>włączone</translation>
+    </message>
+    <message>
+        <source>the link to the device was lost.</source>
+        <translation>utracono połączenie z urządzeniem.</translation>
+    </message>
+    <message>
+        <source>The command %1 could not be sent.</source>
+        <extracomment>%1 is the command.</extracomment>
+        <translation>Nie udało się wysłać polecenia %1.</translation>
+    </message>
+    <message>
+        <source>a command could not be sent.</source>
+        <translation>nie udało się wysłać polecenia.</translation>
+    </message>
+    <message>
+        <source>The device sent no whole settings block within %1 s.</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Urządzenie nie wysłało pełnego bloku ustawień w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>The device sent no number list within %1 s.</source>
+        <translation>Urządzenie nie wysłało listy numerów w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>The device sent no readings within %1 s.</source>
+        <translation>Urządzenie nie wysłało odczytów w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>The device did not answer %1 within %2 s.</source>
+        <extracomment>%1 is the command, %2 a number of seconds.</extracomment>
+        <translation>Urządzenie nie odpowiedziało na %1 w ciągu %2 s.</translation>
+    </message>
+    <message>
+        <source>The device answered: %1</source>
+        <extracomment>%1 is the device&apos;s error line.</extracomment>
+        <translation>Urządzenie odpowiedziało: %1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer holds no count: %1</source>
+        <extracomment>%1 is the device&apos;s answer.</extracomment>
+        <translation>Odpowiedź urządzenia nie zawiera stanu licznika: %1</translation>
+    </message>
+    <message>
+        <source>%1 did not change within %2 s (it stayed %3).</source>
+        <extracomment>%1 is the input, %2 a number of seconds, %3 its state (0 or 1).</extracomment>
+        <translation>%1 nie zmieniło się w ciągu %2 s (pozostało %3).</translation>
+    </message>
+    <message>
+        <source>%1 changed to %2 but did not come back to %3 within %4 s.</source>
+        <extracomment>%1 is the input, %2 the state it changed to, %3 its state before, %4 seconds.</extracomment>
+        <translation>%1 zmieniło się na %2, ale nie wróciło do %3 w ciągu %4 s.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>name %1; firmware %2; port %3; USB serial number %4</source>
+        <extracomment>The values of the identity step: %1 the device&apos;s name, %2 its firmware, %3 the port, %4 its USB serial number.</extracomment>
+        <translation>nazwa %1; oprogramowanie %2; port %3; numer seryjny USB %4</translation>
+    </message>
+    <message>
+        <source>The device reports no firmware version.</source>
+        <translation>Urządzenie nie podaje wersji oprogramowania.</translation>
+    </message>
+    <message>
+        <source>The readings hold no output states.</source>
+        <translation>Odczyty nie zawierają stanów wyjść.</translation>
+    </message>
+    <message>
+        <source>Switching %1 %2…</source>
+        <extracomment>%1 is the output, %2 &quot;on&quot; or &quot;off&quot;.</extracomment>
+        <translation>Przełączanie %1: %2…</translation>
+    </message>
+    <message>
+        <source>%1 is %2 now, as the readings show. Did its load switch %2?</source>
+        <extracomment>%1 is the output, %2 &quot;on&quot; or &quot;off&quot;.</extracomment>
+        <translation>%1 jest teraz %2, jak pokazują odczyty. Czy jego obciążenie przełączyło się na %2?</translation>
+    </message>
+    <message>
+        <source>The readings still show %1 %2 after %3.</source>
+        <extracomment>%1 is the output, %2 its state, %3 the command sent.</extracomment>
+        <translation>Po %3 odczyty wciąż pokazują %1: %2.</translation>
+    </message>
+    <message>
+        <source>Switching %1 back %2…</source>
+        <translation>Przywracanie %1: %2…</translation>
+    </message>
+    <message>
+        <source>found %1, switched %2, back %3</source>
+        <extracomment>The values of an output step: its states, as the readings showed them.</extracomment>
+        <translation>zastano %1, przełączono %2, przywrócono %3</translation>
+    </message>
+    <message>
+        <source>%1 did not switch back %2.</source>
+        <extracomment>%1 is the output, %2 the state it was found in.</extracomment>
+        <translation>%1 nie wróciło do stanu %2.</translation>
+    </message>
+    <message>
+        <source>%1 reads “%2”, not 0 or 1.</source>
+        <extracomment>%1 is the input, %2 what the readings hold for it.</extracomment>
+        <translation>%1 pokazuje „%2”, a nie 0 lub 1.</translation>
+    </message>
+    <message>
+        <source>Change %1: it reads %2 now. Make it %3, then %2 again.</source>
+        <extracomment>%1 is the input, %2 its state now (0 or 1), %3 the other state.</extracomment>
+        <translation>Zmień %1: teraz pokazuje %2. Ustaw %3, a potem znów %2.</translation>
+    </message>
+    <message>
+        <source>%1 reads %2 now. Make it %3 again.</source>
+        <extracomment>%1 is the input, %2 its state now, %3 the state it is to come back to.</extracomment>
+        <translation>%1 pokazuje teraz %2. Ustaw znów %3.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 → %1</source>
+        <extracomment>The values of an input step: the states it went through (&quot;1 -&gt; 0 -&gt; 1&quot;).</extracomment>
+        <translation>%1 → %2 → %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2, %3 s left</source>
+        <extracomment>The live state of the input watched: %1 the input, %2 its state, %3 seconds left.</extracomment>
+        <translation>%1 = %2, pozostało %3 s</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>The values of the pulse counter step: the count before and after INP4D was changed.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>The counter did not count while INP4D changed.</source>
+        <translation>Licznik nie liczył podczas zmian INP4D.</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>temperatura</translation>
+    </message>
+    <message>
+        <source>humidity</source>
+        <translation>wilgotność</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A sensor&apos;s value in a step&apos;s values: %1 the sensor, %2 the value, %3 its unit.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 reads “%2”: not connected</source>
+        <extracomment>%1 is the sensor, %2 what the readings hold for it (&quot;n/c&quot;).</extracomment>
+        <translation>%1 pokazuje „%2”: niepodłączony</translation>
+    </message>
+    <message>
+        <source>%1 %2 %5 is outside %3 to %4 %5</source>
+        <extracomment>%1 is the sensor, %2 its value, %3 and %4 the range, %5 the unit.</extracomment>
+        <translation>%1 %2 %5 jest poza zakresem od %3 do %4 %5</translation>
+    </message>
+    <message>
+        <source>not fitted: %1</source>
+        <extracomment>The sensors of a step the installer said are not fitted; %1 lists them.</extracomment>
+        <translation>niezamontowane: %1</translation>
+    </message>
+    <message>
+        <source>No sensor of this step is fitted.</source>
+        <translation>Żaden czujnik tego kroku nie jest zamontowany.</translation>
+    </message>
+    <message>
+        <source>The installer found a fault.</source>
+        <translation>Instalator stwierdził usterkę.</translation>
+    </message>
+    <message>
+        <source>The installer saw the load not switch.</source>
+        <translation>Instalator stwierdził, że obciążenie się nie przełączyło.</translation>
+    </message>
+    <message>
+        <source>Not wired.</source>
+        <translation>Niepodłączone.</translation>
+    </message>
+    <message>
+        <source>Skipped by the installer.</source>
+        <translation>Pominięte przez instalatora.</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -1217,11 +1889,6 @@ reboot, on, off</translation>
 <context>
     <name>Fleet</name>
     <message>
-        <source>--fleet goes with one of --read-config, --compare, --apply-config</source>
-        <extracomment>The option names stay as they are.</extracomment>
-        <translation>--fleet idzie z jedną z opcji --read-config, --compare, --apply-config</translation>
-    </message>
-    <message>
         <source>--jobs goes with --fleet</source>
         <extracomment>The option names stay as they are.</extracomment>
         <translation>--jobs idzie z --fleet</translation>
@@ -1360,6 +2027,16 @@ reboot, on, off</translation>
             <numerusform>%n urządzenia: %1 gotowe, %2 różnych, %3 nieudanych</numerusform>
             <numerusform>%n urządzeń: %1 gotowe, %2 różnych, %3 nieudanych</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--fleet goes with one of --read-config, --compare, --apply-config, --report</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--fleet idzie z jedną z opcji --read-config, --compare, --apply-config, --report</translation>
+    </message>
+    <message>
+        <source>--site, --customer and --installer go with --report</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--site, --customer i --installer idą z --report</translation>
     </message>
     <message numerus="yes">
         <source>stopping: ending the %n device(s) being worked</source>
@@ -1976,6 +2653,10 @@ Wprowadź kod:</translation>
         <source>Tools</source>
         <translation>Narzędzia</translation>
     </message>
+    <message>
+        <source>Commission Device…</source>
+        <translation>Uruchomienie urządzenia…</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>
@@ -2577,11 +3258,6 @@ Urządzenie zachowuje to, co zastosowano.</translation>
 <context>
     <name>ProfileCli</name>
     <message>
-        <source>give one of --read-config, --compare, --apply-config</source>
-        <extracomment>The option names stay as they are.</extracomment>
-        <translation>podaj jedną z opcji --read-config, --compare, --apply-config</translation>
-    </message>
-    <message>
         <source>--port PATH names the device&apos;s serial line</source>
         <extracomment>PATH is the value name of --port in --help, and should read as it is translated.</extracomment>
         <translation>--port ŚCIEŻKA wskazuje łącze szeregowe urządzenia</translation>
@@ -2852,11 +3528,6 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <translation>Dodawaj każde zastosowanie do dziennika audytu PLIK zamiast ~/.local/share/velkortools/audit.jsonl.</translation>
     </message>
     <message>
-        <source>Work every device listed in FILE (one port a line, optionally followed by code=CODE; # starts a comment) with --apply-config, --compare or --read-config FOLDER, several at once.</source>
-        <extracomment>FILE is the value name of the option, and should read as it is translated; the option names stay as they are.</extracomment>
-        <translation>Obsłuż każde urządzenie z PLIKU (jeden port w wierszu, opcjonalnie z code=CODE; # zaczyna komentarz) za pomocą --apply-config, --compare lub --read-config FOLDER, kilka naraz.</translation>
-    </message>
-    <message>
         <source>With --fleet: work up to N devices at once (4 if not given).</source>
         <extracomment>N is the value name of the option, and should read as it is translated.</extracomment>
         <translation>Z --fleet: obsługuj naraz do N urządzeń (4, jeśli nie podano).</translation>
@@ -2865,6 +3536,64 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <source>N</source>
         <extracomment>The value of --jobs in --help: a number.</extracomment>
         <translation>N</translation>
+    </message>
+    <message>
+        <source>give one of --read-config, --compare, --apply-config, --report</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>podaj jedną z opcji --read-config, --compare, --apply-config, --report</translation>
+    </message>
+    <message>
+        <source>--site, --customer and --installer go with --report</source>
+        <extracomment>The option names stay as they are.</extracomment>
+        <translation>--site, --customer i --installer idą z --report</translation>
+    </message>
+    <message>
+        <source>configuration SHA-256 %1</source>
+        <extracomment>Progress on the terminal: %1 is the configuration&apos;s SHA-256, as a commissioning report and the audit log give it.</extracomment>
+        <translation>SHA-256 konfiguracji %1</translation>
+    </message>
+    <message>
+        <source>reading the readings</source>
+        <extracomment>Progress on the terminal: the device&apos;s readings are read for the report.</extracomment>
+        <translation>odczyt odczytów</translation>
+    </message>
+    <message>
+        <source>the device sent no readings; the report says so</source>
+        <extracomment>Progress on the terminal; the report is written all the same.</extracomment>
+        <translation>urządzenie nie wysłało odczytów; raport o tym mówi</translation>
+    </message>
+    <message>
+        <source>saved the report %1 (SHA-256 %2)</source>
+        <extracomment>Progress on the terminal; %1 is the report&apos;s path, %2 its SHA-256.</extracomment>
+        <translation>zapisano raport %1 (SHA-256 %2)</translation>
+    </message>
+    <message>
+        <source>Work every device listed in FILE (one port a line, optionally followed by code=CODE; # starts a comment) with --apply-config, --compare, --read-config FOLDER or --report FOLDER, several at once.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated; the option names stay as they are.</extracomment>
+        <translation>Obsłuż każde urządzenie z PLIKU (jeden port w wierszu, opcjonalnie z code=CODE; # zaczyna komentarz) za pomocą --apply-config, --compare, --read-config FOLDER lub --report FOLDER, kilka naraz.</translation>
+    </message>
+    <message>
+        <source>Write a report of the device&apos;s configuration and readings to FILE: PDF, or HTML when FILE ends in .html. With --fleet, FILE is a folder that gets one PDF report a device.</source>
+        <extracomment>FILE is the value name of the option, and should read as it is translated; the option names stay as they are.</extracomment>
+        <translation>Zapisz raport konfiguracji i odczytów urządzenia do PLIKU: PDF lub HTML, gdy PLIK kończy się na .html. Z --fleet PLIK jest folderem, w którym każde urządzenie dostaje raport PDF.</translation>
+    </message>
+    <message>
+        <source>With --report: the site the report names.</source>
+        <extracomment>TEXT is the value name of the option, and should read as it is translated.</extracomment>
+        <translation>Z --report: obiekt podany w raporcie.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>The value of --site, --customer and --installer in --help: a text.</extracomment>
+        <translation>TEKST</translation>
+    </message>
+    <message>
+        <source>With --report: the customer the report names.</source>
+        <translation>Z --report: klient podany w raporcie.</translation>
+    </message>
+    <message>
+        <source>With --report: the installer the report names.</source>
+        <translation>Z --report: instalator podany w raporcie.</translation>
     </message>
 </context>
 <context>

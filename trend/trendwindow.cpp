@@ -780,6 +780,17 @@ QImage TrendWindow::picture() {
     return image;
 }
 
+void TrendWindow::showSeries(const QList<int>& fields) {
+    {
+        const QSignalBlocker block(seriesList_);
+        for (std::size_t i = 0; i < trend::kSeries.size(); ++i)
+            seriesList_->item(static_cast<int>(i))
+                ->setCheckState(fields.contains(trend::kSeries[i].field) ? Qt::Checked
+                                                                         : Qt::Unchecked);
+    }
+    pickChanged();
+}
+
 void TrendWindow::savePng() {
     const QString path =
         dialogs_->saveFile(this, SaveRequest{tr("Save chart as PNG"), tr("PNG images (*.png)"),

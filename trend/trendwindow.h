@@ -49,6 +49,9 @@ class TrendWindow : public QWidget {
                               const QList<int>& series);
     // The picture "Save PNG…" writes: chartTitle() over the chart as shown.
     QImage picture();
+    // Shows the series of trend::kSeries whose fields of the readings block are `fields`, and
+    // only them.
+    void showSeries(const QList<int>& fields);
     // The text of a unit, as on its axis ("V").
     static QString unitName(trend::Unit unit);
 
