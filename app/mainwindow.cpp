@@ -100,7 +100,7 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
         QApplication::setWindowIcon(appIcon());
     named(&session_.link(), "LazSerial");
     guard_ = new ConnectionGuard(session_, *dialogs_, this);
-    guard_->setOpener([this] { openLink(); });
+    guard_->setOpener([this] { return openLinkOrSay(); });
     // The top bar says "connected" before anything that opening the link starts (the reads, a
     // question about the profile being edited) runs.
     connect(&session_, &DeviceSession::linkOpened, this, [this] { showLinkState(true); });
@@ -642,7 +642,18 @@ void MainWindow::toggleLink() {
                    int(unsent)));
         return;
     }
-    openLink();
+    openLinkOrSay();
+}
+
+bool MainWindow::openLinkOrSay() {
+    try {
+        openLink();
+        return true;
+    } catch (const VelkorError& e) {
+        // A port that cannot be opened is foreseen: the reason, and OK.
+        dialogs_->message(this, QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 void MainWindow::openLink() {

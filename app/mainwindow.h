@@ -77,6 +77,8 @@ class MainWindow : public QMainWindow {
     // The top bar
     void toggleLink();
     void openLink();
+    // The same, a failure told in a plain message with the reason: false when it failed.
+    bool openLinkOrSay();
     void showLinkState(bool connected);
     // The title and the status bar name the device the window talks to.
     void showIdentity();

@@ -47,10 +47,9 @@ bool ConnectionGuard::ensureDevice() {
                                tr("Velkor is not connected. Do you want to "
                                   "establish a connection?")))
             return false;
-        // The same open as the window's button; a failure ends the calling handler as well.
-        if (open_)
-            open_();
-        else
+        // The same open as the window's button; a failure, told to the user, ends the calling
+        // handler.
+        if (!open_ || !open_())
             return false;
     }
     return true;

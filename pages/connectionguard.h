@@ -24,7 +24,8 @@ class ConnectionGuard : public QObject {
 
     // How the link is opened when the user agrees: the window's own open, which throws when it
     // fails.
-    void setOpener(std::function<void()> open) { open_ = std::move(open); }
+    // It gives false when the link could not be opened, the user told why.
+    void setOpener(std::function<bool()> open) { open_ = std::move(open); }
     // While `editor` has a profile open, the pages edit it: ensureOpen() asks nothing, and send()
     // gives the profile each line that sets something it holds, and the device only the others.
     void setEditor(ProfileEditor* editor) { editor_ = editor; }
@@ -63,7 +64,7 @@ class ConnectionGuard : public QObject {
     DeviceSession& session_;
     Dialogs& dialogs_;
     QWidget* window_;
-    std::function<void()> open_;
+    std::function<bool()> open_;
     ProfileEditor* editor_ = nullptr;
     QTimer* readBack_;  // runs from a change until the event loop is back
 };

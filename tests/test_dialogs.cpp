@@ -261,15 +261,20 @@ class DialogsTest : public QObject {
         w.show();
         control<PortComboBox>(w, "ComBox")
             ->setEditText(QStringLiteral("/dev/velkor-no-such-device"));
+        // A foreseen failure: a plain message with the reason and OK alone; nothing offers to end
+        // the program, and the window stays.
         QString text;
+        QMessageBox::StandardButtons buttons;
         whenModal([&](QWidget* box) {
             text = static_cast<QMessageBox*>(box)->text();
-            press(box, QMessageBox::Cancel);
+            buttons = static_cast<QMessageBox*>(box)->standardButtons();
+            press(box, QMessageBox::Ok);
         });
         control<QPushButton>(w, "OpenComBtn")->click();
         QVERIFY(
             text.startsWith(QStringLiteral("Could not open device /dev/velkor-no-such-device")));
-        QVERIFY(!w.isVisible());
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(w.isVisible());
     }
 
     void noticesDoNotStack() {

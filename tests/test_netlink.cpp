@@ -687,8 +687,8 @@ class NetLinkTest : public QObject {
 
         // The server is gone: the next connect is refused, with the reason.
         QVERIFY(!f.connect());
-        QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("error")});
-        const QString error = f.dialogs.last(QStringLiteral("error"))->text;
+        QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
+        const QString error = f.dialogs.last(QStringLiteral("message"))->text;
         QVERIFY2(error.startsWith("Could not connect to " + port + "\n") &&
                      error.contains("connection refused"),
                  qPrintable(error));

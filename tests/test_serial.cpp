@@ -124,9 +124,11 @@ class SerialTest : public QObject {
         f.dialogs.answers.enqueue(true);
         control<QComboBox>(f.w(), "ComboBox")->setEditText(QStringLiteral("outs"));
         control<QPushButton>(f.w(), "SendBtn")->click();
+        // A foreseen failure: a plain message with the reason, never the report that offers to
+        // end the program.
         QCOMPARE(f.dialogs.kinds(),
-                 (QStringList{QStringLiteral("question"), QStringLiteral("error")}));
-        const QString text = f.dialogs.last(QStringLiteral("error"))->text;
+                 (QStringList{QStringLiteral("question"), QStringLiteral("message")}));
+        const QString text = f.dialogs.last(QStringLiteral("message"))->text;
         QCOMPARE(text.section(QLatin1Char('\n'), 0, 0),
                  QStringLiteral("Could not open device /dev/velkor-no-such-device"));
         QVERIFY2(text.contains(QStringLiteral("no such device")), qPrintable(text));
@@ -178,8 +180,8 @@ class SerialTest : public QObject {
         control<QPushButton>(f.w(), "OpenComBtn")->click();
         QVERIFY(!f.w().session().link().isOpen());
         QVERIFY(statusIs(f.w(), "Status: disconnected", kRed));
-        QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("error")});
-        QCOMPARE(f.dialogs.last(QStringLiteral("error"))->text,
+        QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
+        QCOMPARE(f.dialogs.last(QStringLiteral("message"))->text,
                  QStringLiteral("Could not open device %1\nThis path is not a serial device.")
                      .arg(path));
     }
@@ -205,10 +207,10 @@ class SerialTest : public QObject {
         QVERIFY(first.session().link().isOpen());
         control<QPushButton>(second, "OpenComBtn")->click();
         QVERIFY(!second.session().link().isOpen());
-        QCOMPARE(secondDialogs.kinds(), QStringList{QStringLiteral("error")});
-        QVERIFY2(secondDialogs.last(QStringLiteral("error"))
+        QCOMPARE(secondDialogs.kinds(), QStringList{QStringLiteral("message")});
+        QVERIFY2(secondDialogs.last(QStringLiteral("message"))
                      ->text.contains(QStringLiteral("busy or locked")),
-                 qPrintable(secondDialogs.last(QStringLiteral("error"))->text));
+                 qPrintable(secondDialogs.last(QStringLiteral("message"))->text));
         // Once the first lets go, the second may have it.
         control<QPushButton>(first, "OpenComBtn")->click();
         control<QPushButton>(second, "OpenComBtn")->click();
