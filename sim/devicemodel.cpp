@@ -9,6 +9,9 @@
 
 namespace velkorsim {
 
+// The fields of the settings record by name, as protocol/fields.h describes them.
+namespace F = protocol::field;
+
 namespace {
 
 constexpr std::array<int, 5> kAdcRest = {2410, 2214, 1240, 620, 3100};
@@ -156,9 +159,9 @@ int inputNamed(QByteArrayView name) {
     return numbered(name, "INP", "D", 1, 4);
 }
 
-std::array<int, SettingFieldCount> recordCapacities() {
-    std::array<int, SettingFieldCount> capacities{};
-    for (int i = 0; i < SettingFieldCount; ++i) {
+std::array<int, protocol::kSettingsFieldCount> recordCapacities() {
+    std::array<int, protocol::kSettingsFieldCount> capacities{};
+    for (int i = 0; i < protocol::kSettingsFieldCount; ++i) {
         capacities[i] = protocol::kSettingsFields[i].capacity;
     }
     return capacities;
@@ -199,40 +202,40 @@ DeviceModel::DeviceModel(const DeviceConfig& config, qint64 nowMs)
 }
 
 void DeviceModel::restoreDefaults() {
-    settings_[Version] = "Velkor GSM IO HW 3.1 FW 2.07 (simulator)";
-    settings_[Code] = config_.code.isEmpty() ? QByteArray("0000") : config_.code;
-    settings_[Pin] = "1111";
-    settings_[Time] = "3";
-    settings_[Remounts] = "0";
-    settings_[AcNumber] = "1";
-    settings_[Name] = "Velkor";
-    settings_[CallFunction] = "reboot=0,t3";
-    settings_[MonitorOnOff] = "0000";
-    settings_[Confirm] = "0";
-    settings_[AdcPrint] = "0";
-    settings_[Inp4Con] = "0";
+    settings_[F::VERSION] = "Velkor GSM IO HW 3.1 FW 2.07 (simulator)";
+    settings_[F::CODE] = config_.code.isEmpty() ? QByteArray("0000") : config_.code;
+    settings_[F::PIN] = "1111";
+    settings_[F::TIME] = "3";
+    settings_[F::REMOUNTS] = "0";
+    settings_[F::ACNUMBER] = "1";
+    settings_[F::NAME] = "Velkor";
+    settings_[F::CALL_FUNCTION] = "reboot=0,t3";
+    settings_[F::MONITOR_ONOFF] = "0000";
+    settings_[F::CONFIRM] = "0";
+    settings_[F::ACDPRINT] = "0";
+    settings_[F::INP4CON] = "0";
     for (int i = 0; i < 4; ++i) {
-        settings_[Inpd1UpDown + i] = "1";
+        settings_[F::INPD1D_UPDOWN + i] = "1";
     }
-    settings_[VinMonitor] = "0";
-    settings_[VinCompare] = "11.5";
-    settings_[VinHis] = "0.5";
-    settings_[GprsApn] = "\"internet\",\"\",\"\"";
-    settings_[HttpAutoSend] = "0";
-    settings_[HttpVer] = "1";
-    settings_[DebugModem] = "0";
+    settings_[F::VIN_MONITOR] = "0";
+    settings_[F::VIN_COMPARE] = "11.5";
+    settings_[F::VINHIS] = "0.5";
+    settings_[F::GPRSAPN] = "\"internet\",\"\",\"\"";
+    settings_[F::HTTPAUTOSEND] = "0";
+    settings_[F::HTTPVER] = "1";
+    settings_[F::DEBUGMODEM] = "0";
     for (int i = 0; i < 4; ++i) {
         const QByteArray input = "INP" + QByteArray::number(i + 1) + "D";
-        settings_[Inpd1DesH + 2 * i] = input + " high";
-        settings_[Inpd1DesL + 2 * i] = input + " low";
+        settings_[F::INPD1DES_H + 2 * i] = input + " high";
+        settings_[F::INPD1DES_L + 2 * i] = input + " low";
     }
     const char* analogNames[] = {"Vin", "PT1000", "INP1A", "INP2A", "INP3A"};
     for (int i = 0; i < 5; ++i) {
-        settings_[VinUp + 2 * i] = QByteArray(analogNames[i]) + " above threshold";
-        settings_[VinDown + 2 * i] = QByteArray(analogNames[i]) + " below threshold";
+        settings_[F::VIN_UP + 2 * i] = QByteArray(analogNames[i]) + " above threshold";
+        settings_[F::VIN_DOWN + 2 * i] = QByteArray(analogNames[i]) + " below threshold";
     }
-    settings_[HttpUrl] = "http://example.com/velkor?id=1";
-    for (int field = 0; field < SettingFieldCount; ++field) {
+    settings_[F::HTTPURL] = "http://example.com/velkor?id=1";
+    for (int field = 0; field < protocol::kSettingsFieldCount; ++field) {
         put(field, settings_[field]);
     }
 
@@ -334,7 +337,7 @@ void DeviceModel::driftStep() {
     if (roll < 5) {
         signal_ = clamp(signal_ + (roll < 2 ? -1 : 1), 10, 25);
     }
-    if (settings_[Inp4Con] == "1") {
+    if (settings_[F::INP4CON] == "1") {
         const int pulses = std::uniform_int_distribution<int>(0, 3)(rng_);
         pulseCount_ += config_.steadyInputs ? 0 : quint32(pulses);
     }
@@ -345,7 +348,7 @@ void DeviceModel::setInput(int index, bool on) {
         return;
     }
     // The counter on INP4D counts its rising edges while counting is on.
-    if (index == 3 && on && !inputs_[3] && settings_[Inp4Con] == "1") {
+    if (index == 3 && on && !inputs_[3] && settings_[F::INP4CON] == "1") {
         ++pulseCount_;
     }
     inputs_[index] = on;
@@ -460,12 +463,12 @@ void DeviceModel::restart(qint64 nowMs) {
     if (resetOnRestart_) {
         restoreDefaults();
     }
-    if (settings_[Remounts] != "1") {
+    if (settings_[F::REMOUNTS] != "1") {
         outputs_ = {};
     }
     restores_.clear();
     adcMode_ = 0;
-    put(AdcPrint, "0");
+    put(F::ACDPRINT, "0");
     gprsUp_ = false;
     bootMs_ = nowMs;
     if (!config_.code.isEmpty()) {
@@ -475,7 +478,7 @@ void DeviceModel::restart(qint64 nowMs) {
 
 QList<QByteArray> DeviceModel::handleLine(const LineSplitter::Line& l, qint64 nowMs) {
     if (needsLogin()) {
-        if (!l.tooLong && l.text == settings_[Code]) {
+        if (!l.tooLong && l.text == settings_[F::CODE]) {
             loggedIn_ = true;
             return {line("LOGIN OK")};
         }
@@ -488,7 +491,7 @@ QList<QByteArray> DeviceModel::handleLine(const LineSplitter::Line& l, qint64 no
     if (text.isEmpty()) {
         return {};
     }
-    if (text == settings_[Code]) {
+    if (text == settings_[F::CODE]) {
         return {line("LOGIN OK")};
     }
 
@@ -510,7 +513,7 @@ QList<QByteArray> DeviceModel::handleLine(const LineSplitter::Line& l, qint64 no
     }
     if (keyword == "restart") {
         restart(nowMs);
-        Answers out = {line("RESTARTING"), line(settings_[Version])};
+        Answers out = {line("RESTARTING"), line(settings_[F::VERSION])};
         if (needsLogin()) {
             out.append(kPrompt);
         }
@@ -521,7 +524,7 @@ QList<QByteArray> DeviceModel::handleLine(const LineSplitter::Line& l, qint64 no
     }
     if (keyword == "gprsstart") {
         gprsUp_ = true;
-        return {line("GPRS started, APN " + settings_[GprsApn])};
+        return {line("GPRS started, APN " + settings_[F::GPRSAPN])};
     }
     if (keyword == "gprsstop") {
         gprsUp_ = false;
@@ -531,7 +534,7 @@ QList<QByteArray> DeviceModel::handleLine(const LineSplitter::Line& l, qint64 no
         if (!gprsUp_) {
             return {line("ERROR httpsend: GPRS not started")};
         }
-        return {line("HTTP GET " + settings_[HttpUrl] + " 200")};
+        return {line("HTTP GET " + settings_[F::HTTPURL] + " 200")};
     }
     if (keyword.endsWith('?')) {
         keyword.chop(1);
@@ -557,49 +560,49 @@ bool DeviceModel::handleQuery(const QByteArray& keyword, qint64 nowMs, Answers* 
     };
 
     if (keyword == "name") {
-        value(settings_[Name]);
+        value(settings_[F::NAME]);
     } else if (keyword == "code") {
-        value(settings_[Code]);
+        value(settings_[F::CODE]);
     } else if (keyword == "pin") {
-        value(settings_[Pin]);
+        value(settings_[F::PIN]);
     } else if (keyword == "time") {
-        value(settings_[Time]);
+        value(settings_[F::TIME]);
     } else if (keyword == "vinset") {
-        value(settings_[VinCompare]);
+        value(settings_[F::VIN_COMPARE]);
     } else if (keyword == "vinhis") {
-        value(settings_[VinHis]);
+        value(settings_[F::VINHIS]);
     } else if (keyword == "vinmon") {
-        value(settings_[VinMonitor]);
+        value(settings_[F::VIN_MONITOR]);
     } else if (keyword == "gprsapn") {
-        value(settings_[GprsApn]);
+        value(settings_[F::GPRSAPN]);
     } else if (keyword == "httpurl") {
-        value(settings_[HttpUrl]);
+        value(settings_[F::HTTPURL]);
     } else if (keyword == "httpver") {
-        value(settings_[HttpVer] == "0" ? "1.0" : "1.1");
+        value(settings_[F::HTTPVER] == "0" ? "1.0" : "1.1");
     } else if (keyword == "httpautosend") {
-        value(settings_[HttpAutoSend]);
+        value(settings_[F::HTTPAUTOSEND]);
     } else if (keyword == "inp4con") {
-        value(settings_[Inp4Con]);
+        value(settings_[F::INP4CON]);
     } else if (keyword == "inp4count") {
         value(QByteArray::number(pulseCount_));
     } else if (keyword == "confirm") {
-        value(settings_[Confirm]);
+        value(settings_[F::CONFIRM]);
     } else if (keyword == "acnumber") {
-        value(settings_[AcNumber]);
+        value(settings_[F::ACNUMBER]);
     } else if (keyword == "monitoron") {
         QList<int> on;
         for (int i = 0; i < 4; ++i) {
-            if (settings_[MonitorOnOff].mid(i, 1) == "1") {
+            if (settings_[F::MONITOR_ONOFF].mid(i, 1) == "1") {
                 on.append(i);
             }
         }
         value(on.isEmpty() ? QByteArray("none") : indexListOf(on));
     } else if (keyword == "upinpd") {
-        value(indicesOf(Inpd1UpDown, "1"));
+        value(indicesOf(F::INPD1D_UPDOWN, "1"));
     } else if (keyword == "call") {
-        value(settings_[CallFunction]);
+        value(settings_[F::CALL_FUNCTION]);
     } else if (keyword == "version") {
-        out->append(line(settings_[Version]));
+        out->append(line(settings_[F::VERSION]));
     } else if (keyword == "help") {
         out->append(line(
             "Commands: setread inpread numread=1 on=N off=N reboot=LIST[,tT] name= code= pin= "
@@ -671,7 +674,7 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
     if (keyword == "reboot") {
         QList<int> list;
         int delay = 3;
-        parseUInt(settings_[Time], kMaxDelaySeconds, &delay);
+        parseUInt(settings_[F::TIME], kMaxDelaySeconds, &delay);
         bool hasDelay = false;
         if (!parseRebootArgs(arg, &list, &delay, &hasDelay)) {
             return {error(keyword, "expected outputs 0..4 and an optional ,tSECONDS")};
@@ -685,53 +688,53 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
         return {ok("reboot=" + indexListOf(list) + " t=" + QByteArray::number(delay))};
     }
     if (keyword == "name") {
-        return store(Name);
+        return store(F::NAME);
     }
     if (keyword == "code") {
         if (arg.size() != 4 || !isDigits(arg)) {
             return {error(keyword, "the code is 4 digits")};
         }
-        return store(Code);
+        return store(F::CODE);
     }
     if (keyword == "pin") {
         if (!arg.isEmpty() && (arg.size() < 4 || arg.size() > 8 || !isDigits(arg))) {
             return {error(keyword, "the PIN is 4 to 8 digits, or empty for none")};
         }
-        return store(Pin);
+        return store(F::PIN);
     }
     if (keyword == "gprsapn") {
-        return store(GprsApn);
+        return store(F::GPRSAPN);
     }
     if (keyword == "httpurl") {
-        return store(HttpUrl);
+        return store(F::HTTPURL);
     }
     if (keyword == "httpautosend") {
         int seconds = 0;
         if (!parseUInt(arg, kMaxDelaySeconds, &seconds)) {
             return {error(keyword, "expected seconds, 0 to stop")};
         }
-        return store(HttpAutoSend);
+        return store(F::HTTPAUTOSEND);
     }
     if (keyword == "vinset" || keyword == "vinhis") {
         if (!isDecimal(arg)) {
             return {error(keyword, "expected a number such as 12.5")};
         }
-        return store(keyword == "vinset" ? VinCompare : VinHis);
+        return store(keyword == "vinset" ? F::VIN_COMPARE : F::VINHIS);
     }
     if (keyword == "vinmon") {
-        return storeFlag(VinMonitor);
+        return storeFlag(F::VIN_MONITOR);
     }
     if (keyword == "confirm") {
-        return storeFlag(Confirm);
+        return storeFlag(F::CONFIRM);
     }
     if (keyword == "httpver") {
-        return storeFlag(HttpVer);
+        return storeFlag(F::HTTPVER);
     }
     if (keyword == "inp4con") {
         if (arg == "0") {
             pulseCount_ = 0;
         }
-        return storeFlag(Inp4Con);
+        return storeFlag(F::INP4CON);
     }
     if (keyword == "desanalog" || keyword == "desinpd") {
         // desanalog=SOURCE:CONDITION:TEXT, SOURCE 0 Vin, 1 PT1000, 2..4 INP1A..INP3A, CONDITION 0
@@ -749,8 +752,8 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
             return {analog ? error(keyword, "expected SOURCE(0..4):CONDITION(0|1):TEXT")
                            : error(keyword, "expected INPUT(1..4):LEVEL(0|1):TEXT")};
         }
-        const int field =
-            analog ? VinUp + 2 * source + condition : Inpd1DesH + 2 * (source - 1) + condition;
+        const int field = analog ? F::VIN_UP + 2 * source + condition
+                                 : F::INPD1DES_H + 2 * (source - 1) + condition;
         put(field, arg.mid(second + 1));
         return {ok(keyword + "=" + arg.left(second))};
     }
@@ -760,7 +763,7 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
             return {error(keyword, "expected inputs 0..3, e.g. 0,2")};
         }
         for (int i : list) {
-            put(Inpd1UpDown + i, bit(keyword == "upinpd"));
+            put(F::INPD1D_UPDOWN + i, bit(keyword == "upinpd"));
         }
         return {ok(echo)};
     }
@@ -769,11 +772,11 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
         if (!parseIndexList(arg, 3, &list)) {
             return {error(keyword, "expected inputs 0..3, e.g. 0,2")};
         }
-        QByteArray map = settings_[MonitorOnOff].leftJustified(4, '0', true);
+        QByteArray map = settings_[F::MONITOR_ONOFF].leftJustified(4, '0', true);
         for (int i : list) {
             map[i] = keyword == "monitoron" ? '1' : '0';
         }
-        put(MonitorOnOff, map);
+        put(F::MONITOR_ONOFF, map);
         return {ok(echo)};
     }
     if (keyword == "number") {
@@ -790,7 +793,7 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
         if (!parseUInt(arg, std::min(config_.numberSlots, 9), &count) || count < 1) {
             return {error(keyword, "expected how many numbers receive SMS, from 1")};
         }
-        return store(AcNumber);
+        return store(F::ACNUMBER);
     }
     if (keyword == "call") {
         QList<int> list;
@@ -805,7 +808,7 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
         if (!valid) {
             return {error(keyword, "expected reboot=LIST,tT, on=LIST or off=LIST")};
         }
-        return store(CallFunction);
+        return store(F::CALL_FUNCTION);
     }
     if (keyword == "adcprint") {
         int mode = 0;
@@ -814,7 +817,7 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
         }
         adcMode_ = mode;
         nextAdcPrintMs_ = nowMs + kAdcPrintPeriodMs;
-        return store(AdcPrint);
+        return store(F::ACDPRINT);
     }
     if (keyword == "settingsreset") {
         if (arg != "0" && arg != "1") {

@@ -15,55 +15,6 @@ namespace velkorsim {
 // Field separator of the framed blocks.
 inline constexpr char kFieldSeparator = 0x1e;
 
-// Positions of the settings block ("setread") that the model uses by name: the device's
-// record, as protocol/fields.h describes it. Fields it has no rule of its own for are kept as
-// sent ("word=value") and answered as kept ("word?").
-enum SettingField : int {
-    Version = protocol::field::VERSION,
-    Code = protocol::field::CODE,
-    Pin = protocol::field::PIN,
-    Time = protocol::field::TIME,
-    Remounts = protocol::field::REMOUNTS,
-    AcNumber = protocol::field::ACNUMBER,
-    Name = protocol::field::NAME,
-    CallFunction = protocol::field::CALL_FUNCTION,
-    MonitorOnOff = protocol::field::MONITOR_ONOFF,
-    Confirm = protocol::field::CONFIRM,
-    AdcPrint = protocol::field::ACDPRINT,
-    Inp4Con = protocol::field::INP4CON,
-    Inpd1UpDown = protocol::field::INPD1D_UPDOWN,
-    Inpd2UpDown = protocol::field::INPD2D_UPDOWN,
-    Inpd3UpDown = protocol::field::INPD3D_UPDOWN,
-    Inpd4UpDown = protocol::field::INPD4D_UPDOWN,
-    VinMonitor = protocol::field::VIN_MONITOR,
-    VinCompare = protocol::field::VIN_COMPARE,
-    VinHis = protocol::field::VINHIS,
-    GprsApn = protocol::field::GPRSAPN,
-    HttpAutoSend = protocol::field::HTTPAUTOSEND,
-    HttpVer = protocol::field::HTTPVER,
-    DebugModem = protocol::field::DEBUGMODEM,
-    Inpd1DesH = protocol::field::INPD1DES_H,
-    Inpd1DesL = protocol::field::INPD1DES_L,
-    Inpd2DesH = protocol::field::INPD2DES_H,
-    Inpd2DesL = protocol::field::INPD2DES_L,
-    Inpd3DesH = protocol::field::INPD3DES_H,
-    Inpd3DesL = protocol::field::INPD3DES_L,
-    Inpd4DesH = protocol::field::INPD4DES_H,
-    Inpd4DesL = protocol::field::INPD4DES_L,
-    VinUp = protocol::field::VIN_UP,
-    VinDown = protocol::field::VIN_DOWN,
-    Pt100DesUp = protocol::field::PT100DES_UP,
-    Pt100DesDown = protocol::field::PT100DES_DOWN,
-    Inp1aDesUp = protocol::field::INP1ADES_UP,
-    Inp1aDesDown = protocol::field::INP1ADES_DOWN,
-    Inp2aDesUp = protocol::field::INP2ADES_UP,
-    Inp2aDesDown = protocol::field::INP2ADES_DOWN,
-    Inp3aDesUp = protocol::field::INP3ADES_UP,
-    Inp3aDesDown = protocol::field::INP3ADES_DOWN,
-    HttpUrl = protocol::field::HTTPURL,
-    SettingFieldCount = protocol::kSettingsFieldCount
-};
-
 // Positions of the readings block ("inpread"), in block order.
 enum ReadingField : int {
     VinAdc,
@@ -88,12 +39,12 @@ static_assert(ReadingFieldCount == protocol::kReadingsFieldCount &&
               "the readings block as protocol/readings.h describes it");
 
 // The bytes each field of the settings record holds, as the device's own record has them.
-std::array<int, SettingFieldCount> recordCapacities();
+std::array<int, protocol::kSettingsFieldCount> recordCapacities();
 
 struct DeviceConfig {
     QByteArray code;  // when not empty: the device asks for this code before it obeys
     // Bytes each field keeps: a longer value is stored cut, never a partial UTF-8 character.
-    std::array<int, SettingFieldCount> capacities = recordCapacities();
+    std::array<int, protocol::kSettingsFieldCount> capacities = recordCapacities();
     int numberSlots = 5;  // phone-number slots of the number-list block
     quint32 seed = 1;     // drives the drift of the readings
     // Faults of the wiring, as a commissioning test meets them: a stuck output keeps its state
@@ -171,7 +122,7 @@ class DeviceModel {
     LineSplitter splitter_;
     std::mt19937 rng_;
 
-    std::array<QByteArray, SettingFieldCount> settings_;
+    std::array<QByteArray, protocol::kSettingsFieldCount> settings_;
     QList<QByteArray> numbers_;
     bool loggedIn_ = false;
     bool resetOnRestart_ = false;

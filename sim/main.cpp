@@ -177,9 +177,9 @@ int main(int argc, char* argv[]) {
         }
     }
     device.steadyInputs = parser.isSet(steadyOption);
-    if (device.code.size() > device.capacities[velkorsim::Code]) {
+    if (device.code.size() > device.capacities[protocol::field::CODE]) {
         return fail(QStringLiteral("--code is longer than the CODE field (%1 bytes)")
-                        .arg(device.capacities[velkorsim::Code]));
+                        .arg(device.capacities[protocol::field::CODE]));
     }
     if (!parseInt(parser.value(slotsOption), 1, 99, &number)) {
         return fail(QStringLiteral("--slots takes a number from 1 to 99"));
