@@ -26,4 +26,18 @@ QByteArray indexList(const QList<bool>& states, bool wanted) {
     return list;
 }
 
+std::optional<QList<bool>> indexStates(QByteArrayView list, int count) {
+    QList<bool> states(count, false);
+    if (list.isEmpty())
+        return states;
+    for (const QByteArray& token : list.toByteArray().split(',')) {
+        bool number = false;
+        const int i = token.trimmed().toInt(&number);
+        if (!number || i < 0 || i >= count)
+            return std::nullopt;
+        states[i] = true;
+    }
+    return states;
+}
+
 }  // namespace protocol

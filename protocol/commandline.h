@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
+#include <optional>
 
 namespace protocol {
 
@@ -17,5 +19,10 @@ QByteArray setCommand(const char* keyword, const QByteArray& value);
 // The indices (from 0, ascending, in decimal) of the items whose state equals `wanted`, joined by
 // single commas: "0,2,4". Empty when there is none.
 QByteArray indexList(const QList<bool>& states, bool wanted = true);
+
+// The states of `count` items that an index list names ("0,2" -> on, off, on, ...), as
+// indexList() writes it: nothing when an index is out of range or the text is no such list. An
+// empty text names none.
+std::optional<QList<bool>> indexStates(QByteArrayView list, int count);
 
 }  // namespace protocol

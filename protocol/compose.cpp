@@ -95,15 +95,10 @@ CallSetting parseCallSetting(QByteArrayView text) {
     } else if (action == "off") {
         response = static_cast<int>(CallResponse::Off);
     }
-    if (response < 0 || list.isEmpty())
+    const std::optional<QList<bool>> outputs = indexStates(list, kOutputCount);
+    if (response < 0 || list.isEmpty() || !outputs)
         return {};
-    for (const QByteArray& item : list.split(',')) {
-        bool number = false;
-        const int output = item.toInt(&number);
-        if (!number || output < 0 || output >= kOutputCount)
-            return {};
-        call.outputs[output] = true;
-    }
+    call.outputs = *outputs;
     call.response = response;
     return call;
 }

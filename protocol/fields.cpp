@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "protocol/commandline.h"
 #include "protocol/fixedcommands.h"
 
 namespace protocol {
@@ -170,6 +171,9 @@ static_assert(rowsInOrder(), "every settings field has one whole row, in block o
 static_assert(sizeof(DeviceSettings) == kSettingsFieldCount * sizeof(QByteArray),
               "DeviceSettings holds the fields of the table and nothing else");
 
+// The logic inputs INP1D..INP4D, listed from 0 by upinpd=, monitoron= and the like.
+constexpr int kLogicInputs = 4;
+
 // The keyword of a line, as the device reads it: without the spaces around it, in lower case.
 QByteArray keywordOf(QByteArrayView text) {
     return text.toByteArray().trimmed().toLower();
@@ -197,23 +201,6 @@ bool describes(const SettingsField& f, QByteArrayView value, QByteArrayView* tex
         return false;
     *text = value.sliced(second + 1);
     return true;
-}
-
-// The inputs of a list such as "0,2,3": indices from 0 to `last`, or nothing when the list is
-// not one.
-std::optional<QList<int>> inputList(QByteArrayView value, int last) {
-    QList<int> list;
-    if (value.isEmpty())
-        return list;
-    const QList<QByteArray> tokens = value.toByteArray().split(',');
-    for (const QByteArray& token : tokens) {
-        bool ok = false;
-        const int i = token.trimmed().toInt(&ok);
-        if (!ok || i < 0 || i > last)
-            return std::nullopt;
-        list.append(i);
-    }
-    return list;
 }
 
 // The text of a command line without its line end, and its "=".
@@ -277,8 +264,8 @@ QList<SettingChange> settingChanges(QByteArrayView line, const DeviceSettings& c
                 const bool on = word == QByteArrayView(f.word);
                 if (!on && word != QByteArrayView(f.offWord))
                     break;
-                const std::optional<QList<int>> inputs = inputList(value, 3);
-                if (inputs && inputs->contains(f.index))
+                const std::optional<QList<bool>> inputs = indexStates(value, kLogicInputs);
+                if (inputs && (*inputs)[f.index])
                     changes.append({i, on ? QByteArray("1") : QByteArray("0")});
                 break;
             }
@@ -286,13 +273,15 @@ QList<SettingChange> settingChanges(QByteArrayView line, const DeviceSettings& c
                 const bool on = word == QByteArrayView(f.word);
                 if (!on && word != QByteArrayView(f.offWord))
                     break;
-                const std::optional<QList<int>> inputs = inputList(value, 3);
+                const std::optional<QList<bool>> inputs = indexStates(value, kLogicInputs);
                 if (!inputs)
                     break;
                 // One "0" or "1" per input, as the device keeps it.
-                QByteArray map = (current.*f.member).leftJustified(4, '0', true);
-                for (int input : *inputs)
-                    map[input] = on ? '1' : '0';
+                QByteArray map = (current.*f.member).leftJustified(kLogicInputs, '0', true);
+                for (int input = 0; input < kLogicInputs; ++input) {
+                    if ((*inputs)[input])
+                        map[input] = on ? '1' : '0';
+                }
                 changes.append({i, map});
                 break;
             }

@@ -32,33 +32,11 @@ std::optional<QList<bool>> bits(const QByteArray& value, int count) {
 // The "call=" line that stores `value` ("reboot=0,2,t3", "on=1", "off=0,4"), when the
 // incoming-call response composes exactly that.
 std::optional<QByteArray> callLine(const QByteArray& value) {
-    const qsizetype eq = value.indexOf('=');
-    if (eq < 0)
+    const CallSetting call = parseCallSetting(value);
+    if (call.response < 0)
         return std::nullopt;
-    const QByteArray action = value.left(eq);
-    QByteArray outputs = value.mid(eq + 1);
-    QByteArray delay;
-    CallResponse response;
-    if (action == "reboot") {
-        const qsizetype t = outputs.indexOf(",t");
-        if (t < 0)
-            return std::nullopt;
-        delay = outputs.mid(t + 2);
-        outputs.truncate(t);
-        response = CallResponse::Reboot;
-    } else if (action == "on" || action == "off") {
-        response = action == "on" ? CallResponse::On : CallResponse::Off;
-    } else {
-        return std::nullopt;
-    }
-    QList<bool> states(5, false);
-    for (const QByteArray& token : outputs.split(',')) {
-        if (token.size() != 1 || token[0] < '0' || token[0] > '4')
-            return std::nullopt;
-        states[token[0] - '0'] = true;
-    }
     const std::optional<QByteArray> composed =
-        callCommand(static_cast<int>(response), indexList(states), delay);
+        callCommand(call.response, indexList(call.outputs), call.delay.toUtf8());
     if (!composed || *composed != "call=" + value)
         return std::nullopt;
     return commandLine(*composed);

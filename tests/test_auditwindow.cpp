@@ -12,22 +12,13 @@
 #include "app/comparewindow.h"
 #include "device/auditlog.h"
 #include "protocol/audit.h"
+#include "support/auditentries.h"
 #include "support/fixture.h"
 #include "support/simprocess.h"
 
 using namespace protocol;
 
 namespace {
-
-QList<QJsonObject> entries(const QString& path) {
-    QFile f(path);
-    QList<QJsonObject> out;
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : f.readAll().split('\n'))
-            if (!line.isEmpty())
-                out.append(QJsonDocument::fromJson(line).object());
-    return out;
-}
 
 // The rows of the audit window's table not hidden by its filter, by their Device cell.
 QStringList shownDevices(QTableWidget* table) {
@@ -71,7 +62,7 @@ class AuditWindowTest : public QObject {
         QVERIFY(applyFromWindow(rig, sim, profile));
         QCOMPARE(sim.settingCommands().size(), kChangedCommands);
 
-        const QList<QJsonObject> log = entries(audit);
+        const QList<QJsonObject> log = auditEntries(audit);
         QCOMPARE(log.size(), 1);
         const QJsonObject e = log.first();
         QCOMPARE(e.value("origin").toString(), QString("window"));

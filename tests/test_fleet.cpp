@@ -22,6 +22,7 @@
 #include "protocol/fleetfile.h"
 #include "support/fulldisk.h"
 #include "support/ser2net.h"
+#include "support/auditentries.h"
 #include "support/simprocess.h"
 #include "support/toolprocess.h"
 
@@ -31,23 +32,6 @@ namespace {
 
 // The secrets of changedProfile(): none of them may ever be in an audit log.
 const QByteArrayList kSecrets{"4321", "9876", "pw1"};
-
-QList<QJsonObject> auditEntries(const QString& path, int* bad = nullptr) {
-    QFile f(path);
-    QList<QJsonObject> out;
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.isEmpty())
-            continue;
-        const QJsonDocument doc = QJsonDocument::fromJson(line);
-        if (doc.isObject())
-            out.append(doc.object());
-        else if (bad)
-            ++*bad;
-    }
-    return out;
-}
 
 // Every string anywhere in `value`.
 void strings(const QJsonValue& value, QStringList& out) {

@@ -8,15 +8,9 @@
 set -euo pipefail
 app=$1
 sim=$2
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/common.sh installs it)"
-        exit 77
-    fi
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/xserver_common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/xwindow_common.sh"
+require_tools Xvfb xdotool
 
 start_xvfb 1280x900
 start_openbox
@@ -24,11 +18,7 @@ start_sim "$sim"
 start_app
 
 # The simulator's path typed into the port box, Enter connects.
-click ComBox 20
-key ctrl+a
-type_text "$link"
-key Return
-waitfor text_is Status "Status: connected" || fail "Enter did not connect: $(field Status 7)"
+connect_by_keys
 
 # run_script PATH ARGUMENTS: Tools > Run Script…, the path in the file dialog, the arguments in
 # the box after it; waits until the status bar says the script runs.

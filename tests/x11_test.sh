@@ -9,15 +9,9 @@
 set -euo pipefail
 app=$1
 sim=$2
-for tool in Xvfb xdotool xclip; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/common.sh installs it)"
-        exit 77
-    fi
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/xserver_common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/xwindow_common.sh"
+require_tools Xvfb xdotool xclip
 
 # The X server, on a display of its own.
 start_xvfb 1920x1080
@@ -59,12 +53,7 @@ waitfor eval '! shows ProfileBanner' || fail "Close Profile left the banner"
 click "$(tab 'Console')"
 
 # The simulator's path typed into the port box, then Enter opens it.
-click ComBox 20
-key ctrl+a
-type_text "$link"
-waitfor text_is ComBox "$link" || fail "the port box shows '$(field ComBox 7)'"
-key Return
-waitfor text_is Status "Status: connected" || fail "Enter did not connect: $(field Status 7)"
+connect_by_keys
 take_news
 
 # The command line: Return and keypad Enter send what was typed, byte for byte.

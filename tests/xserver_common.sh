@@ -2,6 +2,17 @@
 # processes that go when the script ends, a wait for a condition, the X server with its window
 # manager, and the simulator. Sourced.
 
+# require_tools TOOL...: the test is skipped (exit 77) when one of them is not installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed (scripts/common.sh installs it)"
+            exit 77
+        fi
+    done
+}
+
 tmp=$(mktemp -d)
 pids=()
 # Whether process P is still a child of this script: a child that ended may have had its number

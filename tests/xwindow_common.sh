@@ -65,3 +65,13 @@ click() {
 tab() { awk -F'\t' -v t="$1" '$1 ~ /^PageControl:tab/ && $7 == t { print $1; exit }' "$tmp/geometry"; }
 key() { xdotool key --clearmodifiers "$@"; }
 type_text() { xdotool type --delay 15 "$1"; }
+
+# connect_by_keys: the simulator's path ($link) typed into the port box, then Enter opens it.
+connect_by_keys() {
+    click ComBox 20
+    key ctrl+a
+    type_text "$link"
+    waitfor text_is ComBox "$link" || fail "the port box shows '$(field ComBox 7)'"
+    key Return
+    waitfor text_is Status "Status: connected" || fail "Enter did not connect: $(field Status 7)"
+}
