@@ -602,6 +602,18 @@ class ProtocolTest : public QObject {
         QCOMPARE(settingChanges(line, current), changes);
     }
 
+    // An index list read back: what indexList() writes, and nothing for what it never writes.
+    void indexListsReadBack() {
+        using B = QList<bool>;
+        QCOMPARE(indexStates("0,2", 4), std::optional(B{true, false, true, false}));
+        QCOMPARE(indexStates("", 3), std::optional(B{false, false, false}));
+        QCOMPARE(indexStates("3", 4), std::optional(B{false, false, false, true}));
+        for (const char* none : {"4", "-1", "1,,2", "a", "0,2,"})
+            QVERIFY2(!indexStates(none, 4), none);
+        const B states{true, false, false, true, true};
+        QCOMPARE(indexStates(indexList(states), 5), std::optional(states));
+    }
+
     void numberOfALine() {
         QCOMPARE(numberChange("number=3:+15550100003\r\n"),
                  std::optional(NumberChange{3, "+15550100003"}));
