@@ -46,6 +46,11 @@ class IndexRuns {
         const auto it = runAfter(i);
         return it != runs_.begin() && i < (it - 1)->end ? (it - 1)->end : i;
     }
+    // The last index at or before `i` that is not in the set; -1 when there is none.
+    qsizetype previousOutside(qsizetype i) const {
+        const auto it = runAfter(i);
+        return it != runs_.begin() && i < (it - 1)->end ? (it - 1)->first - 1 : i;
+    }
     // The index of the `n`-th (from 0) index that is not in the set.
     qsizetype nthOutside(qsizetype n) const {
         // The runs that start before the answer are those whose first index, less the indices in

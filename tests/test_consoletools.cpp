@@ -1079,6 +1079,18 @@ class ConsoleToolsTest : public QObject {
              {"ENTRY", "MANUAL", "UNASKED", "signal 17", "OK between", "OK after"})
             QVERIFY2(after.contains(QLatin1String(kept)), kept);
         QCOMPARE(view->shownRowCount(), rowsBefore - 2);  // the command and its block's line
+        // The caret steps over the line left out, both ways.
+        const ConsoleLog& log = f.w().log();
+        const auto lineText = [&](qsizetype offset) {
+            const qsizetype line = log.lineAt(offset);
+            return log.bytes().mid(log.lineStart(line), log.lineEnd(line) - log.lineStart(line));
+        };
+        view->select(all.indexOf("signal 17"), all.indexOf("signal 17"));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(lineText(view->caretPosition()), QByteArray("OK between"));
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(lineText(view->caretPosition()), QByteArray("signal 17"));
         // What is left out is not found either.
         clickLog(f.w());
         keyToFocus(Qt::Key_F, Qt::ControlModifier);

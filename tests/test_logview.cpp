@@ -318,6 +318,10 @@ class LogViewTest : public QObject {
             while (next < upTo && in[size_t(next)])
                 ++next;
             QCOMPARE(set.nextOutside(i), next);
+            qsizetype previous = i;
+            while (previous >= 0 && in[size_t(previous)])
+                --previous;
+            QCOMPARE(set.previousOutside(i), previous);
             if (in[size_t(i)])
                 ++hidden;
             else

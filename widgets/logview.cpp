@@ -717,12 +717,17 @@ void LogView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right:
             moveCaret(stepCharacter(caret_, +1), extend);
             break;
-        case Qt::Key_Up:
-            moveCaret(line > 0 ? sameColumn(line - 1) : 0, extend);
+        case Qt::Key_Up: {
+            // To the line shown above, past those left out.
+            const qsizetype above = line > 0 ? hiddenLines().previousOutside(line - 1) : -1;
+            moveCaret(above >= 0 ? sameColumn(above) : 0, extend);
             break;
-        case Qt::Key_Down:
-            moveCaret(line + 1 < log_->lineCount() ? sameColumn(line + 1) : log_->size(), extend);
+        }
+        case Qt::Key_Down: {
+            const qsizetype below = hiddenLines().nextOutside(line + 1);
+            moveCaret(below < log_->lineCount() ? sameColumn(below) : log_->size(), extend);
             break;
+        }
         case Qt::Key_PageUp:
             moveCaret(sameColumn(std::max<qsizetype>(0, line - verticalScrollBar()->pageStep())),
                       extend);
