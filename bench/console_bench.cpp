@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -109,7 +110,13 @@ FindFigure timeFind(const ConsoleLog& log, const QString& needle, bool matchCase
     for (int i = 0; i < needle.size(); ++i) {
         QElapsedTimer key;
         key.start();
-        QTest::keyClick(edit, needle.at(i).toLatin1());
+        // As the window system delivers a key that types the character (any character: the
+        // control pictures have no key of their own).
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(needle.at(i)));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier,
+                          QString(needle.at(i)));
+        QApplication::sendEvent(edit, &press);
+        QApplication::sendEvent(edit, &release);
         f.worstKeyMs = std::max(f.worstKeyMs, key.nsecsElapsed() / 1e6);
         t.start();
         if (i + 1 < needle.size()) {

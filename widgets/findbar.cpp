@@ -113,6 +113,7 @@ void FindBar::close() {
     hide();
     counter_.stop();
     seeker_.stop();
+    search_.stopSeeking();
     view_->setFindMarks({}, true);
     // Back to the end of the log, following it again.
     view_->followEnd();
@@ -147,7 +148,6 @@ void FindBar::needleChanged() {
             startSeek(log_->size(), false);
         else
             startSeek(origin_, true);
-        counter_.start();
     } else {
         seeker_.stop();
         counter_.stop();
@@ -181,10 +181,12 @@ void FindBar::seekStep() {
         return;
     }
     seeker_.stop();
-    if (at >= 0) {
+    if (at >= 0)
         showMatch(at);
-        updateCount();
-    }
+    // One of the two between events at a time: the count follows the match shown.
+    if (search_.counting())
+        counter_.start();
+    updateCount();
 }
 
 void FindBar::showMatch(qsizetype at) {
@@ -194,7 +196,7 @@ void FindBar::showMatch(qsizetype at) {
 }
 
 void FindBar::logGrew() {
-    if (search_.counting() && !counter_.isActive())
+    if (search_.counting() && !search_.seeking() && !counter_.isActive())
         counter_.start();
 }
 
@@ -207,6 +209,10 @@ void FindBar::logCleared() {
 }
 
 void FindBar::countStep() {
+    if (search_.seeking()) {
+        counter_.stop();  // seekStep() starts it again when it is done
+        return;
+    }
     if (!search_.countStep(kCountStepMs))
         counter_.stop();
     updateCount();
