@@ -129,8 +129,12 @@ from ansible_collections.velkor.devices.plugins.module_utils.velkor import (
     run,
 )
 
-# The program's exit statuses.
-DONE, USAGE, BAD_FILE, DIFFERENT, DEVICE_FAULT, AUDIT_FAILED = 0, 1, 2, 3, 4, 5
+# The program's exit statuses that the module tells apart (1 is a refused command line or code,
+# 2 a profile that cannot be read, 4 a device that cannot be opened, does not answer or goes away:
+# all of them fail with the program's message).
+DONE = 0
+DIFFERENT = 3
+AUDIT_FAILED = 5
 
 
 def shown(row, key):
