@@ -157,16 +157,26 @@ int main(int argc, char* argv[]) {
         grow(whole, t0, points);
     }
     {
-        // The span shortened by hand: what was in full detail is thinned at once.
-        QElapsedTimer t;
-        t.start();
+        // The span shortened by hand: what was in full detail is thinned, a budget's worth in
+        // each turn of the event loop.
         const qsizetype held = samples.size();
+        QElapsedTimer all, t;
+        all.start();
+        t.start();
         samples.setFullDetail(hour * 1000LL);
+        double longest = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        int turns = 1;
+        while (samples.thinning()) {
+            t.start();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, static_cast<double>(t.nsecsElapsed()) / 1e6);
+            ++turns;
+        }
         std::printf(
-            " full detail shortened to an hour at %s of history: %.1f ms (once), %lld samples "
-            "held of %lld\n",
-            points.back().name, static_cast<double>(t.nsecsElapsed()) / 1e6,
-            static_cast<long long>(samples.size()), static_cast<long long>(held));
+            " full detail shortened to an hour at %s of history: %.1f ms in %d turns of the "
+            "event loop, the longest %.2f ms (target under %.0f ms); %lld samples held of %lld\n",
+            points.back().name, static_cast<double>(all.nsecsElapsed()) / 1e6, turns, longest,
+            kAddTargetMs, static_cast<long long>(samples.size()), static_cast<long long>(held));
         samples.setFullDetail(trend::Samples::kDefaultFullDetailMs);
     }
     const qint64 newest = samples.time(samples.size() - 1);

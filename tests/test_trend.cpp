@@ -394,7 +394,7 @@ class TestTrend : public QObject {
         trend::Samples samples;
         QCOMPARE(samples.fullDetail(), trend::Samples::kDefaultFullDetailMs);
         QSignalSpy changed(&samples, &trend::Samples::fullDetailChanged);
-        samples.setFullDetail(2 * kHour);
+        samples.setFullDetail(4 * kHour);
         QCOMPARE(changed.count(), 1);
         const qint64 t0 = 1700000000000LL;
         qint64 t = t0;
@@ -406,20 +406,25 @@ class TestTrend : public QObject {
         auto fullFrom = [&](qint64 span) {
             return (samples.time(samples.size() - 1) - span) / 60000 * 60000;
         };
-        add(3 * 3600);
+        add(5 * 3600);
         QVERIFY(samples.thinnedCount() > 0);
-        QVERIFY(samples.fullDetailFrom() >= fullFrom(2 * kHour));
-        QVERIFY(samples.fullDetailFrom() <= fullFrom(2 * kHour) + 60000);
+        QVERIFY(samples.fullDetailFrom() >= fullFrom(4 * kHour));
+        QVERIFY(samples.fullDetailFrom() <= fullFrom(4 * kHour) + 60000);
         QCOMPARE(samples.size() - samples.thinnedCount(),
                  samples.size() - samples.lowerBound(samples.fullDetailFrom()));
         QVERIFY(samples.thinnedCount() <= 2 * 61);
 
+        // Three hours to thin: more than one add may thin, so the most of it in the next turns of
+        // the event loop.
         samples.setFullDetail(kHour);
-        QCOMPARE(changed.count(), 2);
+        QVERIFY(samples.thinning());
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 10000);
+        QVERIFY(!samples.thinning());
         QVERIFY(samples.fullDetailFrom() >= fullFrom(kHour));
         QVERIFY(samples.fullDetailFrom() <= fullFrom(kHour) + 60000);
         const qsizetype held = samples.size();
         samples.setFullDetail(2 * kHour);  // longer: what is thinned stays so
+        QCOMPARE(changed.count(), 3);
         QCOMPARE(samples.size(), held);
         QVERIFY(samples.fullDetailFrom() > fullFrom(2 * kHour) + 60000);
 

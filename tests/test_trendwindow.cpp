@@ -908,10 +908,12 @@ class TestTrendWindow : public QObject {
         QTest::keyClick(box, Qt::Key_Up);
         QCOMPARE(box->currentText(), QStringLiteral("1 hour"));
         QCOMPARE(w.samples.fullDetail(), kHour);
-        QVERIFY(w.samples.thinnedCount() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            said->text(),
+            QStringLiteral("Older than 1 hour: the lowest and highest value of each minute"),
+            10000);
+        QVERIFY(!w.samples.thinning());
         QVERIFY(w.samples.size() < kCount / 2);
-        QCOMPARE(said->text(),
-                 QStringLiteral("Older than 1 hour: the lowest and highest value of each minute"));
         QCOMPARE(TrendWindow::rememberedFullDetail(), kHour);
         // The peak of DS1 in the thinned part is still drawn.
         pick(t, {QStringLiteral("DS1")});

@@ -1,6 +1,7 @@
 #include "trend/samples.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 
@@ -67,11 +68,11 @@ void Samples::addFields(const QList<QByteArray>& fields, qint64 msSinceEpoch) {
     emit added();
 }
 
-void Samples::thinOlder(qsizetype budget) {
+bool Samples::thinOlder(qsizetype budget) {
     if (history_.size() == 0)
-        return;
+        return false;
     const qint64 newest = history_.time(history_.size() - 1);
-    history_.thin(newest - fullDetail_, kThinStepMs, budget);
+    return history_.thin(newest - fullDetail_, kThinStepMs, budget);
 }
 
 void Samples::setFullDetail(qint64 ms) {
@@ -79,7 +80,16 @@ void Samples::setFullDetail(qint64 ms) {
     if (ms == fullDetail_)
         return;
     fullDetail_ = ms;
-    thinOlder(std::numeric_limits<qsizetype>::max());
+    if (!thinningLater_)
+        thinForNewSpan();
+}
+
+void Samples::thinForNewSpan() {
+    thinningLater_ = thinOlder(kThinBudget);
+    if (thinningLater_) {
+        QTimer::singleShot(0, this, &Samples::thinForNewSpan);
+        return;
+    }
     emit fullDetailChanged();
 }
 

@@ -107,9 +107,13 @@ class Samples : public QObject {
     std::size_t bytes() const { return history_.bytes(); }
 
     // How long samples stay as they came, in milliseconds before the newest one. Setting a
-    // shorter span thins the older ones at once; a longer one keeps what is already thinned.
+    // shorter span thins the older ones, kThinBudget of them now and the rest in the next turns
+    // of the event loop (so a long history stalls nothing), then says fullDetailChanged(); a
+    // longer one keeps what is already thinned.
     qint64 fullDetail() const { return fullDetail_; }
     void setFullDetail(qint64 ms);
+    // Samples older than the span are still being thinned.
+    bool thinning() const { return thinningLater_; }
     // How many of the first samples are thinned ones, and the time of the first sample in full
     // detail (of the newest when all are thinned; 0 when there are none).
     qsizetype thinnedCount() const { return history_.thinnedRows(); }
@@ -129,15 +133,19 @@ class Samples : public QObject {
     // startSeries() replaced the samples.
     void seriesStarted();
     void deviceNameChanged(const QString& name);
-    // setFullDetail() changed the span kept in full detail (and may have thinned samples).
+    // setFullDetail() changed the span kept in full detail, and what it made older is thinned.
     void fullDetailChanged();
 
   private:
-    // Thins what has grown older than the span in full detail, at most `budget` samples of it.
-    void thinOlder(qsizetype budget);
+    // Thins what has grown older than the span in full detail, at most `budget` samples of it;
+    // returns whether more is left.
+    bool thinOlder(qsizetype budget);
+    // A budget's worth of thinning now, the rest later; fullDetailChanged() when done.
+    void thinForNewSpan();
 
     History history_;
     qint64 fullDetail_ = kDefaultFullDetailMs;
+    bool thinningLater_ = false;
     QList<QByteArray> lastTexts_;
     QString deviceName_;
 };
