@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Ansible collection of contrib/ansible against real simulators: two sites on this machine
-# (connection local), each a gateway with two devices, one of them behind a real ser2net. The
-# collection's own example playbooks: check mode reports what would change and sends nothing,
-# diff mode shows the fields, an apply changes every device and the next run changes none, the
-# facts name the devices as the profiles do, a wrong port fails with the program's message, and
-# no secret of the profiles or the code shows in Ansible's output or log.
+# (connection local), each a gateway with two devices, one of them behind a real ser2net, one
+# code taken from a file and one given as a value. The collection's own example playbooks: check
+# mode reports what would change and sends nothing, diff mode shows the fields, an apply changes
+# every device and the next run changes none, the facts name the devices as the profiles do, a
+# wrong port fails with the program's message, and no secret of the profiles nor the code shows
+# in Ansible's output or log.
 # Usage: ansible_check.sh VELKORTOOLS VELKOR_SIM COLLECTION
 set -uo pipefail
 tools=$1 sim=$2 collection=$(cd "$3" && pwd)
@@ -46,11 +47,12 @@ wait_for() {
     return 1
 }
 
-# Four simulators; the last one's code is asked for.
+# Four simulators; north-2 and south-1 ask for a code (north-2's from a code file, south-1's
+# given as a value).
 names=(north-1 north-2 south-1 south-2)
 for i in 0 1 2 3; do
     args=(--link "$tmp/${names[i]}" --seed $((i + 1)))
-    [ "$i" = 1 ] && args+=(--code "$code")
+    [ "$i" = 1 ] || [ "$i" = 2 ] && args+=(--code "$code")
     "$sim" "${args[@]}" >"$tmp/sim-$i.out" 2>&1 &
     pids+=($!)
 done
@@ -82,7 +84,7 @@ fi
 # Each device's profile: what it holds, with a name of its own, a PIN and a GPRS password.
 for i in 0 1 2 3; do
     extra=()
-    [ "$i" = 1 ] && extra=(--code-file "$tmp/code")
+    [ "$i" = 1 ] || [ "$i" = 2 ] && extra=(--code-file "$tmp/code")
     velkortools --port "${ports[i]}" "${extra[@]}" --read-config "$tmp/read-$i.json" 2>"$tmp/read-$i.err" ||
         { fail "reading ${names[i]}: $(cat "$tmp/read-$i.err")"; exit 1; }
     python3 - "$tmp/read-$i.json" "$tmp/profile-$i.json" "Pump ${names[i]}" "$pin" "$password" <<'EOF'
@@ -110,6 +112,8 @@ device() { # device I: one entry of velkor_devices
     device 1
     echo "    site-south:"
     echo "      ansible_connection: local"
+    echo "      velkor_codes:"
+    echo "        \"${ports[2]}\": $code"
     echo "      velkor_devices:"
     device 2
     device 3
