@@ -19,31 +19,8 @@ description:
 version_added: 1.0.0
 author:
   - VelkorTools developers
-options:
-  port:
-    description:
-      - The device's serial line on the target host, as velkortools takes it (a device path, or
-        C(rfc2217://), C(tcp://), C(rfc2217+tls://), C(tcp+tls://) host and port).
-    type: str
-    required: true
-  code_file:
-    description:
-      - A file on the target host whose first line is the device's authorization code (mode
-        0600 or 0400).
-    type: path
-  code:
-    description:
-      - The authorization code itself, given to the program in its environment.
-    type: str
-  ca:
-    description:
-      - The certificate authorities (PEM) to check a TLS port's certificate against.
-    type: path
-  executable:
-    description:
-      - The velkortools program to run.
-    type: str
-    default: velkortools
+extends_documentation_fragment:
+  - velkor.devices.device
 notes:
   - Supports check mode.
   - With several devices on one host, loop over them and C(register) the results; the fact holds

@@ -27,44 +27,18 @@ version_added: 1.0.0
 author:
   - VelkorTools developers
 options:
-  port:
-    description:
-      - The device's serial line on the target host, as velkortools takes it - a device path such
-        as C(/dev/ttyACM0), or a port of a serial port server such as
-        C(rfc2217://host:port), C(tcp://host:port), C(rfc2217+tls://host:port) or
-        C(tcp+tls://host:port).
-    type: str
-    required: true
   profile:
     description:
       - The profile file (JSON, as C(velkortools --read-config) or the window saves it) on the
         target host.
     type: path
     required: true
-  code_file:
-    description:
-      - A file on the target host whose first line is the device's authorization code; it must
-        be readable by its owner only (mode 0600 or 0400).
-    type: path
-  code:
-    description:
-      - The authorization code itself, given to the program in its environment (never on its
-        command line). Prefer I(code_file) or a vaulted variable.
-    type: str
-  ca:
-    description:
-      - The certificate authorities (PEM) to check a TLS port's certificate against, besides
-        the system's.
-    type: path
   audit:
     description:
       - The audit log to add each apply to instead of the user's own.
     type: path
-  executable:
-    description:
-      - The velkortools program to run.
-    type: str
-    default: velkortools
+extends_documentation_fragment:
+  - velkor.devices.device
 notes:
   - Supports check mode and diff mode.
   - Needs velkortools on the target host; it runs without a display.
