@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtCharts/QChart>
@@ -948,6 +949,8 @@ class TestTrendWindow : public QObject {
                  QStringLiteral("1 day"));
         QCOMPARE(w.dialogs.unexpected, 0);
         QCOMPARE(f.dialogs.unexpected, 0);
+        QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools"))
+            .remove(QStringLiteral("trend/fullDetailMs"));
     }
 
     // The saved picture is the chart as shown with a title above it.
