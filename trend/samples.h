@@ -80,8 +80,9 @@ class Samples : public QObject {
   public:
     static constexpr qint64 kThinStepMs = 60 * 1000;
     static constexpr qint64 kDefaultFullDetailMs = 7LL * 24 * 3600 * 1000;
-    // The most samples in full detail one add thins: a clock that jumps by days spreads the
-    // thinning over the next adds instead of stalling one.
+    // The most samples in full detail one add (or one turn of the event loop after a shorter
+    // span) thins: a clock that jumps by days, or a span cut from 30 days to an hour, spreads
+    // the thinning out instead of stalling the window.
     static constexpr qsizetype kThinBudget = 4096;
 
     explicit Samples(QObject* parent = nullptr);
