@@ -109,6 +109,7 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     // Every readings block becomes a timestamped sample for the trend window, in the series of
     // the device it came from: another device starts its own, from the moment its link opened.
     trendSamples_ = new trend::Samples(this);
+    trendSamples_->setFullDetail(TrendWindow::rememberedFullDetail());
     connect(&session_, &DeviceSession::readingsReceived, this,
             [this](const QList<QByteArray>& fields) {
                 trendSamples_->addFields(fields, QDateTime::currentMSecsSinceEpoch());

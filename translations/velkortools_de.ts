@@ -4393,5 +4393,45 @@ Das Profil weiter bearbeiten? Ja: Die Seiten zeigen und ändern weiter das Profi
         <extracomment>The readings came from another device, so recording them to the same file stopped.</extracomment>
         <translation>Aufzeichnung beendet: die Messwerte kommen von einem anderen Gerät</translation>
     </message>
+    <message>
+        <source>&amp;Full detail for:</source>
+        <extracomment>How long samples are kept as they came; older ones are thinned. The box holds spans.</extracomment>
+        <translation>Volle &amp;Auflösung für:</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of full detail that the box does not offer, in minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Every sample in full detail</source>
+        <translation>Jeder Messwert in voller Auflösung</translation>
+    </message>
+    <message>
+        <source>Older than %1: the lowest and highest value of each minute</source>
+        <extracomment>What older samples were thinned to; %1 is the span kept in full detail (&quot;7 days&quot;).</extracomment>
+        <translation>Älter als %1: der niedrigste und der höchste Wert jeder Minute</translation>
+    </message>
+    <message>
+        <source>Before %1: the lowest and highest value of each minute</source>
+        <extracomment>What older samples were thinned to; %1 is the time of the first sample in full detail.</extracomment>
+        <translation>Vor %1: der niedrigste und der höchste Wert jeder Minute</translation>
+    </message>
 </context>
 </TS>

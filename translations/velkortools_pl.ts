@@ -4418,5 +4418,45 @@ Kontynuować edycję profilu? Tak: strony nadal pokazują i zmieniają profil, a
         <extracomment>The readings came from another device, so recording them to the same file stopped.</extracomment>
         <translation>Zapis zatrzymany: odczyty pochodzą z innego urządzenia</translation>
     </message>
+    <message>
+        <source>&amp;Full detail for:</source>
+        <extracomment>How long samples are kept as they came; older ones are thinned. The box holds spans.</extracomment>
+        <translation>Pełna &amp;szczegółowość przez:</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 godzina</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dzień</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 dni</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 dni</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of full detail that the box does not offer, in minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Every sample in full detail</source>
+        <translation>Każda próbka w pełnej szczegółowości</translation>
+    </message>
+    <message>
+        <source>Older than %1: the lowest and highest value of each minute</source>
+        <extracomment>What older samples were thinned to; %1 is the span kept in full detail (&quot;7 days&quot;).</extracomment>
+        <translation>Starsze niż %1: najniższa i najwyższa wartość każdej minuty</translation>
+    </message>
+    <message>
+        <source>Before %1: the lowest and highest value of each minute</source>
+        <extracomment>What older samples were thinned to; %1 is the time of the first sample in full detail.</extracomment>
+        <translation>Przed %1: najniższa i najwyższa wartość każdej minuty</translation>
+    </message>
 </context>
 </TS>
