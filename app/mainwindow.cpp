@@ -396,14 +396,6 @@ void MainWindow::buildMenus() {
     auto* menuBar = named(new QMenuBar(this), "MainMenu");
     setMenuBar(menuBar);
     QMenu* file = named(menuBar->addMenu(tr("File")), "MenuItem1");
-    //: Opens another main window, for another device, in the same program.
-    QAction* newWindow = named(file->addAction(tr("Ne&w Window")), "MenuNewWindow");
-    newWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(newWindow, &QAction::triggered, this, [this] {
-        // The boxes of the program's own, or a test's scripted ones for every window.
-        openWindow(ownDialogs_ ? nullptr : dialogs_);
-    });
-    file->addSeparator();
     profileActions_ =
         new ProfileActions(session_, *dialogs_, *guard_, controlPanel_, statusBar_, file, this);
     profileEditorActions_ =
@@ -450,6 +442,13 @@ void MainWindow::buildMenus() {
         named(file->addAction(tr("Certificate Authorities for &TLS\u2026")), "MenuCaFile");
     connect(caFile, &QAction::triggered, this, [this] { guarded([&] { chooseCaFile(); }); });
     file->addSeparator();
+    //: Opens another main window, for another device, in the same program.
+    QAction* newWindow = named(file->addAction(tr("New &Window")), "MenuNewWindow");
+    newWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newWindow, &QAction::triggered, this, [this] {
+        // The boxes of the program's own, or a test's scripted ones for every window.
+        openWindow(ownDialogs_ ? nullptr : dialogs_);
+    });
     QAction* exit = named(file->addAction(tr("Exit")), "MenuItem5");
     // The desktop's key to quit; Ctrl+X stays Cut wherever text can be cut.
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -901,7 +901,9 @@ class WindowTest : public QObject {
             if (s->name() == screen)
                 on = s;
         if (!on)
-            QSKIP("the platform has not the screens this test needs (the offscreen one has)");
+            QSKIP(
+                "the platform has not the screens this test needs (support/tempconfig.cpp "
+                "gives them to the offscreen one)");
         const Language language(locale);
         w.reset();
         QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools")).remove("window");
@@ -1269,31 +1271,5 @@ class WindowTest : public QObject {
     }
 };
 
-// The screens the window is tried on, given to the offscreen platform: the first (and primary)
-// a desk's, then a small laptop's, and large ones at a scale of 2, whose logical pixels are half
-// their own. Geometry in logical pixels (the platform's), side by side.
-const char kScreens[] = R"({"windowFrameMargins": true, "screens": [
-  {"name": "Desk", "x": 0, "y": 0, "width": 1920, "height": 1080, "dpr": 1},
-  {"name": "Laptop", "x": 1920, "y": 0, "width": 1024, "height": 600, "dpr": 1},
-  {"name": "Small", "x": 2944, "y": 0, "width": 1366, "height": 768, "dpr": 1},
-  {"name": "Scaled", "x": 4310, "y": 0, "width": 960, "height": 540, "dpr": 2},
-  {"name": "LargeScaled", "x": 5270, "y": 0, "width": 1280, "height": 720, "dpr": 2},
-  {"name": "SmallScaled", "x": 6550, "y": 0, "width": 683, "height": 384, "dpr": 2}]})";
-
-int main(int argc, char* argv[]) {
-    // On the offscreen platform, the screens above, unless the platform was given its own.
-    QTemporaryDir dir;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        QFile config(dir.filePath(QStringLiteral("screens.json")));
-        if (config.open(QIODevice::WriteOnly) && config.write(kScreens) > 0) {
-            config.close();
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-        }
-    }
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    QTEST_SET_MAIN_SOURCE_PATH
-    WindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(WindowTest)
 #include "test_window.moc"
