@@ -135,6 +135,8 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     contents_->setWidgetResizable(true);
     auto* inner = named(new QWidget(contents_), "FormProgramContents");
     contents_->setWidget(inner);
+    // A caption that grows (the link's state, a language) changes what the contents need.
+    inner->installEventFilter(this);
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -287,7 +289,7 @@ QWidget* MainWindow::buildTopBar() {
 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 6, 8, 6);
-    row->setSpacing(8);
+    row->setSpacing(6);
     row->addWidget(portLabel);
     row->addWidget(portBox_, 1);
     row->addWidget(openButton_);
@@ -668,6 +670,11 @@ void MainWindow::showTrends() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == contents_->widget() && event->type() == QEvent::LayoutRequest) {
+        const bool handled = QMainWindow::eventFilter(watched, event);
+        QTimer::singleShot(0, this, &MainWindow::fitMinimumToScreen);
+        return handled;
+    }
     // Enter in the port box opens the port typed there.
     if (watched == portBox_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

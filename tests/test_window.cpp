@@ -928,6 +928,12 @@ class WindowTest : public QObject {
             const QRect global(c->mapToGlobal(QPoint(0, 0)), c->size());
             QVERIFY2(c->isVisible() && room.contains(global), name);
         }
+        // Connected too: the link's longer state text takes no room the screen has not.
+        PtyPair device;
+        control<PortComboBox>(window, "ComBox")->setEditText(device.slavePath());
+        control<QPushButton>(window, "OpenComBtn")->click();
+        QVERIFY(window.session().isOpen());
+        QTest::qWait(20);
         auto* scroll = control<QScrollArea>(window, "FormProgramScroll");
         QCOMPARE(!scroll->verticalScrollBar()->isVisible() &&
                      !scroll->horizontalScrollBar()->isVisible(),
@@ -1089,9 +1095,9 @@ class WindowTest : public QObject {
         QTest::addColumn<bool>("wholeAtSmallest");  // else at the first size only
         for (const QString& style : QStyleFactory::keys())
             for (const auto& [port, whole] :
-                 {std::pair{"/tmp/velkor/simA", true},
+                 {std::pair{"/tmp/velkor/simA", false},
                   std::pair{"rfc2217://127.0.0.1:27201", false}, std::pair{"/dev/ttyACM0", true},
-                  std::pair{"/tmp/velkor-sim", true}})
+                  std::pair{"/tmp/velkor-sim", false}})
                 QTest::newRow(qPrintable(style + QLatin1Char(' ') + QLatin1String(port)))
                     << style << QString::fromLatin1(port) << whole;
     }
@@ -1106,19 +1112,22 @@ class WindowTest : public QObject {
         box->setEditText(port);
         control(*w, "ComboBox")->setFocus();  // the port box is not being edited
         QTRY_VERIFY(!box->lineEdit()->hasFocus());
-        for (const QSize size : {QSize(952, 676), w->minimumSize()}) {
+        for (const bool smallest : {false, true}) {
+            QTest::qWait(20);  // the smallest size as the style makes it
+            const QSize size = smallest ? w->minimumSize() : QSize(952, 676);
             w->resize(size);
             QTRY_COMPARE(w->size(), size);
             QTest::qWait(20);
             const int room = box->lineEdit()->width();
-            const bool whole = box->lineEdit()->fontMetrics().horizontalAdvance(port) < room;
-            QVERIFY2(whole || (size != QSize(952, 676) && !wholeAtSmallest),
-                     qPrintable(QStringLiteral("%1 px at %2 x %3")
+            const bool whole = box->shownText() == port;
+            QVERIFY2(whole || (smallest && !wholeAtSmallest),
+                     qPrintable(QStringLiteral("%1 shown in %2 px at %3 x %4")
+                                    .arg(box->shownText())
                                     .arg(room)
                                     .arg(size.width())
                                     .arg(size.height())));
             if (whole)
-                QCOMPARE(box->shownText(), port);
+                QVERIFY(room >= box->lineEdit()->fontMetrics().horizontalAdvance(port));
             else  // both ends, never one cut off
                 QVERIFY(box->shownText().startsWith(port.left(4)) &&
                         box->shownText().endsWith(port.right(2)));

@@ -32,9 +32,9 @@ PortComboBox::PortSource& defaultSource() {
     return source;
 }
 
-// The ports the box is sized for: at least a simulator's link, where there is room a network
+// The ports the box is sized for: at least a device's node, where there is room a network
 // address with its scheme.
-const QString kShortPort = QStringLiteral("/tmp/velkor/simA");
+const QString kShortPort = QStringLiteral("/dev/ttyACM0");
 const QString kUsualPort = QStringLiteral("rfc2217://127.0.0.1:27201");
 // QLineEdit's own room beside its text, in pixels, on each side.
 constexpr int kEditMargin = 2;
