@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1021,6 +1023,32 @@ class WindowTest : public QObject {
         QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools")).clear();
     }
 
+    // Exit with unsaved edits of a profile in another window asks there; Cancel keeps every
+    // window open, Discard closes them all.
+    void exitAsksForUnsavedEditsInAnyWindow() {
+        control<QAction>(*w, "MenuNewWindow")->trigger();
+        QPointer<AppWindow> b;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w.get() && top->isVisible() &&
+                top->objectName() == QLatin1String("FormProgram"))
+                b = qobject_cast<AppWindow*>(top);
+        QVERIFY(b);
+        control<QAction>(*b, "MenuNewProfile")->trigger();
+        selectPage(*b, "ControlPanel");
+        control<QPushButton>(*b, "BtINP4CON")->click();  // edits the profile
+        QCOMPARE(dialogs.count(QStringLiteral("question")), 0);
+        dialogs.saveChoices.enqueue(Dialogs::SaveChoice::Cancel);
+        control<QAction>(*w, "MenuItem5")->trigger();
+        QCOMPARE(dialogs.count(QStringLiteral("unsaved")), 1);
+        QVERIFY(b && b->isVisible());
+        QVERIFY(w->isVisible());
+        dialogs.saveChoices.enqueue(Dialogs::SaveChoice::Discard);
+        control<QPushButton>(*w, "Button2")->click();  // the top bar's Exit, the same
+        QTRY_VERIFY(!b);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(dialogs.unexpected, 0);
+    }
+
     // F1 opens the manual in a window of its own at the section of the page in front, from
     // whichever control of the page has the focus; the manual lists every key of the menus.
     void helpOnF1_data() {
@@ -1083,7 +1111,23 @@ class WindowTest : public QObject {
             QCOMPARE(HelpWindow::manualFor(QLocale(QString::fromLatin1(locale))),
                      QFile::exists(translated) ? translated : QStringLiteral(":/help/manual.html"));
         }
-        QVERIFY(QFile::exists(QStringLiteral(":/help/manual.html")));
+        // Each translation has the English manual's sections, so F1 finds each page's there too.
+        const auto anchors = [](const QString& path) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return QStringList{QStringLiteral("(unreadable)")};
+            QStringList found;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch& m :
+                 QRegularExpression(QStringLiteral("id=\"([^\"]+)\"")).globalMatch(text))
+                found.append(m.captured(1));
+            return found;
+        };
+        const QStringList sections = anchors(QStringLiteral(":/help/manual.html"));
+        QVERIFY(sections.contains(QStringLiteral("keys")) &&
+                sections.contains(QStringLiteral("Console")));
+        for (const QString& page : QDir(QStringLiteral(":/help")).entryList())
+            QCOMPARE(anchors(QStringLiteral(":/help/") + page), sections);
     }
 
     // The port box shows the whole port, its front included, in every style, at the window's
