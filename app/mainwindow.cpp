@@ -716,6 +716,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     windowlist::release(this);
     if (aboutDialog_)
         aboutDialog_->close();
+    if (helpWindow_)
+        helpWindow_->close();
     if (trendWindow_)
         trendWindow_->close();
     if (CompareWindow* compare = compareWindow())

@@ -1,5 +1,6 @@
 // The window as it starts: every page, control, caption, hint and initial state; closing; About.
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -1093,9 +1094,27 @@ class WindowTest : public QObject {
                     missing.append(named + QLatin1Char(' ') + action->objectName());
             }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
-        // Escape closes it, and it opens again where F1 asks.
+        // Help > Keys shows the list of keys.
+        control<QAction>(*w, "MenuKeys")->trigger();
+        // The last section: its title in view (the end of the manual cannot scroll to the top).
+        const auto titleInView = [text](const QString& title) {
+            for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
+                if (b.text() == title) {
+                    const QRectF at = text->document()->documentLayout()->blockBoundingRect(b);
+                    const int top = int(at.top()) - text->verticalScrollBar()->value();
+                    return top >= 0 && top + int(at.height()) <= text->viewport()->height();
+                }
+            return false;
+        };
+        QTRY_VERIFY(titleInView(QStringLiteral("Keys")));
+        QVERIFY(text->verticalScrollBar()->value() > 0);
+        // Escape closes it; closing the main window takes it along.
         QVERIFY(QTest::qWaitForWindowActive(help));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        control<QAction>(*w, "MenuManual")->trigger();
+        QVERIFY(help->isVisible());
+        w->close();
         QVERIFY(!help->isVisible());
     }
 
