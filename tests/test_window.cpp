@@ -1298,6 +1298,36 @@ class WindowTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(f.w().session().isOpen());
         QCOMPARE(f.w().session().link().path(), other.slavePath());
+
+        // A script running would be stopped: the switch asks first, No keeps both.
+        QTemporaryDir dir;
+        const QString script = dir.filePath(QStringLiteral("wait.lua"));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("expect('never')\n") > 0);
+        file.close();
+        f.dialogs.fileNames.enqueue(script);
+        f.dialogs.inputs.enqueue(QString());
+        control<QAction>(f.w(), "MenuRunScript")->trigger();
+        QVERIFY(control<QAction>(f.w(), "MenuStopScript")->isEnabled());
+        clickAt(box);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), f.device.slavePath());
+        f.dialogs.answers.enqueue(false);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 1);
+        QVERIFY2(
+            f.dialogs.last(QStringLiteral("question"))->text.contains(QStringLiteral("script")),
+            qPrintable(f.dialogs.last(QStringLiteral("question"))->text));
+        QCOMPARE(f.w().session().link().path(), other.slavePath());
+        QVERIFY(control<QAction>(f.w(), "MenuStopScript")->isEnabled());
+        // Yes stops the script and switches.
+        f.dialogs.answers.enqueue(true);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 2);
+        QTRY_VERIFY(!control<QAction>(f.w(), "MenuStopScript")->isEnabled());
+        QVERIFY(f.w().session().isOpen());
+        QCOMPARE(f.w().session().link().path(), f.device.slavePath());
+        QCOMPARE(f.dialogs.unexpected, 0);
     }
 
     void aboutWindow() {
