@@ -21,6 +21,7 @@
 #include "app/profilecli.h"
 #include "app/scriptcli.h"
 #include "app/translations.h"
+#include "app/windowlist.h"
 #include "device/auditlog.h"
 #include "link/link.h"
 #include "widgets/appicon.h"
@@ -283,8 +284,9 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(QStringLiteral("audit")))
         auditlog::setPath(parser.value(QStringLiteral("audit")));
 
-    MainWindow window;
-    window.show();
+    // The first main window; File > New Window opens more, and the last one closed ends the
+    // program.
+    MainWindow::openWindow();
 
     // For tests that drive the program through the window system: the controls' places on the
     // screen, kept current in the file VELKOR_GEOMETRY_FILE names.
@@ -293,5 +295,7 @@ int main(int argc, char* argv[]) {
         !reportPath.isEmpty())
         report = std::make_unique<ScreenReport>(reportPath);
 
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    qDeleteAll(windowlist::windows());
+    return status;
 }

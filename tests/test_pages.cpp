@@ -1205,6 +1205,8 @@ class PagesTest : public QObject {
         // The first prompt of a connection is the plain one.
         f.dialogs.inputs.enqueue(QStringLiteral("1111"));
         f.say("Velkor\r\n----");
+        // The box opens once the prompt has been taken in, outside the receive path.
+        QVERIFY(waitFor([&] { return f.dialogs.count(QStringLiteral("input")) == 1; }));
         QCOMPARE(f.dialogs.last(QStringLiteral("input"))->text, prompt);
         QCOMPARE(f.device.read(), QByteArray("1111\r\n"));
         if (between == QLatin1String("command")) {

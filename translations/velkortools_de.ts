@@ -2100,12 +2100,12 @@ reboot, on, off</translation>
     <message>
         <source>The device will stop its work and wait for the upgrade program (Velkor3_upgrade.exe) until it is upgraded or restarted.<byte value="xd"/>
 Switch it to UPGRADE mode?</source>
-        <extracomment>&quot;UPGRADE&quot; is the device&apos;s mode; Velkor3_upgrade.exe is the name of a program.</extracomment>
         <translation>Das Gerät beendet seine Arbeit und wartet auf das Upgrade-Programm (Velkor3_upgrade.exe), bis es aktualisiert oder neu gestartet wird.<byte value="xd"/>
 In den UPGRADE-Modus schalten?</translation>
     </message>
     <message>
         <source>Switch to UPGRADE mode</source>
+        <extracomment>&quot;UPGRADE&quot; is the device&apos;s mode; Velkor3_upgrade.exe is the name of a program.</extracomment>
         <translation>In den UPGRADE-Modus schalten</translation>
     </message>
     <message>
@@ -2231,6 +2231,18 @@ Die Zahl 0 schaltet das automatische Senden ab:</translation>
         <source>SMS confirmation</source>
         <extracomment>The device&apos;s setting: whether it confirms the commands reboot, on and off by SMS.</extracomment>
         <translation>SMS-Bestätigung</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>VelkorTools Manual</source>
+        <extracomment>Title of the manual&apos;s window.</extracomment>
+        <translation>VelkorTools-Handbuch</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
     </message>
 </context>
 <context>
@@ -2641,6 +2653,57 @@ Code eingeben:</translation>
     <message>
         <source>Commission Device…</source>
         <translation>Gerät in Betrieb nehmen…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <extracomment>Help menu: the manual, at the section of the page in front.</extracomment>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>Help menu: the manual&apos;s list of keys.</extracomment>
+        <translation>Tasten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes the device has not read yet</source>
+        <extracomment>One of the things a switch of port would lose; %n is a count of bytes.</extracomment>
+        <translation>
+            <numerusform>%n Byte, das das Gerät noch nicht gelesen hat</numerusform>
+            <numerusform>%n Bytes, die das Gerät noch nicht gelesen hat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the profile being applied</source>
+        <extracomment>One of the things a switch of port would lose.</extracomment>
+        <translation>das Profil, das gerade angewendet wird</translation>
+    </message>
+    <message>
+        <source>the script running</source>
+        <extracomment>One of the things a switch of port would lose.</extracomment>
+        <translation>das laufende Skript</translation>
+    </message>
+    <message>
+        <source>Switch Port</source>
+        <translation>Anschluss wechseln</translation>
+    </message>
+    <message>
+        <source>Close %1 and open %2? This loses %3.</source>
+        <extracomment>%1 is the port open now, %2 the one typed, %3 what is lost (a list).</extracomment>
+        <translation>%1 schließen und %2 öffnen? Dabei geht verloren: %3.</translation>
+    </message>
+    <message>
+        <source>Connected to %1. Enter switches to %2.</source>
+        <extracomment>%1 is the port open now, %2 the port typed in the box.</extracomment>
+        <translation>Verbunden mit %1. Enter wechselt zu %2.</translation>
+    </message>
+    <message>
+        <source>New &amp;Window</source>
+        <extracomment>Opens another main window, for another device, in the same program.</extracomment>
+        <translation>Neues Fenster</translation>
     </message>
 </context>
 <context>

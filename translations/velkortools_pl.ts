@@ -2113,12 +2113,12 @@ reboot, on, off</translation>
     <message>
         <source>The device will stop its work and wait for the upgrade program (Velkor3_upgrade.exe) until it is upgraded or restarted.<byte value="xd"/>
 Switch it to UPGRADE mode?</source>
-        <extracomment>&quot;UPGRADE&quot; is the device&apos;s mode; Velkor3_upgrade.exe is the name of a program.</extracomment>
         <translation>Urządzenie przerwie pracę i będzie czekać na program aktualizacji (Velkor3_upgrade.exe), aż zostanie zaktualizowane lub zrestartowane.<byte value="xd"/>
 Przełączyć w tryb UPGRADE?</translation>
     </message>
     <message>
         <source>Switch to UPGRADE mode</source>
+        <extracomment>&quot;UPGRADE&quot; is the device&apos;s mode; Velkor3_upgrade.exe is the name of a program.</extracomment>
         <translation>Przełącz w tryb UPGRADE</translation>
     </message>
     <message>
@@ -2244,6 +2244,18 @@ Wartość 0 wyłącza automatyczne wysyłanie:</translation>
         <source>SMS confirmation</source>
         <extracomment>The device&apos;s setting: whether it confirms the commands reboot, on and off by SMS.</extracomment>
         <translation>Potwierdzenie SMS</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>VelkorTools Manual</source>
+        <extracomment>Title of the manual&apos;s window.</extracomment>
+        <translation>Podręcznik VelkorTools</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Podręcznik</translation>
     </message>
 </context>
 <context>
@@ -2656,6 +2668,58 @@ Wprowadź kod:</translation>
     <message>
         <source>Commission Device…</source>
         <translation>Uruchomienie urządzenia…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <extracomment>Help menu: the manual, at the section of the page in front.</extracomment>
+        <translation>Podręcznik</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>Help menu: the manual&apos;s list of keys.</extracomment>
+        <translation>Klawisze</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes the device has not read yet</source>
+        <extracomment>One of the things a switch of port would lose; %n is a count of bytes.</extracomment>
+        <translation>
+            <numerusform>%n bajt, którego urządzenie jeszcze nie odczytało</numerusform>
+            <numerusform>%n bajty, których urządzenie jeszcze nie odczytało</numerusform>
+            <numerusform>%n bajtów, których urządzenie jeszcze nie odczytało</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the profile being applied</source>
+        <extracomment>One of the things a switch of port would lose.</extracomment>
+        <translation>stosowany właśnie profil</translation>
+    </message>
+    <message>
+        <source>the script running</source>
+        <extracomment>One of the things a switch of port would lose.</extracomment>
+        <translation>działający skrypt</translation>
+    </message>
+    <message>
+        <source>Switch Port</source>
+        <translation>Zmiana portu</translation>
+    </message>
+    <message>
+        <source>Close %1 and open %2? This loses %3.</source>
+        <extracomment>%1 is the port open now, %2 the one typed, %3 what is lost (a list).</extracomment>
+        <translation>Zamknąć %1 i otworzyć %2? Zostanie utracone: %3.</translation>
+    </message>
+    <message>
+        <source>Connected to %1. Enter switches to %2.</source>
+        <extracomment>%1 is the port open now, %2 the port typed in the box.</extracomment>
+        <translation>Połączono z %1. Enter przełącza na %2.</translation>
+    </message>
+    <message>
+        <source>New &amp;Window</source>
+        <extracomment>Opens another main window, for another device, in the same program.</extracomment>
+        <translation>Nowe okno</translation>
     </message>
 </context>
 <context>
