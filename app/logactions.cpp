@@ -140,10 +140,21 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
     connect(stopRecordingAction_, &QAction::triggered, this, [this] { stopRecording(QString()); });
     connect(&session_, &DeviceSession::dataReceived, this,
             [this](const QByteArray& data) { guarded([&] { received(data); }); });
-    // The device's error lines stand out in the log (its colour) and are told in the status bar.
-    connect(
-        &session_, &DeviceSession::errorReceived, statusBar,
-        [statusBar](const QByteArray& line) { statusBar->showMessage(QString::fromUtf8(line)); });
+    // The device's error lines stand out in the log (its colour) and are told in the status bar,
+    // until the device next answers without an error: then the error is old news.
+    connect(&session_, &DeviceSession::errorReceived, this, [this](const QByteArray& line) {
+        errorShown_ = QString::fromUtf8(line);
+        statusBar_->showMessage(errorShown_);
+    });
+    const auto answered = [this] {
+        if (!errorShown_.isEmpty() && statusBar_->currentMessage() == errorShown_)
+            statusBar_->clearMessage();
+        errorShown_.clear();
+    };
+    connect(&session_, &DeviceSession::okReceived, this, answered);
+    connect(&session_, &DeviceSession::settingsReceived, this, answered);
+    connect(&session_, &DeviceSession::readingsReceived, this, answered);
+    connect(&session_, &DeviceSession::numbersReceived, this, answered);
 }
 
 void LogActions::applyLogColours() {

@@ -251,7 +251,9 @@ void NumbersPage::askSmsCount() {
         return;
     if (const std::optional<QString> count = askNumber(
             "acnumber", tr("Enter the number of phone numbers (1 to 4):"),
-            QString::fromUtf8(state().shownSettings().ACNUMBER), QStringLiteral("Velkor")))
+            QString::fromUtf8(state().shownSettings().ACNUMBER),
+            //: Title of the box that asks how many phone numbers get an SMS.
+            tr("Number of SMS recipients")))
         send(protocol::setCommand("acnumber", count->toUtf8()));
 }
 

@@ -47,9 +47,9 @@ inline constexpr std::array<ReadingField, kReadingsFieldCount> kReadingFields = 
     {"INP2A", QT_TRANSLATE_NOOP("TrendSeries", "INP2A"), {1, 9}, ReadingKind::Volt},
     {"INP3A", QT_TRANSLATE_NOOP("TrendSeries", "INP3A"), {1, 10}, ReadingKind::Volt},
     //: The temperature of the DHT sensor.
-    {"DHT_T", QT_TRANSLATE_NOOP("TrendSeries", "DTH t"), {1, 11}, ReadingKind::Celsius},
+    {"DHT_T", QT_TRANSLATE_NOOP("TrendSeries", "DHT t"), {1, 11}, ReadingKind::Celsius},
     //: The humidity of the DHT sensor.
-    {"DHT_H", QT_TRANSLATE_NOOP("TrendSeries", "DTH w"), {1, 12}, ReadingKind::Percent},
+    {"DHT_H", QT_TRANSLATE_NOOP("TrendSeries", "DHT h"), {1, 12}, ReadingKind::Percent},
     // DS18B20 sensors 1 to 8
     {"DS1", QT_TRANSLATE_NOOP("TrendSeries", "DS1"), {3, 1}, ReadingKind::Celsius},
     {"DS2", QT_TRANSLATE_NOOP("TrendSeries", "DS2"), {3, 2}, ReadingKind::Celsius},

@@ -333,7 +333,7 @@ class WindowTest : public QObject {
         QCOMPARE(g->item(8, 2)->text(), QStringLiteral("DS8"));
         QCOMPARE(g->item(5, 4)->text(), QStringLiteral("--"));
         QCOMPARE(g->item(10, 4)->text(), QStringLiteral("OUT4"));
-        QCOMPARE(g->item(12, 0)->text(), QStringLiteral("DTH w"));
+        QCOMPARE(g->item(12, 0)->text(), QStringLiteral("DHT h (%RH)"));
         for (int r = 1; r < 13; ++r)
             for (int c : {1, 3, 5})
                 QCOMPARE(g->item(r, c)->text(), QString());
