@@ -562,7 +562,7 @@ class NetLinkTest : public QObject {
             message = QString::fromStdString(e.what());
         }
         QCOMPARE(message,
-                 QStringLiteral("Could not connect to %1\n127.0.0.1:%2: no answer within 5 s.")
+                 QStringLiteral("Could not connect to %1\nNo answer within 5 s.")
                      .arg(port)
                      .arg(silent.serverPort()));
         QCOMPARE(second,
