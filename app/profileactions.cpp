@@ -45,7 +45,7 @@ class ProfileActions::JobScope {
         refreshing_ = actions.controlPanel_->pauseAutoRefresh();
         progress_ = new QProgressDialog(QString(), ProfileActions::tr("Cancel"), 0, 0, over);
         progress_->setObjectName(QStringLiteral("ProfileProgress"));
-        progress_->setWindowTitle(title);
+        progress_->setWindowTitle(dialogTitle(title));
         progress_->setWindowModality(Qt::WindowModal);
         progress_->setMinimumDuration(0);
         progress_->setAutoClose(false);

@@ -537,14 +537,13 @@ class Run : public QObject {
                 outJson(report);
             else if (!plan.lines.isEmpty()) {
                 //: Followed by the commands, one a line, in the order they would be sent.
-                QString text = tr("dry run: the command(s) that would be sent, in order:") +
-                               QLatin1Char('\n');
+                QString text =
+                    tr("dry run: the command(s) that would be sent, in order:") + QLatin1Char('\n');
                 for (const QString& command : std::as_const(commands))
                     text += QStringLiteral("  ") + command + QLatin1Char('\n');
                 out(text + tr("dry run: %n command(s) not sent", nullptr, int(plan.lines.size())) +
                     QLatin1Char('\n'));
-            }
-            else if (plan.problems.isEmpty())
+            } else if (plan.problems.isEmpty())
                 out(tr("nothing to change") + QLatin1Char('\n'));
             else
                 //: The fields are listed above, each after "cannot apply: ".

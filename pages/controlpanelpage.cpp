@@ -18,8 +18,8 @@
 #include "pages/connectionguard.h"
 #include "protocol/commandline.h"
 #include "protocol/compose.h"
+#include "protocol/readings.h"
 #include "protocol/settings.h"
-#include "trend/trendwindow.h"
 #include "widgets/checkgroup.h"
 #include "widgets/devicevalue.h"
 #include "widgets/named.h"
@@ -39,10 +39,11 @@ constexpr char kValue[] = QT_TRANSLATE_NOOP("ControlPanelPage", "Value");
 // it has one, and the unit of a measured value as the trend window writes it ("Vin (V)").
 QString readingLabel(const protocol::ReadingField& f) {
     const QString name = QCoreApplication::translate("TrendSeries", f.name);
-    if (f.kind == protocol::ReadingKind::Raw || f.kind == protocol::ReadingKind::State)
+    const char* unit = protocol::readingUnit(f.kind);
+    if (!unit)
         return name;  // a converter's count, or 0 and 1
     return QCoreApplication::translate("TrendWindow", "%1 (%2)")
-        .arg(name, TrendWindow::unitName(trend::unitOf(f.kind)));
+        .arg(name, QCoreApplication::translate("TrendWindow", unit));
 }
 
 // The fixed texts: the headings, each reading's name left of its cell, "--" beside no reading.
@@ -146,8 +147,8 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
                      "CheckOUT");
     //: "Do with delay" is the caption of the button below the outputs.
     described(outputs_, tr("Ticking an output switches it on at once, and unticking it switches it "
-                          "off. \"Do with delay\" then reboots the outputs that are ticked: off, "
-                          "and on again after the delay t."));
+                           "off. \"Do with delay\" then reboots the outputs that are ticked: off, "
+                           "and on again after the delay t."));
     //: Label before the edit of the reboot delay, in seconds.
     auto* delayLabel = named(new QLabel(tr("Delay t="), left), "Label9");
     delayEdit_ = named(new QLineEdit(QStringLiteral("3"), left), "EdTime1");
@@ -158,7 +159,8 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     auto* unitLabel = named(new QLabel(tr("[s]"), left), "Label10");
     //: Reboots the ticked outputs after the delay.
     auto* rebootButton = named(new QPushButton(tr("Do with delay"), left), "BtReboot");
-    described(rebootButton,
+    described(
+        rebootButton,
         tr("Reboots the ticked outputs: off, and on again after the delay t. Ticking an output "
            "has already switched it."));
     auto* delayRow = new QHBoxLayout;

@@ -187,7 +187,8 @@ void GeneralPage::takeCodeAnswer(const QByteArray& line, bool refused) {
     // An error names what was wrong; a confirmation may echo the code, which is never shown.
     if (refused)
         //: %1 is the device's error line as it sent it.
-        dialogs_.notice(this, tr("The device refused the new code: %1").arg(QString::fromUtf8(line)));
+        dialogs_.notice(this,
+                        tr("The device refused the new code: %1").arg(QString::fromUtf8(line)));
     else
         dialogs_.notice(this, tr("The device took the new code."));
 }
@@ -217,10 +218,9 @@ void GeneralPage::askSendInterval() {
                               "sent.\r\nNumber 0 cancels automatic sending:")
                                .arg(field.min)
                                .arg(field.max);
-    if (const std::optional<QString> interval =
-            askNumber("httpautosend", prompt,
-                      QString::fromUtf8(state().shownSettings().HTTPAUTOSEND),
-                      tr("Automatic sending interval")))
+    if (const std::optional<QString> interval = askNumber(
+            "httpautosend", prompt, QString::fromUtf8(state().shownSettings().HTTPAUTOSEND),
+            tr("Automatic sending interval")))
         send(protocol::setCommand("httpautosend", interval->toUtf8()));
 }
 

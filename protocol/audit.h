@@ -70,7 +70,8 @@ struct AuditSummary {
         QString field;
         std::optional<QString> before, sent, readBack;  // absent: not known, or a secret
         bool secret = false;
-        std::optional<bool> changed;  // a secret: whether the value sent differs from the one before
+        std::optional<bool>
+            changed;  // a secret: whether the value sent differs from the one before
         bool confirmed = false;
     };
     QList<Field> details;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QtGlobal>
 #include <array>
 #include <cstddef>
 
@@ -91,6 +92,27 @@ constexpr std::size_t readingsOf(ReadingKind kind) {
     for (const ReadingField& f : kReadingFields)
         n += f.kind == kind ? 1 : 0;
     return n;
+}
+
+// The unit a reading of `kind` is given in ("V", "\u00b0C", "%RH"), in English, as the trend
+// window writes it (translated in the context "TrendWindow"); nullptr for a converter's count and
+// for a state.
+constexpr const char* readingUnit(ReadingKind kind) {
+    switch (kind) {
+        case ReadingKind::Volt:
+            return QT_TRANSLATE_NOOP("TrendWindow", "V");
+        case ReadingKind::Celsius:
+            // Two literals: lupdate would read "\u00b0C" as one character, U+0B0C.
+            return QT_TRANSLATE_NOOP("TrendWindow",
+                                     "\u00b0"
+                                     "C");
+        case ReadingKind::Percent:
+            return QT_TRANSLATE_NOOP("TrendWindow", "%RH");
+        case ReadingKind::Raw:
+        case ReadingKind::State:
+            break;
+    }
+    return nullptr;
 }
 
 // The position of the reading named `key` ("VIN"), or -1.

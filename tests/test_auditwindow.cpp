@@ -163,8 +163,8 @@ class AuditWindowTest : public QObject {
         older.time = QDateTime(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
         older.device = "Older";
         older.result = "confirmed";
-        older.fields = {AuditField{"HTTPVER", QByteArray("1"), QByteArray("0"), QByteArray("0"),
-                                   false, true}};
+        older.fields = {
+            AuditField{"HTTPVER", QByteArray("1"), QByteArray("0"), QByteArray("0"), false, true}};
         AuditRecord newer;
         newer.time = QDateTime(QDate(2026, 12, 2), QTime(9, 0), Qt::UTC);
         newer.device = "Newer";
@@ -185,10 +185,11 @@ class AuditWindowTest : public QObject {
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(auditLine(older) + auditLine(newer));
             // A hand-made line that holds a secret's value is shown without it all the same.
-            f.write(R"({"time": "2026-12-03T09:00:00.000Z", "device": "Hand", "result": "confirmed", )"
-                    R"("fields": [{"field": "PIN", "secret": true, "confirmed": true, )"
-                    R"("before": "5555", "sent": "6666", "readBack": "6666"}]})"
-                    "\n");
+            f.write(
+                R"({"time": "2026-12-03T09:00:00.000Z", "device": "Hand", "result": "confirmed", )"
+                R"("fields": [{"field": "PIN", "secret": true, "confirmed": true, )"
+                R"("before": "5555", "sent": "6666", "readBack": "6666"}]})"
+                "\n");
         }
         AuditWindow window;
         window.load(audit);

@@ -120,23 +120,31 @@ class DialogsTest : public QObject {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("subject");  // what the caller names
         const QString program = QApplication::applicationDisplayName();
-        QTest::newRow("question") << "question" << "Reset to default";
-        QTest::newRow("question that can be cancelled") << "ask" << "Save Device Configuration";
-        QTest::newRow("input box") << "input" << "Change device name";
-        QTest::newRow("unsaved work") << "unsaved" << "Open Profile";
-        QTest::newRow("message") << "message" << "";
-        QTest::newRow("error report") << "error" << "";
-        QTest::newRow("notice") << "notice" << "";
-        QTest::newRow("named already") << "question" << "Profile \u2014 " + program;
+        QTest::newRow("question") << "question"
+                                  << "Reset to default";
+        QTest::newRow("question that can be cancelled") << "ask"
+                                                        << "Save Device Configuration";
+        QTest::newRow("input box") << "input"
+                                   << "Change device name";
+        QTest::newRow("unsaved work") << "unsaved"
+                                      << "Open Profile";
+        QTest::newRow("message") << "message"
+                                 << "";
+        QTest::newRow("error report") << "error"
+                                      << "";
+        QTest::newRow("notice") << "notice"
+                                << "";
+        QTest::newRow("named already") << "question"
+                                       << "Profile \u2014 " + program;
     }
     void titlesHaveOneForm() {
         QFETCH(QString, kind);
         QFETCH(QString, subject);
         const QString program = QApplication::applicationDisplayName();
-        const QString expected =
-            subject.isEmpty() ? program
-            : subject.endsWith(program) ? subject
-                                        : subject + QStringLiteral(" \u2014 ") + program;
+        const QString expected = subject.isEmpty() ? program
+                                 : subject.endsWith(program)
+                                     ? subject
+                                     : subject + QStringLiteral(" \u2014 ") + program;
         QCOMPARE(dialogTitle(subject), expected);
         QtDialogs dialogs;
         QWidget parent;
@@ -185,8 +193,8 @@ class DialogsTest : public QObject {
         QTest::newRow("No") << 0 << int(QMessageBox::No) << int(Dialogs::Answer::No);
         QTest::newRow("Cancel") << 0 << int(QMessageBox::Cancel) << int(Dialogs::Answer::Cancel);
         QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << int(Dialogs::Answer::Cancel);
-        QTest::newRow("Enter: the default No") << int(Qt::Key_Return) << 0
-                                               << int(Dialogs::Answer::No);
+        QTest::newRow("Enter: the default No")
+            << int(Qt::Key_Return) << 0 << int(Dialogs::Answer::No);
     }
     void askAnswers() {
         QFETCH(int, key);

@@ -401,11 +401,17 @@ class FilledFormsTest : public QObject {
     // comes and when it goes, so a click aimed at a control lands on it.
     void anErrorMovesNoControl_data() {
         QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("button");  // its command draws the error
+        QTest::addColumn<QString>("button");   // its command draws the error
         QTest::addColumn<QString>("watched");  // a control whose place is compared
-        QTest::newRow("General Settings") << "Setting" << "httpver10" << "UstawURL";
-        QTest::newRow("Events Config") << "EventsConfig" << "vinmonon" << "downinpd";
-        QTest::newRow("GSM Settings") << "GsmConfiguration" << "gprsstart" << "BtAPN";
+        QTest::newRow("General Settings") << "Setting"
+                                          << "httpver10"
+                                          << "UstawURL";
+        QTest::newRow("Events Config") << "EventsConfig"
+                                       << "vinmonon"
+                                       << "downinpd";
+        QTest::newRow("GSM Settings") << "GsmConfiguration"
+                                      << "gprsstart"
+                                      << "BtAPN";
     }
     void anErrorMovesNoControl() {
         QFETCH(QString, page);

@@ -760,81 +760,100 @@ class PagesTest : public QObject {
         QTest::addColumn<QByteArray>("sent");
 
         const QString voltage = QStringLiteral("Enter value of voltage (V):");
-        QTest::newRow("VIN 12.5") << "BtVIN" << false << false << "12.5" << QStringLiteral("VIN threshold") << voltage
-                                  << "" << false << QByteArray("vinset=12.5\r\nsetread\r\n");
+        QTest::newRow("VIN 12.5") << "BtVIN" << false << false << "12.5"
+                                  << QStringLiteral("VIN threshold") << voltage << "" << false
+                                  << QByteArray("vinset=12.5\r\nsetread\r\n");
         QTest::newRow("VIN abc, the device's value offered")
-            << "BtVIN" << true << false << "abc" << QStringLiteral("VIN threshold") << voltage << "s17" << false
-            << QByteArray("vinset=abc\r\nsetread\r\n");
-        QTest::newRow("VIN empty") << "BtVIN" << false << false << "" << QStringLiteral("VIN threshold") << voltage << ""
-                                   << false << QByteArray("vinset=\r\nsetread\r\n");
+            << "BtVIN" << true << false << "abc" << QStringLiteral("VIN threshold") << voltage
+            << "s17" << false << QByteArray("vinset=abc\r\nsetread\r\n");
+        QTest::newRow("VIN empty")
+            << "BtVIN" << false << false << "" << QStringLiteral("VIN threshold") << voltage << ""
+            << false << QByteArray("vinset=\r\nsetread\r\n");
         QTest::newRow("VIN cancel")
-            << "BtVIN" << false << true << "" << QStringLiteral("VIN threshold") << voltage << "" << false << QByteArray();
+            << "BtVIN" << false << true << "" << QStringLiteral("VIN threshold") << voltage << ""
+            << false << QByteArray();
 
         const QString hysteresis = QStringLiteral("Enter value of hysteresis (V):");
         QTest::newRow("hysteresis 0.5")
-            << "BtHis" << false << false << "0.5" << QStringLiteral("VIN hysteresis") << hysteresis << "" << false
-            << QByteArray("vinhis=0.5\r\nsetread\r\n");
+            << "BtHis" << false << false << "0.5" << QStringLiteral("VIN hysteresis") << hysteresis
+            << "" << false << QByteArray("vinhis=0.5\r\nsetread\r\n");
         QTest::newRow("hysteresis empty")
-            << "BtHis" << false << false << "" << QStringLiteral("VIN hysteresis") << hysteresis << "" << false
-            << QByteArray("vinhis=\r\nsetread\r\n");
-        QTest::newRow("hysteresis cancel") << "BtHis" << false << true << "" << QStringLiteral("VIN hysteresis")
-                                           << hysteresis << "" << false << QByteArray();
+            << "BtHis" << false << false << "" << QStringLiteral("VIN hysteresis") << hysteresis
+            << "" << false << QByteArray("vinhis=\r\nsetread\r\n");
+        QTest::newRow("hysteresis cancel")
+            << "BtHis" << false << true << "" << QStringLiteral("VIN hysteresis") << hysteresis
+            << "" << false << QByteArray();
 
         const QString count = QStringLiteral("Enter the number of phone numbers (1 to 4):");
         QTest::newRow("count 7, no settings yet")
-            << "IloscNumerow" << false << false << "7" << QStringLiteral("Number of SMS recipients") << count << "" << false
-            << QByteArray("acnumber=7\r\nsetread\r\n");
-        QTest::newRow("count kept") << "IloscNumerow" << true << false << "3" << QStringLiteral("Number of SMS recipients") << count
-                                    << "3" << false << QByteArray("acnumber=3\r\nsetread\r\n");
-        QTest::newRow("count empty") << "IloscNumerow" << true << false << "" << QStringLiteral("Number of SMS recipients") << count
-                                     << "3" << false << QByteArray("acnumber=\r\nsetread\r\n");
-        QTest::newRow("count cancel") << "IloscNumerow" << true << true << "" << QStringLiteral("Number of SMS recipients") << count
-                                      << "3" << false << QByteArray();
+            << "IloscNumerow" << false << false << "7" << QStringLiteral("Number of SMS recipients")
+            << count << "" << false << QByteArray("acnumber=7\r\nsetread\r\n");
+        QTest::newRow("count kept")
+            << "IloscNumerow" << true << false << "3" << QStringLiteral("Number of SMS recipients")
+            << count << "3" << false << QByteArray("acnumber=3\r\nsetread\r\n");
+        QTest::newRow("count empty")
+            << "IloscNumerow" << true << false << "" << QStringLiteral("Number of SMS recipients")
+            << count << "3" << false << QByteArray("acnumber=\r\nsetread\r\n");
+        QTest::newRow("count cancel")
+            << "IloscNumerow" << true << true << "" << QStringLiteral("Number of SMS recipients")
+            << count << "3" << false << QByteArray();
 
         const QString name = QStringLiteral("Enter new name:");
         QTest::newRow("name, no settings yet")
-            << "ZmienNazwe" << false << false << "Shed" << QStringLiteral("Change device name") << name << "" << false
-            << QByteArray("name=Shed\r\nsetread\r\n");
-        QTest::newRow("name kept") << "ZmienNazwe" << true << false << "Garage" << QStringLiteral("Change device name") << name
-                                   << "Garage" << false << QByteArray("name=Garage\r\nsetread\r\n");
-        QTest::newRow("name empty") << "ZmienNazwe" << true << false << "" << QStringLiteral("Change device name") << name
-                                    << "Garage" << false << QByteArray("name=\r\nsetread\r\n");
-        QTest::newRow("name cancel") << "ZmienNazwe" << true << true << "" << QStringLiteral("Change device name") << name
-                                     << "Garage" << false << QByteArray();
+            << "ZmienNazwe" << false << false << "Shed" << QStringLiteral("Change device name")
+            << name << "" << false << QByteArray("name=Shed\r\nsetread\r\n");
+        QTest::newRow("name kept")
+            << "ZmienNazwe" << true << false << "Garage" << QStringLiteral("Change device name")
+            << name << "Garage" << false << QByteArray("name=Garage\r\nsetread\r\n");
+        QTest::newRow("name empty")
+            << "ZmienNazwe" << true << false << "" << QStringLiteral("Change device name") << name
+            << "Garage" << false << QByteArray("name=\r\nsetread\r\n");
+        QTest::newRow("name cancel")
+            << "ZmienNazwe" << true << true << "" << QStringLiteral("Change device name") << name
+            << "Garage" << false << QByteArray();
 
         const QString interval = QStringLiteral(
             "Enter time interval in seconds (0-86400) at which data will be sent.\r\n"
             "Number 0 cancels automatic sending:");
-        QTest::newRow("interval 0")
-            << "Bthttpautosend" << false << false << "0" << QStringLiteral("Automatic sending interval") << interval << "" << false
-            << QByteArray("httpautosend=0\r\nsetread\r\n");
+        QTest::newRow("interval 0") << "Bthttpautosend" << false << false << "0"
+                                    << QStringLiteral("Automatic sending interval") << interval
+                                    << "" << false << QByteArray("httpautosend=0\r\nsetread\r\n");
         QTest::newRow("interval 60")
-            << "Bthttpautosend" << true << false << "60" << QStringLiteral("Automatic sending interval") << interval << "s20" << false
+            << "Bthttpautosend" << true << false << "60"
+            << QStringLiteral("Automatic sending interval") << interval << "s20" << false
             << QByteArray("httpautosend=60\r\nsetread\r\n");
         QTest::newRow("interval empty")
-            << "Bthttpautosend" << false << false << "" << QStringLiteral("Automatic sending interval") << interval << "" << false
+            << "Bthttpautosend" << false << false << ""
+            << QStringLiteral("Automatic sending interval") << interval << "" << false
             << QByteArray("httpautosend=\r\nsetread\r\n");
-        QTest::newRow("interval cancel") << "Bthttpautosend" << false << true << "" << QStringLiteral("Automatic sending interval")
-                                         << interval << "" << false << QByteArray();
+        QTest::newRow("interval cancel") << "Bthttpautosend" << false << true << ""
+                                         << QStringLiteral("Automatic sending interval") << interval
+                                         << "" << false << QByteArray();
 
         const QString pin = QStringLiteral("Enter PIN number:");
         QTest::newRow("PIN, no settings yet")
-            << "WprowadzPIN" << false << false << "4321" << QStringLiteral("Set SIM card PIN") << pin << "" << true
-            << QByteArray("pin=4321\r\nsetread\r\n");
-        QTest::newRow("PIN kept") << "WprowadzPIN" << true << false << "1234" << QStringLiteral("Set SIM card PIN") << pin
-                                  << "1234" << true << QByteArray("pin=1234\r\nsetread\r\n");
-        QTest::newRow("PIN empty") << "WprowadzPIN" << true << false << "" << QStringLiteral("Set SIM card PIN") << pin
-                                   << "1234" << true << QByteArray("pin=\r\nsetread\r\n");
-        QTest::newRow("PIN cancel") << "WprowadzPIN" << true << true << "" << QStringLiteral("Set SIM card PIN") << pin
-                                    << "1234" << true << QByteArray();
+            << "WprowadzPIN" << false << false << "4321" << QStringLiteral("Set SIM card PIN")
+            << pin << "" << true << QByteArray("pin=4321\r\nsetread\r\n");
+        QTest::newRow("PIN kept") << "WprowadzPIN" << true << false << "1234"
+                                  << QStringLiteral("Set SIM card PIN") << pin << "1234" << true
+                                  << QByteArray("pin=1234\r\nsetread\r\n");
+        QTest::newRow("PIN empty")
+            << "WprowadzPIN" << true << false << "" << QStringLiteral("Set SIM card PIN") << pin
+            << "1234" << true << QByteArray("pin=\r\nsetread\r\n");
+        QTest::newRow("PIN cancel")
+            << "WprowadzPIN" << true << true << "" << QStringLiteral("Set SIM card PIN") << pin
+            << "1234" << true << QByteArray();
 
         const QString ussd = QStringLiteral("Enter a USSD code for the operator, e.g. *100#:");
-        QTest::newRow("operator code") << "cuds" << false << false << "*100#" << QStringLiteral("Operator codes") << ussd
-                                       << "" << false << QByteArray("cusd=*100#\r\n");
+        QTest::newRow("operator code")
+            << "cuds" << false << false << "*100#" << QStringLiteral("Operator codes") << ussd << ""
+            << false << QByteArray("cusd=*100#\r\n");
         QTest::newRow("operator code empty")
-            << "cuds" << false << false << "" << QStringLiteral("Operator codes") << ussd << "" << false << QByteArray();
+            << "cuds" << false << false << "" << QStringLiteral("Operator codes") << ussd << ""
+            << false << QByteArray();
         QTest::newRow("operator code cancel")
-            << "cuds" << false << true << "" << QStringLiteral("Operator codes") << ussd << "" << false << QByteArray();
+            << "cuds" << false << true << "" << QStringLiteral("Operator codes") << ussd << ""
+            << false << QByteArray();
     }
     void inputBox() {
         QFETCH(QString, button);

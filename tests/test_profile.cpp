@@ -450,7 +450,8 @@ class ProfileTest : public QObject {
     // all four as the profile has them.
     void levelRowsShowTheWholeChange() {
         Profile device = baseProfile();
-        for (const char* field : {"INPD1D_UPDOWN", "INPD2D_UPDOWN", "INPD3D_UPDOWN", "INPD4D_UPDOWN"})
+        for (const char* field :
+             {"INPD1D_UPDOWN", "INPD2D_UPDOWN", "INPD3D_UPDOWN", "INPD4D_UPDOWN"})
             setItem(device, field, QByteArray("0"));
         Profile profile = device;
         setItem(profile, "INPD1D_UPDOWN", QByteArray("1"));

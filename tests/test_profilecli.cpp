@@ -356,9 +356,10 @@ class ProfileCliTest : public QObject {
         Sim sim;
         QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
         const QString path = dir.filePath("p.json");
-        QVERIFY(writeFile(path, "{\"formatVersion\": 1, \"settings\": {\"NAME\": \"Velkor\", "
-                                "\"HTTPURL\": \"http://x.example/y\", \"GPRSAPN\": {\"apn\": "
-                                "\"iot.example\", \"user\": \"tank\"}}}"));
+        QVERIFY(writeFile(path,
+                          "{\"formatVersion\": 1, \"settings\": {\"NAME\": \"Velkor\", "
+                          "\"HTTPURL\": \"http://x.example/y\", \"GPRSAPN\": {\"apn\": "
+                          "\"iot.example\", \"user\": \"tank\"}}}"));
         QStringList args{"--port", sim.link, "--apply-config", path, "--dry-run"};
         if (json)
             args.append("--json");
@@ -368,13 +369,14 @@ class ProfileCliTest : public QObject {
         const QStringList commands{access, QStringLiteral("httpurl=http://x.example/y")};
         for (const char* contradiction :
              {"gprsapn=\"iot.example\",\"\",\"\"", "gprsapn=\"internet\",\"tank\""})
-            QVERIFY2(!o.all().contains(QString::fromUtf8(contradiction).replace("\"", json ? "\\\"" : "\"")),
+            QVERIFY2(!o.all().contains(
+                         QString::fromUtf8(contradiction).replace("\"", json ? "\\\"" : "\"")),
                      qPrintable(o.all()));
         QCOMPARE(sim.settingCommands(), QStringList());
         if (!json) {
             const QStringList lines = QString::fromUtf8(o.out).split(QLatin1Char('\n'));
-            const qsizetype head =
-                lines.indexOf(QStringLiteral("dry run: the command(s) that would be sent, in order:"));
+            const qsizetype head = lines.indexOf(
+                QStringLiteral("dry run: the command(s) that would be sent, in order:"));
             QVERIFY2(head >= 0, o.out.constData());
             QCOMPARE(lines.mid(head + 1, commands.size() + 1),
                      (QStringList{"  " + commands[0], "  " + commands[1],
@@ -387,8 +389,7 @@ class ProfileCliTest : public QObject {
             return;
         }
         const QJsonObject report = QJsonDocument::fromJson(o.out).object();
-        QCOMPARE(report.value("commands").toArray().toVariantList(),
-                 QVariant(commands).toList());
+        QCOMPARE(report.value("commands").toArray().toVariantList(), QVariant(commands).toList());
         QCOMPARE(report.value("planned").toInt(), 2);
         int withCommand = 0;
         for (const QJsonValue& v : report.value("rows").toArray()) {

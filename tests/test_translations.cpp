@@ -23,9 +23,9 @@
 
 #include "app/comparewindow.h"
 #include "app/translations.h"
+#include "protocol/readings.h"
 #include "support/controls.h"
 #include "support/fixture.h"
-#include "protocol/readings.h"
 #include "support/language.h"
 
 namespace {

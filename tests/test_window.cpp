@@ -201,7 +201,8 @@ class WindowTest : public QObject {
         row("Button2", "QPushButton", "Exit");
         row("SendBtn", "QPushButton", "SEND");
         row("ClearBtn", "QPushButton", "CLEAR MEMO");
-        row("CheckOUT", "CheckGroup", QStringLiteral("Outputs \u2013 a tick switches the output at once"));
+        row("CheckOUT", "CheckGroup",
+            QStringLiteral("Outputs \u2013 a tick switches the output at once"));
         row("Label9", "QLabel", "Delay t=");
         row("Label10", "QLabel", "[s]");
         row("BtReboot", "QPushButton", "Do with delay");
@@ -350,17 +351,23 @@ class WindowTest : public QObject {
         QTest::newRow("desanalog") << "desanalog"
                                    << "desanalog- content of notification from analog inputs"
                                    << "analog input";
-        QTest::newRow("desinpd") << "desinpd"
-                                 << QStringLiteral(
-                                        "desinpd \u2013 content of notification from logic inputs: ")
-                                 << "logic input";
-        QTest::newRow("upinpd/downinpd")
-            << "UpDownPD" << "upinpd/downinpd- active by high state: " << "high";
-        QTest::newRow("monitor on")
-            << "CGmonitoron" << "monitor on- logical inputs monitoring: " << "reports";
-        QTest::newRow("httpautosend") << "Bthttpautosend" << "httpautosend" << "seconds";
+        QTest::newRow("desinpd")
+            << "desinpd"
+            << QStringLiteral("desinpd \u2013 content of notification from logic inputs: ")
+            << "logic input";
+        QTest::newRow("upinpd/downinpd") << "UpDownPD"
+                                         << "upinpd/downinpd- active by high state: "
+                                         << "high";
+        QTest::newRow("monitor on") << "CGmonitoron"
+                                    << "monitor on- logical inputs monitoring: "
+                                    << "reports";
+        QTest::newRow("httpautosend") << "Bthttpautosend"
+                                      << "httpautosend"
+                                      << "seconds";
         QTest::newRow("outputs") << "CheckOUT" << QString() << "at once";
-        QTest::newRow("Do with delay") << "BtReboot" << "Do with delay" << "already switched";
+        QTest::newRow("Do with delay") << "BtReboot"
+                                       << "Do with delay"
+                                       << "already switched";
     }
     void plainDescriptions() {
         QFETCH(QString, name);

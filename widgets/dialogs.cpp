@@ -72,8 +72,8 @@ Dialogs::SaveChoice QtDialogs::askSaveChanges(QWidget* parent, const QString& ti
 }
 
 void QtDialogs::message(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, dialogTitle(QString()), shown(text),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, dialogTitle(QString()), shown(text), QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 
@@ -142,8 +142,8 @@ void QtDialogs::notice(QWidget* parent, const QString& text) {
     }
     lastNotice_ = text;
     if (!notice_) {
-        notice_ = new QMessageBox(QMessageBox::Warning, dialogTitle(QString()),
-                                  QString(), QMessageBox::Ok, parent);
+        notice_ = new QMessageBox(QMessageBox::Warning, dialogTitle(QString()), QString(),
+                                  QMessageBox::Ok, parent);
         notice_->setWindowModality(Qt::NonModal);
         notice_->setAttribute(Qt::WA_DeleteOnClose, false);
     }
