@@ -299,11 +299,11 @@ void LogActions::showHexView() {
         const qsizetype a = view_->selectionAnchor(), b = view_->caretPosition();
         hexView_->setRange(std::min(a, b), std::max(a, b));
         //: %1 and %2 are the offsets of the first and the last byte shown.
-        hexDialog_->setWindowTitle(
-            tr("Hex view: bytes %1 to %2 of the log").arg(std::min(a, b)).arg(std::max(a, b) - 1));
+        hexDialog_->setWindowTitle(dialogTitle(
+            tr("Hex view: bytes %1 to %2 of the log").arg(std::min(a, b)).arg(std::max(a, b) - 1)));
     } else {
         hexView_->setRange(0, -1);
-        hexDialog_->setWindowTitle(tr("Hex view: the whole log"));
+        hexDialog_->setWindowTitle(dialogTitle(tr("Hex view: the whole log")));
     }
     hexDialog_->show();
     hexDialog_->raise();

@@ -194,6 +194,7 @@ class AuditWindowTest : public QObject {
         AuditWindow window;
         window.load(audit);
         window.show();
+        QCOMPARE(window.windowTitle(), dialogTitle(QStringLiteral("Audit Log")));
         auto* table = control<QTableWidget>(&window, "AuditTable");
         auto* fields = control<QTableWidget>(&window, "AuditFields");
         const auto shownRows = [&] {

@@ -191,6 +191,7 @@ class ProfileWindowTest : public QObject {
                 QVERIFY(table->item(r, c)->toolTip().startsWith(table->item(r, c)->text()));
             }
         }
+        QCOMPARE(window.windowTitle(), dialogTitle(QStringLiteral("Compare Configuration")));
         // The results stand in the last column, whole.
         const int name = rowIn(rows, QStringLiteral("NAME"));
         QCOMPARE(table->item(name, CompareWindow::Result)->text(),

@@ -940,7 +940,7 @@ class WindowTest : public QObject {
         control<QAction>(*w, "MenuItem9")->trigger();
         QVERIFY(about->isVisible());
         QVERIFY(!about->isModal());
-        QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(about->windowTitle(), dialogTitle(QStringLiteral("About")));
         auto* aboutPages = control<QTabWidget>(about, "PageControl1");
         QCOMPARE(aboutPages->currentWidget(), control(about, "TabSheet1"));
         QCOMPARE(control<QPlainTextEdit>(about, "MemoBiblioteki")->toPlainText().split('\n').size(),
