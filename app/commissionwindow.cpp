@@ -80,7 +80,7 @@ CommissionWindow::CommissionWindow(DeviceSession& session, Dialogs& dialogs, Con
       controlPanel_(controlPanel),
       test_(new Commissioning(session, this)) {
     setObjectName(QStringLiteral("FormCommission"));
-    setWindowTitle(tr("Commission Device"));
+    setWindowTitle(dialogTitle(tr("Commission Device")));
     resize(1000, 640);
 
     // Who and where: remembered for the next device.

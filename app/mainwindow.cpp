@@ -971,7 +971,7 @@ void MainWindow::login(bool askedByDevice) {
     if (!guard_->ensureOpen())
         return;
     const std::optional<QString> code = dialogs_->input(
-        this, QStringLiteral("Velkor"),
+        this, tr("Login"),
         refused ? tr("The device did not accept the code.\r\nEnter code:") : tr("Enter code:"),
         QString(), true);
     if (!code || !guard_->singleLine({*code}))
@@ -983,8 +983,12 @@ void MainWindow::login(bool askedByDevice) {
 void MainWindow::sendOperatorCode() {
     if (!guard_->ensureOpen())
         return;
-    const std::optional<QString> code = dialogs_->input(this, QStringLiteral("Velkor Tools"),
-                                                        tr("Enter SMS text:"), QString(), false);
+    // The device's modem sends the code to the operator: a USSD code, not a text message.
+    const std::optional<QString> code =
+        dialogs_->input(this, tr("Operator codes"),
+                        //: USSD codes are what a phone dials to ask the operator, e.g. for the
+                        //: balance.
+                        tr("Enter a USSD code for the operator, e.g. *100#:"), QString(), false);
     if (!code || code->isEmpty() || !guard_->singleLine({*code}))
         return;
     guard_->send(protocol::setCommand("cusd", code->toUtf8()));

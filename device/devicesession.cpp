@@ -169,5 +169,7 @@ void DeviceSession::reportErrorLines() {
         state_.takeLine(text);
         if (text.startsWith("ERROR"))
             emit errorReceived(text.toByteArray());
+        else if (text.startsWith("OK"))
+            emit okReceived(text.toByteArray());
     }
 }

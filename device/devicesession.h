@@ -85,6 +85,8 @@ class DeviceSession : public QObject {
     void loginPrompt();
     // A whole line from the device that begins with "ERROR" (its text, without the line end).
     void errorReceived(const QByteArray& line);
+    // A whole line from the device that begins with "OK": a command was taken.
+    void okReceived(const QByteArray& line);
     // The device went away; the link is closed and unsent commands are dropped.
     void linkLost(const QString& reason);
     // A command went out and was answered by `answer` (its first line), or `answer` is empty when

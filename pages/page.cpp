@@ -72,6 +72,14 @@ Page::Page(const PageContext& context, const char* name, QWidget* parent)
         QColor::fromRgb(colour::readableOn(
             0xd00000, palette().color(QPalette::Window).rgb() & 0xffffff, colour::kTextContrast)));
     errorLine_->setPalette(p);
+    // The line keeps its room while it has nothing to say, so the controls below it stay where
+    // they are when an error comes or goes (a click aimed at a row lands on that row).
+    QSizePolicy keep = errorLine_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    errorLine_->setSizePolicy(keep);
+    const QMargins margins = errorLine_->contentsMargins();
+    errorLine_->setMinimumHeight(errorLine_->fontMetrics().height() + margins.top() +
+                                 margins.bottom());
     lastReadLine_ = noteLine(this, objectName() + QLatin1String("LastRead"));
     //: Accessible name of the line that says when a page's values were read.
     lastReadLine_->setAccessibleName(tr("Values last read"));

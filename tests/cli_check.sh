@@ -57,6 +57,16 @@ extra_env=()
 [ "$(cat "$out/unknown.rc")" = 1 ] || fail "unknown option: exit $(cat "$out/unknown.rc")"
 grep -q "no-such-option" "$out/unknown.err" || fail "unknown option not named: $(cat "$out/unknown.err")"
 
+# A port that cannot be opened: status 4 and its message in sentences on one line, a stop after
+# the path before the reason.
+extra_env=(QT_QPA_PLATFORM=offscreen)
+run noport "$tools" --port /nonexistent/velkor --read-config "$out/p.json"
+extra_env=()
+[ "$(cat "$out/noport.rc")" = 4 ] || fail "missing port: exit $(cat "$out/noport.rc")"
+grep -q 'Could not open device /nonexistent/velkor\. [A-Z]' "$out/noport.err" ||
+    fail "missing port: no sentence after the path: $(cat "$out/noport.err")"
+grep -q 'velkor [A-Z]' "$out/noport.err" && fail "missing port: sentences run together: $(cat "$out/noport.err")"
+
 # Manual pages: the long options of each program's --help, and the ones the page describes in
 # its option list (the tags after .TP), are the same.
 help_options() { grep -E '^  +(-[[:alnum:]?], )?--' "$1" | grep -oE -- '--[a-z][a-z-]*' | sort -u; }

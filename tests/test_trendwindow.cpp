@@ -432,7 +432,7 @@ class TestTrendWindow : public QObject {
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0],
                  QByteArray("time,Vin (ADC),PT1000 (ADC),INP1A (ADC),INP2A (ADC),INP3A (ADC),Vin,"
-                            "PT100,INP1A,INP2A,INP3A,DTH t,DTH w,DS1,DS2,DS3,DS4,DS5,DS6,DS7,DS8,"
+                            "PT100,INP1A,INP2A,INP3A,DHT t,DHT h,DS1,DS2,DS3,DS4,DS5,DS6,DS7,DS8,"
                             "INP1D,INP2D,INP3D,INP4D,OUT0,OUT1,OUT2,OUT3,OUT4\r"));
         QList<qint64> times;
         for (int i = 0; i < 3; ++i) {
@@ -811,9 +811,9 @@ class TestTrendWindow : public QObject {
             << "Tank A1" << morning << later << QStringList{"Vin"}
             << QStringLiteral("Tank A1 \u2014 2026-12-16 10:02:13 to 10:12:13\nVin (V)");
         QTest::newRow("no name, every unit")
-            << "" << morning << later << QStringList{"Vin", "DS1", "DTH w", "OUT0"}
+            << "" << morning << later << QStringList{"Vin", "DS1", "DHT h", "OUT0"}
             << QStringLiteral(
-                   "2026-12-16 10:02:13 to 10:12:13\nVin (V), DS1 (\u00b0C), DTH w (%RH), "
+                   "2026-12-16 10:02:13 to 10:12:13\nVin (V), DS1 (\u00b0C), DHT h (%RH), "
                    "OUT0 (state)");
         QTest::newRow("spaces around the name")
             << "  Tank A1 " << morning << later << QStringList{"PT100"}

@@ -42,6 +42,7 @@
 #include "app/helpwindow.h"
 #include "protocol/contrast.h"
 #include "protocol/fixedcommands.h"
+#include "protocol/readings.h"
 #include "support/appwindow.h"
 #include "support/fixture.h"
 #include "support/language.h"
@@ -212,7 +213,8 @@ class WindowTest : public QObject {
         row("Button2", "QPushButton", "Exit");
         row("SendBtn", "QPushButton", "SEND");
         row("ClearBtn", "QPushButton", "CLEAR MEMO");
-        row("CheckOUT", "CheckGroup", "reboot");
+        row("CheckOUT", "CheckGroup",
+            QStringLiteral("Outputs \u2013 a tick switches the output at once"));
         row("Label9", "QLabel", "Delay t=");
         row("Label10", "QLabel", "[s]");
         row("BtReboot", "QPushButton", "Do with delay");
@@ -342,13 +344,86 @@ class WindowTest : public QObject {
         QCOMPARE(g->rowHeight(12), 18);
         QCOMPARE(g->item(0, 3)->text(), QStringLiteral("Value"));
         QCOMPARE(g->item(1, 0)->text(), QStringLiteral("Vin (ADC)"));
-        QCOMPARE(g->item(8, 2)->text(), QStringLiteral("DS8"));
+        QCOMPARE(g->item(8, 2)->text(), QStringLiteral("DS8 (\u00b0C)"));
         QCOMPARE(g->item(5, 4)->text(), QStringLiteral("--"));
         QCOMPARE(g->item(10, 4)->text(), QStringLiteral("OUT4"));
-        QCOMPARE(g->item(12, 0)->text(), QStringLiteral("DTH w"));
+        QCOMPARE(g->item(12, 0)->text(), QStringLiteral("DHT h (%RH)"));
         for (int r = 1; r < 13; ++r)
             for (int c : {1, 3, 5})
                 QCOMPARE(g->item(r, c)->text(), QString());
+    }
+
+    // Controls whose caption is the device's command name keep it, and say in plain words what
+    // they do, to the eye (tooltip) and to a screen reader (accessible description) alike. The
+    // outputs' group says that a tick switches at once, and the button that reboots them so.
+    void plainDescriptions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");  // empty: not checked
+        QTest::addColumn<QString>("says");     // a part of the description
+        QTest::newRow("desanalog") << "desanalog"
+                                   << "desanalog- content of notification from analog inputs"
+                                   << "analog input";
+        QTest::newRow("desinpd")
+            << "desinpd"
+            << QStringLiteral("desinpd \u2013 content of notification from logic inputs: ")
+            << "logic input";
+        QTest::newRow("upinpd/downinpd") << "UpDownPD"
+                                         << "upinpd/downinpd- active by high state: "
+                                         << "high";
+        QTest::newRow("monitor on") << "CGmonitoron"
+                                    << "monitor on- logical inputs monitoring: "
+                                    << "reports";
+        QTest::newRow("httpautosend") << "Bthttpautosend"
+                                      << "httpautosend"
+                                      << "seconds";
+        QTest::newRow("outputs") << "CheckOUT" << QString() << "at once";
+        QTest::newRow("Do with delay") << "BtReboot"
+                                       << "Do with delay"
+                                       << "already switched";
+    }
+    void plainDescriptions() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, says);
+        QWidget* c = control<QWidget>(*w, name);
+        if (!caption.isEmpty()) {
+            if (auto* b = qobject_cast<QAbstractButton*>(c))
+                QCOMPARE(b->text().remove(QLatin1Char('&')), caption);  // its access key aside
+            else
+                QCOMPARE(static_cast<QGroupBox*>(c)->title(), caption);
+        }
+        QVERIFY2(c->toolTip().contains(says), qPrintable(c->toolTip()));
+        QCOMPARE(c->accessibleDescription(), c->toolTip());
+        // Plain words, not the caption again.
+        if (!caption.isEmpty())
+            QVERIFY(!c->toolTip().contains(caption));
+    }
+
+    // The readings grid labels each measured value with its unit, as the trend window does;
+    // converter counts and states have none.
+    void gridLabelsGiveUnits_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("label");
+        const auto row = [](const char* key, const QString& label) {
+            QTest::newRow(key) << protocol::readingIndex(key) << label;
+        };
+        row("VIN", QStringLiteral("Vin (V)"));
+        row("INP2A", QStringLiteral("INP2A (V)"));
+        row("PT1000", QStringLiteral("PT100 (\u00b0C)"));
+        row("DS8", QStringLiteral("DS8 (\u00b0C)"));
+        row("DHT_T", QStringLiteral("DHT t (\u00b0C)"));
+        row("DHT_H", QStringLiteral("DHT h (%RH)"));
+        row("VIN_ADC", QStringLiteral("Vin (ADC)"));
+        row("INP3D", QStringLiteral("INP3D"));
+        row("OUT0", QStringLiteral("OUT0"));
+    }
+    void gridLabelsGiveUnits() {
+        QFETCH(int, field);
+        QFETCH(QString, label);
+        QVERIFY(field >= 0);
+        const protocol::GridCell cell = protocol::kReadingFields[size_t(field)].cell;
+        auto* g = control<QTableWidget>(*w, "StringGrid1");
+        QCOMPARE(g->item(cell.row, cell.column - 1)->text(), label);
     }
 
     // Every fixed command with a hint shows it on its button; the other buttons with a hint are
@@ -364,8 +439,10 @@ class WindowTest : public QObject {
                 others.append(b->objectName());
         }
         others.sort();
-        // Login, and the two whose command is not known (saying so).
-        QCOMPARE(others, (QStringList{"remountsoff", "remountson", "zaloguj"}));
+        // Login, the two whose command is not known (saying so), the reboot of the outputs and
+        // the interval whose caption is the device's command (saying what they do).
+        QCOMPARE(others, (QStringList{"BtReboot", "Bthttpautosend", "remountsoff", "remountson",
+                                      "zaloguj"}));
         QCOMPARE(control<QPushButton>(*w, "zaloguj")->toolTip(),
                  QStringLiteral("Sends authorization code to device"));
         QCOMPARE(control<QPushButton>(*w, "gprsstop")->toolTip(),
@@ -1337,7 +1414,7 @@ class WindowTest : public QObject {
         control<QAction>(*w, "MenuItem9")->trigger();
         QVERIFY(about->isVisible());
         QVERIFY(!about->isModal());
-        QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(about->windowTitle(), dialogTitle(QStringLiteral("About")));
         auto* aboutPages = control<QTabWidget>(about, "PageControl1");
         QCOMPARE(aboutPages->currentWidget(), control(about, "TabSheet1"));
         QCOMPARE(control<QPlainTextEdit>(about, "MemoBiblioteki")->toPlainText().split('\n').size(),
