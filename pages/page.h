@@ -168,6 +168,7 @@ class Page : public QWidget {
     void showStale();
     void linkOpened();
     void takeError(const QByteArray& line);
+    void clearError();
 
     QWidget* body_;
     bool tabsChained_ = false;

@@ -441,6 +441,35 @@ class FilledFormsTest : public QObject {
         QCOMPARE(place(), before);
     }
 
+    // The note that the values were read before the link closed shares the error's line: it
+    // moves no control when it comes, and an error shown over it moves none either.
+    void theLastReadNoteMovesNoControl() {
+        WindowFixture f;
+        AppWindow& w = f.w();
+        QVERIFY(f.connect());
+        selectPage(w, "EventsConfig");
+        f.device.read();
+        f.say(settingsBlock(filledFields()));
+        auto* note = control<QLabel>(w, "EventsConfigLastRead");
+        QWidget* target = control<QWidget>(w, "downinpd");
+        const auto place = [&] { return target->mapTo(&w, QPoint(0, 0)); };
+        QVERIFY(waitFor([&] { return w.session().state().settingsKnown(); }));
+        QApplication::processEvents();
+        const QPoint before = place();
+        control<QPushButton>(w, "OpenComBtn")->click();
+        QVERIFY(waitFor([&] { return !note->isHidden(); }, 5000));
+        QApplication::processEvents();
+        QCOMPARE(place(), before);
+        QVERIFY(f.connect());
+        f.device.read();
+        control<QPushButton>(w, "vinmonon")->click();
+        f.device.read();
+        f.say("ERROR vinmonon: busy\r\n");
+        QVERIFY(!errorOn(w, "EventsConfig").isEmpty());
+        QApplication::processEvents();
+        QCOMPARE(place(), before);
+    }
+
     // The status bar tells the device's error line until the device next answers without one:
     // an "OK" line or a block it was asked for. A message of the window's own that came after
     // the error stays.
