@@ -35,6 +35,17 @@ for args in "--version" "-v" "-platform xcb --version"; do
         fail "velkortools $args printed '$(cat "$out/version.out")'"
 done
 
+# Help and version load none of the window's libraries (widgets, charts, drawing, X).
+for args in "--help" "--version"; do
+    extra_env=(LD_DEBUG=libs)
+    run loaded "$tools" $args
+    extra_env=()
+    grep -E 'calling init: .*lib(Qt6(Widgets|Gui|Charts|OpenGL)|X11|xcb|EGL|GL)' "$out/loaded.err" &&
+        fail "velkortools $args loads a graphical library"
+    grep -q 'calling init: .*libQt6Core' "$out/loaded.err" ||
+        fail "velkortools $args: LD_DEBUG shows no library loaded: $(head -c 300 "$out/loaded.err")"
+done
+
 # No display: one plain line on stderr and status 1 (not Qt's abort, status 134), also when
 # the display variables are present but empty.
 for extra in "" "DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM="; do
