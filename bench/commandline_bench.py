@@ -174,23 +174,28 @@ def main():
         _, _, base_peak, _, _ = fleet(args.tools, [one], folder, profile, env)
         print("\nfleets at --jobs 64, limit of open files 256; the fleet's program's peak RSS for"
               " one device: %d KB" % base_peak)
-        print("%-8s %-11s %-9s %-20s %-12s %-22s %s" % (
+        print("%-8s %-11s %-9s %-22s %-10s %-24s %-15s %s" % (
             "devices", "confirmed", "seconds", "CPU ms a device", "peak RSS", "RSS a device over 1",
-            "JSON"))
+            "growth a device", "JSON"))
         ports = [one]
+        last = None  # (size, peak) of the fleet before
         for size in sizes:
             ports += sims.start(size - len(ports))
             fleet(args.tools, ports[:size], folder, factory, env)
             confirmed, cpu, peak, took, valid = fleet(args.tools, ports[:size], folder, profile, env)
             per_device = cpu / size
             over = (peak - base_peak) / size
-            print("%-8d %-11s %-9.1f %-20s %-12s %-22s %s" % (
+            # What a device more costs the fleet's program, from the fleet before: the part of
+            # the peak that does not come from the 64 devices being worked at once.
+            growth = "-" if last is None else "%.2f KB" % ((peak - last[1]) / (size - last[0]))
+            last = (size, peak)
+            print("%-8d %-11s %-9.1f %-22s %-10s %-24s %-15s %s" % (
                 size, "%d %s" % (confirmed, mark(confirmed == size)), took,
                 "%.2f (<= %.0f %s)" % (per_device, TARGET_DEVICE_MS,
                                        mark(per_device <= TARGET_DEVICE_MS)),
                 "%d KB" % peak,
                 "%.1f KB (<= %.0f %s)" % (over, TARGET_DEVICE_KB, mark(over <= TARGET_DEVICE_KB)),
-                "valid" if valid else "INVALID"))
+                growth, "valid" if valid else "INVALID"))
         print("\nload average: %s" % open("/proc/loadavg").read().split(" ", 3)[:3])
     finally:
         sims.stop()
