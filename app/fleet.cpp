@@ -316,7 +316,8 @@ class Fleet : public QObject {
                     process->kill();
                 else
                     process->terminate();
-            }  // None running: nothing to wait for but a start tried again later.
+            }
+        // None running: nothing to wait for but a start tried again later.
         retryTimer_.stop();
         if (running_ == 0 && loop_)
             loop_->quit();

@@ -41,6 +41,9 @@ const Entries* load() {
         if (library)
             break;
         error = QString::fromLocal8Bit(::dlerror());
+        // The loader's message begins with the path, which the message names already.
+        if (error.startsWith(QString::fromLocal8Bit(path) + QLatin1String(": ")))
+            error.remove(0, path.size() + 2);
         // One that is there but cannot be loaded is the one to report.
         if (::access(path.constData(), F_OK) == 0)
             break;
