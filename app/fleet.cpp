@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QBitArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -159,6 +160,7 @@ class Fleet : public QObject {
             return profilecli::BadFile;
         }
         entries_ = list.entries;
+        announced_.resize(entries_.size());
         for (const protocol::FleetEntry& entry : entries_)
             if (entry.code) {
                 // As for a code file: a code others may read is no longer its owner's secret.
@@ -437,10 +439,10 @@ class Fleet : public QObject {
                     else
                         done(index, process, -1);
                 });
-        if (!startedOnce_.contains(index)) {
+        if (!announced_.testBit(index)) {
             //: Progress on the terminal; %1 is the port.
             progress(tr("starting %1").arg(entry.port));
-            startedOnce_.insert(index);
+            announced_.setBit(index);
         }
         errno = 0;
         startError_ = 0;
@@ -697,8 +699,8 @@ class Fleet : public QObject {
     QString suffix_;  // of the files the devices' runs write into folder_
     QSet<QString> taken_;
     qsizetype next_ = 0;
-    QList<int> waiting_;  // started once, waiting for descriptors or processes to start again
-    QSet<int> startedOnce_;
+    QList<int> waiting_;   // started once, waiting for descriptors or processes to start again
+    QBitArray announced_;  // the devices whose start was said, once, however often it is tried
     int running_ = 0;
     // What is kept of the devices done: how many of each kind.
     int told_ = 0, failed_ = 0, differing_ = 0, unaudited_ = 0;
