@@ -459,7 +459,7 @@ CommissionReport CommissionWindow::report() {
         r.readings = state.readings();
         r.readingsAt = state.readingsReadAt();
     }
-    r.trends = trendsPicture();
+    r.trendsPng = commissionTrendsPng(trendsPicture());
     return r;
 }
 

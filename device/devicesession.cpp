@@ -10,7 +10,8 @@ DeviceSession::DeviceSession(QObject* parent)
     connect(&answerTimer_, &QTimer::timeout, this, [this] { finishCommand({}); });
     connect(&link_, &Link::dataReady, this, &DeviceSession::onReceived);
     connect(&link_, &Link::opened, this, [this] {
-        const PortEntry* port = findPort(ports_(), link_.path());
+        const QList<PortEntry> ports = ports_ ? ports_() : systemPortsFor(link_.path());
+        const PortEntry* port = findPort(ports, link_.path());
         state_.linkOpened(link_.path(), port ? port->serial : QString());
         emit linkOpened();
     });

@@ -35,6 +35,32 @@ for args in "--version" "-v" "-platform xcb --version"; do
         fail "velkortools $args printed '$(cat "$out/version.out")'"
 done
 
+# Help and version load none of the window's libraries (widgets, charts, drawing, X).
+for args in "--help" "--version"; do
+    extra_env=(LD_DEBUG=libs)
+    run loaded "$tools" $args
+    extra_env=()
+    grep -E 'calling init: .*lib(Qt6(Widgets|Gui|Charts|OpenGL)|X11|xcb|EGL|GL)' "$out/loaded.err" &&
+        fail "velkortools $args loads a graphical library"
+    grep -q 'calling init: .*libQt6Core' "$out/loaded.err" ||
+        fail "velkortools $args: LD_DEBUG shows no library loaded: $(head -c 300 "$out/loaded.err")"
+done
+
+# Without the window's library beside it (nor in ../libexec/velkortools), the command line works
+# all the same; the window is refused with one line naming the library.
+mkdir -p "$out/alone/bin"
+cp "$tools" "$out/alone/bin/velkortools"
+run alone-version "$out/alone/bin/velkortools" --version
+[ "$(cat "$out/alone-version.out")" = "velkortools $version" ] ||
+    fail "without the window's library, --version printed '$(cat "$out/alone-version.out")'"
+extra_env=(QT_QPA_PLATFORM=offscreen)
+run alone-window "$out/alone/bin/velkortools"
+extra_env=()
+[ "$(cat "$out/alone-window.rc")" = 1 ] ||
+    fail "without the window's library: exit $(cat "$out/alone-window.rc")"
+grep -q "^velkortools: cannot load the window's library .*velkortools-window.so" "$out/alone-window.err" ||
+    fail "without the window's library: $(cat "$out/alone-window.err")"
+
 # No display: one plain line on stderr and status 1 (not Qt's abort, status 134), also when
 # the display variables are present but empty.
 for extra in "" "DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM="; do

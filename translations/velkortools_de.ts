@@ -2529,6 +2529,21 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
         <extracomment>DISPLAY and WAYLAND_DISPLAY are environment variables, &quot;ssh -X&quot; a command: they stay as they are.</extracomment>
         <translation>keine Anzeige, auf der das Fenster geöffnet werden kann (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie das Programm in einer Desktop-Sitzung oder über ssh -X</translation>
     </message>
+    <message>
+        <source>cannot load the window&apos;s library %1: %2</source>
+        <extracomment>%1 is the library&apos;s path, %2 the reason.</extracomment>
+        <translation>die Bibliothek des Fensters %1 kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>the window&apos;s library %1 is not the one of velkortools %2; install them again together</source>
+        <extracomment>%1 is the library&apos;s path, %2 the program&apos;s version.</extracomment>
+        <translation>die Bibliothek des Fensters %1 gehört nicht zu velkortools %2; installieren Sie beide erneut zusammen</translation>
+    </message>
+    <message>
+        <source>the window&apos;s library cannot be loaded</source>
+        <extracomment>Why a report was not written.</extracomment>
+        <translation>die Bibliothek des Fensters kann nicht geladen werden</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -2542,6 +2542,21 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
         <extracomment>DISPLAY and WAYLAND_DISPLAY are environment variables, &quot;ssh -X&quot; a command: they stay as they are.</extracomment>
         <translation>brak ekranu, na którym można otworzyć okno (DISPLAY i WAYLAND_DISPLAY nie są ustawione); uruchom program w sesji pulpitu lub przez ssh -X</translation>
     </message>
+    <message>
+        <source>cannot load the window&apos;s library %1: %2</source>
+        <extracomment>%1 is the library&apos;s path, %2 the reason.</extracomment>
+        <translation>nie można wczytać biblioteki okna %1: %2</translation>
+    </message>
+    <message>
+        <source>the window&apos;s library %1 is not the one of velkortools %2; install them again together</source>
+        <extracomment>%1 is the library&apos;s path, %2 the program&apos;s version.</extracomment>
+        <translation>biblioteka okna %1 nie pochodzi z velkortools %2; zainstaluj je ponownie razem</translation>
+    </message>
+    <message>
+        <source>the window&apos;s library cannot be loaded</source>
+        <extracomment>Why a report was not written.</extracomment>
+        <translation>nie można wczytać biblioteki okna</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
