@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/closekeys.h"
+#include "widgets/dialogs.h"
 #include "widgets/named.h"
 
 namespace {
@@ -42,7 +43,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent, const char* name) {
 
 AboutDialog::AboutDialog(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("FormLicencje"));
-    setWindowTitle(tr("About"));
+    setWindowTitle(dialogTitle(tr("About")));
     resize(320, 207);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "device/auditlog.h"
 #include "widgets/closekeys.h"
+#include "widgets/dialogs.h"
 #include "widgets/named.h"
 #include "widgets/tablecell.h"
 
@@ -24,7 +26,7 @@ QTableWidgetItem* cell(const QString& text) {
 
 AuditWindow::AuditWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("FormAuditLog"));
-    setWindowTitle(tr("Audit Log"));
+    setWindowTitle(dialogTitle(tr("Audit Log")));
     resize(900, 480);
     closeOnKeys(this);
 
@@ -49,6 +51,26 @@ AuditWindow::AuditWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
+    fieldsTable_ = named(new QTableWidget(0, FieldColumnCount, this), "AuditFields");
+    fieldsTable_->setHorizontalHeaderLabels(
+        //: Columns of the fields of one apply: the value before it, the value sent, the value
+        //: the device reported when read back, and whether that is the one sent.
+        {tr("Field"), tr("Before"), tr("Sent"), tr("Read back"), tr("Result")});
+    //: Accessible name of the table of the selected apply's fields.
+    fieldsTable_->setAccessibleName(tr("Fields of the selected apply"));
+    fieldsTable_->verticalHeader()->hide();
+    fieldsTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    fieldsTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fieldsTable_->setWordWrap(false);
+    fieldsTable_->horizontalHeader()->setStretchLastSection(true);
+    fieldsTable_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    auto* split = named(new QSplitter(Qt::Vertical, this), "AuditSplit");
+    split->setChildrenCollapsible(false);
+    split->addWidget(table_);
+    split->addWidget(fieldsTable_);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+
     summaryLabel_ = named(new QLabel(this), "AuditSummary");
     summaryLabel_->setWordWrap(true);
     auto* closeButton = named(new QPushButton(tr("Close"), this), "AuditClose");
@@ -62,10 +84,12 @@ AuditWindow::AuditWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sourceLabel_);
     layout->addLayout(top);
-    layout->addWidget(table_, 1);
+    layout->addWidget(split, 1);
     layout->addLayout(bottom);
 
     connect(filterEdit_, &QLineEdit::textChanged, this, [this] { filterRows(); });
+    connect(table_, &QTableWidget::currentCellChanged, this,
+            [this](int row) { showFields(table_->isRowHidden(row) ? -1 : row); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -124,6 +148,62 @@ void AuditWindow::load(const QString& path) {
     }
     table_->resizeColumnsToContents();
     filterRows();
+    // The newest apply's fields, until another is chosen.
+    table_->setCurrentCell(-1, -1);
+    for (int row = 0; row < table_->rowCount(); ++row)
+        if (!table_->isRowHidden(row)) {
+            table_->setCurrentCell(row, Time);
+            break;
+        }
+    showFields(table_->currentRow());
+}
+
+void AuditWindow::showFields(int row) {
+    fieldsTable_->setRowCount(0);
+    if (row < 0 || row >= entries_.size())
+        return;
+    const protocol::AuditSummary& e = entries_[entries_.size() - 1 - row];
+    fieldsTable_->setRowCount(int(e.details.size()));
+    const auto shown = [](const std::optional<QString>& value) {
+        return protocol::shownValue(value ? std::optional(value->toUtf8()) : std::nullopt, false);
+    };
+    const QString secret = protocol::shownValue(QByteArray(), true);
+    for (int r = 0; r < e.details.size(); ++r) {
+        const protocol::AuditSummary::Field& f = e.details[r];
+        QString before, sent, readBack, result;
+        if (f.secret) {
+            // Nothing of a secret's value: whether the apply changed it, and whether the
+            // read-back confirmed it.
+            before = secret;
+            readBack = secret;
+            sent = !f.changed ? secret
+                   : *f.changed
+                       //: A secret sent in an apply was not the value the device held before.
+                       ? tr("%1, changed").arg(secret)
+                       //: A secret sent in an apply was the value the device held already.
+                       : tr("%1, the same as before").arg(secret);
+        } else {
+            before = shown(f.before);
+            sent = shown(f.sent);
+            readBack = shown(f.readBack);
+        }
+        if (f.confirmed)
+            //: The result of one field: the read-back shows the value sent.
+            result = tr("confirmed");
+        else if (!f.secret && !f.readBack)
+            //: The result of one field: the device was not read again after the apply.
+            result = tr("not read back");
+        else
+            //: The result of one field: the read-back shows another value than the one sent.
+            result = tr("not confirmed");
+        // The field's name as the entry has it; values already shown escaped.
+        fieldsTable_->setItem(r, FieldName, cell(f.field));
+        fieldsTable_->setItem(r, Before, readOnlyCell(before));
+        fieldsTable_->setItem(r, Sent, readOnlyCell(sent));
+        fieldsTable_->setItem(r, ReadBack, readOnlyCell(readBack));
+        fieldsTable_->setItem(r, FieldResult, readOnlyCell(result));
+    }
+    fieldsTable_->resizeColumnsToContents();
 }
 
 void AuditWindow::filterRows() {
@@ -136,6 +216,9 @@ void AuditWindow::filterRows() {
         table_->setRowHidden(row, !match);
         shown += match ? 1 : 0;
     }
+    // The fields shown are those of an entry in view.
+    const int current = table_->currentRow();
+    showFields(current >= 0 && !table_->isRowHidden(current) ? current : -1);
     //: %1 is the number of entries shown, %n all entries read.
     summaryLabel_->setText(
         tr("%1 of %n entry(ies) shown.", nullptr, table_->rowCount()).arg(shown));

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -54,7 +55,7 @@ class Writer {
         h += configuration();
         h += test();
         h += readings();
-        if (!r_.trends.isNull())
+        if (!r_.trendsPng.isEmpty())
             h += QStringLiteral("<h2>%1</h2>\n<p><img src=\"%2\" width=\"500\"></p>\n")
                      .arg(escaped(tr("Trends over the test")), trendsSource.toHtmlEscaped());
         h += signatures();
@@ -246,7 +247,11 @@ class Writer {
     const CommissionReport& r_;
 };
 
-QByteArray png(const QImage& image) {
+}  // namespace
+
+QByteArray commissionTrendsPng(const QImage& image) {
+    if (image.isNull())
+        return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -254,17 +259,15 @@ QByteArray png(const QImage& image) {
     return bytes;
 }
 
-}  // namespace
-
 QString commissionReportHtml(const CommissionReport& report, const QString& trendsSource) {
     return Writer(report).html(trendsSource);
 }
 
 QByteArray commissionReportHtmlFile(const CommissionReport& report) {
-    const QString source = report.trends.isNull()
+    const QString source = report.trendsPng.isEmpty()
                                ? QString()
                                : QStringLiteral("data:image/png;base64,") +
-                                     QString::fromLatin1(png(report.trends).toBase64());
+                                     QString::fromLatin1(report.trendsPng.toBase64());
     return commissionReportHtml(report, source).toUtf8();
 }
 
@@ -287,8 +290,9 @@ QByteArray commissionReportPdf(const CommissionReport& report) {
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.1);
     document.setDefaultFont(font);
     const QUrl trends(QStringLiteral("velkor:trends.png"));
-    if (!report.trends.isNull())
-        document.addResource(QTextDocument::ImageResource, trends, report.trends);
+    if (!report.trendsPng.isEmpty())
+        document.addResource(QTextDocument::ImageResource, trends,
+                             QImage::fromData(report.trendsPng, "PNG"));
     document.setHtml(text.html(trends.toString()));
     document.print(&writer);
     return bytes;

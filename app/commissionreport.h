@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,8 +28,14 @@ struct CommissionReport {
     QDateTime testStarted, testEnded;
     std::optional<std::array<QByteArray, protocol::kReadingsFieldCount>> readings;
     QDateTime readingsAt;
-    QImage trends;  // none: no picture
+    // The picture as PNG, so that the report's data holds nothing of the drawing libraries that
+    // the command line does without; empty: no picture.
+    QByteArray trendsPng;
 };
+
+class QImage;
+// `image` as PNG, for CommissionReport::trendsPng.
+QByteArray commissionTrendsPng(const QImage& image);
 
 // The report as HTML; the picture of the trends is at `trendsSource` (a name the document
 // resolves, or a data: URL).

@@ -80,7 +80,7 @@ CommissionWindow::CommissionWindow(DeviceSession& session, Dialogs& dialogs, Con
       controlPanel_(controlPanel),
       test_(new Commissioning(session, this)) {
     setObjectName(QStringLiteral("FormCommission"));
-    setWindowTitle(tr("Commission Device"));
+    setWindowTitle(dialogTitle(tr("Commission Device")));
     resize(1000, 640);
 
     // Who and where: remembered for the next device.
@@ -459,7 +459,7 @@ CommissionReport CommissionWindow::report() {
         r.readings = state.readings();
         r.readingsAt = state.readingsReadAt();
     }
-    r.trends = trendsPicture();
+    r.trendsPng = commissionTrendsPng(trendsPicture());
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "app/comparewindow.h"
 #include "app/fieldnames.h"
 #include "widgets/closekeys.h"
+#include "widgets/dialogs.h"
 #include "widgets/named.h"
 #include "widgets/tablecell.h"
 
@@ -30,7 +31,7 @@ QString stateText(const protocol::CompareRow& row) {
 
 CompareWindow::CompareWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("FormCompare"));
-    setWindowTitle(tr("Compare Configuration"));
+    setWindowTitle(dialogTitle(tr("Compare Configuration")));
     resize(900, 560);
     closeOnKeys(this);
 
@@ -45,8 +46,11 @@ CompareWindow::CompareWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every column as wide as its texts, the table scrolling sideways when they are wider than
+    // the window: nothing is cut (each cell's whole text is its tooltip as well).
     table_->setWordWrap(false);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setTextElideMode(Qt::ElideNone);
+    table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     diffOnlyBox_ = named(new QCheckBox(tr("Only fields that differ"), this), "CompareDiffOnly");
@@ -156,13 +160,7 @@ void CompareWindow::showComparison(const QString& source, const QString& leftTit
     // Sized to every row, also those the filter hides now.
     for (int r = 0; r < table_->rowCount(); ++r)
         table_->setRowHidden(r, false);
-    table_->resizeColumnsToContents();
-    // Long values and commands are cut (their whole text is the cell's tooltip), so that the
-    // Result column stays in view. The field's name (page and setting) may take more.
-    const int widest = fontMetrics().averageCharWidth() * 30;
-    for (int c = Field; c < Result; ++c)
-        table_->setColumnWidth(
-            c, std::min(table_->columnWidth(c), c == Field ? widest * 3 / 2 : widest));
+    fitColumns();
     tickAllButton_->setVisible(canApply);
     tickNoneButton_->setVisible(canApply);
     applyButton_->setVisible(canApply);
@@ -218,6 +216,23 @@ void CompareWindow::showChanged(const QList<protocol::ProfileItem>& items) {
     filterRows();
 }
 
+void CompareWindow::fitColumns() {
+    // Sized to every row, also those the filter hides now; the last column takes what room is
+    // left, and never less than its texts.
+    table_->resizeColumnsToContents();
+    int used = 0;
+    for (int c = 0; c < ColumnCount; ++c)
+        used += table_->columnWidth(c);
+    const int room = table_->viewport()->width() - (used - table_->columnWidth(Result));
+    table_->setColumnWidth(Result, std::max(table_->columnWidth(Result), room));
+}
+
+void CompareWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (table_->rowCount() > 0)
+        fitColumns();
+}
+
 void CompareWindow::filterRows() {
     // A row with a result stays in view: the fields just applied are the ones the user looks for.
     for (int r = 0; r < rows_.size() && r < table_->rowCount(); ++r)
@@ -259,6 +274,7 @@ void CompareWindow::showResults(const QList<protocol::ApplyCheck>& checks, int s
         }
     }
     filterRows();
+    fitColumns();
     const qsizetype different = checks.size() - confirmed;
     if (different == 0)
         //: %1 commands sent of %2 planned; %3 fields confirmed of %4 checked.

@@ -62,6 +62,9 @@ class CompareWindow : public QWidget {
     void toggleSelected();
     void filterRows();
     void updateSummary();
+    // Every column as wide as its texts; the last one also takes the room left.
+    void fitColumns();
+    void resizeEvent(QResizeEvent* event) override;
 
     QList<protocol::CompareRow> rows_;
     QList<protocol::ProfileItem> reported_;  // the rows with a result, shown whatever the filter

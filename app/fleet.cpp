@@ -1,11 +1,15 @@
 #include "app/fleet.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QBitArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -39,6 +44,31 @@ using profilecli::Status;
 constexpr qint64 kFleetFileLimit = 1024 * 1024;
 constexpr int kDefaultJobs = 4;
 constexpr int kMostJobs = 64;
+// The descriptors a device's program takes while it is started: its input, two pipes for its
+// output, the pipe that reports its start and its process descriptor; a few stay open until it
+// ends.
+constexpr int kStartDescriptors = 8;
+// A start that failed for want of descriptors or processes, with no device's program running to
+// free some, is tried again after this long, and given up after kMostRetryMs without a start.
+constexpr int kRetryMs = 200;
+constexpr int kMostRetryMs = 60000;
+
+// The descriptors this process has open; -1 when that cannot be told.
+int openDescriptors() {
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir)
+        return -1;
+    int count = 0;
+    while (const dirent* entry = ::readdir(dir))
+        count += entry->d_name[0] != '.' ? 1 : 0;
+    ::closedir(dir);
+    return count - 1;  // the listing's own
+}
+
+// True when a start failed for want of a resource that a device's program ending gives back.
+bool shortOfResources(int error) {
+    return error == EMFILE || error == ENFILE || error == EAGAIN || error == ENOMEM;
+}
 
 void write(std::FILE* stream, const QString& text) {
     const QByteArray bytes = protocol::escapedControls(text, true).toUtf8();
@@ -130,6 +160,7 @@ class Fleet : public QObject {
             return profilecli::BadFile;
         }
         entries_ = list.entries;
+        announced_.resize(entries_.size());
         for (const protocol::FleetEntry& entry : entries_)
             if (entry.code) {
                 // As for a code file: a code others may read is no longer its owner's secret.
@@ -166,12 +197,16 @@ class Fleet : public QObject {
             return profilecli::Usage;
 
         action_ = read ? Read : compare ? Compare : report ? Report : Apply;
+        raiseDescriptorLimit();
+        if (json_)
+            writeBytes("{\n    \"devices\": [\n");
         watchStopSignals(true);
         QEventLoop loop;
         loop_ = &loop;
-        while (running_ < jobs_ && next_ < entries_.size())
-            start(next_++);
-        if (running_ > 0)
+        retryTimer_.setSingleShot(true);
+        connect(&retryTimer_, &QTimer::timeout, this, &Fleet::startMore);
+        startMore();
+        if (running_ > 0 || retryTimer_.isActive())
             loop.exec();
         loop_ = nullptr;
         watchStopSignals(false);
@@ -183,6 +218,55 @@ class Fleet : public QObject {
 
   private:
     enum Action { Read, Compare, Apply, Report };
+
+    // Every device's program takes descriptors of the fleet's: the soft limit is raised as far
+    // as the hard one allows. The programs get the limit the fleet was started with.
+    void raiseDescriptorLimit() {
+        struct rlimit limit {};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+            return;
+        startedLimit_ = limit;
+        limit.rlim_cur = limit.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) == 0)
+            descriptorLimit_ = limit.rlim_cur;
+        else
+            descriptorLimit_ = startedLimit_.rlim_cur;
+    }
+
+    // True when a device's program can be started without running out of descriptors.
+    bool descriptorsFree() const {
+        if (descriptorLimit_ == RLIM_INFINITY)
+            return true;
+        const int open = openDescriptors();
+        return open < 0 || rlim_t(open + kStartDescriptors) <= descriptorLimit_;
+    }
+
+    // Starts devices while fewer than --jobs are worked: first those whose start had to wait,
+    // then the next of the file. A start that has to wait for resources ends the round; a
+    // device's program that ends starts the next round.
+    void startMore() {
+        while (stoppedBy_ == 0 && running_ < jobs_ &&
+               (!waiting_.isEmpty() || next_ < entries_.size())) {
+            const int index = waiting_.isEmpty() ? int(next_++) : waiting_.takeFirst();
+            if (!start(index))
+                break;
+        }
+        if (running_ == 0 && loop_ && !retryTimer_.isActive())
+            loop_->quit();
+    }
+
+    // A device whose start failed for want of resources: started again once a running device's
+    // program ends, or after a while when none runs.
+    void retryLater(int index) {
+        waiting_.prepend(index);
+        if (running_ > 0)
+            return;
+        if (!shortSince_.isValid())
+            shortSince_.start();
+        // Past the patience, the next start's failure is the device's own.
+        giveUp_ = shortSince_.elapsed() >= kMostRetryMs;
+        retryTimer_.start(kRetryMs);
+    }
 
     // SIGTERM and SIGINT stop the fleet (stop()) instead of ending it with its devices' programs
     // left running; off again, the signals are as they were.
@@ -235,6 +319,10 @@ class Fleet : public QObject {
                 else
                     process->terminate();
             }
+        // None running: nothing to wait for but a start tried again later.
+        retryTimer_.stop();
+        if (running_ == 0 && loop_)
+            loop_->quit();
     }
 
     struct Result {
@@ -272,7 +360,12 @@ class Fleet : public QObject {
             QStringLiteral(".fleet-%1-%2.part.%3").arg(::getpid()).arg(index).arg(suffix_));
     }
 
-    void start(int index) {
+    // Starts the program of the device at `index`; false when it has to wait for resources.
+    bool start(int index) {
+        if (!giveUp_ && running_ > 0 && !descriptorsFree()) {
+            waiting_.prepend(index);
+            return false;
+        }
         const protocol::FleetEntry& entry = entries_[index];
         QStringList args{QStringLiteral("--port"), entry.port, QStringLiteral("--json")};
         switch (action_) {
@@ -316,7 +409,8 @@ class Fleet : public QObject {
         process->setProcessEnvironment(env);
         // The device's program ends with the fleet, even one ended by SIGKILL.
         const pid_t fleetPid = ::getpid();
-        process->setChildProcessModifier([fleetPid] {
+        const struct rlimit startedLimit = startedLimit_;
+        process->setChildProcessModifier([fleetPid, startedLimit] {
             // Until it runs the program, the child has the fleet's handlers: a stop signal is
             // its own, not the fleet's.
             for (int signal : kStopSignals) {
@@ -324,6 +418,7 @@ class Fleet : public QObject {
                 if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == stopSignalled)
                     ::signal(signal, SIG_DFL);
             }
+            ::setrlimit(RLIMIT_NOFILE, &startedLimit);
             ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             if (::getppid() != fleetPid)
                 ::_exit(127);  // the fleet is gone already
@@ -334,14 +429,47 @@ class Fleet : public QObject {
                 [this, process, index](int code, QProcess::ExitStatus how) {
                     done(index, process, how == QProcess::NormalExit ? code : -1);
                 });
+        // A start that fails in start() itself (descriptors, pipes, processes) says why in errno.
         connect(process, &QProcess::errorOccurred, this,
                 [this, process, index](QProcess::ProcessError e) {
-                    if (e == QProcess::FailedToStart)
+                    if (e != QProcess::FailedToStart)
+                        return;
+                    if (inStart_)
+                        startError_ = errno != 0 ? errno : -1;
+                    else
                         done(index, process, -1);
                 });
-        //: Progress on the terminal; %1 is the port.
-        progress(tr("starting %1").arg(entry.port));
+        if (!announced_.testBit(index)) {
+            //: Progress on the terminal; %1 is the port.
+            progress(tr("starting %1").arg(entry.port));
+            announced_.setBit(index);
+        }
+        errno = 0;
+        startError_ = 0;
+        inStart_ = true;
         process->start(QCoreApplication::applicationFilePath(), args);
+        inStart_ = false;
+        if (startError_ == 0) {
+            shortSince_.invalidate();
+            giveUp_ = false;
+            return true;
+        }
+        // Such a failure is of the resources it takes (errno says which, when Qt has not
+        // overwritten it), unless the program itself is not there to be run.
+        const bool runnable =
+            ::access(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(),
+                     X_OK) == 0;
+        if (!giveUp_ && (shortOfResources(startError_) || runnable)) {
+            process->setProperty("done", true);
+            process->deleteLater();
+            --running_;
+            retryLater(index);
+            return false;
+        }
+        inStart_ = true;  // the next device is started by startMore()'s round
+        done(index, process, -1);
+        inStart_ = false;
+        return true;
     }
 
     // The last thing the device's program said on its error output: why it failed.
@@ -397,22 +525,48 @@ class Fleet : public QObject {
         report.insert(QStringLiteral("state"), state);
         if (!why.isEmpty())
             report.insert(QStringLiteral("why"), why);
-        results_.append(report);
-        if (!json_)
-            printLine(report, state, why);
+        tell(report, state, why);
 
         process->deleteLater();
         --running_;
-        if (next_ < entries_.size() && stoppedBy_ == 0)
-            start(next_++);
-        else if (running_ == 0 && loop_)
-            loop_->quit();
+        if (!inStart_)
+            startMore();
     }
 
-    // The devices a stop kept from being started.
+    // A device's result, printed as it comes (a line of the table, or its object of the JSON
+    // report's list) and then forgotten but for the count of its kind.
+    void tell(const QJsonObject& report, const QString& state, const QString& why) {
+        const int code = report.value(QStringLiteral("exitCode")).toInt();
+        ++told_;
+        if (code == profilecli::Different)
+            ++differing_;
+        else if (code == profilecli::AuditFailed)
+            ++unaudited_;
+        else if (code != profilecli::Done)
+            ++failed_;
+        if (!json_) {
+            printLine(report, state, why);
+            return;
+        }
+        // As the whole report would be indented: the object inside the list inside the report.
+        QByteArray text = QJsonDocument(report).toJson(QJsonDocument::Indented).trimmed();
+        text.replace('\n', "\n        ");
+        writeBytes((told_ > 1 ? ",\n        " : "        ") + text);
+    }
+
+    static void writeBytes(const QByteArray& bytes) {
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        std::fflush(stdout);
+    }
+
+    // The devices a stop kept from being started: those waiting for resources, then the rest.
     void reportNotStarted() {
-        for (; next_ < entries_.size(); ++next_) {
-            const protocol::FleetEntry& entry = entries_[next_];
+        QList<int> left = waiting_;
+        waiting_.clear();
+        for (; next_ < entries_.size(); ++next_)
+            left.append(int(next_));
+        for (int index : left) {
+            const protocol::FleetEntry& entry = entries_[index];
             //: Why a device of the fleet was not worked: the fleet was stopped before.
             const QString why = tr("the fleet was stopped before it was started");
             QJsonObject report{{QStringLiteral("port"), entry.port},
@@ -421,9 +575,7 @@ class Fleet : public QObject {
                                {QStringLiteral("ok"), false},
                                {QStringLiteral("state"), QStringLiteral("not started")},
                                {QStringLiteral("why"), why}};
-            results_.append(report);
-            if (!json_)
-                printLine(report, QStringLiteral("not started"), why);
+            tell(report, QStringLiteral("not started"), why);
         }
     }
 
@@ -517,34 +669,19 @@ class Fleet : public QObject {
 
     int finish() {
         reportNotStarted();
-        int failed = 0, differing = 0, unaudited = 0;
-        for (const QJsonObject& r : std::as_const(results_)) {
-            const int code = r.value(QStringLiteral("exitCode")).toInt();
-            failed += code != profilecli::Done && code != profilecli::Different &&
-                              code != profilecli::AuditFailed
-                          ? 1
-                          : 0;
-            differing += code == profilecli::Different ? 1 : 0;
-            unaudited += code == profilecli::AuditFailed ? 1 : 0;
-        }
-        const int good = int(results_.size()) - failed - differing - unaudited;
+        const int failed = failed_, differing = differing_, unaudited = unaudited_;
+        const int good = told_ - failed - differing - unaudited;
         if (json_) {
-            QJsonArray devices;
-            for (const QJsonObject& r : std::as_const(results_))
-                devices.append(r);
-            const QByteArray text =
-                QJsonDocument(QJsonObject{{QStringLiteral("ok"), good == results_.size()},
-                                          {QStringLiteral("devices"), devices}})
-                    .toJson();
-            std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+            // The keys in the order a whole document has them: "devices", then "ok".
+            writeBytes(QByteArray(told_ > 0 ? "\n" : "") +
+                       "    ],\n    \"ok\": " + (good == told_ ? "true" : "false") + "\n}\n");
         } else {
             //: The last line of the fleet table; %1 how many are done, %2 differ, %3 failed.
-            write(stdout,
-                  tr("%n device(s): %1 done, %2 differ, %3 failed", nullptr, int(results_.size()))
-                          .arg(good + unaudited)
-                          .arg(differing)
-                          .arg(failed) +
-                      QLatin1Char('\n'));
+            write(stdout, tr("%n device(s): %1 done, %2 differ, %3 failed", nullptr, told_)
+                                  .arg(good + unaudited)
+                                  .arg(differing)
+                                  .arg(failed) +
+                              QLatin1Char('\n'));
         }
         if (failed > 0)
             return profilecli::DeviceFault;
@@ -562,8 +699,20 @@ class Fleet : public QObject {
     QString suffix_;  // of the files the devices' runs write into folder_
     QSet<QString> taken_;
     qsizetype next_ = 0;
+    QList<int> waiting_;   // started once, waiting for descriptors or processes to start again
+    QBitArray announced_;  // the devices whose start was said, once, however often it is tried
     int running_ = 0;
-    QList<QJsonObject> results_;
+    // What is kept of the devices done: how many of each kind.
+    int told_ = 0, failed_ = 0, differing_ = 0, unaudited_ = 0;
+    struct rlimit startedLimit_ {
+        RLIM_INFINITY, RLIM_INFINITY
+    };
+    rlim_t descriptorLimit_ = RLIM_INFINITY;
+    bool inStart_ = false;
+    int startError_ = 0;
+    QTimer retryTimer_;
+    QElapsedTimer shortSince_;  // since when starts have failed with no device's program running
+    bool giveUp_ = false;
     QEventLoop* loop_ = nullptr;
     std::unique_ptr<QSocketNotifier> notifier_;
     int stoppedBy_ = 0;

@@ -158,10 +158,21 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
     connect(stopRecordingAction_, &QAction::triggered, this, [this] { stopRecording(QString()); });
     connect(&session_, &DeviceSession::dataReceived, this,
             [this](const QByteArray& data) { guarded([&] { received(data); }); });
-    // The device's error lines stand out in the log (its colour) and are told in the status bar.
-    connect(
-        &session_, &DeviceSession::errorReceived, statusBar,
-        [statusBar](const QByteArray& line) { statusBar->showMessage(QString::fromUtf8(line)); });
+    // The device's error lines stand out in the log (its colour) and are told in the status bar,
+    // until the device next answers without an error: then the error is old news.
+    connect(&session_, &DeviceSession::errorReceived, this, [this](const QByteArray& line) {
+        errorShown_ = QString::fromUtf8(line);
+        statusBar_->showMessage(errorShown_);
+    });
+    const auto answered = [this] {
+        if (!errorShown_.isEmpty() && statusBar_->currentMessage() == errorShown_)
+            statusBar_->clearMessage();
+        errorShown_.clear();
+    };
+    connect(&session_, &DeviceSession::okReceived, this, answered);
+    connect(&session_, &DeviceSession::settingsReceived, this, answered);
+    connect(&session_, &DeviceSession::readingsReceived, this, answered);
+    connect(&session_, &DeviceSession::numbersReceived, this, answered);
 }
 
 void LogActions::applyLogColours() {
@@ -308,11 +319,11 @@ void LogActions::showHexView() {
         const qsizetype a = view_->selectionAnchor(), b = view_->caretPosition();
         hexView_->setRange(std::min(a, b), std::max(a, b));
         //: %1 and %2 are the offsets of the first and the last byte shown.
-        hexDialog_->setWindowTitle(
-            tr("Hex view: bytes %1 to %2 of the log").arg(std::min(a, b)).arg(std::max(a, b) - 1));
+        hexDialog_->setWindowTitle(dialogTitle(
+            tr("Hex view: bytes %1 to %2 of the log").arg(std::min(a, b)).arg(std::max(a, b) - 1)));
     } else {
         hexView_->setRange(0, -1);
-        hexDialog_->setWindowTitle(tr("Hex view: the whole log"));
+        hexDialog_->setWindowTitle(dialogTitle(tr("Hex view: the whole log")));
     }
     hexDialog_->show();
     hexDialog_->raise();

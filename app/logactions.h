@@ -61,6 +61,7 @@ class LogActions : public QObject {
     LogView* view_;
     FindBar* findBar_;
     QStatusBar* statusBar_;
+    QString errorShown_;  // the device's error line the status bar was given last
     QWidget* window_;
     QAction* timestampsAction_;
     QAction* themeAction_;

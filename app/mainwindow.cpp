@@ -15,10 +15,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,10 +35,12 @@
 #include "app/auditwindow.h"
 #include "app/commissionwindow.h"
 #include "app/comparewindow.h"
+#include "app/helpwindow.h"
 #include "app/logactions.h"
 #include "app/profileactions.h"
 #include "app/profileeditoractions.h"
 #include "app/scriptactions.h"
+#include "app/windowlist.h"
 #include "device/auditlog.h"
 #include "device/login.h"
 #include "device/reconnect.h"
@@ -86,7 +92,7 @@ void MainWindow::guarded(F&& handler) {
 }
 
 MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
-    : QMainWindow(parent), session_(this), dialogs_(dialogs) {
+    : QMainWindow(parent), number_(windowlist::take(this)), session_(this), dialogs_(dialogs) {
     if (!dialogs_) {
         ownDialogs_ = std::make_unique<QtDialogs>();
         dialogs_ = ownDialogs_.get();
@@ -109,6 +115,7 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     // Every readings block becomes a timestamped sample for the trend window, in the series of
     // the device it came from: another device starts its own, from the moment its link opened.
     trendSamples_ = new trend::Samples(this);
+    trendSamples_->setFullDetail(TrendWindow::rememberedFullDetail());
     connect(&session_, &DeviceSession::readingsReceived, this,
             [this](const QList<QByteArray>& fields) {
                 trendSamples_->addFields(fields, QDateTime::currentMSecsSinceEpoch());
@@ -118,13 +125,27 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
 
     auto* central = named(new QWidget(this), "FormProgramClient");
     setCentralWidget(central);
-    auto* column = new QVBoxLayout(central);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    // The top bar, the pages and the log scroll only where the screen is smaller than they need
+    // (fitMinimumToScreen); the command line and SEND stay in view under them.
+    contents_ = named(new QScrollArea(central), "FormProgramScroll");
+    contents_->setFrameShape(QFrame::NoFrame);
+    contents_->setFocusPolicy(Qt::NoFocus);
+    contents_->setWidgetResizable(true);
+    auto* inner = named(new QWidget(contents_), "FormProgramContents");
+    contents_->setWidget(inner);
+    // A caption that grows (the link's state, a language) changes what the contents need.
+    inner->installEventFilter(this);
+    auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(buildTopBar());
     buildPages();
     column->addWidget(splitter_, 1);
-    column->addWidget(buildCommandBar());
+    outer->addWidget(contents_, 1);
+    outer->addWidget(buildCommandBar());
     statusBar_ = named(new QStatusBar(this), "StatusBar1");
     setStatusBar(statusBar_);
     deviceIdentity_ = named(new QLabel(statusBar_), "DeviceIdentity");
@@ -223,15 +244,34 @@ AboutDialog* MainWindow::aboutDialog() const {
 
 MainWindow::~MainWindow() {
     delete aboutDialog_;
+    delete helpWindow_;
     delete trendWindow_;
     session_.link().close();
+    windowlist::release(this);
+}
+
+MainWindow* MainWindow::openWindow(Dialogs* dialogs) {
+    auto* window = new MainWindow(dialogs);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void MainWindow::showHelp() {
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(nullptr);
+    // The section of the page in front: its anchor in the manual is the page's name.
+    QWidget* page = pages_->currentWidget();
+    helpWindow_->showSection(page ? page->objectName() : QString());
 }
 
 QWidget* MainWindow::buildTopBar() {
     auto* bar = named(new QWidget(this), "Panel2");
     auto* portLabel = named(new QLabel(tr("Enter COM port number:"), bar), "Label1");
     portBox_ = named(new PortComboBox(bar), "ComBox");
-    portBox_->setMinimumWidth(120);
+    // The box takes the room the top bar's buttons leave.
     portBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     portLabel->setBuddy(portBox_);
     portBox_->installEventFilter(this);
@@ -250,21 +290,24 @@ QWidget* MainWindow::buildTopBar() {
 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 6, 8, 6);
-    row->setSpacing(8);
+    row->setSpacing(6);
     row->addWidget(portLabel);
     row->addWidget(portBox_, 1);
     row->addWidget(openButton_);
     row->addWidget(loginButton);
     row->addWidget(operatorButton);
     row->addWidget(linkState_);
-    row->addStretch(1);
     row->addWidget(exitButton);
 
     connect(openButton_, &QPushButton::clicked, this, [this] { guarded([&] { toggleLink(); }); });
+    connect(portBox_, &QComboBox::editTextChanged, this, [this] {
+        if (statusBar_)
+            notePortShown();
+    });
     connect(loginButton, &QPushButton::clicked, this, [this] { guarded([&] { login(false); }); });
     connect(operatorButton, &QPushButton::clicked, this,
             [this] { guarded([&] { sendOperatorCode(); }); });
-    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(exitButton, &QPushButton::clicked, this, [] { windowlist::closeAll(); });
     return bar;
 }
 
@@ -402,10 +445,18 @@ void MainWindow::buildMenus() {
         named(file->addAction(tr("Certificate Authorities for &TLS\u2026")), "MenuCaFile");
     connect(caFile, &QAction::triggered, this, [this] { guarded([&] { chooseCaFile(); }); });
     file->addSeparator();
+    //: Opens another main window, for another device, in the same program.
+    QAction* newWindow = named(file->addAction(tr("New &Window")), "MenuNewWindow");
+    newWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newWindow, &QAction::triggered, this, [this] {
+        // The boxes of the program's own, or a test's scripted ones for every window.
+        openWindow(ownDialogs_ ? nullptr : dialogs_);
+    });
     QAction* exit = named(file->addAction(tr("Exit")), "MenuItem5");
     // The desktop's key to quit; Ctrl+X stays Cut wherever text can be cut.
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    // Ends the program: every window closes, one with unsaved edits asking first.
+    connect(exit, &QAction::triggered, this, [] { windowlist::closeAll(); });
 
     //: The menu of the console log ("memo").
     QMenu* memo = named(menuBar->addMenu(tr("Memo")), "MenuItem6");
@@ -427,6 +478,19 @@ void MainWindow::buildMenus() {
 
     QAction* trends = named(menuBar->addAction(tr("Trends\u2026")), "MenuItemTrends");
     connect(trends, &QAction::triggered, this, [this] { guarded([&] { showTrends(); }); });
+    QMenu* help = named(menuBar->addMenu(tr("Help")), "MenuHelp");
+    //: Help menu: the manual, at the section of the page in front.
+    QAction* manual = named(help->addAction(tr("Manual")), "MenuManual");
+    manual->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(manual, &QAction::triggered, this, [this] { guarded([&] { showHelp(); }); });
+    //: Help menu: the manual's list of keys.
+    QAction* keys = named(help->addAction(tr("Keys")), "MenuKeys");
+    connect(keys, &QAction::triggered, this, [this] {
+        guarded([&] {
+            showHelp();
+            helpWindow_->showSection(QStringLiteral("keys"));
+        });
+    });
     QAction* about = named(menuBar->addAction(tr("About")), "MenuItem9");
     connect(about, &QAction::triggered, this, [this] { aboutDialog()->showAbout(); });
 }
@@ -506,22 +570,89 @@ void MainWindow::giveWindowMnemonics() {
         giveMnemonics(menu->actions());
 }
 
+QString MainWindow::windowKey(const QString& key) const {
+    return number_ <= 1 ? key : QStringLiteral("window%1/%2").arg(number_).arg(key);
+}
+
+QSize MainWindow::roomOnScreen() const {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown)
+        return kDefaultSize;
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (!isVisible() || frame.isEmpty()) {
+        // Not known before the window manager has framed the window: a frame as the style
+        // draws a title bar and borders.
+        QStyleOptionTitleBar option;
+        option.initFrom(this);
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        const int title = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this),
+                                   fontMetrics().height() * 2);
+        frame = QSize(2 * border, title + 2 * border);
+    }
+    return shown->availableGeometry().size() - frame;
+}
+
+void MainWindow::fitMinimumToScreen() {
+    // The contents' own smallest size where the screen has the room; the screen's room less
+    // the menu and status bars where it has not (the contents scroll there).
+    QWidget* client = contents_->widget();
+    const QSize need = client->minimumSizeHint().expandedTo(client->minimumSize());
+    const int bars = menuBar()->sizeHint().height() + statusBar_->sizeHint().height() +
+                     findChild<QWidget*>(QStringLiteral("Panel1"))->sizeHint().height();
+    const QSize room = roomOnScreen() - QSize(0, bars);
+    contents_->setMinimumSize(need.boundedTo(room.expandedTo(QSize(0, 0))));
+    if (layout())
+        layout()->activate();  // the window's own smallest size follows now
+}
+
 void MainWindow::restoreLayout() {
     const QSettings settings = userSettings();
-    resize(kDefaultSize);
+    fitMinimumToScreen();
+    // The design's size where the screen has room for it, else the room there is.
+    resize(kDefaultSize.boundedTo(roomOnScreen()).expandedTo(minimumSizeHint()));
     // The pages get what their tallest page needs, the log the rest.
     splitter_->setSizes(
         {std::max(kDefaultPagesHeight, pages_->sizeHint().height()), kDefaultSize.height()});
-    if (settings.contains(kGeometryKey))
-        restoreGeometry(settings.value(kGeometryKey).toByteArray());
-    if (settings.contains(kSplitterKey))
-        splitter_->restoreState(settings.value(kSplitterKey).toByteArray());
+    if (settings.contains(windowKey(kGeometryKey)))
+        geometryRemembered_ =
+            restoreGeometry(settings.value(windowKey(kGeometryKey)).toByteArray());
+    if (settings.contains(windowKey(kSplitterKey)))
+        splitter_->restoreState(settings.value(windowKey(kSplitterKey)).toByteArray());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!geometryRemembered_ && !shownOnce_) {
+        // The first size for the screen the window opens on, which is known only now.
+        fitMinimumToScreen();
+        resize(kDefaultSize.boundedTo(roomOnScreen()).expandedTo(minimumSizeHint()));
+    }
+    shownOnce_ = true;
+    // Once the window manager has put its frame round the window, the whole of it is checked
+    // against the screen (the frame's size is known only then); a size remembered from a larger
+    // screen is made to fit this one too.
+    QTimer::singleShot(0, this, &MainWindow::keepOnScreen);
+}
+
+void MainWindow::keepOnScreen() {
+    if (!isVisible() || isMaximized() || isFullScreen() || !screen())
+        return;
+    fitMinimumToScreen();
+    const QRect room = screen()->availableGeometry();
+    const QRect outer = frameGeometry();
+    if (room.contains(outer))
+        return;
+    const QSize frame = outer.size() - size();
+    resize(size().boundedTo(room.size() - frame).expandedTo(minimumSize()));
+    const QRect now = frameGeometry();
+    move(std::clamp(now.x(), room.left(), std::max(room.left(), room.right() + 1 - now.width())),
+         std::clamp(now.y(), room.top(), std::max(room.top(), room.bottom() + 1 - now.height())));
 }
 
 void MainWindow::saveLayout() const {
     QSettings settings = userSettings();
-    settings.setValue(kGeometryKey, saveGeometry());
-    settings.setValue(kSplitterKey, splitter_->saveState());
+    settings.setValue(windowKey(kGeometryKey), saveGeometry());
+    settings.setValue(windowKey(kSplitterKey), splitter_->saveState());
 }
 
 const LogRecorder& MainWindow::recorder() const {
@@ -540,12 +671,16 @@ void MainWindow::showTrends() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == contents_->widget() && event->type() == QEvent::LayoutRequest) {
+        const bool handled = QMainWindow::eventFilter(watched, event);
+        QTimer::singleShot(0, this, &MainWindow::fitMinimumToScreen);
+        return handled;
+    }
     // Enter in the port box opens the port typed there.
     if (watched == portBox_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (!session_.isOpen())
-                guarded([&] { toggleLink(); });
+            guarded([&] { enterPort(); });
             return true;
         }
     }
@@ -578,8 +713,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     session_.link().close();
     if (isVisible())
         saveLayout();
+    // Its number is free for the next window opened.
+    windowlist::release(this);
     if (aboutDialog_)
         aboutDialog_->close();
+    if (helpWindow_)
+        helpWindow_->close();
     if (trendWindow_)
         trendWindow_->close();
     if (CompareWindow* compare = compareWindow())
@@ -631,18 +770,83 @@ void MainWindow::showIdentity() {
 
 void MainWindow::toggleLink() {
     reconnect_->stop();  // what the user does with the link overrides a pending reconnect
-    Link& link = session_.link();
-    if (link.isOpen()) {
-        const qint64 unsent = link.waiting();
-        link.close();
-        showLinkState(false);
-        if (unsent > 0)
-            statusBar_->showMessage(
-                tr("Closed with %n bytes the device had not read; they were not sent.", nullptr,
-                   int(unsent)));
+    if (session_.link().isOpen()) {
+        closeLink();
         return;
     }
     openLinkOrSay();
+}
+
+void MainWindow::closeLink() {
+    Link& link = session_.link();
+    const qint64 unsent = link.waiting();
+    link.close();
+    showLinkState(false);
+    if (unsent > 0)
+        statusBar_->showMessage(
+            tr("Closed with %n bytes the device had not read; they were not sent.", nullptr,
+               int(unsent)));
+}
+
+void MainWindow::enterPort() {
+    reconnect_->stop();
+    const QString typed = portBox_->currentText().trimmed();
+    if (!session_.isOpen()) {
+        openLinkOrSay();
+        return;
+    }
+    if (typed.isEmpty() || typed == session_.link().path())
+        return;  // the port that is open already
+    // Switching closes the link: asked first only where that loses something.
+    QStringList lost;
+    if (const qint64 unsent = session_.link().waiting(); unsent > 0)
+        //: One of the things a switch of port would lose; %n is a count of bytes.
+        lost.append(tr("%n bytes the device has not read yet", nullptr, int(unsent)));
+    if (profileActions_->busy())
+        //: One of the things a switch of port would lose.
+        lost.append(tr("the profile being applied"));
+    if (scriptActions_->running())
+        //: One of the things a switch of port would lose.
+        lost.append(tr("the script running"));
+    if (!lost.isEmpty() &&
+        !dialogs_->question(
+            this, Dialogs::Icon::Warning, tr("Switch Port"),
+            //: %1 is the port open now, %2 the one typed, %3 what is lost (a list).
+            tr("Close %1 and open %2? This loses %3.")
+                .arg(session_.link().path(), typed, lost.join(QStringLiteral(", "))),
+            Dialogs::Default::No)) {
+        return;
+    }
+    const auto switchPort = [this, typed] {
+        guarded([&] {
+            scriptActions_->stop();
+            closeLink();
+            portBox_->setEditText(typed);
+            openLinkOrSay();
+        });
+    };
+    if (profileActions_->busy()) {
+        // The job's wait may be under this call: it stops first, and the switch comes after.
+        profileActions_->cancel();
+        QTimer::singleShot(0, this, switchPort);
+        return;
+    }
+    switchPort();
+}
+
+void MainWindow::notePortShown() {
+    const QString shown = portBox_->currentText();
+    if (!session_.isOpen() || shown == session_.link().path()) {
+        portBox_->setToolTip(shown);
+        portBox_->setAccessibleDescription(shown);
+        return;
+    }
+    //: %1 is the port open now, %2 the port typed in the box.
+    const QString note =
+        tr("Connected to %1. Enter switches to %2.").arg(session_.link().path(), shown.trimmed());
+    portBox_->setToolTip(note);
+    portBox_->setAccessibleDescription(note);
+    statusBar_->showMessage(note);
 }
 
 bool MainWindow::openLinkOrSay() {
@@ -668,7 +872,7 @@ void MainWindow::openLink() {
 void MainWindow::rememberPort(const QString& path) {
     portBox_->remember(path);
     QSettings settings = userSettings();
-    settings.setValue(kRecentPortsKey, portBox_->recent());
+    settings.setValue(windowKey(kRecentPortsKey), portBox_->recent());
     QVariantMap serials;
     for (auto it = portBox_->serials().begin(); it != portBox_->serials().end(); ++it)
         serials.insert(it.key(), it.value());
@@ -677,14 +881,14 @@ void MainWindow::rememberPort(const QString& path) {
 
 void MainWindow::restorePort() {
     const QSettings settings = userSettings();
-    portBox_->setRecent(settings.value(kRecentPortsKey).toStringList());
+    portBox_->setRecent(settings.value(windowKey(kRecentPortsKey)).toStringList());
     QMap<QString, QString> serials;
     const QVariantMap stored = settings.value(kPortSerialsKey).toMap();
     for (auto it = stored.begin(); it != stored.end(); ++it)
         serials.insert(it.key(), it.value().toString());
     portBox_->setSerials(serials);
-    const QString last =
-        portBox_->recent().isEmpty() ? QStringLiteral("/dev/ttyACM0") : portBox_->recent().first();
+    // The last port opened, or on a first start one that is there.
+    const QString last = portBox_->defaultPort();
     const QString serial = portBox_->serialOf(last);
     const QString now = serial.isEmpty() ? QString() : portBox_->locate(last);
     if (now.isEmpty() || now == last) {
@@ -730,6 +934,8 @@ void MainWindow::showLinkState(bool connected) {
                    base.rgb() & 0xffffff, background.rgb() & 0xffffff, colour::kTextContrast)));
     linkState_->setPalette(p);
     linkState_->setText(connected ? tr("Status: connected") : tr("Status: disconnected"));
+    if (portBox_ && statusBar_)
+        notePortShown();
     if (connected) {
         linkState_->setToolTip(QString());
         if (statusBar_)
@@ -765,7 +971,7 @@ void MainWindow::login(bool askedByDevice) {
     if (!guard_->ensureOpen())
         return;
     const std::optional<QString> code = dialogs_->input(
-        this, QStringLiteral("Velkor"),
+        this, tr("Login"),
         refused ? tr("The device did not accept the code.\r\nEnter code:") : tr("Enter code:"),
         QString(), true);
     if (!code || !guard_->singleLine({*code}))
@@ -777,8 +983,12 @@ void MainWindow::login(bool askedByDevice) {
 void MainWindow::sendOperatorCode() {
     if (!guard_->ensureOpen())
         return;
-    const std::optional<QString> code = dialogs_->input(this, QStringLiteral("Velkor Tools"),
-                                                        tr("Enter SMS text:"), QString(), false);
+    // The device's modem sends the code to the operator: a USSD code, not a text message.
+    const std::optional<QString> code =
+        dialogs_->input(this, tr("Operator codes"),
+                        //: USSD codes are what a phone dials to ask the operator, e.g. for the
+                        //: balance.
+                        tr("Enter a USSD code for the operator, e.g. *100#:"), QString(), false);
     if (!code || code->isEmpty() || !guard_->singleLine({*code}))
         return;
     guard_->send(protocol::setCommand("cusd", code->toUtf8()));

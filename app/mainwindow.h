@@ -13,6 +13,7 @@ class ControlPanelPage;
 class DeviceLogin;
 class DeviceReconnect;
 class Dialogs;
+class HelpWindow;
 class LogActions;
 class LogRecorder;
 class LogView;
@@ -26,6 +27,7 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
@@ -44,6 +46,9 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // A new main window, shown, that deletes itself when closed; the boxes as above.
+    static MainWindow* openWindow(Dialogs* dialogs = nullptr);
+
     DeviceSession& session() { return session_; }
     const ConsoleLog& log() const { return session_.received(); }
     // The device's settings as last reported; the pages' working copy.
@@ -58,9 +63,17 @@ class MainWindow : public QMainWindow {
     AboutDialog* aboutDialog() const;
     // Shows the trend window, made the first time.
     void showTrends();
+    // The manual's window, made the first time it is asked for (nullptr before).
+    HelpWindow* helpWindow() const { return helpWindow_; }
+    // Shows the manual at the section of the page in front.
+    void showHelp();
+    // The window's number among the main windows open (1 for the first): what it remembers
+    // (its port, size, place and splitter) is kept under it.
+    int number() const { return number_; }
 
   protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -73,10 +86,26 @@ class MainWindow : public QMainWindow {
     void giveWindowMnemonics();
     void restoreLayout();
     void saveLayout() const;
+    // The settings key `key` of this window: the first window's keys as they are, another
+    // window's under a group of its number.
+    QString windowKey(const QString& key) const;
+    // The screen's room for the window's contents: its available area less the window's frame
+    // (as the window system reports it once shown, else as the style draws one).
+    QSize roomOnScreen() const;
+    // The window's smallest size, made to fit a screen smaller than it (the contents scroll).
+    void fitMinimumToScreen();
+    // A first start's window, kept inside the screen's available area once its frame is known.
+    void keepOnScreen();
 
     // The top bar
     void toggleLink();
     void openLink();
+    // Enter in the port box: opens the port typed there, or switches the open link to it.
+    void enterPort();
+    // Closes the link; says in the status bar what the device had not read.
+    void closeLink();
+    // The box's tooltip and the status bar say so while it shows another port than the open one.
+    void notePortShown();
     // The same, a failure told in a plain message with the reason: false when it failed.
     bool openLinkOrSay();
     void showLinkState(bool connected);
@@ -100,6 +129,8 @@ class MainWindow : public QMainWindow {
     template <typename F>
     void guarded(F&& handler);
 
+    // The window's number (windowlist): taken first, given back last.
+    int number_ = 0;
     // The conversation with the device: first, because everything else uses it.
     DeviceSession session_;
     std::unique_ptr<Dialogs> ownDialogs_;
@@ -112,6 +143,8 @@ class MainWindow : public QMainWindow {
     QTabWidget* pages_ = nullptr;
     ControlPanelPage* controlPanel_ = nullptr;
     NumbersPage* numbersPage_ = nullptr;
+    // The contents, scrolling only on a screen smaller than they need.
+    QScrollArea* contents_ = nullptr;
     QSplitter* splitter_ = nullptr;
     LogView* logView_ = nullptr;
     CommandLine* commandLine_ = nullptr;
@@ -133,4 +166,8 @@ class MainWindow : public QMainWindow {
     trend::Samples* trendSamples_ = nullptr;
     TrendWindow* trendWindow_ = nullptr;
     mutable AboutDialog* aboutDialog_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
+    // Whether the size and place came from the settings; false on a first start.
+    bool geometryRemembered_ = false;
+    bool shownOnce_ = false;
 };

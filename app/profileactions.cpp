@@ -45,7 +45,7 @@ class ProfileActions::JobScope {
         refreshing_ = actions.controlPanel_->pauseAutoRefresh();
         progress_ = new QProgressDialog(QString(), ProfileActions::tr("Cancel"), 0, 0, over);
         progress_->setObjectName(QStringLiteral("ProfileProgress"));
-        progress_->setWindowTitle(title);
+        progress_->setWindowTitle(dialogTitle(title));
         progress_->setWindowModality(Qt::WindowModal);
         progress_->setMinimumDuration(0);
         progress_->setAutoClose(false);
@@ -148,11 +148,14 @@ std::optional<protocol::DeviceProfile> ProfileActions::readDeviceProfile(const Q
 void ProfileActions::saveDeviceConfiguration() {
     if (job_ || !guard_.ensureDevice())
         return;
-    const bool secrets = dialogs_.question(
-        window_, Dialogs::Icon::Question, tr("Save Device Configuration"),
+    const Dialogs::Answer withSecrets = dialogs_.ask(
+        window_, tr("Save Device Configuration"),
         tr("Save the authorization code, the SIM PIN and the GPRS password in the file as "
            "well?\r\nA file holding them is made readable by you only."),
         Dialogs::Default::No);
+    if (withSecrets == Dialogs::Answer::Cancel)
+        return;  // nothing saved, nothing asked of the device
+    const bool secrets = withSecrets == Dialogs::Answer::Yes;
     // A file named after the device and the day, given ".json" when the name typed has none.
     const QString path = dialogs_.saveFile(
         window_, SaveRequest{tr("Save Device Configuration"), profileFilter(),

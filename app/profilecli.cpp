@@ -261,8 +261,7 @@ class Run : public QObject {
             try {
                 session_.open(port_);
             } catch (const VelkorError& e) {
-                openFailure_ =
-                    QString::fromStdString(e.what()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+                openFailure_ = e.oneLine();
                 return std::nullopt;
             }
         }
@@ -416,12 +415,15 @@ class Run : public QObject {
             const QString state = row.readOnly  ? QStringLiteral("read only")
                                   : row.differs ? QStringLiteral("differs")
                                                 : QStringLiteral("same");
-            list.append(QJsonObject{{QStringLiteral("field"), row.field},
-                                    {QStringLiteral("device"), jsonValue(row.device, row.secret)},
-                                    {QStringLiteral("profile"), jsonValue(row.profile, row.secret)},
-                                    {QStringLiteral("state"), state},
-                                    {QStringLiteral("command"), protocol::commandText(row)},
-                                    {QStringLiteral("note"), row.note}});
+            QJsonObject entry{{QStringLiteral("field"), row.field},
+                              {QStringLiteral("device"), jsonValue(row.device, row.secret)},
+                              {QStringLiteral("profile"), jsonValue(row.profile, row.secret)},
+                              {QStringLiteral("state"), state},
+                              {QStringLiteral("note"), row.note}};
+            // Only a field to change has a command: one that is the same sends nothing.
+            if (row.toApply())
+                entry.insert(QStringLiteral("command"), protocol::commandText(row));
+            list.append(entry);
             //: One line of the comparison: %1 is the field, %2 its state, %3 the device's value,
             //: %4 the profile's, %5 the command that would set it (or nothing).
             text += tr("%1  %2  device %3  profile %4%5")
@@ -518,6 +520,11 @@ class Run : public QObject {
         }
         report.insert(QStringLiteral("problems"), problems);
         report.insert(QStringLiteral("planned"), plan.lines.size());
+        // The lines in the order they go out, secrets masked.
+        QStringList commands;
+        for (const QByteArray& line : plan.lines)
+            commands.append(protocol::shownCommand(line));
+        report.insert(QStringLiteral("commands"), QJsonArray::fromStringList(commands));
         // The report names what cannot be applied as well as the terminal's messages do.
         if (!json_)
             for (const QString& problem : plan.problems)
@@ -528,10 +535,15 @@ class Run : public QObject {
             report.insert(QStringLiteral("ok"), plan.problems.isEmpty());
             if (json_)
                 outJson(report);
-            else if (!plan.lines.isEmpty())
-                out(tr("dry run: %n command(s) not sent", nullptr, int(plan.lines.size())) +
+            else if (!plan.lines.isEmpty()) {
+                //: Followed by the commands, one a line, in the order they would be sent.
+                QString text =
+                    tr("dry run: the command(s) that would be sent, in order:") + QLatin1Char('\n');
+                for (const QString& command : std::as_const(commands))
+                    text += QStringLiteral("  ") + command + QLatin1Char('\n');
+                out(text + tr("dry run: %n command(s) not sent", nullptr, int(plan.lines.size())) +
                     QLatin1Char('\n'));
-            else if (plan.problems.isEmpty())
+            } else if (plan.problems.isEmpty())
                 out(tr("nothing to change") + QLatin1Char('\n'));
             else
                 //: The fields are listed above, each after "cannot apply: ".

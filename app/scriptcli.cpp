@@ -102,7 +102,7 @@ int run(const QCommandLineParser& parser) {
     try {
         session.open(port);
     } catch (const VelkorError& e) {
-        say(QString::fromStdString(e.what()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        say(e.oneLine());
         return DeviceFault;
     }
     ScriptEngine::Result result;

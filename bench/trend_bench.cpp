@@ -1,7 +1,9 @@
-// velkor-trend-bench: figures for the readings over time. Adding a sample as the history grows to
-// a day at one sample a second, the memory a day of samples takes, and the frame time of the
-// trend window drawing a whole day of every series, decimated and with every point. Prints
-// figures; it never fails on one.
+// velkor-trend-bench: figures for the readings over time. Adding samples at one a second as the
+// history grows to an hour and a week (and a month with --month): the largest and the mean add,
+// and the bytes held per sample against a sample's own size, with the default span of full
+// detail (a week; older samples thinned) and, with --month, with a month in full detail; then
+// the frame time of the trend window drawing a whole day of every series, decimated and with
+// every point. Prints figures against their targets; it never fails on one.
 
 #include <QApplication>
 #include <QDateTime>
@@ -81,36 +83,103 @@ double frameMs(TrendWindow& window, int frames, double* handMs = nullptr) {
     return percentile(ms, 0.5);
 }
 
+// One sample's own size: its time and a value per field.
+constexpr double kSampleBytes = sizeof(qint64) + trend::kFields * sizeof(float);
+constexpr double kAddTargetMs = 2.0;
+constexpr double kMemoryTarget = 1.10;  // held bytes per sample over its own size
+
+struct Growth {
+    const char* name;
+    qint64 seconds;
+};
+
+// Adds a sample a second from `t0` through the checkpoints, printing at each one the largest and
+// the mean add so far and the bytes held per sample.
+void grow(trend::Samples& samples, qint64 t0, const std::vector<Growth>& points) {
+    // Bodies made beforehand, so the figures are the add alone.
+    Device device;
+    std::vector<QByteArray> bodies;
+    for (int i = 0; i < 4096; ++i)
+        bodies.push_back(device.body());
+    std::printf("  %-8s %12s %12s %10s %10s %14s %12s\n", "history", "largest add", "mean add",
+                "held", "thinned", "bytes/sample", "resident");
+    const double before = residentMb();
+    double largest = 0, total = 0;
+    qint64 i = 0;
+    for (const Growth& point : points) {
+        for (; i < point.seconds; ++i) {
+            const QByteArray& body = bodies[static_cast<std::size_t>(i) % bodies.size()];
+            QElapsedTimer t;
+            t.start();
+            samples.addBlock(body, t0 + i * 1000LL);
+            const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+            largest = std::max(largest, ms);
+            total += ms;
+        }
+        const double perSample =
+            static_cast<double>(samples.bytes()) / static_cast<double>(samples.size());
+        std::printf(
+            "  %-8s %9.3f ms %9.4f ms %10lld %10lld %7.1f (%4.2fx) %9.1f MB   %s\n", point.name,
+            largest, total / static_cast<double>(i), static_cast<long long>(samples.size()),
+            static_cast<long long>(samples.thinnedCount()), perSample, perSample / kSampleBytes,
+            residentMb() - before,
+            largest < kAddTargetMs && perSample <= kMemoryTarget * kSampleBytes ? "met"
+                                                                                : "NOT met");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const int day = 86400;
-    const qint64 t0 = QDateTime::currentMSecsSinceEpoch() - day * 1000LL;
+    const bool month = app.arguments().contains(QStringLiteral("--month"));
+    const qint64 hour = 3600, day = 24 * hour, week = 7 * day;
+    std::vector<Growth> points = {{"an hour", hour}, {"a day", day}, {"a week", week}};
+    if (month)
+        points.push_back({"a month", 30 * day});
+    const qint64 span = points.back().seconds;
+    const qint64 t0 = QDateTime::currentMSecsSinceEpoch() - span * 1000LL;
 
-    const double before = residentMb();
+    std::printf(
+        "Adding a sample (decode and store), one a second; targets: largest add under %.0f "
+        "ms, held bytes per sample within %.0f%% of a sample's %.0f bytes:\n",
+        kAddTargetMs, (kMemoryTarget - 1) * 100, kSampleBytes);
+    std::printf(
+        " full detail for %s (the default), older samples thinned to the lowest and "
+        "highest value of each minute:\n",
+        qPrintable(TrendWindow::spanText(trend::Samples::kDefaultFullDetailMs)));
     trend::Samples samples;
-    Device device;
-    std::vector<double> all, lastHour;
-    all.reserve(day);
-    for (int i = 0; i < day; ++i) {
-        const QByteArray body = device.body();
-        QElapsedTimer t;
-        t.start();
-        samples.addBlock(body, t0 + i * 1000LL);
-        const double us = static_cast<double>(t.nsecsElapsed()) / 1e3;
-        all.push_back(us);
-        if (i >= day - 3600)
-            lastHour.push_back(us);
+    grow(samples, t0, points);
+    if (month) {
+        std::printf(" full detail for a month (nothing thinned):\n");
+        trend::Samples whole;
+        whole.setFullDetail(30 * day * 1000LL);
+        grow(whole, t0, points);
     }
-    const double after = residentMb();
-    std::printf("Adding a sample (decode and store), %d samples of 29 fields:\n", day);
-    std::printf("  all adds:           median %.2f us, p99 %.2f us, max %.1f us\n",
-                percentile(all, 0.5), percentile(all, 0.99), percentile(all, 1.0));
-    std::printf("  with ~a day held:   median %.2f us, p99 %.2f us (last hour of the day)\n",
-                percentile(lastHour, 0.5), percentile(lastHour, 0.99));
-    std::printf("Memory for a day of samples: %.1f MB held by the samples, resident grew %.1f MB\n",
-                static_cast<double>(samples.bytes()) / (1024.0 * 1024.0), after - before);
+    {
+        // The span shortened by hand: what was in full detail is thinned, a budget's worth in
+        // each turn of the event loop.
+        const qsizetype held = samples.size();
+        QElapsedTimer all, t;
+        all.start();
+        t.start();
+        samples.setFullDetail(hour * 1000LL);
+        double longest = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        int turns = 1;
+        while (samples.thinning()) {
+            t.start();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, static_cast<double>(t.nsecsElapsed()) / 1e6);
+            ++turns;
+        }
+        std::printf(
+            " full detail shortened to an hour at %s of history: %.1f ms in %d turns of the "
+            "event loop, the longest %.2f ms (target under %.0f ms); %lld samples held of %lld\n",
+            points.back().name, static_cast<double>(all.nsecsElapsed()) / 1e6, turns, longest,
+            kAddTargetMs, static_cast<long long>(samples.size()), static_cast<long long>(held));
+        samples.setFullDetail(trend::Samples::kDefaultFullDetailMs);
+    }
+    const qint64 newest = samples.time(samples.size() - 1);
 
     ScriptedDialogs dialogs;
     TrendWindow window(&samples, &dialogs);
@@ -119,7 +188,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     for (int i = 0; i < control<QListWidget>(window, "TrendSeries")->count(); ++i)
         control<QListWidget>(window, "TrendSeries")->item(i)->setCheckState(Qt::Checked);
-    window.setView(samples.time(samples.size() - 1), day * 1000LL);
+    window.setView(newest, day * 1000LL);
     QApplication::processEvents();
     const int columns =
         static_cast<int>(control<QChartView>(window, "TrendChart")->chart()->plotArea().width());
@@ -131,7 +200,7 @@ int main(int argc, char* argv[]) {
     window.setEveryPoint(true);
     const double every = frameMs(window, 3, &everyHand);
     const qsizetype everyPoints = window.pointsInChart();
-    std::printf("Redrawing a day of all %d series (plot %d px wide), median frame:\n",
+    std::printf("Redrawing the last day of all %d series (plot %d px wide), median frame:\n",
                 control<QListWidget>(window, "TrendSeries")->count(), columns);
     std::printf(
         "  min/max per pixel column: %.1f ms (%lld points in the chart; %.1f ms of it "
@@ -141,6 +210,9 @@ int main(int argc, char* argv[]) {
         "  every point:              %.1f ms (%lld points in the chart; %.1f ms of it "
         "handing them over)\n",
         every, static_cast<long long>(everyPoints), everyHand);
+    window.setEveryPoint(false);
+    window.setView(newest, span * 1000LL);
+    std::printf("  the whole history (%s):   %.1f ms\n", points.back().name, frameMs(window, 5));
 
     // The same view after a minute of samples, to compare with a day.
     trend::Samples minute;
@@ -163,11 +235,8 @@ int main(int argc, char* argv[]) {
         t.start();
         qsizetype points = 0;
         for (const trend::SeriesInfo& info : trend::kSeries)
-            for (const QList<QPointF>& run :
-                 trend::decimate(samples.times(), samples.values(info.field),
-                                 samples.time(samples.size() - 1) - day * 1000LL,
-                                 samples.time(samples.size() - 1), columns, 60000, false,
-                                 &samples.summaries(info.field)))
+            for (const QList<QPointF>& run : trend::decimate(
+                     samples.history(), info.field, newest - day * 1000LL, newest, columns, 60000))
                 points += run.size();
         alone.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         if (points == 0)

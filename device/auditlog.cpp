@@ -65,7 +65,7 @@ QString hostName() {
 }
 
 QString usbSerial(const QString& port) {
-    const QList<PortEntry> ports = systemPorts();
+    const QList<PortEntry> ports = systemPortsFor(port);
     const PortEntry* entry = findPort(ports, port);
     return entry ? entry->serial : QString();
 }

@@ -50,7 +50,8 @@ DeviceSession::DeviceSession(QObject* parent)
     connect(&link_, &Link::opened, this, [this] {
         for (auto& reads : reads_)
             reads.clear();
-        const PortEntry* port = findPort(ports_(), link_.path());
+        const QList<PortEntry> ports = ports_ ? ports_() : systemPortsFor(link_.path());
+        const PortEntry* port = findPort(ports, link_.path());
         state_.linkOpened(link_.path(), port ? port->serial : QString());
         emit linkOpened();
     });
@@ -247,5 +248,7 @@ void DeviceSession::reportErrorLines() {
         state_.takeLine(text);
         if (text.startsWith("ERROR"))
             emit errorReceived(text.toByteArray());
+        else if (text.startsWith("OK"))
+            emit okReceived(text.toByteArray());
     }
 }

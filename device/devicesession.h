@@ -65,8 +65,8 @@ class DeviceSession : public QObject {
     const Transcript& transcript() const { return transcript_; }
     // The link to the device, of the kind the path given to open() names.
     Link& link() { return link_; }
-    // Where the USB serial number of the port opened is looked up (the system's ports by default;
-    // a window gives the ports its port box sees).
+    // Where the USB serial number of the port opened is looked up (the system's ports by default,
+    // listed only when the port may be among them; a window gives the ports its port box sees).
     void setPortSource(KnownPorts::PortSource source) { ports_ = std::move(source); }
     // What the device is known to hold: everything the session decodes goes there first.
     DeviceState& state() { return state_; }
@@ -102,6 +102,8 @@ class DeviceSession : public QObject {
     void loginPrompt();
     // A whole line from the device that begins with "ERROR" (its text, without the line end).
     void errorReceived(const QByteArray& line);
+    // A whole line from the device that begins with "OK": a command was taken.
+    void okReceived(const QByteArray& line);
     // The device went away; the link is closed and unsent commands are dropped.
     void linkLost(const QString& reason);
     // A command went out and was answered by `answer` (its first line), or `answer` is empty when
@@ -127,7 +129,7 @@ class DeviceSession : public QObject {
     qsizetype scanned_ = 0;       // the log up to here has been through the scanner
     qsizetype linesChecked_ = 0;  // whole lines looked at for an error
     DeviceState state_;
-    KnownPorts::PortSource ports_ = systemPorts;
+    KnownPorts::PortSource ports_;  // none set: systemPortsFor() the port opened
 
     QList<QByteArray> queue_;
     bool waiting_ = false;

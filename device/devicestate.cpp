@@ -316,11 +316,18 @@ void DeviceState::takeNumbers(const QList<QByteArray>& slotItems) {
     emit numbersChanged();
 }
 
+QByteArray DeviceState::answeredKeyword(QByteArrayView line) {
+    const bool error = line.startsWith("ERROR");
+    if (!error && !line.startsWith("OK"))
+        return {};
+    return answerKeyword(line.sliced(error ? 5 : 2).trimmed());
+}
+
 void DeviceState::takeLine(QByteArrayView line) {
     const bool error = line.startsWith("ERROR");
     if ((!error && !line.startsWith("OK")) || awaited_.isEmpty())
         return;
-    const QByteArray keyword = answerKeyword(line.sliced(error ? 5 : 2).trimmed());
+    const QByteArray keyword = answeredKeyword(line);
     // The oldest change command the answer names. An answer that names none is no change's:
     // what the device made of the change shows in its read-back.
     const auto it = std::find_if(awaited_.begin(), awaited_.end(),

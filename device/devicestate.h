@@ -132,6 +132,9 @@ class DeviceState : public QObject {
     // A whole line from the device (without its line end); "OK ..." and "ERROR ..." lines answer
     // commands.
     void takeLine(QByteArrayView line);
+    // The command keyword an "OK ..." or "ERROR ..." line answers ("code" of "OK code=1234");
+    // empty for any other line.
+    static QByteArray answeredKeyword(QByteArrayView line);
     // Empties everything known of the device (its port stays).
     void clear();
 

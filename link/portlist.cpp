@@ -1,7 +1,11 @@
 #include "link/portlist.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <algorithm>
@@ -39,6 +43,19 @@ QList<PortEntry> systemPorts() {
     std::sort(ports.begin(), ports.end(),
               [](const PortEntry& a, const PortEntry& b) { return a.path < b.path; });
     return ports;
+}
+
+QList<PortEntry> systemPortsFor(const QString& path) {
+    // The listing holds the ttys whose node has a device behind it in sysfs.
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 ||
+        !S_ISCHR(st.st_mode))
+        return {};
+    const QByteArray device = QByteArray("/sys/dev/char/") + QByteArray::number(major(st.st_rdev)) +
+                              ':' + QByteArray::number(minor(st.st_rdev)) + "/device";
+    if (::access(device.constData(), F_OK) != 0)
+        return {};
+    return systemPorts();
 }
 
 QString portDescription(const PortEntry& port) {

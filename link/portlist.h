@@ -24,6 +24,11 @@ struct PortEntry {
 
 // The ports present now, sorted by path, each with its /dev/serial/by-id name when it has one.
 QList<PortEntry> systemPorts();
+// The ports present when `path` may be one of them; none, without looking, when it cannot: a
+// node no listing holds (a pseudo-terminal, a console) or no device node (an address of a port
+// on another machine). Listing the ports reads the whole tty class of sysfs, which costs more
+// than the rest of a command-line run.
+QList<PortEntry> systemPortsFor(const QString& path);
 
 // What the drop-down shows beside a path: "Maker Product, serial X" (the parts the device gave);
 // empty for a port that says nothing of itself.

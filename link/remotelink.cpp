@@ -79,7 +79,14 @@ void RemoteLink::open() {
     try {
         connectToServer();
     } catch (const VelkorError& e) {
-        throw VelkorError(cannot + QString::fromStdString(e.what()));
+        // The first line names the server already: the reason does not name it again.
+        QString reason = QString::fromStdString(e.what());
+        const QString named = address_.hostPort() + QLatin1String(": ");
+        if (reason.startsWith(named) && reason.size() > named.size()) {
+            reason.remove(0, named.size());
+            reason[0] = reason[0].toUpper();
+        }
+        throw VelkorError(cannot + reason);
     }
     emit opened();
 }

@@ -43,7 +43,7 @@ bool ConnectionGuard::ensureOpen() {
 
 bool ConnectionGuard::ensureDevice() {
     while (!session_.isOpen()) {
-        if (!dialogs_.question(window_, Dialogs::Icon::Warning, tr("Warning"),
+        if (!dialogs_.question(window_, Dialogs::Icon::Warning, tr("Not connected"),
                                tr("Velkor is not connected. Do you want to "
                                   "establish a connection?")))
             return false;

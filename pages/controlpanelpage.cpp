@@ -18,6 +18,7 @@
 #include "pages/connectionguard.h"
 #include "protocol/commandline.h"
 #include "protocol/compose.h"
+#include "protocol/readings.h"
 #include "protocol/settings.h"
 #include "widgets/checkgroup.h"
 #include "widgets/devicevalue.h"
@@ -34,15 +35,24 @@ constexpr char kSensor[] = QT_TRANSLATE_NOOP("ControlPanelPage", "Sensor");
 //: Heading of a column of the readings table: the readings.
 constexpr char kValue[] = QT_TRANSLATE_NOOP("ControlPanelPage", "Value");
 
+// A reading's name as the grid labels it: the trend window's name in the user's language, where
+// it has one, and the unit of a measured value as the trend window writes it ("Vin (V)").
+QString readingLabel(const protocol::ReadingField& f) {
+    const QString name = QCoreApplication::translate("TrendSeries", f.name);
+    const char* unit = protocol::readingUnit(f.kind);
+    if (!unit)
+        return name;  // a converter's count, or 0 and 1
+    return QCoreApplication::translate("TrendWindow", "%1 (%2)")
+        .arg(name, QCoreApplication::translate("TrendWindow", unit));
+}
+
 // The fixed texts: the headings, each reading's name left of its cell, "--" beside no reading.
-// The names are the device's own; the trend window's names in the user's language, where it has
-// them.
 QString gridText(int row, int column) {
     if (row == 0)
         return QCoreApplication::translate("ControlPanelPage", column % 2 == 0 ? kSensor : kValue);
     for (const protocol::ReadingField& f : protocol::kReadingFields) {
         if (f.cell.row == row && f.cell.column == column + 1)
-            return QCoreApplication::translate("TrendSeries", f.name);
+            return readingLabel(f);
         if (f.cell.row == row && f.cell.column == column)
             return QString();
     }
@@ -131,7 +141,14 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     const QStringList outputNames = {QStringLiteral("OUT0"), QStringLiteral("OUT1"),
                                      QStringLiteral("OUT2"), QStringLiteral("OUT3"),
                                      QStringLiteral("OUT4")};
-    outputs_ = named(new CheckGroup(QStringLiteral("reboot"), outputNames, 5, left), "CheckOUT");
+    //: Title of the outputs' check boxes: ticking one switches that output on, unticking off.
+    outputs_ = named(new CheckGroup(tr("Outputs \u2013 a tick switches the output at once"),
+                                    outputNames, 5, left),
+                     "CheckOUT");
+    //: "Do with delay" is the caption of the button below the outputs.
+    described(outputs_, tr("Ticking an output switches it on at once, and unticking it switches it "
+                           "off. \"Do with delay\" then reboots the outputs that are ticked: off, "
+                           "and on again after the delay t."));
     //: Label before the edit of the reboot delay, in seconds.
     auto* delayLabel = named(new QLabel(tr("Delay t="), left), "Label9");
     delayEdit_ = named(new QLineEdit(QStringLiteral("3"), left), "EdTime1");
@@ -142,6 +159,10 @@ ControlPanelPage::ControlPanelPage(const PageContext& context, QWidget* parent)
     auto* unitLabel = named(new QLabel(tr("[s]"), left), "Label10");
     //: Reboots the ticked outputs after the delay.
     auto* rebootButton = named(new QPushButton(tr("Do with delay"), left), "BtReboot");
+    described(
+        rebootButton,
+        tr("Reboots the ticked outputs: off, and on again after the delay t. Ticking an output "
+           "has already switched it."));
     auto* delayRow = new QHBoxLayout;
     delayRow->addWidget(delayLabel);
     delayRow->addWidget(delayEdit_);

@@ -100,6 +100,12 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
                         //: The input's state changes to low.
                         tr("low")},
                        "MemoDesinpd", "BtDesinpd");
+    // The captions that are the device's command names say in plain words what they set.
+    described(analog_.box,
+              tr("The text of the SMS the device sends when the voltage of an analog input "
+                 "rises above or falls below its threshold."));
+    described(logic_.box, tr("The text of the SMS the device sends when a logic input changes "
+                             "to high or to low."));
     analog_.inputs->setAccessibleName(tr("Analog inputs"));
     analog_.text->setAccessibleName(tr("Analog input notification text"));
     logic_.inputs->setAccessibleName(tr("Logic inputs"));
@@ -110,11 +116,14 @@ EventsPage::EventsPage(const PageContext& context, QWidget* parent)
     activeHigh_ =
         named(new CheckGroup(tr("upinpd/downinpd- active by high state: "), inputs, 4, body()),
               "UpDownPD");
+    described(activeHigh_, tr("Tick the logic inputs that are active when their voltage is "
+                              "high; the others are active when it is low."));
     auto* levelsButton = named(new QPushButton(tr("Select logical inputs"), body()), "downinpd");
     //: "monitor on" names the device's command monitoron.
     monitoring_ =
         named(new CheckGroup(tr("monitor on- logical inputs monitoring: "), inputs, 4, body()),
               "CGmonitoron");
+    described(monitoring_, tr("Tick the logic inputs whose changes the device reports by SMS."));
     //: Switches monitoring on for the ticked inputs (and off for the others).
     auto* monitoringButton = named(new QPushButton(tr("Turn checked"), body()), "Button1");
     bindChecks(
@@ -166,6 +175,7 @@ EventsPage::Editor EventsPage::addEditor(QLayout* layout, const char* boxName, c
                                          const char* saveName) {
     auto* box = named(new QGroupBox(title, body()), boxName);
     Editor e;
+    e.box = box;
     e.inputs = named(new ListBox(box), listName);
     e.inputs->addItems(items);
     e.inputs->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -197,7 +207,7 @@ void EventsPage::askVinThreshold() {
         return;
     if (const std::optional<QString> value =
             askNumber("vinset", tr("Enter value of voltage (V):"),
-                      QString::fromUtf8(state().shownSettings().VIN_COMPARE)))
+                      QString::fromUtf8(state().shownSettings().VIN_COMPARE), tr("VIN threshold")))
         send(protocol::setCommand("vinset", value->toUtf8()));
 }
 
@@ -206,7 +216,7 @@ void EventsPage::askVinHysteresis() {
         return;
     if (const std::optional<QString> value =
             askNumber("vinhis", tr("Enter value of hysteresis (V):"),
-                      QString::fromUtf8(state().shownSettings().VINHIS)))
+                      QString::fromUtf8(state().shownSettings().VINHIS), tr("VIN hysteresis")))
         send(protocol::setCommand("vinhis", value->toUtf8()));
 }
 

@@ -5,6 +5,7 @@
 class CheckGroup;
 class DeviceValue;
 class ListBox;
+class QGroupBox;
 class QPlainTextEdit;
 class RadioGroup;
 
@@ -23,6 +24,7 @@ class EventsPage : public Page {
     // One notification editor: a list of inputs, the level the text is for, the text and its
     // Save button (both locked until an input is picked).
     struct Editor {
+        QGroupBox* box;
         ListBox* inputs;
         RadioGroup* level;
         QPlainTextEdit* text;

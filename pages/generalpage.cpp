@@ -4,11 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "device/devicesession.h"
 #include "pages/connectionguard.h"
 #include "protocol/commandline.h"
 #include "protocol/contrast.h"
+#include "protocol/fields.h"
 #include "protocol/settings.h"
 #include "widgets/devicevalue.h"
 #include "widgets/named.h"
@@ -65,7 +67,11 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
     urlEdit_ = named(new QLineEdit(body()), "EdURL");
     urlLabel->setBuddy(urlEdit_);
     auto* urlButton = button("UstawURL", tr("Set URL"));
-    auto* intervalButton = button("Bthttpautosend", QStringLiteral("httpautosend"));
+    // The caption is the device's command; what it sets, in plain words.
+    auto* intervalButton = described(
+        button("Bthttpautosend", QStringLiteral("httpautosend")),
+        tr("Sets how often, in seconds, the device sends its data to the URL by itself; 0 stops "
+           "it."));
     QPushButton* resetOn = fixedCommandButton(
         "reseton", tr("RESET to default after reboot"),
         tr("At its next restart the device will reset every setting to its factory default: the "
@@ -122,14 +128,30 @@ GeneralPage::GeneralPage(const PageContext& context, QWidget* parent)
     onClick(codeButton, [this] { changeCode(); });
     onClick(nameButton, [this] { changeName(); });
     onClick(urlButton, [this] { setUrl(); });
+    // Enter in the URL's edit sets it, as the button beside it does.
+    connect(urlEdit_, &QLineEdit::returnPressed, urlButton, &QPushButton::click);
     onClick(intervalButton, [this] { askSendInterval(); });
     onClick(upgradeButton, [this] { startUpgradeMode(); });
+
+    // How long the box waits for the device's answer to a new code.
+    codeAnswer_ = new QTimer(this);
+    codeAnswer_->setSingleShot(true);
+    codeAnswer_->setInterval(10000);
+    connect(codeAnswer_, &QTimer::timeout, this, [this] {
+        dialogs_.notice(this, tr("The device has not answered the new code. Whatever it answers "
+                                 "later shows in the console log."));
+    });
+    connect(&session_, &DeviceSession::okReceived, this,
+            [this](const QByteArray& line) { takeCodeAnswer(line, false); });
+    connect(&session_, &DeviceSession::errorReceived, this,
+            [this](const QByteArray& line) { takeCodeAnswer(line, true); });
+    connect(&session_.state(), &DeviceState::connectionChanged, codeAnswer_, &QTimer::stop);
 }
 
 void GeneralPage::changeCode() {
     if (!guard_.ensureOpen())
         return;
-    const QString caption = QStringLiteral("Velkor Tools");
+    const QString caption = tr("Change authorization code");
     const std::optional<QString> code =
         dialogs_.input(this, caption, tr("Enter new code:"), QString(), true);
     if (!code)
@@ -151,16 +173,32 @@ void GeneralPage::changeCode() {
         return;  // the user has been told of the loss
     if (guard_.editingProfile())
         return;  // the profile holds it now; no device was asked
-    // Whether the device took the code shows only in its answer.
-    dialogs_.message(this, tr("The new code was sent to the device.\r\n"
-                              "Its answer is shown in the console log."));
+    // Whether the device took the code shows only in its answer: the box says so when it comes.
+    // (It does not block: the answer is read while it shows.)
+    codeAnswer_->start();
+    dialogs_.notice(this, tr("The new code was sent to the device.\r\n"
+                             "Its answer shows here when it comes."));
+}
+
+void GeneralPage::takeCodeAnswer(const QByteArray& line, bool refused) {
+    if (!codeAnswer_->isActive() || DeviceState::answeredKeyword(line) != "code")
+        return;
+    codeAnswer_->stop();
+    // An error names what was wrong; a confirmation may echo the code, which is never shown.
+    if (refused)
+        //: %1 is the device's error line as it sent it.
+        dialogs_.notice(this,
+                        tr("The device refused the new code: %1").arg(QString::fromUtf8(line)));
+    else
+        dialogs_.notice(this, tr("The device took the new code."));
 }
 
 void GeneralPage::changeName() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> name = askValue(
-            "name", tr("Enter new name:"), QString::fromUtf8(state().shownSettings().NAME)))
+    if (const std::optional<QString> name =
+            askValue("name", tr("Enter new name:"), QString::fromUtf8(state().shownSettings().NAME),
+                     false, tr("Change device name")))
         send(protocol::setCommand("name", name->toUtf8()));
 }
 
@@ -173,11 +211,16 @@ void GeneralPage::setUrl() {
 void GeneralPage::askSendInterval() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> interval =
-            askNumber("httpautosend",
-                      tr("Enter time interval in seconds (0-86400) at which data will be sent.\r\n"
-                         "Number 0 cancels automatic sending:"),
-                      QString::fromUtf8(state().shownSettings().HTTPAUTOSEND)))
+    // The range the device takes, as the field table gives it (the value is checked against it).
+    const protocol::SettingsField& field = protocol::kSettingsFields[protocol::field::HTTPAUTOSEND];
+    //: %1 and %2 are the shortest and the longest interval the device takes, in seconds.
+    const QString prompt = tr("Enter time interval in seconds (%1-%2) at which data will be "
+                              "sent.\r\nNumber 0 cancels automatic sending:")
+                               .arg(field.min)
+                               .arg(field.max);
+    if (const std::optional<QString> interval = askNumber(
+            "httpautosend", prompt, QString::fromUtf8(state().shownSettings().HTTPAUTOSEND),
+            tr("Automatic sending interval")))
         send(protocol::setCommand("httpautosend", interval->toUtf8()));
 }
 

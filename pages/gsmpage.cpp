@@ -99,8 +99,9 @@ void GsmPage::listGprsParts(const QList<QByteArray>& gprsParts) {
 void GsmPage::askPin() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> pin = askValue(
-            "pin", tr("Enter PIN number:"), QString::fromUtf8(state().shownSettings().PIN), true))
+    if (const std::optional<QString> pin =
+            askValue("pin", tr("Enter PIN number:"), QString::fromUtf8(state().shownSettings().PIN),
+                     true, tr("Set SIM card PIN")))
         send(protocol::setCommand("pin", pin->toUtf8()));
 }
 

@@ -249,9 +249,11 @@ void NumbersPage::saveNumber() {
 void NumbersPage::askSmsCount() {
     if (!guard_.ensureOpen())
         return;
-    if (const std::optional<QString> count = askNumber(
-            "acnumber", tr("Enter the number of phone numbers (1 to 4):"),
-            QString::fromUtf8(state().shownSettings().ACNUMBER), QStringLiteral("Velkor")))
+    if (const std::optional<QString> count =
+            askNumber("acnumber", tr("Enter the number of phone numbers (1 to 4):"),
+                      QString::fromUtf8(state().shownSettings().ACNUMBER),
+                      //: Title of the box that asks how many phone numbers get an SMS.
+                      tr("Number of SMS recipients")))
         send(protocol::setCommand("acnumber", count->toUtf8()));
 }
 

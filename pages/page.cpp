@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -72,15 +73,26 @@ Page::Page(const PageContext& context, const char* name, QWidget* parent)
         QColor::fromRgb(colour::readableOn(
             0xd00000, palette().color(QPalette::Window).rgb() & 0xffffff, colour::kTextContrast)));
     errorLine_->setPalette(p);
+    // The line keeps its room while it has nothing to say, so the controls below it stay where
+    // they are when an error comes or goes (a click aimed at a row lands on that row).
+    QSizePolicy keep = errorLine_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    errorLine_->setSizePolicy(keep);
+    const QMargins margins = errorLine_->contentsMargins();
+    errorLine_->setMinimumHeight(errorLine_->fontMetrics().height() + margins.top() +
+                                 margins.bottom());
     lastReadLine_ = noteLine(this, objectName() + QLatin1String("LastRead"));
     //: Accessible name of the line that says when a page's values were read.
     lastReadLine_->setAccessibleName(tr("Values last read"));
-    auto* column = new QVBoxLayout(this);
+    // Both notes share the one line at the top: the device's error, when there is one, stands
+    // over the note on when the values were read, and neither moves the controls below.
+    auto* column = new QGridLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(errorLine_);
-    column->addWidget(lastReadLine_);
-    column->addWidget(scroll, 1);
+    column->addWidget(errorLine_, 0, 0);
+    column->addWidget(lastReadLine_, 0, 0);
+    column->addWidget(scroll, 1, 0);
+    column->setRowStretch(1, 1);
 
     const DeviceState* deviceState = &session_.state();
     connect(deviceState, &DeviceState::settingsChanged, this,
@@ -99,9 +111,14 @@ bool Page::settingsKnown() const {
     return state().settingsKnown();
 }
 
-void Page::entered() {
+void Page::clearError() {
     errorLine_->hide();
     errorLine_->clear();
+    lastReadLine_->setVisible(!lastReadLine_->text().isEmpty());
+}
+
+void Page::entered() {
+    clearError();
     readShown();
 }
 
@@ -128,8 +145,7 @@ void Page::linkOpened() {
 
 bool Page::send(const QByteArray& line) {
     // A new command: the answer to the one before it is no longer news.
-    errorLine_->hide();
-    errorLine_->clear();
+    clearError();
     lastSender = this;
     sentLast_.start();
     return guard_.send(line);
@@ -140,6 +156,7 @@ void Page::takeError(const QByteArray& line) {
         return;
     //: %1 is the device's error line as it sent it.
     errorLine_->setText(tr("The device answered: %1").arg(QString::fromUtf8(line)));
+    lastReadLine_->hide();
     errorLine_->show();
 }
 
@@ -160,6 +177,7 @@ void Page::showStale() {
         devicemark::setStale(control, stale, time);
     if (!stale) {
         lastReadLine_->hide();
+        lastReadLine_->clear();
         return;
     }
     if (state().connected())
@@ -170,7 +188,7 @@ void Page::showStale() {
         //: %1 is the time the page's values were read from the device, HH:MM:SS.
         lastReadLine_->setText(
             tr("Not connected: the values shown were last read at %1.").arg(time));
-    lastReadLine_->show();
+    lastReadLine_->setVisible(errorLine_->isHidden());
 }
 
 void Page::showSettings(DeviceState::FieldMask changed) {

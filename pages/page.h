@@ -134,18 +134,17 @@ class Page : public QWidget {
     static QString onOff(const QByteArray& flag);
     // Whether a whole settings block of this device has been read.
     bool settingsKnown() const;
-    // An input box for the value of `keyword`'s command. A value of more than one line, or one
-    // the device's field for it cannot hold, is refused with a message and the box comes back
-    // with it, to be mended; nothing after Cancel.
+    // An input box titled `caption` (what it asks for; see dialogTitle()) for the value of
+    // `keyword`'s command. A value of more than one line, or one the device's field for it
+    // cannot hold (its size, or its range of numbers), is refused with a message and the box
+    // comes back with it, to be mended; nothing after Cancel.
     std::optional<QString> askValue(const char* keyword, const QString& prompt,
-                                    const QString& initial = QString(), bool masked = false,
-                                    const QString& caption = QStringLiteral("Velkor Tools"));
+                                    const QString& initial, bool masked, const QString& caption);
     // The same for a number the device reads. A number written as the user's locale writes it
     // ("12,5") is sent as the device writes it ("12.5"); one that reads as a number in neither
     // way is refused in the same way.
     std::optional<QString> askNumber(const char* keyword, const QString& prompt,
-                                     const QString& initial = QString(),
-                                     const QString& caption = QStringLiteral("Velkor Tools"));
+                                     const QString& initial, const QString& caption);
 
     DeviceSession& session_;
     Dialogs& dialogs_;
@@ -169,6 +168,7 @@ class Page : public QWidget {
     void showStale();
     void linkOpened();
     void takeError(const QByteArray& line);
+    void clearError();
 
     QWidget* body_;
     bool tabsChained_ = false;

@@ -132,8 +132,28 @@ std::optional<AuditSummary> parseAuditLine(const QByteArray& line) {
     }
     const QJsonArray fields = o.value(QLatin1String("fields")).toArray();
     s.fields = int(fields.size());
-    for (const QJsonValue& f : fields)
-        s.fieldsChanged += f.toObject().value(QLatin1String("confirmed")).toBool() ? 1 : 0;
+    const auto valueOf = [](const QJsonObject& f, const char* key) -> std::optional<QString> {
+        const QJsonValue v = f.value(QLatin1String(key));
+        return v.isString() ? std::optional(v.toString()) : std::nullopt;
+    };
+    for (const QJsonValue& v : fields) {
+        const QJsonObject f = v.toObject();
+        AuditSummary::Field field;
+        field.field = text(f, "field");
+        field.secret = f.value(QLatin1String("secret")).toBool();
+        field.confirmed = f.value(QLatin1String("confirmed")).toBool();
+        if (field.secret) {
+            // Whatever else a line may hold of a secret is not shown.
+            if (const QJsonValue changed = f.value(QLatin1String("changed")); changed.isBool())
+                field.changed = changed.toBool();
+        } else {
+            field.before = valueOf(f, "before");
+            field.sent = valueOf(f, "sent");
+            field.readBack = valueOf(f, "readBack");
+        }
+        s.fieldsChanged += field.confirmed ? 1 : 0;
+        s.details.append(field);
+    }
     return s;
 }
 

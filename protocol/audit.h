@@ -64,6 +64,17 @@ struct AuditSummary {
     int fields = 0;         // fields that were to change
     // A commissioning test: how its steps went; profileFile is then its report.
     std::optional<AuditRecord::Steps> steps;
+    // Each field of the apply as the entry keeps it: the value before, sent and read back (none
+    // of a secret's, of which only whether it changed and whether it was confirmed are kept).
+    struct Field {
+        QString field;
+        std::optional<QString> before, sent, readBack;  // absent: not known, or a secret
+        bool secret = false;
+        std::optional<bool>
+            changed;  // a secret: whether the value sent differs from the one before
+        bool confirmed = false;
+    };
+    QList<Field> details;
 };
 
 // One line of the audit log, or nothing when it is not an entry.

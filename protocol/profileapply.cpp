@@ -335,6 +335,55 @@ ApplyPlan planApply(const Profile& device, const Profile& profile,
     return plan;
 }
 
+namespace {
+
+// The settings fields a command line sets.
+QList<int> fieldsSetBy(const QByteArray& line) {
+    QList<int> fields;
+    for (const SettingChange& change : settingChanges(line, DeviceSettings{}))
+        fields.append(change.field);
+    return fields;
+}
+
+// Fields sent together (the GPRS parts, the four input levels) go in one line built from every
+// value that changes. So each row to change shows the lines of the whole change that set its
+// field, not a line of its own that another row's line would contradict.
+void showWholeChange(const Profile& device, const Profile& profile, QList<CompareRow>& rows) {
+    QList<ProfileItem> changed;
+    for (const CompareRow& row : rows)
+        if (row.toApply() && !row.commands.isEmpty())
+            changed.append(row.item);
+    const ApplyPlan whole = planApply(device, profile, changed);
+    for (CompareRow& row : rows) {
+        if (!row.toApply() || row.commands.isEmpty())
+            continue;
+        QList<QByteArray> lines;
+        const auto add = [&lines](const QByteArray& line) {
+            if (!lines.contains(line))
+                lines.append(line);
+        };
+        for (const QByteArray& own : std::as_const(row.commands)) {
+            const QList<int> fields = fieldsSetBy(own);
+            bool found = false;
+            if (!whole.lines.contains(own) && !fields.isEmpty()) {
+                for (const QByteArray& line : whole.lines) {
+                    const QList<int> set = fieldsSetBy(line);
+                    if (std::any_of(set.begin(), set.end(),
+                                    [&](int f) { return fields.contains(f); })) {
+                        add(line);
+                        found = true;
+                    }
+                }
+            }
+            if (!found)
+                add(own);
+        }
+        row.commands = lines;
+    }
+}
+
+}  // namespace
+
 QList<CompareRow> compareProfiles(const Profile& device, const Profile& profile) {
     QList<CompareRow> rows;
     for (const ProfileItem& item : profileItems(device, profile)) {
@@ -360,6 +409,7 @@ QList<CompareRow> compareProfiles(const Profile& device, const Profile& profile)
         }
         rows.append(row);
     }
+    showWholeChange(device, profile, rows);
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QtGlobal>
 #include <array>
 #include <cstddef>
 
@@ -47,9 +48,9 @@ inline constexpr std::array<ReadingField, kReadingsFieldCount> kReadingFields = 
     {"INP2A", QT_TRANSLATE_NOOP("TrendSeries", "INP2A"), {1, 9}, ReadingKind::Volt},
     {"INP3A", QT_TRANSLATE_NOOP("TrendSeries", "INP3A"), {1, 10}, ReadingKind::Volt},
     //: The temperature of the DHT sensor.
-    {"DHT_T", QT_TRANSLATE_NOOP("TrendSeries", "DTH t"), {1, 11}, ReadingKind::Celsius},
+    {"DHT_T", QT_TRANSLATE_NOOP("TrendSeries", "DHT t"), {1, 11}, ReadingKind::Celsius},
     //: The humidity of the DHT sensor.
-    {"DHT_H", QT_TRANSLATE_NOOP("TrendSeries", "DTH w"), {1, 12}, ReadingKind::Percent},
+    {"DHT_H", QT_TRANSLATE_NOOP("TrendSeries", "DHT h"), {1, 12}, ReadingKind::Percent},
     // DS18B20 sensors 1 to 8
     {"DS1", QT_TRANSLATE_NOOP("TrendSeries", "DS1"), {3, 1}, ReadingKind::Celsius},
     {"DS2", QT_TRANSLATE_NOOP("TrendSeries", "DS2"), {3, 2}, ReadingKind::Celsius},
@@ -91,6 +92,27 @@ constexpr std::size_t readingsOf(ReadingKind kind) {
     for (const ReadingField& f : kReadingFields)
         n += f.kind == kind ? 1 : 0;
     return n;
+}
+
+// The unit a reading of `kind` is given in ("V", "\u00b0C", "%RH"), in English, as the trend
+// window writes it (translated in the context "TrendWindow"); nullptr for a converter's count and
+// for a state.
+constexpr const char* readingUnit(ReadingKind kind) {
+    switch (kind) {
+        case ReadingKind::Volt:
+            return QT_TRANSLATE_NOOP("TrendWindow", "V");
+        case ReadingKind::Celsius:
+            // Two literals: lupdate would read "\u00b0C" as one character, U+0B0C.
+            return QT_TRANSLATE_NOOP("TrendWindow",
+                                     "\u00b0"
+                                     "C");
+        case ReadingKind::Percent:
+            return QT_TRANSLATE_NOOP("TrendWindow", "%RH");
+        case ReadingKind::Raw:
+        case ReadingKind::State:
+            break;
+    }
+    return nullptr;
 }
 
 // The position of the reading named `key` ("VIN"), or -1.

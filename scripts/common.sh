@@ -8,7 +8,7 @@ velkor_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-de
     qt6-charts-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6opengl6-dev
     libgl1-mesa-dev fonts-liberation xvfb xauth xdotool xclip libxtst-dev libxdamage-dev
     dpkg-dev file desktop-file-utils appstream lintian python3 openbox
-    dbus-daemon dbus-bin at-spi2-core python3-pyatspi ser2net openssl lld liblua5.4-dev poppler-utils)
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi ser2net openssl lld liblua5.4-dev poppler-utils ansible-core)
 
 velkor_install_packages() {
     local missing=() p

@@ -35,6 +35,32 @@ for args in "--version" "-v" "-platform xcb --version"; do
         fail "velkortools $args printed '$(cat "$out/version.out")'"
 done
 
+# Help and version load none of the window's libraries (widgets, charts, drawing, X).
+for args in "--help" "--version"; do
+    extra_env=(LD_DEBUG=libs)
+    run loaded "$tools" $args
+    extra_env=()
+    grep -E 'calling init: .*lib(Qt6(Widgets|Gui|Charts|OpenGL)|X11|xcb|EGL|GL)' "$out/loaded.err" &&
+        fail "velkortools $args loads a graphical library"
+    grep -q 'calling init: .*libQt6Core' "$out/loaded.err" ||
+        fail "velkortools $args: LD_DEBUG shows no library loaded: $(head -c 300 "$out/loaded.err")"
+done
+
+# Without the window's library beside it (nor in ../libexec/velkortools), the command line works
+# all the same; the window is refused with one line naming the library.
+mkdir -p "$out/alone/bin"
+cp "$tools" "$out/alone/bin/velkortools"
+run alone-version "$out/alone/bin/velkortools" --version
+[ "$(cat "$out/alone-version.out")" = "velkortools $version" ] ||
+    fail "without the window's library, --version printed '$(cat "$out/alone-version.out")'"
+extra_env=(QT_QPA_PLATFORM=offscreen)
+run alone-window "$out/alone/bin/velkortools"
+extra_env=()
+[ "$(cat "$out/alone-window.rc")" = 1 ] ||
+    fail "without the window's library: exit $(cat "$out/alone-window.rc")"
+grep -q "^velkortools: cannot load the window's library .*velkortools-window.so" "$out/alone-window.err" ||
+    fail "without the window's library: $(cat "$out/alone-window.err")"
+
 # No display: one plain line on stderr and status 1 (not Qt's abort, status 134), also when
 # the display variables are present but empty.
 for extra in "" "DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM="; do
@@ -56,6 +82,16 @@ run unknown "$tools" --no-such-option
 extra_env=()
 [ "$(cat "$out/unknown.rc")" = 1 ] || fail "unknown option: exit $(cat "$out/unknown.rc")"
 grep -q "no-such-option" "$out/unknown.err" || fail "unknown option not named: $(cat "$out/unknown.err")"
+
+# A port that cannot be opened: status 4 and its message in sentences on one line, a stop after
+# the path before the reason.
+extra_env=(QT_QPA_PLATFORM=offscreen)
+run noport "$tools" --port /nonexistent/velkor --read-config "$out/p.json"
+extra_env=()
+[ "$(cat "$out/noport.rc")" = 4 ] || fail "missing port: exit $(cat "$out/noport.rc")"
+grep -q 'Could not open device /nonexistent/velkor\. [A-Z]' "$out/noport.err" ||
+    fail "missing port: no sentence after the path: $(cat "$out/noport.err")"
+grep -q 'velkor [A-Z]' "$out/noport.err" && fail "missing port: sentences run together: $(cat "$out/noport.err")"
 
 # Manual pages: the long options of each program's --help, and the ones the page describes in
 # its option list (the tags after .TP), are the same.

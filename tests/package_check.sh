@@ -8,7 +8,8 @@ trap 'rm -rf "$out"' EXIT
 deb=$(ls "$out"/velkortools_*.deb)
 echo "package: $(basename "$deb")"
 list=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/velkortools ./usr/bin/velkor-sim ./usr/share/applications/velkortools.desktop \
+for f in ./usr/bin/velkortools ./usr/libexec/velkortools/velkortools-window.so ./usr/bin/velkor-sim \
+    ./usr/share/applications/velkortools.desktop \
     ./usr/share/icons/hicolor/scalable/apps/velkortools.svg \
     ./usr/share/metainfo/org.velkortools.VelkorTools.metainfo.xml \
     ./usr/share/man/man1/velkortools.1.gz ./usr/share/man/man1/velkor-sim.1.gz \
@@ -27,6 +28,13 @@ dpkg-deb -x "$deb" "$out/root"
 desktop-file-validate "$out/root/usr/share/applications/velkortools.desktop"
 appstreamcli validate --no-net "$out/root/usr/share/metainfo/org.velkortools.VelkorTools.metainfo.xml"
 file "$out/root/usr/bin/velkortools" | grep -q ELF
+# The command line needs none of the graphical libraries: the window's library does.
+needed=$(readelf -d "$out/root/usr/bin/velkortools" | grep NEEDED)
+if grep -qiE 'widgets|gui|charts|opengl|egl|x11|xcb' <<<"$needed"; then
+    echo "velkortools needs a graphical library:"; echo "$needed"; exit 1
+fi
+readelf -d "$out/root/usr/libexec/velkortools/velkortools-window.so" | grep -q 'NEEDED.*Widgets' ||
+    { echo "the window's library does not need Qt Widgets"; exit 1; }
 # The package carries stripped programs while the build directory keeps its symbols.
 file "$build/velkortools" | grep -q 'not stripped' ||
     { echo "the program in the build directory lost its symbols"; exit 1; }

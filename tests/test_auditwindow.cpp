@@ -154,6 +154,81 @@ class AuditWindowTest : public QObject {
     // Values from the file are shown with their invisible characters made visible: a
     // right-to-left override would show "Dev\u202e11999" as "Dev99911", a zero-width space
     // would hide in a port, an escape would reach no terminal but still be unseen.
+    // The selected apply's fields: each one's value before, sent and read back; of a secret only
+    // whether it changed and whether it was confirmed, never a value, whatever the line holds.
+    void selectedApplysFields() {
+        QTemporaryDir dir;
+        const QString audit = dir.filePath("audit.jsonl");
+        AuditRecord older;
+        older.time = QDateTime(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
+        older.device = "Older";
+        older.result = "confirmed";
+        older.fields = {
+            AuditField{"HTTPVER", QByteArray("1"), QByteArray("0"), QByteArray("0"), false, true}};
+        AuditRecord newer;
+        newer.time = QDateTime(QDate(2026, 12, 2), QTime(9, 0), Qt::UTC);
+        newer.device = "Newer";
+        newer.result = "differs";
+        newer.fields = {
+            AuditField{"NAME", QByteArray("Velkor"), QByteArray("Pump 7"), QByteArray("Pump 7"),
+                       false, true},
+            AuditField{"VIN_COMPARE", QByteArray("11.5"), QByteArray("abc"), QByteArray("11.5"),
+                       false, false},
+            AuditField{"HTTPURL", QByteArray("http://a/"), QByteArray("http://b/"), std::nullopt,
+                       false, false},
+            AuditField{"PIN", QByteArray("1111"), QByteArray("9876"), QByteArray("9876"), true,
+                       true},
+            AuditField{"CODE", QByteArray("4321"), QByteArray("4321"), std::nullopt, true, false},
+        };
+        {
+            QFile f(audit);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(auditLine(older) + auditLine(newer));
+            // A hand-made line that holds a secret's value is shown without it all the same.
+            f.write(
+                R"({"time": "2026-12-03T09:00:00.000Z", "device": "Hand", "result": "confirmed", )"
+                R"("fields": [{"field": "PIN", "secret": true, "confirmed": true, )"
+                R"("before": "5555", "sent": "6666", "readBack": "6666"}]})"
+                "\n");
+        }
+        AuditWindow window;
+        window.load(audit);
+        window.show();
+        QCOMPARE(window.windowTitle(), dialogTitle(QStringLiteral("Audit Log")));
+        auto* table = control<QTableWidget>(&window, "AuditTable");
+        auto* fields = control<QTableWidget>(&window, "AuditFields");
+        const auto shownRows = [&] {
+            QStringList out;
+            for (int r = 0; r < fields->rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < AuditWindow::FieldColumnCount; ++c)
+                    cells.append(fields->item(r, c)->text());
+                out.append(cells.join(QStringLiteral(" | ")));
+            }
+            return out;
+        };
+        // The newest is selected first: the hand-made line.
+        QCOMPARE(shownRows(), QStringList{"PIN | (secret) | (secret) | (secret) | confirmed"});
+        table->selectRow(1);
+        QCOMPARE(shownRows(),
+                 (QStringList{"NAME | \"Velkor\" | \"Pump 7\" | \"Pump 7\" | confirmed",
+                              "VIN_COMPARE | \"11.5\" | \"abc\" | \"11.5\" | not confirmed",
+                              "HTTPURL | \"http://a/\" | \"http://b/\" | - | not read back",
+                              "PIN | (secret) | (secret), changed | (secret) | confirmed",
+                              "CODE | (secret) | (secret), the same as before | (secret) | "
+                              "not confirmed"}));
+        table->selectRow(2);
+        QCOMPARE(shownRows(), QStringList{"HTTPVER | \"1\" | \"0\" | \"0\" | confirmed"});
+        // The filter hides the selected entry: its fields go with it.
+        control<QLineEdit>(&window, "AuditFilter")->setText(QStringLiteral("Newer"));
+        QCOMPARE(shownRows(), QStringList());
+        for (const char* secret : {"1111", "9876", "4321", "5555", "6666"})
+            for (int r = 0; r < 3; ++r) {
+                table->selectRow(r);
+                QVERIFY(!shownRows().join(' ').contains(QLatin1String(secret)));
+            }
+    }
+
     void invisibleCharactersShown() {
         QTemporaryDir dir;
         const QString audit = dir.filePath("audit.jsonl");

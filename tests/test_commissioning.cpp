@@ -507,7 +507,7 @@ class ReportCliTest : public QObject {
         for (const QString& wanted :
              {QString("Device report: Velkor"), QString("Tank farm"), QString("Acme Water"),
               QString("E. Kowalska"), digest, QString("No test was run"),
-              QString("Velkor GSM IO HW 3.1 FW 2.07 (simulator)"), QString("DTH w")})
+              QString("Velkor GSM IO HW 3.1 FW 2.07 (simulator)"), QString("DHT h")})
             QVERIFY2(text.contains(wanted), qPrintable(wanted));
         for (const protocol::ProfileItem& item :
              protocol::profileItems(*profile.profile, *profile.profile))

@@ -114,6 +114,108 @@ class DialogsTest : public QObject {
         QCOMPARE(QFileInfo(path).fileName(), chosen);
     }
 
+    // Every box is titled in one form: what it is about, then the program's name; a box about
+    // nothing in particular (a message, an error report, a notice) has the program's name alone.
+    void titlesHaveOneForm_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("subject");  // what the caller names
+        const QString program = QApplication::applicationDisplayName();
+        QTest::newRow("question") << "question"
+                                  << "Reset to default";
+        QTest::newRow("question that can be cancelled") << "ask"
+                                                        << "Save Device Configuration";
+        QTest::newRow("input box") << "input"
+                                   << "Change device name";
+        QTest::newRow("unsaved work") << "unsaved"
+                                      << "Open Profile";
+        QTest::newRow("message") << "message"
+                                 << "";
+        QTest::newRow("error report") << "error"
+                                      << "";
+        QTest::newRow("notice") << "notice"
+                                << "";
+        QTest::newRow("named already") << "question"
+                                       << "Profile \u2014 " + program;
+    }
+    void titlesHaveOneForm() {
+        QFETCH(QString, kind);
+        QFETCH(QString, subject);
+        const QString program = QApplication::applicationDisplayName();
+        const QString expected = subject.isEmpty() ? program
+                                 : subject.endsWith(program)
+                                     ? subject
+                                     : subject + QStringLiteral(" \u2014 ") + program;
+        QCOMPARE(dialogTitle(subject), expected);
+        QtDialogs dialogs;
+        QWidget parent;
+        parent.show();
+        QString title;
+        if (kind == "notice") {
+            dialogs.notice(&parent, QStringLiteral("text"));
+            QWidget* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox*>(w) && w->isVisible())
+                    box = w;
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), expected);
+            box->close();
+            return;
+        }
+        whenModal([&](QWidget* box) {
+            title = box->windowTitle();
+            if (auto* m = qobject_cast<QMessageBox*>(box))
+                m->buttons().first()->click();
+            else
+                static_cast<QDialog*>(box)->reject();
+        });
+        if (kind == "question")
+            dialogs.question(&parent, Dialogs::Icon::Question, subject, QStringLiteral("?"));
+        else if (kind == "ask")
+            dialogs.ask(&parent, subject, QStringLiteral("?"));
+        else if (kind == "input")
+            dialogs.input(&parent, subject, QStringLiteral("Enter new name:"), QString(), false);
+        else if (kind == "unsaved")
+            dialogs.askSaveChanges(&parent, subject, QStringLiteral("?"));
+        else if (kind == "message")
+            dialogs.message(&parent, QStringLiteral("text"));
+        else if (kind == "error")
+            dialogs.errorReport(&parent, QStringLiteral("text"));
+        QCOMPARE(title, expected);
+    }
+
+    // The question that can be cancelled: Yes, No and Cancel each as the user gave it; Escape
+    // cancels, and Enter gives the default.
+    void askAnswers_data() {
+        QTest::addColumn<int>("key");  // 0: a button is pressed
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << 0 << int(QMessageBox::Yes) << int(Dialogs::Answer::Yes);
+        QTest::newRow("No") << 0 << int(QMessageBox::No) << int(Dialogs::Answer::No);
+        QTest::newRow("Cancel") << 0 << int(QMessageBox::Cancel) << int(Dialogs::Answer::Cancel);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << int(Dialogs::Answer::Cancel);
+        QTest::newRow("Enter: the default No")
+            << int(Qt::Key_Return) << 0 << int(Dialogs::Answer::No);
+    }
+    void askAnswers() {
+        QFETCH(int, key);
+        QFETCH(int, button);
+        QFETCH(int, answer);
+        QtDialogs dialogs;
+        QWidget parent;
+        parent.show();
+        whenModal([&](QWidget* box) {
+            if (key) {
+                if (QTest::qWaitForWindowActive(box) && QApplication::focusWidget())
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+                return;
+            }
+            press(box, QMessageBox::StandardButton(button));
+        });
+        QCOMPARE(int(dialogs.ask(&parent, QStringLiteral("Save"), QStringLiteral("Secrets too?"),
+                                 Dialogs::Default::No)),
+                 answer);
+    }
+
     void guardQuestionAnsweredNo() {
         QtDialogs dialogs;
         PtyPair device;
@@ -126,7 +228,7 @@ class DialogsTest : public QObject {
             press(box, QMessageBox::No);
         });
         control<QPushButton>(w, "outs")->click();
-        QCOMPARE(title, QStringLiteral("Warning"));
+        QCOMPARE(title, dialogTitle(QStringLiteral("Not connected")));
         QCOMPARE(text,
                  QStringLiteral("Velkor is not connected. Do you want to establish a connection?"));
         QVERIFY(!w.session().link().isOpen());

@@ -383,7 +383,7 @@ class EndToEndTest : public QObject {
                  rig.log().constData());
         QCOMPARE(rig.dialogs.kinds(), QStringList{QStringLiteral("input")});
         const ScriptedDialogs::Shown* box = rig.dialogs.last(QStringLiteral("input"));
-        QCOMPARE(box->title, QStringLiteral("Velkor"));
+        QCOMPARE(box->title, QStringLiteral("Login"));
         QVERIFY(box->masked);
 
         // Logged in, the device answers commands.

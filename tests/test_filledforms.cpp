@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -393,6 +394,127 @@ class FilledFormsTest : public QObject {
         QTest::qWait(1100);
         f.say("ERROR late\r\n");
         QCOMPARE(errorOn(w, "Setting"), QString());
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // The error line keeps its room: the controls below it stay where they are when an error
+    // comes and when it goes, so a click aimed at a control lands on it.
+    void anErrorMovesNoControl_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("button");   // its command draws the error
+        QTest::addColumn<QString>("watched");  // a control whose place is compared
+        QTest::newRow("General Settings") << "Setting"
+                                          << "httpver10"
+                                          << "UstawURL";
+        QTest::newRow("Events Config") << "EventsConfig"
+                                       << "vinmonon"
+                                       << "downinpd";
+        QTest::newRow("GSM Settings") << "GsmConfiguration"
+                                      << "gprsstart"
+                                      << "BtAPN";
+    }
+    void anErrorMovesNoControl() {
+        QFETCH(QString, page);
+        QFETCH(QString, button);
+        QFETCH(QString, watched);
+        WindowFixture f;
+        AppWindow& w = f.w();
+        QVERIFY(f.connect());
+        selectPage(w, qPrintable(page));
+        f.device.read();
+        QWidget* target = control<QWidget>(w, watched);
+        // Where it starts: a value the command changes may take width from the buttons beside.
+        const auto place = [&] { return target->mapTo(&w, QPoint(0, 0)); };
+        QApplication::processEvents();
+        const QPoint before = place();
+        control<QPushButton>(w, button)->click();
+        f.device.read();
+        f.say("ERROR " + button.toLatin1() + ": busy\r\n");
+        QVERIFY(!errorOn(w, qPrintable(page)).isEmpty());
+        QApplication::processEvents();
+        QCOMPARE(place(), before);
+        // The next command takes the error away; the control stays again.
+        control<QPushButton>(w, button)->click();
+        f.device.read();
+        QCOMPARE(errorOn(w, qPrintable(page)), QString());
+        QApplication::processEvents();
+        QCOMPARE(place(), before);
+    }
+
+    // The note that the values were read before the link closed shares the error's line: it
+    // moves no control when it comes, and an error shown over it moves none either.
+    void theLastReadNoteMovesNoControl() {
+        WindowFixture f;
+        AppWindow& w = f.w();
+        QVERIFY(f.connect());
+        selectPage(w, "EventsConfig");
+        f.device.read();
+        f.say(settingsBlock(filledFields()));
+        auto* note = control<QLabel>(w, "EventsConfigLastRead");
+        QWidget* target = control<QWidget>(w, "downinpd");
+        const auto place = [&] { return target->mapTo(&w, QPoint(0, 0)); };
+        QVERIFY(waitFor([&] { return w.session().state().settingsKnown(); }));
+        QApplication::processEvents();
+        const QPoint before = place();
+        control<QPushButton>(w, "OpenComBtn")->click();
+        QVERIFY(waitFor([&] { return !note->isHidden(); }, 5000));
+        QApplication::processEvents();
+        QCOMPARE(place(), before);
+        QVERIFY(f.connect());
+        f.device.read();
+        control<QPushButton>(w, "vinmonon")->click();
+        f.device.read();
+        f.say("ERROR vinmonon: busy\r\n");
+        QVERIFY(!errorOn(w, "EventsConfig").isEmpty());
+        QApplication::processEvents();
+        QCOMPARE(place(), before);
+    }
+
+    // The status bar tells the device's error line until the device next answers without one:
+    // an "OK" line or a block it was asked for. A message of the window's own that came after
+    // the error stays.
+    void aLaterAnswerClearsTheStatusBarsError_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("OK line") << QByteArray("OK httpautosend=60\r\n") << true;
+        QTest::newRow("readings block") << readingsBlock() + "\r\n" << true;
+        QTest::newRow("settings block") << settingsBlock(filledFields()) << true;
+        QTest::newRow("another error") << QByteArray("ERROR vinset: busy\r\n") << false;
+        QTest::newRow("text that is no answer") << QByteArray("booting\r\n") << false;
+    }
+    void aLaterAnswerClearsTheStatusBarsError() {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, cleared);
+        WindowFixture f;
+        AppWindow& w = f.w();
+        QVERIFY(f.connect());
+        auto* bar = control<QStatusBar>(w, "StatusBar1");
+        f.say("ERROR httpautosend: out of range\r\n");
+        QCOMPARE(bar->currentMessage(), QStringLiteral("ERROR httpautosend: out of range"));
+        f.say(answer);
+        QApplication::processEvents();
+        if (cleared)
+            QCOMPARE(bar->currentMessage(), QString());
+        else
+            QVERIFY(bar->currentMessage().startsWith(QStringLiteral("ERROR")));
+        // A message that replaced the error is not the error's: an answer leaves it.
+        f.say("ERROR httpautosend: out of range\r\n");
+        bar->showMessage(QStringLiteral("Saved."));
+        f.say("OK httpautosend=60\r\n");
+        QCOMPARE(bar->currentMessage(), QStringLiteral("Saved."));
+    }
+
+    // Enter in the URL's edit sets the URL, as the button beside it does: the key goes where
+    // the window system sends it, to the focus widget.
+    void enterInTheUrlSetsIt() {
+        WindowFixture f;
+        AppWindow& w = f.w();
+        QVERIFY(f.connect());
+        selectPage(w, "Setting");
+        f.device.read();
+        typeInto(control<QLineEdit>(w, "EdURL"), QStringLiteral("http://h/p"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.device.read(), QByteArray("httpurl=http://h/p\r\nsetread\r\n"));
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 

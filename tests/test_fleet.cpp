@@ -1,6 +1,7 @@
 // A fleet of devices worked at once from the command line, and the audit trail every apply
 // leaves: the real program against real simulators (one behind a real ser2net when it is
 // installed), each run in its own temporary folder.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -15,14 +16,15 @@
 #include <QTest>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 #include "device/auditlog.h"
 #include "device/profilefile.h"
 #include "protocol/audit.h"
 #include "protocol/fleetfile.h"
+#include "support/auditentries.h"
 #include "support/fulldisk.h"
 #include "support/ser2net.h"
-#include "support/auditentries.h"
 #include "support/simprocess.h"
 #include "support/toolprocess.h"
 
@@ -80,6 +82,21 @@ QJsonObject fieldOf(const QJsonObject& entry, const QString& name) {
         if (f.toObject().value("field").toString() == name)
             return f.toObject();
     return {};
+}
+
+// The soft and hard limits of open files of process `pid`, as /proc shows them; {-1, -1} when
+// they cannot be read.
+std::pair<long, long> fileLimits(pid_t pid) {
+    QFile f(QStringLiteral("/proc/%1/limits").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return {-1, -1};
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("Max open files")) {
+            const QList<QByteArray> words = line.mid(14).simplified().split(' ');
+            if (words.size() >= 2)
+                return {words[0].toLong(), words[1].toLong()};
+        }
+    return {-1, -1};
 }
 
 }  // namespace
@@ -627,6 +644,73 @@ class FleetTest : public QObject {
         QVERIFY(!c.opened());
         for (const QJsonObject& e : auditEntries(audit))
             QVERIFY(e.value("result").toString() != "confirmed");
+    }
+
+    // The fleet's program takes descriptors for every device's program it runs: more devices at
+    // once than the limit of open files leaves room for wait for a running one to end, and each
+    // is confirmed. The soft limit is raised to the hard one for the fleet, and the devices'
+    // programs get the limit it was started with.
+    void descriptorLimit_data() {
+        QTest::addColumn<int>("soft");
+        QTest::addColumn<int>("hard");
+        QTest::addColumn<int>("devices");
+        QTest::addColumn<QString>("baud");  // of the simulators; empty: as fast as it can
+        // About 4 descriptors a device's program: some 5 fit in 32, --jobs asks for all 12.
+        QTest::newRow("hard limit 32") << 32 << 32 << 12 << QString();
+        // Slow lines, so that the limits can be read while the devices are worked.
+        QTest::newRow("soft limit raised") << 24 << 96 << 2 << QString("1200");
+    }
+    void descriptorLimit() {
+        QFETCH(int, soft);
+        QFETCH(int, hard);
+        QFETCH(int, devices);
+        QFETCH(QString, baud);
+        QTemporaryDir dir;
+        std::vector<std::unique_ptr<Sim>> sims;
+        QByteArray list;
+        for (int i = 0; i < devices; ++i) {
+            sims.push_back(std::make_unique<Sim>());
+            const QStringList args = baud.isEmpty() ? QStringList{} : QStringList{"--baud", baud};
+            QVERIFY2(sims.back()->start(dir.path(), QStringLiteral("d%1").arg(i), args),
+                     qPrintable(sims.back()->failure));
+            list += sims.back()->link.toUtf8() + '\n';
+        }
+        const QString profile = dir.filePath("changed.json"), fleetFile = dir.filePath("fleet.txt");
+        QVERIFY(writeFile(profile, changedProfile()));
+        QVERIFY(writeFile(fleetFile, list));
+        QProcess fleet;
+        fleet.setProcessEnvironment(toolEnvironment());
+        const struct rlimit limit { rlim_t(soft), rlim_t(hard) };
+        fleet.setChildProcessModifier([limit] { ::setrlimit(RLIMIT_NOFILE, &limit); });
+        fleet.start(VELKORTOOLS_PATH, {"--fleet", fleetFile, "--apply-config", profile, "--yes",
+                                       "--jobs", QString::number(devices)});
+        QVERIFY(fleet.waitForStarted());
+        if (!baud.isEmpty()) {
+            const pid_t pid = pid_t(fleet.processId());
+            QTRY_VERIFY_WITH_TIMEOUT(sims[0]->opened() && sims[1]->opened(), 30000);
+            QCOMPARE(fileLimits(pid), (std::pair<long, long>{hard, hard}));
+            const QList<pid_t> children = childrenOf(pid);
+            QVERIFY(!children.isEmpty());
+            for (pid_t child : children)
+                QCOMPARE(fileLimits(child), (std::pair<long, long>{soft, hard}));
+        }
+        QVERIFY(fleet.waitForFinished(180000));
+        const QString out = QString::fromUtf8(fleet.readAllStandardOutput());
+        const QString err = QString::fromUtf8(fleet.readAllStandardError());
+        QVERIFY2(fleet.exitStatus() == QProcess::NormalExit && fleet.exitCode() == 0,
+                 qPrintable(out + err));
+        QVERIFY2(
+            out.contains(QStringLiteral("%1 device(s): %1 done, 0 differ, 0 failed").arg(devices)),
+            qPrintable(out + err));
+        for (const auto& sim : sims) {
+            QVERIFY2(out.contains(QRegularExpression(
+                         "^" + QRegularExpression::escape(sim->link) +
+                             QStringLiteral(" .* %1 field\\(s\\) changed +confirmed$")
+                                 .arg(kChangedItems),
+                         QRegularExpression::MultilineOption)),
+                     qPrintable(out + err));
+            QCOMPARE(sim->settingCommands().size(), kChangedCommands);
+        }
     }
 
     // A bad line starts nothing.

@@ -478,7 +478,7 @@ class NetLinkTest : public QObject {
         QTest::addColumn<QString>("said");
         QTest::newRow("refused") << "tcp://127.0.0.1:%refused"
                                  << ""
-                                 << "connection refused";
+                                 << "Connection refused";
         QTest::newRow("name not found") << "rfc2217://no-such-host.invalid:2001"
                                         << ""
                                         << "name not found";
@@ -561,10 +561,9 @@ class NetLinkTest : public QObject {
         } catch (const VelkorError& e) {
             message = QString::fromStdString(e.what());
         }
-        QCOMPARE(message,
-                 QStringLiteral("Could not connect to %1\n127.0.0.1:%2: no answer within 5 s.")
-                     .arg(port)
-                     .arg(silent.serverPort()));
+        QCOMPARE(message, QStringLiteral("Could not connect to %1\nNo answer within 5 s.")
+                              .arg(port)
+                              .arg(silent.serverPort()));
         QCOMPARE(second,
                  QStringLiteral("Still connecting to 127.0.0.1:%1; try again once that is over.")
                      .arg(silent.serverPort()));
@@ -690,7 +689,7 @@ class NetLinkTest : public QObject {
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("message")});
         const QString error = f.dialogs.last(QStringLiteral("message"))->text;
         QVERIFY2(error.startsWith("Could not connect to " + port + "\n") &&
-                     error.contains("connection refused"),
+                     error.contains("Connection refused"),
                  qPrintable(error));
         QCOMPARE(control<QLabel>(f.w(), "Status")->text(), QStringLiteral("Status: disconnected"));
     }

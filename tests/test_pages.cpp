@@ -22,6 +22,7 @@
 #include <mutex>
 
 #include "link/seriallink.h"
+#include "protocol/fields.h"
 #include "protocol/frames.h"
 #include "support/blocks.h"
 #include "support/fixture.h"
@@ -138,8 +139,6 @@ void showPage(WindowFixture& f, const QString& page) {
     f.dialogs.shown.clear();
     f.dialogs.unexpected = 0;
 }
-
-const QString kCaption = QStringLiteral("Velkor Tools");
 
 // The two notification editors of the Events Config page work alike.
 struct Editor {
@@ -761,82 +760,100 @@ class PagesTest : public QObject {
         QTest::addColumn<QByteArray>("sent");
 
         const QString voltage = QStringLiteral("Enter value of voltage (V):");
-        QTest::newRow("VIN 12.5") << "BtVIN" << false << false << "12.5" << kCaption << voltage
-                                  << "" << false << QByteArray("vinset=12.5\r\nsetread\r\n");
+        QTest::newRow("VIN 12.5") << "BtVIN" << false << false << "12.5"
+                                  << QStringLiteral("VIN threshold") << voltage << "" << false
+                                  << QByteArray("vinset=12.5\r\nsetread\r\n");
         QTest::newRow("VIN abc, the device's value offered")
-            << "BtVIN" << true << false << "abc" << kCaption << voltage << "s17" << false
-            << QByteArray("vinset=abc\r\nsetread\r\n");
-        QTest::newRow("VIN empty") << "BtVIN" << false << false << "" << kCaption << voltage << ""
-                                   << false << QByteArray("vinset=\r\nsetread\r\n");
+            << "BtVIN" << true << false << "abc" << QStringLiteral("VIN threshold") << voltage
+            << "s17" << false << QByteArray("vinset=abc\r\nsetread\r\n");
+        QTest::newRow("VIN empty")
+            << "BtVIN" << false << false << "" << QStringLiteral("VIN threshold") << voltage << ""
+            << false << QByteArray("vinset=\r\nsetread\r\n");
         QTest::newRow("VIN cancel")
-            << "BtVIN" << false << true << "" << kCaption << voltage << "" << false << QByteArray();
+            << "BtVIN" << false << true << "" << QStringLiteral("VIN threshold") << voltage << ""
+            << false << QByteArray();
 
         const QString hysteresis = QStringLiteral("Enter value of hysteresis (V):");
         QTest::newRow("hysteresis 0.5")
-            << "BtHis" << false << false << "0.5" << kCaption << hysteresis << "" << false
-            << QByteArray("vinhis=0.5\r\nsetread\r\n");
+            << "BtHis" << false << false << "0.5" << QStringLiteral("VIN hysteresis") << hysteresis
+            << "" << false << QByteArray("vinhis=0.5\r\nsetread\r\n");
         QTest::newRow("hysteresis empty")
-            << "BtHis" << false << false << "" << kCaption << hysteresis << "" << false
-            << QByteArray("vinhis=\r\nsetread\r\n");
-        QTest::newRow("hysteresis cancel") << "BtHis" << false << true << "" << kCaption
-                                           << hysteresis << "" << false << QByteArray();
+            << "BtHis" << false << false << "" << QStringLiteral("VIN hysteresis") << hysteresis
+            << "" << false << QByteArray("vinhis=\r\nsetread\r\n");
+        QTest::newRow("hysteresis cancel")
+            << "BtHis" << false << true << "" << QStringLiteral("VIN hysteresis") << hysteresis
+            << "" << false << QByteArray();
 
         const QString count = QStringLiteral("Enter the number of phone numbers (1 to 4):");
-        const QString velkor = QStringLiteral("Velkor");
         QTest::newRow("count 7, no settings yet")
-            << "IloscNumerow" << false << false << "7" << velkor << count << "" << false
-            << QByteArray("acnumber=7\r\nsetread\r\n");
-        QTest::newRow("count kept") << "IloscNumerow" << true << false << "3" << velkor << count
-                                    << "3" << false << QByteArray("acnumber=3\r\nsetread\r\n");
-        QTest::newRow("count empty") << "IloscNumerow" << true << false << "" << velkor << count
-                                     << "3" << false << QByteArray("acnumber=\r\nsetread\r\n");
-        QTest::newRow("count cancel") << "IloscNumerow" << true << true << "" << velkor << count
-                                      << "3" << false << QByteArray();
+            << "IloscNumerow" << false << false << "7" << QStringLiteral("Number of SMS recipients")
+            << count << "" << false << QByteArray("acnumber=7\r\nsetread\r\n");
+        QTest::newRow("count kept")
+            << "IloscNumerow" << true << false << "3" << QStringLiteral("Number of SMS recipients")
+            << count << "3" << false << QByteArray("acnumber=3\r\nsetread\r\n");
+        QTest::newRow("count empty")
+            << "IloscNumerow" << true << false << "" << QStringLiteral("Number of SMS recipients")
+            << count << "3" << false << QByteArray("acnumber=\r\nsetread\r\n");
+        QTest::newRow("count cancel")
+            << "IloscNumerow" << true << true << "" << QStringLiteral("Number of SMS recipients")
+            << count << "3" << false << QByteArray();
 
         const QString name = QStringLiteral("Enter new name:");
         QTest::newRow("name, no settings yet")
-            << "ZmienNazwe" << false << false << "Shed" << kCaption << name << "" << false
-            << QByteArray("name=Shed\r\nsetread\r\n");
-        QTest::newRow("name kept") << "ZmienNazwe" << true << false << "Garage" << kCaption << name
-                                   << "Garage" << false << QByteArray("name=Garage\r\nsetread\r\n");
-        QTest::newRow("name empty") << "ZmienNazwe" << true << false << "" << kCaption << name
-                                    << "Garage" << false << QByteArray("name=\r\nsetread\r\n");
-        QTest::newRow("name cancel") << "ZmienNazwe" << true << true << "" << kCaption << name
-                                     << "Garage" << false << QByteArray();
+            << "ZmienNazwe" << false << false << "Shed" << QStringLiteral("Change device name")
+            << name << "" << false << QByteArray("name=Shed\r\nsetread\r\n");
+        QTest::newRow("name kept")
+            << "ZmienNazwe" << true << false << "Garage" << QStringLiteral("Change device name")
+            << name << "Garage" << false << QByteArray("name=Garage\r\nsetread\r\n");
+        QTest::newRow("name empty")
+            << "ZmienNazwe" << true << false << "" << QStringLiteral("Change device name") << name
+            << "Garage" << false << QByteArray("name=\r\nsetread\r\n");
+        QTest::newRow("name cancel")
+            << "ZmienNazwe" << true << true << "" << QStringLiteral("Change device name") << name
+            << "Garage" << false << QByteArray();
 
         const QString interval = QStringLiteral(
             "Enter time interval in seconds (0-86400) at which data will be sent.\r\n"
             "Number 0 cancels automatic sending:");
-        QTest::newRow("interval 0")
-            << "Bthttpautosend" << false << false << "0" << kCaption << interval << "" << false
-            << QByteArray("httpautosend=0\r\nsetread\r\n");
+        QTest::newRow("interval 0") << "Bthttpautosend" << false << false << "0"
+                                    << QStringLiteral("Automatic sending interval") << interval
+                                    << "" << false << QByteArray("httpautosend=0\r\nsetread\r\n");
         QTest::newRow("interval 60")
-            << "Bthttpautosend" << true << false << "60" << kCaption << interval << "s20" << false
+            << "Bthttpautosend" << true << false << "60"
+            << QStringLiteral("Automatic sending interval") << interval << "s20" << false
             << QByteArray("httpautosend=60\r\nsetread\r\n");
         QTest::newRow("interval empty")
-            << "Bthttpautosend" << false << false << "" << kCaption << interval << "" << false
+            << "Bthttpautosend" << false << false << ""
+            << QStringLiteral("Automatic sending interval") << interval << "" << false
             << QByteArray("httpautosend=\r\nsetread\r\n");
-        QTest::newRow("interval cancel") << "Bthttpautosend" << false << true << "" << kCaption
-                                         << interval << "" << false << QByteArray();
+        QTest::newRow("interval cancel") << "Bthttpautosend" << false << true << ""
+                                         << QStringLiteral("Automatic sending interval") << interval
+                                         << "" << false << QByteArray();
 
         const QString pin = QStringLiteral("Enter PIN number:");
         QTest::newRow("PIN, no settings yet")
-            << "WprowadzPIN" << false << false << "4321" << kCaption << pin << "" << true
-            << QByteArray("pin=4321\r\nsetread\r\n");
-        QTest::newRow("PIN kept") << "WprowadzPIN" << true << false << "1234" << kCaption << pin
-                                  << "1234" << true << QByteArray("pin=1234\r\nsetread\r\n");
-        QTest::newRow("PIN empty") << "WprowadzPIN" << true << false << "" << kCaption << pin
-                                   << "1234" << true << QByteArray("pin=\r\nsetread\r\n");
-        QTest::newRow("PIN cancel") << "WprowadzPIN" << true << true << "" << kCaption << pin
-                                    << "1234" << true << QByteArray();
+            << "WprowadzPIN" << false << false << "4321" << QStringLiteral("Set SIM card PIN")
+            << pin << "" << true << QByteArray("pin=4321\r\nsetread\r\n");
+        QTest::newRow("PIN kept") << "WprowadzPIN" << true << false << "1234"
+                                  << QStringLiteral("Set SIM card PIN") << pin << "1234" << true
+                                  << QByteArray("pin=1234\r\nsetread\r\n");
+        QTest::newRow("PIN empty")
+            << "WprowadzPIN" << true << false << "" << QStringLiteral("Set SIM card PIN") << pin
+            << "1234" << true << QByteArray("pin=\r\nsetread\r\n");
+        QTest::newRow("PIN cancel")
+            << "WprowadzPIN" << true << true << "" << QStringLiteral("Set SIM card PIN") << pin
+            << "1234" << true << QByteArray();
 
-        const QString ussd = QStringLiteral("Enter SMS text:");
-        QTest::newRow("operator code") << "cuds" << false << false << "*100#" << kCaption << ussd
-                                       << "" << false << QByteArray("cusd=*100#\r\n");
+        const QString ussd = QStringLiteral("Enter a USSD code for the operator, e.g. *100#:");
+        QTest::newRow("operator code")
+            << "cuds" << false << false << "*100#" << QStringLiteral("Operator codes") << ussd << ""
+            << false << QByteArray("cusd=*100#\r\n");
         QTest::newRow("operator code empty")
-            << "cuds" << false << false << "" << kCaption << ussd << "" << false << QByteArray();
+            << "cuds" << false << false << "" << QStringLiteral("Operator codes") << ussd << ""
+            << false << QByteArray();
         QTest::newRow("operator code cancel")
-            << "cuds" << false << true << "" << kCaption << ussd << "" << false << QByteArray();
+            << "cuds" << false << true << "" << QStringLiteral("Operator codes") << ussd << ""
+            << false << QByteArray();
     }
     void inputBox() {
         QFETCH(QString, button);
@@ -871,29 +888,74 @@ class PagesTest : public QObject {
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
+    // A value with a range in the field table is checked before it is sent, as its length is:
+    // the box names the table's range, a value outside it is refused with a message naming the
+    // range and the box comes back with it; nothing goes out until a value fits.
+    void rangeCheckedBeforeSending_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("above the range") << "99999" << true;
+        QTest::newRow("just above") << "86401" << true;
+        QTest::newRow("below") << "-1" << true;
+        QTest::newRow("not a whole number") << "60.5" << true;
+        QTest::newRow("the highest") << "86400" << false;
+        QTest::newRow("the lowest") << "0" << false;
+    }
+    void rangeCheckedBeforeSending() {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        const protocol::SettingsField& field =
+            protocol::kSettingsFields[protocol::field::HTTPAUTOSEND];
+        const QString range = QStringLiteral("%1-%2").arg(field.min).arg(field.max);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.dialogs.inputs.enqueue(typed);
+        if (refused)
+            f.dialogs.inputs.enqueue(std::nullopt);  // Cancel on the box that comes back
+        control<QPushButton>(f.w(), "Bthttpautosend")->click();
+        QVERIFY2(f.dialogs.shown.value(0).text.contains(range), qPrintable(range));
+        if (!refused) {
+            QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("input")});
+            QCOMPARE(f.device.read(), "httpautosend=" + typed.toLatin1() + "\r\nsetread\r\n");
+            return;
+        }
+        QCOMPARE(f.dialogs.kinds(), (QStringList{"input", "message", "input"}));
+        QCOMPARE(f.dialogs.shown[1].text,
+                 QStringLiteral("The automatic sending interval must be a whole number from %1 "
+                                "to %2.")
+                     .arg(field.min)
+                     .arg(field.max));
+        QCOMPARE(f.dialogs.shown[2].initial, typed);
+        QCOMPARE(f.device.read(100), QByteArray());
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
     void codeChange_data() {
         QTest::addColumn<bool>("cancelFirst");
         QTest::addColumn<QString>("first");
         QTest::addColumn<bool>("cancelSecond");
         QTest::addColumn<QString>("second");
         QTest::addColumn<int>("boxes");
+        QTest::addColumn<QString>("kind");     // of the box after them
         QTest::addColumn<QString>("message");  // empty: none
         QTest::addColumn<QByteArray>("sent");
+        // The box that says it was sent does not block: the device's answer shows in it.
+        const QString notice = QStringLiteral("notice"), message = QStringLiteral("message");
         const QString sentMessage = QStringLiteral(
-            "The new code was sent to the device.\r\nIts answer is shown in the console log.");
+            "The new code was sent to the device.\r\nIts answer shows here when it comes.");
         const QString failed = QStringLiteral("Change failed\r\nPlease try again");
-        QTest::newRow("matching") << false << "1234" << false << "1234" << 2 << sentMessage
-                                  << QByteArray("code=1234\r\nsetread\r\n");
-        QTest::newRow("matching empty")
-            << false << "" << false << "" << 2 << sentMessage << QByteArray("code=\r\nsetread\r\n");
+        QTest::newRow("matching") << false << "1234" << false << "1234" << 2 << notice
+                                  << sentMessage << QByteArray("code=1234\r\nsetread\r\n");
+        QTest::newRow("matching empty") << false << "" << false << "" << 2 << notice << sentMessage
+                                        << QByteArray("code=\r\nsetread\r\n");
         QTest::newRow("different")
-            << false << "1234" << false << "1243" << 2 << failed << QByteArray();
+            << false << "1234" << false << "1243" << 2 << message << failed << QByteArray();
         QTest::newRow("different case")
-            << false << "abcd" << false << "ABCD" << 2 << failed << QByteArray();
+            << false << "abcd" << false << "ABCD" << 2 << message << failed << QByteArray();
         QTest::newRow("cancel in the second")
-            << false << "1234" << true << "" << 2 << QString() << QByteArray();
+            << false << "1234" << true << "" << 2 << QString() << QString() << QByteArray();
         QTest::newRow("cancel in the first")
-            << true << "" << false << "" << 1 << QString() << QByteArray();
+            << true << "" << false << "" << 1 << QString() << QString() << QByteArray();
     }
     void codeChange() {
         QFETCH(bool, cancelFirst);
@@ -901,6 +963,7 @@ class PagesTest : public QObject {
         QFETCH(bool, cancelSecond);
         QFETCH(QString, second);
         QFETCH(int, boxes);
+        QFETCH(QString, kind);
         QFETCH(QString, message);
         QFETCH(QByteArray, sent);
         WindowFixture f;
@@ -915,7 +978,7 @@ class PagesTest : public QObject {
         for (int i = 0; i < boxes; ++i) {
             const ScriptedDialogs::Shown& box = f.dialogs.shown[i];
             QCOMPARE(box.kind, QStringLiteral("input"));
-            QCOMPARE(box.title, kCaption);
+            QCOMPARE(box.title, QStringLiteral("Change authorization code"));
             QCOMPARE(box.text, prompts[i]);
             QCOMPARE(box.initial, QString());
             QVERIFY(box.masked);
@@ -924,7 +987,7 @@ class PagesTest : public QObject {
             QCOMPARE(f.dialogs.shown.size(), boxes);
         } else {
             QCOMPARE(f.dialogs.shown.size(), boxes + 1);
-            QCOMPARE(f.dialogs.shown.last().kind, QStringLiteral("message"));
+            QCOMPARE(f.dialogs.shown.last().kind, kind);
             QCOMPARE(f.dialogs.shown.last().text, message);
         }
         if (sent.isEmpty())
@@ -1083,8 +1146,10 @@ class PagesTest : public QObject {
         QCOMPARE(f.dialogs.unexpected, 0);
         if (!sent.isEmpty()) {
             QCOMPARE(f.device.read(), sent);
-            QCOMPARE(f.dialogs.count(QStringLiteral("message")),
+            // The new code's box says it was sent; it does not block, so it is a notice.
+            QCOMPARE(f.dialogs.count(QStringLiteral("notice")),
                      button == QLatin1String("ZmienKodAutoryzacji") ? 1 : 0);
+            QCOMPARE(f.dialogs.count(QStringLiteral("message")), 0);
             return;
         }
         QCOMPARE(f.device.read(100), QByteArray());
@@ -1139,12 +1204,48 @@ class PagesTest : public QObject {
         QVERIFY(f.dialogs.shown.isEmpty());
     }
 
+    // The box that said the new code was sent says what the device answered to it, when the
+    // answer comes; an answer to another command is not the code's, and a confirmation's echo of
+    // the code never shows.
+    void codeChangeShowsTheAnswer_data() {
+        QTest::addColumn<QByteArray>("answers");
+        QTest::addColumn<QString>("shown");  // the last notice
+        QTest::newRow("taken") << QByteArray("OK code=4321\r\n")
+                               << QStringLiteral("The device took the new code.");
+        QTest::newRow("refused")
+            << QByteArray("ERROR code: the code is 4 digits\r\n")
+            << QStringLiteral("The device refused the new code: ERROR code: the code is 4 digits");
+        QTest::newRow("another command's answer first")
+            << QByteArray("OK name=Shed\r\nERROR name: busy\r\nOK code=4321\r\n")
+            << QStringLiteral("The device took the new code.");
+    }
+    void codeChangeShowsTheAnswer() {
+        QFETCH(QByteArray, answers);
+        QFETCH(QString, shown);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        f.dialogs.inputs.enqueue(QStringLiteral("4321"));
+        f.dialogs.inputs.enqueue(QStringLiteral("4321"));
+        control<QPushButton>(f.w(), "ZmienKodAutoryzacji")->click();
+        QCOMPARE(f.device.read(), QByteArray("code=4321\r\nsetread\r\n"));
+        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 1);
+        f.say(answers);
+        QVERIFY2(waitFor([&] { return f.dialogs.count(QStringLiteral("notice")) == 2; }),
+                 qPrintable(f.dialogs.kinds().join(',')));
+        QCOMPARE(f.dialogs.last("notice")->text, shown);
+        QVERIFY(!f.dialogs.last("notice")->text.contains(QStringLiteral("4321")));
+        // Later answers are not the code's any more.
+        f.say("OK code=4321\r\n");
+        QCOMPARE(f.dialogs.count(QStringLiteral("notice")), 2);
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
     // "Sent" is said only of what was written. The device goes away while the second box is open.
     void codeChangeSaysSentOnlyWhenWritten_data() {
         QTest::addColumn<bool>("vanish");
         QTest::addColumn<bool>("noticed");  // the loss is noticed before the boxes close
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("link kept") << false << false << QStringList{"input", "input", "message"};
+        QTest::newRow("link kept") << false << false << QStringList{"input", "input", "notice"};
         QTest::newRow("lost and noticed, reconnect declined")
             << true << true << QStringList{"input", "input", "question"};
         QTest::newRow("lost, found by the write") << true << false << QStringList{"input", "input"};
@@ -1175,7 +1276,7 @@ class PagesTest : public QObject {
             QCOMPARE(f.device.read(), QByteArray("code=1234\r\nsetread\r\n"));
             QCOMPARE(f.dialogs.shown.last().text,
                      QStringLiteral("The new code was sent to the device.\r\n"
-                                    "Its answer is shown in the console log."));
+                                    "Its answer shows here when it comes."));
         } else {
             QVERIFY(!w.session().link().isOpen());
             QCOMPARE(control<QLabel>(w, "Status")->text(), QStringLiteral("Status: disconnected"));
@@ -1205,6 +1306,8 @@ class PagesTest : public QObject {
         // The first prompt of a connection is the plain one.
         f.dialogs.inputs.enqueue(QStringLiteral("1111"));
         f.say("Velkor\r\n----");
+        // The box opens once the prompt has been taken in, outside the receive path.
+        QVERIFY(waitFor([&] { return f.dialogs.count(QStringLiteral("input")) == 1; }));
         QCOMPARE(f.dialogs.last(QStringLiteral("input"))->text, prompt);
         QCOMPARE(f.device.read(), QByteArray("1111\r\n"));
         if (between == QLatin1String("command")) {
@@ -1225,7 +1328,7 @@ class PagesTest : public QObject {
         QCOMPARE(box->text, refused
                                 ? QStringLiteral("The device did not accept the code.\r\n") + prompt
                                 : prompt);
-        QCOMPARE(box->title, QStringLiteral("Velkor"));
+        QCOMPARE(box->title, QStringLiteral("Login"));
         QVERIFY(box->masked);
         QCOMPARE(f.device.read(), QByteArray("1234\r\n"));
         QCOMPARE(f.dialogs.unexpected, 0);
@@ -1338,7 +1441,7 @@ class PagesTest : public QObject {
 
         QCOMPARE(f.dialogs.count(QStringLiteral("question")), 1);
         QCOMPARE(f.dialogs.shown[0].kind, QStringLiteral("question"));
-        QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Warning"));
+        QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Not connected"));
         QCOMPARE(f.dialogs.unexpected, 0);
         QVERIFY(control<CheckGroup>(w, "CheckOUT")->checked(1) ==
                 (name == QLatin1String("CheckOUT")));

@@ -411,7 +411,9 @@ class ProfileTest : public QObject {
     }
 
     // A row's command shows the secret of another field it sends along masked: the APN and the
-    // user name go out with the device's GPRS password. The line sent keeps it.
+    // user name go out with the device's GPRS password. The line sent keeps it. Fields sent
+    // together show the one line built from every value that changes, so the APN's row and the
+    // user name's never contradict each other (each with the other's value from the device).
     void commandTextMasksSecrets() {
         Profile device = baseProfile();
         device.gprs->user = "dev";
@@ -419,26 +421,52 @@ class ProfileTest : public QObject {
         setItem(profile, "GPRSAPN apn", QByteArray("other.apn"));
         setItem(profile, "GPRSAPN user", QByteArray());
         setItem(profile, "PIN", QByteArray("9999"));
-        const QByteArray apnLine = gprsapnCommand("other.apn", "dev", "pw");
-        const QByteArray userLine = gprsapnCommand(device.gprs->apn, "", "pw");
+        const QByteArray accessLine = gprsapnCommand("other.apn", "", "pw");
         const QList<CompareRow> rows = compareProfiles(device, profile);
         const struct {
             const char* field;
             const char* shown;
             QByteArray sent;
         } cases[] = {
-            {"GPRSAPN apn", "gprsapn=\"other.apn\",\"dev\",(secret)", apnLine},
-            {"GPRSAPN user", nullptr, userLine},
+            {"GPRSAPN apn", "gprsapn=\"other.apn\",\"\",(secret)", accessLine},
+            {"GPRSAPN user", "gprsapn=\"other.apn\",\"\",(secret)", accessLine},
             {"PIN", "(holds a secret)", "pin=9999\r\n"},
         };
         for (const auto& c : cases) {
             const CompareRow* row = rowNamed(rows, c.field);
             QVERIFY(row);
-            const QString shown = c.shown ? QString::fromUtf8(c.shown)
-                                          : QStringLiteral("gprsapn=\"%1\",\"\",(secret)")
-                                                .arg(QString::fromUtf8(device.gprs->apn));
-            QCOMPARE(commandText(*row), shown);
+            QCOMPARE(commandText(*row), QString::fromUtf8(c.shown));
             QCOMPARE(row->commands, QByteArrayList{c.sent});
+        }
+        // The line the apply sends is the one the rows show.
+        QList<ProfileItem> items;
+        for (const CompareRow& row : rows)
+            if (row.toApply())
+                items.append(row.item);
+        QVERIFY(planApply(device, profile, items).lines.contains(accessLine));
+    }
+
+    // The four input levels go out together as well: each level's row shows the lines that set
+    // all four as the profile has them.
+    void levelRowsShowTheWholeChange() {
+        Profile device = baseProfile();
+        for (const char* field :
+             {"INPD1D_UPDOWN", "INPD2D_UPDOWN", "INPD3D_UPDOWN", "INPD4D_UPDOWN"})
+            setItem(device, field, QByteArray("0"));
+        Profile profile = device;
+        setItem(profile, "INPD1D_UPDOWN", QByteArray("1"));
+        setItem(profile, "INPD3D_UPDOWN", QByteArray("1"));
+        const QList<CompareRow> rows = compareProfiles(device, profile);
+        QList<ProfileItem> items;
+        for (const CompareRow& row : rows)
+            if (row.toApply())
+                items.append(row.item);
+        QCOMPARE(items.size(), 2);
+        const QList<QByteArray> whole = planApply(device, profile, items).lines;
+        for (const char* field : {"INPD1D_UPDOWN", "INPD3D_UPDOWN"}) {
+            const CompareRow* row = rowNamed(rows, field);
+            QVERIFY(row);
+            QCOMPARE(row->commands, whole);
         }
     }
 

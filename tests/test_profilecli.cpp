@@ -341,6 +341,68 @@ class ProfileCliTest : public QObject {
         QCOMPARE(sim.opened(), opens);
     }
 
+    // A dry run lists the commands it would send, in the order they would go out, each once.
+    // Fields sent together (the APN and the user name) show the one line built from the final
+    // values, never two lines that contradict each other; in JSON a field that is the same
+    // carries no command.
+    void dryRunListsItsCommands_data() {
+        QTest::addColumn<bool>("json");
+        QTest::newRow("text") << false;
+        QTest::newRow("JSON") << true;
+    }
+    void dryRunListsItsCommands() {
+        QFETCH(bool, json);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        const QString path = dir.filePath("p.json");
+        QVERIFY(writeFile(path,
+                          "{\"formatVersion\": 1, \"settings\": {\"NAME\": \"Velkor\", "
+                          "\"HTTPURL\": \"http://x.example/y\", \"GPRSAPN\": {\"apn\": "
+                          "\"iot.example\", \"user\": \"tank\"}}}"));
+        QStringList args{"--port", sim.link, "--apply-config", path, "--dry-run"};
+        if (json)
+            args.append("--json");
+        const Outcome o = tool(args);
+        QVERIFY2(o.code == 0, qPrintable(o.all()));
+        const QString access = QStringLiteral("gprsapn=\"iot.example\",\"tank\",\"\"");
+        const QStringList commands{access, QStringLiteral("httpurl=http://x.example/y")};
+        for (const char* contradiction :
+             {"gprsapn=\"iot.example\",\"\",\"\"", "gprsapn=\"internet\",\"tank\""})
+            QVERIFY2(!o.all().contains(
+                         QString::fromUtf8(contradiction).replace("\"", json ? "\\\"" : "\"")),
+                     qPrintable(o.all()));
+        QCOMPARE(sim.settingCommands(), QStringList());
+        if (!json) {
+            const QStringList lines = QString::fromUtf8(o.out).split(QLatin1Char('\n'));
+            const qsizetype head = lines.indexOf(
+                QStringLiteral("dry run: the command(s) that would be sent, in order:"));
+            QVERIFY2(head >= 0, o.out.constData());
+            QCOMPARE(lines.mid(head + 1, commands.size() + 1),
+                     (QStringList{"  " + commands[0], "  " + commands[1],
+                                  QStringLiteral("dry run: 2 command(s) not sent")}));
+            // The APN's row and the user name's show the same line.
+            for (const QString& line : lines)
+                if (line.startsWith(QStringLiteral("GPRSAPN apn")) ||
+                    line.startsWith(QStringLiteral("GPRSAPN user")))
+                    QVERIFY2(line.endsWith(QStringLiteral("-> ") + access), qPrintable(line));
+            return;
+        }
+        const QJsonObject report = QJsonDocument::fromJson(o.out).object();
+        QCOMPARE(report.value("commands").toArray().toVariantList(), QVariant(commands).toList());
+        QCOMPARE(report.value("planned").toInt(), 2);
+        int withCommand = 0;
+        for (const QJsonValue& v : report.value("rows").toArray()) {
+            const QJsonObject row = v.toObject();
+            const bool differs = row.value("state").toString() == QLatin1String("differs");
+            QVERIFY2(row.contains("command") == differs, qPrintable(row.value("field").toString()));
+            if (row.value("field").toString().startsWith(QStringLiteral("GPRSAPN")) && differs)
+                QCOMPARE(row.value("command").toString(), access);
+            withCommand += row.contains("command") ? 1 : 0;
+        }
+        QCOMPARE(withCommand, 3);  // the APN, the user name and the URL
+    }
+
     // A device that goes away while the commands go out: the run stops, says how many went out,
     // and reports nothing as applied. The simulator's line is slow (1200 baud): its read takes
     // about 4 s and the answers to the apply about 7 s more; it vanishes half-way through them.
@@ -575,7 +637,7 @@ class ProfileCliTest : public QObject {
             << 2 << "NODIR";
         QTest::newRow("no such port")
             << QStringList{} << QStringList{"--port", "PORT", "--compare", "FILE"} << name << 4
-            << "Could not open device";
+            << "Could not open device PORT. There is no such device";
         QTest::newRow("login, no code")
             << QStringList{"--code", "1234"} << QStringList{"--port", "PORT", "--compare", "FILE"}
             << name << 4 << "--code";
@@ -615,7 +677,8 @@ class ProfileCliTest : public QObject {
                 .replace("PORT", port);
         }
         said.replace("NOFILE", dir.filePath("absent.json"))
-            .replace("NODIR", dir.filePath("absent"));
+            .replace("NODIR", dir.filePath("absent"))
+            .replace("PORT", port);
         const Outcome o = tool(args);
         if (master >= 0) {
             ::close(master);

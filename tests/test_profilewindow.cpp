@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <QCheckBox>
 #include <QDate>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QRegularExpression>
@@ -114,6 +115,13 @@ struct ParentsSeen : ScriptedDialogs {
     }
 };
 
+int rowIn(const QList<CompareRow>& rows, const QString& field) {
+    for (int r = 0; r < rows.size(); ++r)
+        if (rows[r].field == field)
+            return r;
+    return -1;
+}
+
 QStringList fieldsOf(const QList<CompareRow>& rows) {
     QStringList out;
     for (const CompareRow& row : rows)
@@ -128,6 +136,109 @@ class ProfileWindowTest : public QObject {
 
   private slots:
     void initTestCase() { ::umask(022); }
+
+    // The comparison's columns are as wide as their texts, also after the results came, at the
+    // window's first size and maximised alike: nothing is cut, the table scrolls sideways where
+    // it must, and each cell's whole text is its tooltip.
+    void compareColumnsShowWholeTexts_data() {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("first size") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void compareColumnsShowWholeTexts() {
+        QFETCH(bool, maximised);
+        const ProfileLoad device = parseProfile(
+            "{\"formatVersion\": 1, \"settings\": {\"NAME\": \"Velkor\", \"HTTPURL\": "
+            "\"http://a/\", \"INPD1DES_H\": \"on\"}}");
+        const ProfileLoad profile = parseProfile(
+            "{\"formatVersion\": 1, \"settings\": {\"NAME\": \"Pump station north, bldg 12\", "
+            "\"HTTPURL\": \"http://very.long.example.com/path/to/the/endpoint?id=7&key=abcdef\", "
+            "\"INPD1DES_H\": \"Tank level high: the pump at the north station has started\"}}");
+        QVERIFY(device.profile && profile.profile);
+        const QList<CompareRow> rows = compareProfiles(*device.profile, *profile.profile);
+        CompareWindow window;
+        if (maximised)
+            window.showMaximized();
+        else
+            window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showComparison(QStringLiteral("source"), QStringLiteral("Device"),
+                              QStringLiteral("Profile"), rows, true);
+        QList<ApplyCheck> checks;
+        for (const CompareRow& row : rows)
+            if (row.toApply())
+                checks.append(ApplyCheck{row, row.profile, true});
+        QVERIFY(!checks.isEmpty());
+        window.showResults(checks, int(checks.size()), int(checks.size()));
+        QApplication::processEvents();
+        auto* table = control<QTableWidget>(&window, "CompareTable");
+        // What each cell needs, as the table's delegate measures it (check box included).
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        option.font = table->font();
+        for (int c = 0; c < CompareWindow::ColumnCount; ++c) {
+            QVERIFY2(table->horizontalHeader()->sectionSizeHint(c) <= table->columnWidth(c),
+                     qPrintable(QString::number(c)));
+            for (int r = 0; r < table->rowCount(); ++r) {
+                const QModelIndex index = table->model()->index(r, c);
+                const int needs = table->itemDelegate()->sizeHint(option, index).width();
+                QVERIFY2(needs <= table->columnWidth(c),
+                         qPrintable(QStringLiteral("%1 needs %2 of %3")
+                                        .arg(table->item(r, c)->text())
+                                        .arg(needs)
+                                        .arg(table->columnWidth(c))));
+                // The whole text in the tooltip (the field's name with the device's own name).
+                QVERIFY(table->item(r, c)->toolTip().startsWith(table->item(r, c)->text()));
+            }
+        }
+        QCOMPARE(window.windowTitle(), dialogTitle(QStringLiteral("Compare Configuration")));
+        // The results stand in the last column, whole.
+        const int name = rowIn(rows, QStringLiteral("NAME"));
+        QCOMPARE(table->item(name, CompareWindow::Result)->text(),
+                 QStringLiteral("applied and confirmed"));
+    }
+
+    // Save Device Configuration asks whether to include the secrets, and may be cancelled
+    // there: Cancel offers no file, reads nothing and saves nothing; No saves without them.
+    void saveConfigurationQuestion_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("secrets");
+        QTest::newRow("Cancel") << int(Dialogs::Answer::Cancel) << false << false;
+        QTest::newRow("No") << int(Dialogs::Answer::No) << true << false;
+        QTest::newRow("Yes") << int(Dialogs::Answer::Yes) << true << true;
+    }
+    void saveConfigurationQuestion() {
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(bool, secrets);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {}), qPrintable(sim.failure));
+        ProfileRig rig;
+        QVERIFY(rig.connectTo(sim.link));
+        QVERIFY(waitFor([&] { return rig.w().session().pending() == 0; }));
+        const qsizetype reads = settingsReads(sim);
+        const QString path = dir.filePath("saved.json");
+        rig.dialogs.asks.enqueue(Dialogs::Answer(answer));
+        if (saved)
+            rig.dialogs.fileNames.enqueue(path);
+        control<QAction>(rig.w(), "MenuSaveConfig")->trigger();
+        QCOMPARE(rig.dialogs.count("ask"), 1);
+        QCOMPARE(rig.dialogs.last("ask")->title, QStringLiteral("Save Device Configuration"));
+        QCOMPARE(rig.dialogs.last("ask")->answer, Dialogs::Default::No);
+        QCOMPARE(rig.dialogs.count("save"), saved ? 1 : 0);
+        QCOMPARE(QFile::exists(path), saved);
+        QCOMPARE(rig.dialogs.unexpected, 0);
+        if (!saved) {
+            QCOMPARE(rig.dialogs.kinds(), QStringList{QStringLiteral("ask")});
+            QCOMPARE(settingsReads(sim), reads);
+            return;
+        }
+        const ProfileLoad profile = loadProfile(path);
+        QVERIFY2(profile.profile, qPrintable(profile.message(path)));
+        QCOMPARE(hasSecrets(*profile.profile), secrets);
+    }
 
     // A profile applied to one device, that device saved with its secrets, and the file applied
     // to a second device with one field unticked: every applied field is confirmed by the
@@ -178,7 +289,7 @@ class ProfileWindowTest : public QObject {
         // Saved with its secrets: the owner's file only, and the window says so. The name typed
         // has no suffix: the file gets ".json", and the dialog offered the device's name and the
         // day.
-        rig.dialogs.answers.enqueue(true);
+        rig.dialogs.asks.enqueue(Dialogs::Answer::Yes);
         rig.dialogs.fileNames.enqueue(dir.filePath("cloned"));
         control<QAction>(w, "MenuSaveConfig")->trigger();
         QVERIFY(rig.dialogs.last("save"));

@@ -184,7 +184,7 @@ class ReadbackTest : public QObject {
         f.say("Velkor ready\r\n----");
         QCOMPARE(f.dialogs.count(QStringLiteral("input")), 1);
         const ScriptedDialogs::Shown* box = f.dialogs.last(QStringLiteral("input"));
-        QCOMPARE(box->title, QStringLiteral("Velkor"));
+        QCOMPARE(box->title, QStringLiteral("Login"));
         QCOMPARE(box->text, QStringLiteral("Enter code:"));
         QCOMPARE(box->initial, QString());  // never the stored code
         QVERIFY(box->masked);

@@ -98,7 +98,7 @@ class SerialTest : public QObject {
         control<QComboBox>(f.w(), "ComboBox")->setEditText(QStringLiteral("outs"));
         control<QPushButton>(f.w(), "SendBtn")->click();
         QCOMPARE(f.dialogs.kinds(), QStringList{QStringLiteral("question")});
-        QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Warning"));
+        QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Not connected"));
         QCOMPARE(f.dialogs.shown[0].text,
                  QStringLiteral("Velkor is not connected. Do you want to establish a connection?"));
         QCOMPARE(control<QComboBox>(f.w(), "ComboBox")->currentText(), QStringLiteral("outs"));

@@ -23,6 +23,7 @@
 
 #include "app/comparewindow.h"
 #include "app/translations.h"
+#include "protocol/readings.h"
 #include "support/controls.h"
 #include "support/fixture.h"
 #include "support/language.h"
@@ -284,6 +285,39 @@ class TestTranslations : public QObject {
         control<QPushButton>(f.w(), "outs")->click();
         // The settings read that shows what vinmon changed follows once the clicks are handled.
         QCOMPARE(f.device.read(), QByteArray("vinmon=1\r\nouts\r\nsetread\r\n"));
+    }
+
+    // The DHT sensor's readings are named for it in every language, translated, with their units.
+    void dhtReadingsNamedInEveryLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << "";
+        QTest::newRow("German") << "de_DE";
+        QTest::newRow("Polish") << "pl_PL";
+    }
+    void dhtReadingsNamedInEveryLanguage() {
+        QFETCH(QString, locale);
+        const Language language(locale);
+        WindowFixture f;
+        auto* grid = control<QTableWidget>(f.w(), "StringGrid1");
+        QStringList labels;
+        for (const char* key : {"DHT_T", "DHT_H"}) {
+            const protocol::GridCell cell =
+                protocol::kReadingFields[size_t(protocol::readingIndex(key))].cell;
+            labels.append(grid->item(cell.row, cell.column - 1)->text());
+        }
+        for (const QString& label : labels) {
+            QVERIFY2(label.startsWith(QStringLiteral("DHT")), qPrintable(label));
+            QVERIFY2(!label.contains(QStringLiteral("DTH")), qPrintable(label));
+        }
+        // The units as the trend window writes them in this language.
+        const QString celsius = QCoreApplication::translate("TrendWindow",
+                                                            "\u00b0"
+                                                            "C");
+        const QString humidity = QCoreApplication::translate("TrendWindow", "%RH");
+        QVERIFY2(labels[0].endsWith(QStringLiteral("(%1)").arg(celsius)), qPrintable(labels[0]));
+        QVERIFY2(labels[1].endsWith(QStringLiteral("(%1)").arg(humidity)), qPrintable(labels[1]));
+        if (!locale.isEmpty())  // translated: not the English name
+            QVERIFY2(!labels.contains(QStringLiteral("DHT t (\u00b0C)")), qPrintable(labels[0]));
     }
 
     // A number typed as the user's locale writes it reaches the device as the device writes

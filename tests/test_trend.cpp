@@ -11,6 +11,7 @@
 #include "protocol/frames.h"
 #include "trend/csvrecord.h"
 #include "trend/decimate.h"
+#include "trend/history.h"
 #include "trend/samples.h"
 #include "trend/ticks.h"
 
@@ -22,6 +23,33 @@ QByteArray body(const QList<QPair<int, QByteArray>>& set) {
     for (const auto& [field, text] : set)
         fields[field] = text;
     return fields.join(protocol::kFieldSeparator);
+}
+
+// A row of gaps with `v` in field 0.
+trend::History::Values row(float v) {
+    trend::History::Values values;
+    values.fill(std::nanf(""));
+    values[0] = v;
+    return values;
+}
+
+// A history of field 0 from `times` and `values`. `shape` puts rows before them that go again
+// (so the rows do not start at a chunk's first place) or thinned rows before them.
+enum class Shape { Fresh, FrontDropped, BehindThinned };
+void fillHistory(trend::History& h, const std::vector<qint64>& times,
+                 const std::vector<float>& values, Shape shape = Shape::Fresh) {
+    if (shape == Shape::FrontDropped) {
+        for (int i = 0; i < 1001; ++i)
+            h.append(times.empty() ? 0 : times.front() - 1000, row(1e6f));
+        h.dropFront(1001);
+    }
+    for (std::size_t i = 0; i < times.size(); ++i)
+        h.append(times[i], row(values[i]));
+    if (shape == Shape::BehindThinned) {
+        // A third of them thinned: those rows then stand for the thinned history before the
+        // rest.
+        h.thin(times[times.size() / 3], 60000, std::numeric_limits<qsizetype>::max());
+    }
 }
 
 // Whether `step` is 1, 2 or 5 times a power of ten.
@@ -42,6 +70,8 @@ bool onStep(double value, double step) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Shape)
 
 class TestTrend : public QObject {
     Q_OBJECT
@@ -125,26 +155,37 @@ class TestTrend : public QObject {
     }
 
     // Another device starts a series of its own: the samples before the moment given go, those
-    // after it stay with their values and summaries as if added to a fresh series, and the name
-    // of the last device goes with them.
+    // after it stay with their values and draw as if added to a fresh series, also where older
+    // samples were thinned, and the name of the last device goes with them.
     void anotherDeviceStartsItsOwnSeries_data() {
+        QTest::addColumn<qint64>("fullDetail");
         QTest::addColumn<qint64>("keepFrom");
-        QTest::addColumn<int>("kept");
-        QTest::newRow("all later") << qint64(0) << 300;
-        QTest::newRow("the last hundred") << qint64(1000 + 200 * 10) << 100;
-        QTest::newRow("none") << qint64(1000 + 300 * 10) << 0;
+        QTest::addColumn<bool>("keepsThinned");
+        const qint64 start = 1000, end = start + 3 * 3600 * 1000LL;  // three hours, 1 s apart
+        const qint64 week = trend::Samples::kDefaultFullDetailMs, hour = 3600 * 1000LL;
+        QTest::newRow("all later") << week << qint64(0) << false;
+        QTest::newRow("the last half hour") << week << end - hour / 2 << false;
+        QTest::newRow("none") << week << end << false;
+        QTest::newRow("thinned, from the thinned ones") << hour << start + hour / 2 << true;
+        QTest::newRow("thinned, from the full ones") << hour << end - hour / 2 << false;
     }
     void anotherDeviceStartsItsOwnSeries() {
+        QFETCH(qint64, fullDetail);
         QFETCH(qint64, keepFrom);
-        QFETCH(int, kept);
-        trend::Samples samples, fresh;
+        QFETCH(bool, keepsThinned);
+        trend::Samples samples;
+        samples.setFullDetail(fullDetail);
         samples.setDeviceName(QStringLiteral("Garage"));
-        for (int i = 0; i < 300; ++i) {
-            const QByteArray block =
-                body({{5, QByteArray::number(std::sin(i / 7.0) * 20, 'f', 2)}});
-            samples.addBlock(block, 1000 + i * 10);
-            if (1000 + i * 10 >= keepFrom)
-                fresh.addBlock(block, 1000 + i * 10);
+        for (int i = 0; i < 3 * 3600; ++i)
+            samples.addBlock(body({{5, QByteArray::number(std::sin(i / 7.0) * 20, 'f', 2)}}),
+                             1000 + i * 1000LL);
+        // What stays, as rows.
+        trend::History fresh;
+        for (qsizetype i = samples.lowerBound(keepFrom); i < samples.size(); ++i) {
+            trend::History::Values values;
+            for (int f = 0; f < trend::kFields; ++f)
+                values[f] = samples.value(f, i);
+            fresh.append(samples.time(i), values);
         }
         QSignalSpy started(&samples, &trend::Samples::seriesStarted);
         QSignalSpy renamed(&samples, &trend::Samples::deviceNameChanged);
@@ -152,42 +193,46 @@ class TestTrend : public QObject {
         QCOMPARE(started.count(), 1);
         QCOMPARE(renamed.count(), 1);
         QCOMPARE(samples.deviceName(), QString());
-        QCOMPARE(samples.size(), kept);
-        QCOMPARE(samples.times(), fresh.times());
-        QCOMPARE(samples.values(5), fresh.values(5));
-        QCOMPARE(samples.summaries(5).size(), fresh.summaries(5).size());
-        for (std::size_t i = 0; i < fresh.summaries(5).size(); ++i) {
-            QCOMPARE(samples.summaries(5)[i].minV, fresh.summaries(5)[i].minV);
-            QCOMPARE(samples.summaries(5)[i].maxV, fresh.summaries(5)[i].maxV);
-            QCOMPARE(samples.summaries(5)[i].maxI, fresh.summaries(5)[i].maxI);
+        QCOMPARE(samples.size(), fresh.size());
+        QCOMPARE(samples.thinnedCount() > 0, keepsThinned);
+        for (qsizetype i = 0; i < fresh.size(); ++i) {
+            QCOMPARE(samples.time(i), fresh.time(i));
+            QCOMPARE(samples.value(5, i), fresh.value(5, i));
+        }
+        for (const int columns : {7, 300, 5000}) {
+            const qint64 from = keepFrom - 60000, to = 1000 + 3 * 3600 * 1000LL;
+            QCOMPARE(trend::decimate(samples.history(), 5, from, to, columns, 60000),
+                     trend::decimate(fresh, 5, from, to, columns, 60000));
         }
         // The next sample is the new device's.
         samples.addBlock(body({}), 5000);
-        QCOMPARE(samples.size(), kept + 1);
+        QCOMPARE(samples.size(), fresh.size() + 1);
         QCOMPARE(samples.lastTexts().size(), 29);
     }
 
     // For every pixel column of the range, its smallest and largest value are among the points
-    // handed over, and never more than two points a column (plus one on each side).
+    // handed over, and never more than two points a column (plus one on each side), however the
+    // rows lie in the history.
     void decimationKeepsEveryMinAndMax_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("columns");
         QTest::addColumn<int>("gapEvery");  // 0: no gaps
         QTest::addColumn<qint64>("from");
         QTest::addColumn<qint64>("to");
-        QTest::addColumn<bool>("summarized");
-        for (bool summarized : {false, true}) {
-            const char* how = summarized ? ", from summaries" : "";
-            auto row = [&](const char* name) {
+        QTest::addColumn<Shape>("shape");
+        const std::pair<Shape, const char*> shapes[] = {
+            {Shape::Fresh, ""},
+            {Shape::FrontDropped, ", the first rows gone"},
+            {Shape::BehindThinned, ", behind thinned rows"}};
+        for (const auto& [shape, how] : shapes) {
+            auto row = [&, how = how](const char* name) {
                 return &QTest::newRow(qPrintable(QString::fromLatin1(name) + QLatin1String(how)));
             };
-            *row("a day into 1000 columns")
-                << 86400 << 1000 << 0 << 0LL << 86400000LL << summarized;
-            *row("with gaps") << 86400 << 997 << 37 << 0LL << 86400000LL << summarized;
-            *row("a middle stretch") << 86400 << 640 << 101 << 3600000LL << 7200000LL << summarized;
-            *row("one column") << 5000 << 1 << 0 << 0LL << 5000000LL << summarized;
-            *row("range beyond the samples")
-                << 3000 << 300 << 0 << -100000LL << 9000000LL << summarized;
+            *row("a day into 1000 columns") << 86400 << 1000 << 0 << 0LL << 86400000LL << shape;
+            *row("with gaps") << 86400 << 997 << 37 << 0LL << 86400000LL << shape;
+            *row("a middle stretch") << 86400 << 640 << 101 << 3600000LL << 7200000LL << shape;
+            *row("one column") << 5000 << 1 << 0 << 0LL << 5000000LL << shape;
+            *row("range beyond the samples") << 3000 << 300 << 0 << -100000LL << 9000000LL << shape;
         }
     }
     void decimationKeepsEveryMinAndMax() {
@@ -196,6 +241,7 @@ class TestTrend : public QObject {
         QFETCH(int, gapEvery);
         QFETCH(qint64, from);
         QFETCH(qint64, to);
+        QFETCH(Shape, shape);
         std::mt19937 rng(3);
         std::normal_distribution<float> noise(0, 1);
         std::vector<qint64> times;
@@ -206,11 +252,9 @@ class TestTrend : public QObject {
             v += noise(rng);
             values.push_back(gapEvery && i % gapEvery == 0 ? std::nanf("") : v);
         }
-        QFETCH(bool, summarized);
-        std::vector<trend::Summary> summaries;
-        trend::summarize(summaries, values);
-        const trend::Runs runs = trend::decimate(times, values, from, to, columns, 60000, false,
-                                                 summarized ? &summaries : nullptr);
+        trend::History h;
+        fillHistory(h, times, values, shape);
+        const trend::Runs runs = trend::decimate(h, 0, from, to, columns, 60000);
         QSet<QPair<qint64, float>> handed;
         qsizetype points = 0;
         for (const QList<QPointF>& run : runs)
@@ -220,24 +264,26 @@ class TestTrend : public QObject {
             }
         QVERIFY2(points <= 2 * columns + 2, qPrintable(QString::number(points)));
 
+        // The truth from the rows the history holds.
         const double span = static_cast<double>(to - from);
-        std::vector<int> minAt(columns, -1), maxAt(columns, -1);
-        for (int i = 0; i < count; ++i) {
-            if (times[i] < from || times[i] > to || std::isnan(values[i]))
+        std::vector<qsizetype> minAt(columns, -1), maxAt(columns, -1);
+        for (qsizetype i = 0; i < h.size(); ++i) {
+            const float x = h.value(0, i);
+            if (h.time(i) < from || h.time(i) > to || std::isnan(x))
                 continue;
             const int c = std::min(
-                columns - 1, static_cast<int>(std::floor((times[i] - from) * columns / span)));
-            if (minAt[c] < 0 || values[i] < values[minAt[c]])
+                columns - 1, static_cast<int>(std::floor((h.time(i) - from) * columns / span)));
+            if (minAt[c] < 0 || x < h.value(0, minAt[c]))
                 minAt[c] = i;
-            if (maxAt[c] < 0 || values[i] > values[maxAt[c]])
+            if (maxAt[c] < 0 || x > h.value(0, maxAt[c]))
                 maxAt[c] = i;
         }
         for (int c = 0; c < columns; ++c) {
             if (minAt[c] < 0)
                 continue;
-            QVERIFY2(handed.contains({times[minAt[c]], values[minAt[c]]}),
+            QVERIFY2(handed.contains({h.time(minAt[c]), h.value(0, minAt[c])}),
                      qPrintable(QStringLiteral("minimum of column %1").arg(c)));
-            QVERIFY2(handed.contains({times[maxAt[c]], values[maxAt[c]]}),
+            QVERIFY2(handed.contains({h.time(maxAt[c]), h.value(0, maxAt[c])}),
                      qPrintable(QStringLiteral("maximum of column %1").arg(c)));
         }
         // Points go forward in time, run after run.
@@ -247,6 +293,150 @@ class TestTrend : public QObject {
                 QVERIFY(p.x() >= last);
                 last = p.x();
             }
+    }
+
+    // Thinning keeps each minute's smallest and largest value of every field in the order they
+    // came, at most two rows a minute, every time in order, and the rows not yet due as they
+    // were.
+    void thinningKeepsPeaksAndOrder_data() {
+        QTest::addColumn<qint64>("stepMs");  // between two samples
+        QTest::addColumn<int>("gapEvery");   // 0: no gaps
+        QTest::newRow("a sample a second") << qint64(1000) << 0;
+        QTest::newRow("four a second, with gaps") << qint64(250) << 13;
+        QTest::newRow("every 7 s, with gaps") << qint64(7000) << 5;
+        QTest::newRow("every 45 s: one or two a minute") << qint64(45000) << 0;
+        QTest::newRow("every 90 s: kept as they are") << qint64(90000) << 0;
+    }
+    void thinningKeepsPeaksAndOrder() {
+        QFETCH(qint64, stepMs);
+        QFETCH(int, gapEvery);
+        constexpr qint64 kMinute = 60000, kSpan = 6 * 3600 * 1000LL;
+        const qint64 t0 = 1700000000000LL + 12345;  // not on a minute
+        std::mt19937 rng(5);
+        std::normal_distribution<float> noise(0, 1);
+        std::bernoulli_distribution flip(0.1);
+        std::vector<qint64> times;
+        std::vector<trend::History::Values> rows;
+        trend::History::Values v{};
+        trend::History h;
+        for (qint64 t = t0, i = 0; t < t0 + kSpan; t += stepMs, ++i) {
+            for (int f = 0; f < trend::kFields; ++f) {
+                float& x = v[static_cast<std::size_t>(f)];
+                x = f >= 20 ? (flip(rng) ? 1 - x : x) : x + noise(rng);
+            }
+            trend::History::Values r = v;
+            if (gapEvery && i % gapEvery == 0)
+                r[5] = std::nanf("");
+            times.push_back(t);
+            rows.push_back(r);
+            h.append(t, r);
+        }
+        const qint64 before = t0 + kSpan / 2;
+        QVERIFY(!h.thin(before, kMinute, std::numeric_limits<qsizetype>::max()));
+        QVERIFY(h.thinnedRows() > 0);
+
+        // Times in order; the rows of the minutes not over before `before` are as they came.
+        for (qsizetype i = 1; i < h.size(); ++i)
+            QVERIFY(h.time(i) >= h.time(i - 1));
+        const qsizetype kept = h.size() - h.thinnedRows();
+        for (qsizetype k = 0; k < kept; ++k) {
+            const std::size_t o = times.size() - static_cast<std::size_t>(kept - k);
+            QCOMPARE(h.time(h.thinnedRows() + k), times[o]);
+            QVERIFY(times[o] >= before / kMinute * kMinute);
+        }
+        // Each minute thinned: its rows within it, at most two, and for every field its
+        // smallest and largest value there, the first one first.
+        std::size_t o = 0;
+        qsizetype r = 0;
+        while (r < h.thinnedRows()) {
+            const qint64 minute = h.time(r) / kMinute;
+            std::size_t end = o;
+            while (end < times.size() && times[end] / kMinute == minute)
+                ++end;
+            QVERIFY2(end > o, "a thinned row where no sample was");
+            qsizetype rEnd = r;
+            while (rEnd < h.thinnedRows() && h.time(rEnd) / kMinute == minute)
+                ++rEnd;
+            QVERIFY(rEnd - r <= 2);
+            QCOMPARE(rEnd - r, static_cast<qsizetype>(std::min<std::size_t>(end - o, 2)));
+            for (int f = 0; f < trend::kFields; ++f) {
+                std::vector<float> came;
+                for (std::size_t k = o; k < end; ++k)
+                    if (!std::isnan(rows[k][static_cast<std::size_t>(f)]))
+                        came.push_back(rows[k][static_cast<std::size_t>(f)]);
+                std::vector<float> thinned;
+                for (qsizetype k = r; k < rEnd; ++k)
+                    if (!std::isnan(h.value(f, k)))
+                        thinned.push_back(h.value(f, k));
+                if (came.empty()) {
+                    QVERIFY(thinned.empty());
+                    continue;
+                }
+                const auto lo = std::min_element(came.begin(), came.end());
+                const auto hi = std::max_element(came.begin(), came.end());
+                QVERIFY(!thinned.empty());
+                QCOMPARE(*std::min_element(thinned.begin(), thinned.end()), *lo);
+                QCOMPARE(*std::max_element(thinned.begin(), thinned.end()), *hi);
+                if (thinned.size() == 2 && *lo != *hi)
+                    QCOMPARE(thinned.front(), lo < hi ? *lo : *hi);
+            }
+            o = end;
+            r = rEnd;
+        }
+        QCOMPARE(o + static_cast<std::size_t>(kept), times.size());
+    }
+
+    // The span in full detail: samples older than it are thinned as they age, a shorter span
+    // thins at once, a longer one keeps what is already thinned, and a jump of the clock is
+    // thinned over the next adds.
+    void fullDetailSpanIsHonoured() {
+        constexpr qint64 kHour = 3600 * 1000LL;
+        trend::Samples samples;
+        QCOMPARE(samples.fullDetail(), trend::Samples::kDefaultFullDetailMs);
+        QSignalSpy changed(&samples, &trend::Samples::fullDetailChanged);
+        samples.setFullDetail(4 * kHour);
+        QCOMPARE(changed.count(), 1);
+        const qint64 t0 = 1700000000000LL;
+        qint64 t = t0;
+        auto add = [&](qint64 seconds) {
+            for (qint64 i = 0; i < seconds; ++i, t += 1000)
+                samples.addBlock(body({{5, QByteArray::number(i % 100)}}), t);
+        };
+        // The newest time minus the span, rounded down to a minute: nothing before it is full.
+        auto fullFrom = [&](qint64 span) {
+            return (samples.time(samples.size() - 1) - span) / 60000 * 60000;
+        };
+        add(5 * 3600);
+        QVERIFY(samples.thinnedCount() > 0);
+        QVERIFY(samples.fullDetailFrom() >= fullFrom(4 * kHour));
+        QVERIFY(samples.fullDetailFrom() <= fullFrom(4 * kHour) + 60000);
+        QCOMPARE(samples.size() - samples.thinnedCount(),
+                 samples.size() - samples.lowerBound(samples.fullDetailFrom()));
+        QVERIFY(samples.thinnedCount() <= 2 * 61);
+
+        // Three hours to thin: more than one add may thin, so the most of it in the next turns of
+        // the event loop.
+        samples.setFullDetail(kHour);
+        QVERIFY(samples.thinning());
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 10000);
+        QVERIFY(!samples.thinning());
+        QVERIFY(samples.fullDetailFrom() >= fullFrom(kHour));
+        QVERIFY(samples.fullDetailFrom() <= fullFrom(kHour) + 60000);
+        const qsizetype held = samples.size();
+        samples.setFullDetail(2 * kHour);  // longer: what is thinned stays so
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(samples.size(), held);
+        QVERIFY(samples.fullDetailFrom() > fullFrom(2 * kHour) + 60000);
+
+        // Five days later: two hours in full detail are thinned over the next adds, a few
+        // thousand samples each.
+        add(2 * 3600);
+        QVERIFY(samples.size() - samples.thinnedCount() > trend::Samples::kThinBudget);
+        t += 5 * 24 * kHour;
+        add(1);
+        QVERIFY(samples.fullDetailFrom() < samples.time(samples.size() - 1));
+        add(10);
+        QCOMPARE(samples.fullDetailFrom(), samples.time(samples.size() - 11));
     }
 
     void decimationBreaksLines_data() {
@@ -270,18 +460,15 @@ class TestTrend : public QObject {
         QFETCH(QList<qint64>, times);
         QFETCH(QList<float>, values);
         QFETCH(int, runs);
-        const std::vector<qint64> t(times.begin(), times.end());
-        const std::vector<float> v(values.begin(), values.end());
+        trend::History h;
+        fillHistory(h, std::vector<qint64>(times.begin(), times.end()),
+                    std::vector<float>(values.begin(), values.end()));
         // 1000 columns: every sample has a column of its own.
-        QCOMPARE(trend::decimate(t, v, 0, 122000, 1000, 60000).size(), runs);
-        QCOMPARE(trend::decimate(t, v, 0, 122000, 1000, 60000, true).size(), runs);
-        // Two columns: the samples are summarized per column. Only finite values are drawn.
-        std::vector<trend::Summary> summaries;
-        trend::summarize(summaries, v);
-        for (const trend::Runs& drawn :
-             {trend::decimate(t, v, 0, 122000, 1000, 60000),
-              trend::decimate(t, v, 0, 122000, 1, 60000),
-              trend::decimate(t, v, 0, 122000, 1, 60000, false, &summaries)})
+        QCOMPARE(trend::decimate(h, 0, 0, 122000, 1000, 60000).size(), runs);
+        QCOMPARE(trend::decimate(h, 0, 0, 122000, 1000, 60000, true).size(), runs);
+        // One column: the samples are summarized. Only finite values are drawn.
+        for (const trend::Runs& drawn : {trend::decimate(h, 0, 0, 122000, 1000, 60000),
+                                         trend::decimate(h, 0, 0, 122000, 1, 60000)})
             for (const QList<QPointF>& run : drawn)
                 for (const QPointF& p : run)
                     QVERIFY2(std::isfinite(p.y()), qPrintable(QString::number(p.y())));
@@ -311,12 +498,12 @@ class TestTrend : public QObject {
             times.push_back(i * 1000LL);
             values.push_back(!pause && i >= gapFrom && i < gapTo ? std::nanf("") : float(i % 7));
         }
-        std::vector<trend::Summary> summaries;
-        trend::summarize(summaries, values);
-        // Ten columns of 1000 samples each.
-        QCOMPARE(trend::decimate(times, values, 0, 9999000, 10, 60000).size(), runs);
-        QCOMPARE(trend::decimate(times, values, 0, 9999000, 10, 60000, false, &summaries).size(),
-                 runs);
+        // Ten columns of 1000 samples each, also where the rows do not start a chunk.
+        for (const Shape shape : {Shape::Fresh, Shape::FrontDropped}) {
+            trend::History h;
+            fillHistory(h, times, values, shape);
+            QCOMPARE(trend::decimate(h, 0, 0, 9999000, 10, 60000).size(), runs);
+        }
     }
 
     void csvFields_data() {

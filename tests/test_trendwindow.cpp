@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtCharts/QChart>
@@ -26,6 +28,7 @@
 #include "protocol/contrast.h"
 #include "support/blocks.h"
 #include "support/fixture.h"
+#include "trend/decimate.h"
 #include "trend/samples.h"
 #include "trend/trendwindow.h"
 
@@ -204,9 +207,9 @@ class TestTrendWindow : public QObject {
             shown += (qobject_cast<TrendWindow*>(top) && top->isVisible()) ? 1 : 0;
         QCOMPARE(shown, 1);
         // Every control is found under its name in the window.
-        for (const char* name :
-             {"TrendSeries", "TrendChart", "TrendLive", "TrendZoomIn", "TrendZoomOut",
-              "TrendSavePng", "TrendRecord", "TrendCursor", "TrendRecordState"})
+        for (const char* name : {"TrendSeries", "TrendChart", "TrendLive", "TrendZoomIn",
+                                 "TrendZoomOut", "TrendSavePng", "TrendRecord", "TrendCursor",
+                                 "TrendRecordState", "TrendDetail", "TrendThinned"})
             QVERIFY2(t->findChild<QWidget*>(QString::fromLatin1(name)), name);
         QCOMPARE(f.dialogs.unexpected, 0);
     }
@@ -429,7 +432,7 @@ class TestTrendWindow : public QObject {
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0],
                  QByteArray("time,Vin (ADC),PT1000 (ADC),INP1A (ADC),INP2A (ADC),INP3A (ADC),Vin,"
-                            "PT100,INP1A,INP2A,INP3A,DTH t,DTH w,DS1,DS2,DS3,DS4,DS5,DS6,DS7,DS8,"
+                            "PT100,INP1A,INP2A,INP3A,DHT t,DHT h,DS1,DS2,DS3,DS4,DS5,DS6,DS7,DS8,"
                             "INP1D,INP2D,INP3D,INP4D,OUT0,OUT1,OUT2,OUT3,OUT4\r"));
         QList<qint64> times;
         for (int i = 0; i < 3; ++i) {
@@ -808,9 +811,9 @@ class TestTrendWindow : public QObject {
             << "Tank A1" << morning << later << QStringList{"Vin"}
             << QStringLiteral("Tank A1 \u2014 2026-12-16 10:02:13 to 10:12:13\nVin (V)");
         QTest::newRow("no name, every unit")
-            << "" << morning << later << QStringList{"Vin", "DS1", "DTH w", "OUT0"}
+            << "" << morning << later << QStringList{"Vin", "DS1", "DHT h", "OUT0"}
             << QStringLiteral(
-                   "2026-12-16 10:02:13 to 10:12:13\nVin (V), DS1 (\u00b0C), DTH w (%RH), "
+                   "2026-12-16 10:02:13 to 10:12:13\nVin (V), DS1 (\u00b0C), DHT h (%RH), "
                    "OUT0 (state)");
         QTest::newRow("spaces around the name")
             << "  Tank A1 " << morning << later << QStringList{"PT100"}
@@ -869,6 +872,85 @@ class TestTrendWindow : public QObject {
         t->redraw();
         QVERIFY(t->pointsInChart() > 0);
         QCOMPARE(w.dialogs.unexpected, 0);
+    }
+
+    // The span in full detail is the user's: chosen in the window, it thins the samples and
+    // is remembered for the next start; the window says what was thinned, and the CSV
+    // recording still has every sample.
+    void fullDetailIsChosenRememberedAndSaid() {
+        constexpr qint64 kHour = 3600 * 1000LL;
+        QCOMPARE(TrendWindow::rememberedFullDetail(), trend::Samples::kDefaultFullDetailMs);
+        LoneWindow w;
+        TrendWindow* t = w.t();
+        t->showTrends();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        auto* box = control<QComboBox>(t, "TrendDetail");
+        auto* said = control<QLabel>(t, "TrendThinned");
+        QCOMPARE(box->currentText(), QStringLiteral("7 days"));
+        QCOMPARE(said->text(), QStringLiteral("Every sample in full detail"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("readings.csv"));
+        w.dialogs.fileNames.enqueue(path);
+        QTest::mouseClick(control<QPushButton>(t, "TrendRecord"), Qt::LeftButton);
+        QVERIFY(t->recorder().active());
+
+        // Three hours of samples, a second apart, up to now.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        constexpr int kCount = 3 * 3600;
+        for (int i = 0; i < kCount; ++i)
+            w.samples.addFields(readingsFields(QByteArray::number(12 + (i % 50) * 0.01, 'f', 2),
+                                               i == 100 ? "85" : "20"),
+                                now - (kCount - i) * 1000LL);
+        QCOMPARE(said->text(), QStringLiteral("Every sample in full detail"));
+
+        // Two steps up the box: an hour.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Up);
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->currentText(), QStringLiteral("1 hour"));
+        QCOMPARE(w.samples.fullDetail(), kHour);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            said->text(),
+            QStringLiteral("Older than 1 hour: the lowest and highest value of each minute"),
+            10000);
+        QVERIFY(!w.samples.thinning());
+        QVERIFY(w.samples.size() < kCount / 2);
+        QCOMPARE(TrendWindow::rememberedFullDetail(), kHour);
+        // The peak of DS1 in the thinned part is still drawn.
+        pick(t, {QStringLiteral("DS1")});
+        t->setView(now, 4 * kHour);
+        t->redraw();
+        double highest = 0;
+        for (const QList<QPointF>& run :
+             trend::decimate(w.samples.history(), 12, now - 4 * kHour, now, 400, 60000))
+            for (const QPointF& p : run)
+                highest = std::max(highest, p.y());
+        QCOMPARE(highest, 85.0);
+
+        // Longer again: what is thinned stays so, and the window says from when.
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(w.samples.fullDetail(), 24 * kHour);
+        QCOMPARE(said->text(),
+                 QStringLiteral("Before %1: the lowest and highest value of each minute")
+                     .arg(QDateTime::fromMSecsSinceEpoch(w.samples.fullDetailFrom())
+                              .toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+
+        // Every sample is in the file, thinned or not.
+        QCOMPARE(t->recorder().lines(), kCount);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count('\n'), kCount + 1);
+
+        // The next start keeps the span chosen last, and its window shows it.
+        WindowFixture f;
+        QCOMPARE(f.w().trendSamples().fullDetail(), 24 * kHour);
+        f.w().showTrends();
+        QCOMPARE(control<QComboBox>(f.w().trendWindow(), "TrendDetail")->currentText(),
+                 QStringLiteral("1 day"));
+        QCOMPARE(w.dialogs.unexpected, 0);
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools"))
+            .remove(QStringLiteral("trend/fullDetailMs"));
     }
 
     // The saved picture is the chart as shown with a title above it.

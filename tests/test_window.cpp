@@ -1,10 +1,12 @@
 // The window as it starts: every page, control, caption, hint and initial state; closing; About.
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -15,25 +17,36 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 #include <functional>
 
+#include "app/helpwindow.h"
 #include "protocol/contrast.h"
 #include "protocol/fixedcommands.h"
+#include "protocol/readings.h"
 #include "support/appwindow.h"
 #include "support/fixture.h"
 #include "support/language.h"
+#include "support/ptypair.h"
 #include "support/scripteddialogs.h"
 #include "widgets/checkgroup.h"
 #include "widgets/listbox.h"
@@ -200,7 +213,8 @@ class WindowTest : public QObject {
         row("Button2", "QPushButton", "Exit");
         row("SendBtn", "QPushButton", "SEND");
         row("ClearBtn", "QPushButton", "CLEAR MEMO");
-        row("CheckOUT", "CheckGroup", "reboot");
+        row("CheckOUT", "CheckGroup",
+            QStringLiteral("Outputs \u2013 a tick switches the output at once"));
         row("Label9", "QLabel", "Delay t=");
         row("Label10", "QLabel", "[s]");
         row("BtReboot", "QPushButton", "Do with delay");
@@ -330,13 +344,86 @@ class WindowTest : public QObject {
         QCOMPARE(g->rowHeight(12), 18);
         QCOMPARE(g->item(0, 3)->text(), QStringLiteral("Value"));
         QCOMPARE(g->item(1, 0)->text(), QStringLiteral("Vin (ADC)"));
-        QCOMPARE(g->item(8, 2)->text(), QStringLiteral("DS8"));
+        QCOMPARE(g->item(8, 2)->text(), QStringLiteral("DS8 (\u00b0C)"));
         QCOMPARE(g->item(5, 4)->text(), QStringLiteral("--"));
         QCOMPARE(g->item(10, 4)->text(), QStringLiteral("OUT4"));
-        QCOMPARE(g->item(12, 0)->text(), QStringLiteral("DTH w"));
+        QCOMPARE(g->item(12, 0)->text(), QStringLiteral("DHT h (%RH)"));
         for (int r = 1; r < 13; ++r)
             for (int c : {1, 3, 5})
                 QCOMPARE(g->item(r, c)->text(), QString());
+    }
+
+    // Controls whose caption is the device's command name keep it, and say in plain words what
+    // they do, to the eye (tooltip) and to a screen reader (accessible description) alike. The
+    // outputs' group says that a tick switches at once, and the button that reboots them so.
+    void plainDescriptions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");  // empty: not checked
+        QTest::addColumn<QString>("says");     // a part of the description
+        QTest::newRow("desanalog") << "desanalog"
+                                   << "desanalog- content of notification from analog inputs"
+                                   << "analog input";
+        QTest::newRow("desinpd")
+            << "desinpd"
+            << QStringLiteral("desinpd \u2013 content of notification from logic inputs: ")
+            << "logic input";
+        QTest::newRow("upinpd/downinpd") << "UpDownPD"
+                                         << "upinpd/downinpd- active by high state: "
+                                         << "high";
+        QTest::newRow("monitor on") << "CGmonitoron"
+                                    << "monitor on- logical inputs monitoring: "
+                                    << "reports";
+        QTest::newRow("httpautosend") << "Bthttpautosend"
+                                      << "httpautosend"
+                                      << "seconds";
+        QTest::newRow("outputs") << "CheckOUT" << QString() << "at once";
+        QTest::newRow("Do with delay") << "BtReboot"
+                                       << "Do with delay"
+                                       << "already switched";
+    }
+    void plainDescriptions() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, says);
+        QWidget* c = control<QWidget>(*w, name);
+        if (!caption.isEmpty()) {
+            if (auto* b = qobject_cast<QAbstractButton*>(c))
+                QCOMPARE(b->text().remove(QLatin1Char('&')), caption);  // its access key aside
+            else
+                QCOMPARE(static_cast<QGroupBox*>(c)->title(), caption);
+        }
+        QVERIFY2(c->toolTip().contains(says), qPrintable(c->toolTip()));
+        QCOMPARE(c->accessibleDescription(), c->toolTip());
+        // Plain words, not the caption again.
+        if (!caption.isEmpty())
+            QVERIFY(!c->toolTip().contains(caption));
+    }
+
+    // The readings grid labels each measured value with its unit, as the trend window does;
+    // converter counts and states have none.
+    void gridLabelsGiveUnits_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("label");
+        const auto row = [](const char* key, const QString& label) {
+            QTest::newRow(key) << protocol::readingIndex(key) << label;
+        };
+        row("VIN", QStringLiteral("Vin (V)"));
+        row("INP2A", QStringLiteral("INP2A (V)"));
+        row("PT1000", QStringLiteral("PT100 (\u00b0C)"));
+        row("DS8", QStringLiteral("DS8 (\u00b0C)"));
+        row("DHT_T", QStringLiteral("DHT t (\u00b0C)"));
+        row("DHT_H", QStringLiteral("DHT h (%RH)"));
+        row("VIN_ADC", QStringLiteral("Vin (ADC)"));
+        row("INP3D", QStringLiteral("INP3D"));
+        row("OUT0", QStringLiteral("OUT0"));
+    }
+    void gridLabelsGiveUnits() {
+        QFETCH(int, field);
+        QFETCH(QString, label);
+        QVERIFY(field >= 0);
+        const protocol::GridCell cell = protocol::kReadingFields[size_t(field)].cell;
+        auto* g = control<QTableWidget>(*w, "StringGrid1");
+        QCOMPARE(g->item(cell.row, cell.column - 1)->text(), label);
     }
 
     // Every fixed command with a hint shows it on its button; the other buttons with a hint are
@@ -352,8 +439,10 @@ class WindowTest : public QObject {
                 others.append(b->objectName());
         }
         others.sort();
-        // Login, and the two whose command is not known (saying so).
-        QCOMPARE(others, (QStringList{"remountsoff", "remountson", "zaloguj"}));
+        // Login, the two whose command is not known (saying so), the reboot of the outputs and
+        // the interval whose caption is the device's command (saying what they do).
+        QCOMPARE(others, (QStringList{"BtReboot", "Bthttpautosend", "remountsoff", "remountson",
+                                      "zaloguj"}));
         QCOMPARE(control<QPushButton>(*w, "zaloguj")->toolTip(),
                  QStringLiteral("Sends authorization code to device"));
         QCOMPARE(control<QPushButton>(*w, "gprsstop")->toolTip(),
@@ -856,6 +945,468 @@ class WindowTest : public QObject {
                  QColor(Qt::black));
     }
 
+    // The first size fits the screen the window opens on, at any scale: the design's 952 x 676
+    // where the screen's available area has the room, else that area; the command line, SEND
+    // and the status bar on the screen without a maximise. Where the screen has 960 x 540
+    // logical pixels or more, in every language, the contents need no scrolling.
+    void firstSizeFitsTheScreen_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("designSize");  // 952 x 676 fits
+        QTest::addColumn<bool>("noScrolling");
+        QTest::newRow("1920 x 1080") << "Desk"
+                                     << "" << true << true;
+        QTest::newRow("1024 x 600") << "Laptop"
+                                    << "" << false << true;
+        QTest::newRow("1366 x 768") << "Small"
+                                    << "" << true << true;
+        QTest::newRow("1920 x 1080 at scale 2") << "Scaled"
+                                                << "" << false << true;
+        QTest::newRow("1920 x 1080 at scale 2, German") << "Scaled"
+                                                        << "de_DE" << false << true;
+        QTest::newRow("1920 x 1080 at scale 2, Polish") << "Scaled"
+                                                        << "pl_PL" << false << true;
+        QTest::newRow("2560 x 1440 at scale 2") << "LargeScaled"
+                                                << "" << true << true;
+        QTest::newRow("1366 x 768 at scale 2") << "SmallScaled"
+                                               << "" << false << false;
+    }
+    void firstSizeFitsTheScreen() {
+        QFETCH(QString, screen);
+        QFETCH(QString, locale);
+        QFETCH(bool, designSize);
+        QFETCH(bool, noScrolling);
+        QScreen* on = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->name() == screen)
+                on = s;
+        if (!on)
+            QSKIP(
+                "the platform has not the screens this test needs (support/tempconfig.cpp "
+                "gives them to the offscreen one)");
+        const Language language(locale);
+        w.reset();
+        QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools")).remove("window");
+        AppWindow window(&dialogs);
+        window.setScreen(on);
+        window.move(on->availableGeometry().topLeft());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect room = on->availableGeometry();
+        QTRY_VERIFY2(room.contains(window.frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                    .arg(window.frameGeometry().x())
+                                    .arg(window.frameGeometry().y())
+                                    .arg(window.frameGeometry().width())
+                                    .arg(window.frameGeometry().height())
+                                    .arg(room.width())
+                                    .arg(room.height())));
+        QCOMPARE(window.size() == QSize(952, 676), designSize);
+        QTest::qWait(20);  // laid out at that size
+        for (const char* name : {"ComboBox", "SendBtn", "StatusBar1", "OpenComBtn"}) {
+            QWidget* c = control(window, name);
+            const QRect global(c->mapToGlobal(QPoint(0, 0)), c->size());
+            QVERIFY2(c->isVisible() && room.contains(global), name);
+        }
+        // Connected too: the link's longer state text takes no room the screen has not.
+        PtyPair device;
+        control<PortComboBox>(window, "ComBox")->setEditText(device.slavePath());
+        control<QPushButton>(window, "OpenComBtn")->click();
+        QVERIFY(window.session().isOpen());
+        QTest::qWait(20);
+        auto* scroll = control<QScrollArea>(window, "FormProgramScroll");
+        QCOMPARE(!scroll->verticalScrollBar()->isVisible() &&
+                     !scroll->horizontalScrollBar()->isVisible(),
+                 noScrolling);
+        if (noScrolling) {
+            // Its smallest size fits too: the user can make it no larger than the screen.
+            QVERIFY(window.minimumSize().width() <= room.width() &&
+                    window.minimumSize().height() <= room.height());
+        }
+    }
+
+    // File > New Window opens a second main window in the same program, with a port, a link, a
+    // log and pages of its own: each sends to its own device only, and each starts next time
+    // with its own port and size. The first window's Exit closes both.
+    void newWindowsAreIndependent() {
+        PtyPair first, second;
+        QVERIFY(first.ok() && second.ok());
+        const auto otherWindow = [this](QWidget* than) -> AppWindow* {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != than && top->isVisible() &&
+                    top->objectName() == QLatin1String("FormProgram"))
+                    return qobject_cast<AppWindow*>(top);
+            return nullptr;
+        };
+        QAction* newWindow = control<QAction>(*w, "MenuNewWindow");
+        QCOMPARE(newWindow->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        newWindow->trigger();
+        QPointer<AppWindow> b = otherWindow(w.get());
+        QVERIFY(b);
+        QVERIFY(QTest::qWaitForWindowExposed(b.data()));
+        QVERIFY(&b->session() != &w->session());
+        const auto connectTo = [](AppWindow& window, const QString& path) {
+            control<PortComboBox>(window, "ComBox")->setEditText(path);
+            control<QPushButton>(window, "OpenComBtn")->click();
+            return window.session().link().isOpen() && window.session().link().path() == path;
+        };
+        QVERIFY(connectTo(*w, first.slavePath()));
+        QVERIFY(connectTo(*b, second.slavePath()));
+        const auto send = [](AppWindow& window, const QString& line) {
+            control<QComboBox>(window, "ComboBox")->setEditText(line);
+            control<QPushButton>(window, "SendBtn")->click();
+        };
+        send(*w, QStringLiteral("ver"));
+        QCOMPARE(first.read(), QByteArray("ver\r"));
+        QCOMPARE(second.read(), QByteArray());
+        send(*b, QStringLiteral("name?"));
+        QCOMPARE(second.read(), QByteArray("name?\r"));
+        QCOMPARE(first.read(), QByteArray());
+        // What one device says is in its own window's log only.
+        second.write("OUT0=1\r\n");
+        QTRY_VERIFY(b->log().size() > 0);
+        QCOMPARE(w->log().size(), 0);
+        // Each window's size is its own too.
+        b->resize(1000, 640);
+        QTRY_COMPARE(b->size(), QSize(1000, 640));
+        control<QAction>(*w, "MenuItem5")->trigger();  // Exit: every window closes
+        QTRY_VERIFY(!b);                               // the second deleted itself
+        QVERIFY(!w->isVisible());
+        w.reset();
+
+        // The next start: each window, by the order it was opened in, with its own port.
+        w = std::make_unique<AppWindow>(&dialogs);
+        w->show();
+        QCOMPARE(control<PortComboBox>(*w, "ComBox")->currentText(), first.slavePath());
+        control<QAction>(*w, "MenuNewWindow")->trigger();
+        b = otherWindow(w.get());
+        QVERIFY(b);
+        QCOMPARE(control<PortComboBox>(*b, "ComBox")->currentText(), second.slavePath());
+        QTRY_COMPARE(b->size(), QSize(1000, 640));
+        QCOMPARE(w->size(), QSize(952, 676));
+        // Closing one window leaves the other as it was; closing the last ends the program.
+        const auto windowsShown = [] {
+            int shown = 0;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                shown += top->isVisible() ? 1 : 0;
+            return shown;
+        };
+        b->close();
+        QTRY_VERIFY(!b);
+        QVERIFY(w->isVisible());
+        QCOMPARE(windowsShown(), 1);
+        w->close();
+        QCOMPARE(windowsShown(), 0);
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools")).clear();
+    }
+
+    // Exit with unsaved edits of a profile in another window asks there; Cancel keeps every
+    // window open, Discard closes them all.
+    void exitAsksForUnsavedEditsInAnyWindow() {
+        control<QAction>(*w, "MenuNewWindow")->trigger();
+        QPointer<AppWindow> b;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w.get() && top->isVisible() &&
+                top->objectName() == QLatin1String("FormProgram"))
+                b = qobject_cast<AppWindow*>(top);
+        QVERIFY(b);
+        control<QAction>(*b, "MenuNewProfile")->trigger();
+        selectPage(*b, "ControlPanel");
+        control<QPushButton>(*b, "BtINP4CON")->click();  // edits the profile
+        QCOMPARE(dialogs.count(QStringLiteral("question")), 0);
+        dialogs.saveChoices.enqueue(Dialogs::SaveChoice::Cancel);
+        control<QAction>(*w, "MenuItem5")->trigger();
+        QCOMPARE(dialogs.count(QStringLiteral("unsaved")), 1);
+        QVERIFY(b && b->isVisible());
+        QVERIFY(w->isVisible());
+        dialogs.saveChoices.enqueue(Dialogs::SaveChoice::Discard);
+        control<QPushButton>(*w, "Button2")->click();  // the top bar's Exit, the same
+        QTRY_VERIFY(!b);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(dialogs.unexpected, 0);
+    }
+
+    // F1 opens the manual in a window of its own at the section of the page in front, from
+    // whichever control of the page has the focus; the manual lists every key of the menus.
+    void helpOnF1_data() {
+        QTest::addColumn<QString>("page");
+        for (const char* page : {"ControlPanel", "EventsConfig", "Setting", "GsmConfiguration",
+                                 "NumbersSettings", "Console"})
+            QTest::newRow(page) << QString::fromLatin1(page);
+    }
+    void helpOnF1() {
+        QFETCH(QString, page);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* pages = control<QTabWidget>(*w, "PageControl");
+        pages->blockSignals(true);  // no reads asked for
+        selectPage(*w, page);
+        pages->blockSignals(false);
+        QWidget* front = pages->currentWidget();
+        QWidget* focus = nullptr;
+        for (QWidget* c : front->findChildren<QWidget*>())
+            if (c->isVisible() && c->focusPolicy() & Qt::TabFocus && !focus)
+                focus = c;
+        QVERIFY(focus);
+        focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+        QTest::keyClick(focus, Qt::Key_F1);
+        HelpWindow* help = w->helpWindow();
+        QVERIFY(help);
+        QTRY_VERIFY(help->isVisible());
+        auto* text = control<QTextBrowser>(help, "HelpText");
+        // The section's title, the page's tab caption, is at the top of the view.
+        QTRY_COMPARE(text->cursorForPosition(QPoint(4, 4)).block().text(),
+                     pages->tabText(pages->indexOf(front)));
+        QCOMPARE(control<QMenu>(*w, "MenuHelp")->title(), QStringLiteral("&Help"));
+        // The keys of every menu entry are in the manual's list of keys.
+        const QString manual = text->toPlainText();
+        const QString keys = manual.mid(manual.lastIndexOf(QStringLiteral("Keys")));
+        QStringList missing;
+        for (QAction* action : w->findChildren<QAction*>())
+            for (const QKeySequence& shortcut : action->shortcuts()) {
+                const QString named = shortcut.toString(QKeySequence::NativeText);
+                if (!keys.contains(named))
+                    missing.append(named + QLatin1Char(' ') + action->objectName());
+            }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+        // Help > Keys shows the list of keys.
+        control<QAction>(*w, "MenuKeys")->trigger();
+        // The last section: its title in view (the end of the manual cannot scroll to the top).
+        const auto titleInView = [text](const QString& title) {
+            for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
+                if (b.text() == title) {
+                    const QRectF at = text->document()->documentLayout()->blockBoundingRect(b);
+                    const int top = int(at.top()) - text->verticalScrollBar()->value();
+                    return top >= 0 && top + int(at.height()) <= text->viewport()->height();
+                }
+            return false;
+        };
+        QTRY_VERIFY(titleInView(QStringLiteral("Keys")));
+        QVERIFY(text->verticalScrollBar()->value() > 0);
+        // Escape closes it; closing the main window takes it along.
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        control<QAction>(*w, "MenuManual")->trigger();
+        QVERIFY(help->isVisible());
+        w->close();
+        QVERIFY(!help->isVisible());
+    }
+
+    // The manual is in the user's language where it is translated, in English otherwise.
+    void manualInTheUsersLanguage() {
+        QCOMPARE(HelpWindow::manualFor(QLocale(QStringLiteral("en_GB"))),
+                 QStringLiteral(":/help/manual.html"));
+        QCOMPARE(HelpWindow::manualFor(QLocale(QStringLiteral("fr_FR"))),
+                 QStringLiteral(":/help/manual.html"));
+        for (const char* locale : {"de_DE", "pl_PL"}) {
+            const QString translated =
+                QStringLiteral(":/help/manual_%1.html").arg(QString::fromLatin1(locale).left(2));
+            QCOMPARE(HelpWindow::manualFor(QLocale(QString::fromLatin1(locale))),
+                     QFile::exists(translated) ? translated : QStringLiteral(":/help/manual.html"));
+        }
+        // Each translation has the English manual's sections, so F1 finds each page's there too.
+        const auto anchors = [](const QString& path) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return QStringList{QStringLiteral("(unreadable)")};
+            QStringList found;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch& m :
+                 QRegularExpression(QStringLiteral("id=\"([^\"]+)\"")).globalMatch(text))
+                found.append(m.captured(1));
+            return found;
+        };
+        const QStringList sections = anchors(QStringLiteral(":/help/manual.html"));
+        QVERIFY(sections.contains(QStringLiteral("keys")) &&
+                sections.contains(QStringLiteral("Console")));
+        for (const QString& page : QDir(QStringLiteral(":/help")).entryList())
+            QCOMPARE(anchors(QStringLiteral(":/help/") + page), sections);
+    }
+
+    // The port box shows the whole port, its front included, in every style, at the window's
+    // first and smallest sizes; one too long for it shows its beginning and end around an
+    // ellipsis, and its tooltip and accessible description give it whole.
+    void portBoxShowsThePort_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("wholeAtSmallest");  // else at the first size only
+        for (const QString& style : QStyleFactory::keys())
+            for (const auto& [port, whole] :
+                 {std::pair{"/tmp/velkor/simA", false},
+                  std::pair{"rfc2217://127.0.0.1:27201", false}, std::pair{"/dev/ttyACM0", true},
+                  std::pair{"/tmp/velkor-sim", false}})
+                QTest::newRow(qPrintable(style + QLatin1Char(' ') + QLatin1String(port)))
+                    << style << QString::fromLatin1(port) << whole;
+    }
+    void portBoxShowsThePort() {
+        QFETCH(QString, style);
+        QFETCH(QString, port);
+        QFETCH(bool, wholeAtSmallest);
+        std::unique_ptr<QStyle> own(QStyleFactory::create(style));
+        QVERIFY(own);
+        auto* box = control<PortComboBox>(*w, "ComBox");
+        box->setStyle(own.get());
+        box->setEditText(port);
+        control(*w, "ComboBox")->setFocus();  // the port box is not being edited
+        QTRY_VERIFY(!box->lineEdit()->hasFocus());
+        for (const bool smallest : {false, true}) {
+            QTest::qWait(20);  // the smallest size as the style makes it
+            const QSize size = smallest ? w->minimumSize() : QSize(952, 676);
+            w->resize(size);
+            QTRY_COMPARE(w->size(), size);
+            QTest::qWait(20);
+            const int room = box->lineEdit()->width();
+            const bool whole = box->shownText() == port;
+            QVERIFY2(whole || (smallest && !wholeAtSmallest),
+                     qPrintable(QStringLiteral("%1 shown in %2 px at %3 x %4")
+                                    .arg(box->shownText())
+                                    .arg(room)
+                                    .arg(size.width())
+                                    .arg(size.height())));
+            if (whole)
+                QVERIFY(room >= box->lineEdit()->fontMetrics().horizontalAdvance(port));
+            else  // both ends, never one cut off
+                QVERIFY(box->shownText().startsWith(port.left(4)) &&
+                        box->shownText().endsWith(port.right(2)));
+        }
+        QCOMPARE(box->toolTip(), port);
+        QCOMPARE(box->accessibleDescription(), port);
+        // Too long for the box: both ends show, the middle is left out, and only while the box
+        // is not being edited.
+        const QString longPort =
+            QStringLiteral("/dev/serial/by-id/usb-Velkor_GSM_IO_Controller_0123456789ABCDEF-if00");
+        box->setEditText(longPort);
+        const QString shown = box->shownText();
+        QVERIFY2(shown.contains(QChar(0x2026)) && shown.startsWith(QStringLiteral("/dev/")) &&
+                     shown.endsWith(QStringLiteral("-if00")),
+                 qPrintable(shown));
+        QCOMPARE(box->currentText(), longPort);
+        QCOMPARE(box->toolTip(), longPort);
+        QCOMPARE(box->lineEdit()->accessibleDescription(), longPort);
+        box->setStyle(nullptr);
+    }
+
+    // A first start offers a port that is there: the one opened last while it exists, a USB
+    // port present, the simulator's link, and /dev/ttyACM0 only when nothing else is known.
+    void defaultPort_data() {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<bool>("simulator");
+        QTest::addColumn<QString>("recent");  // "PTY": a path that exists
+        QTest::addColumn<QString>("offered");
+        const QString acm = QStringLiteral("/dev/ttyACM1");
+        QTest::newRow("nothing known") << QStringList{} << false << ""
+                                       << "/dev/ttyACM0";
+        QTest::newRow("only the simulator") << QStringList{} << true << ""
+                                            << "SIM";
+        QTest::newRow("a board's own port is not the device")
+            << QStringList{"/dev/ttyS0"} << true << ""
+            << "SIM";
+        QTest::newRow("a USB port before the simulator")
+            << QStringList{"/dev/ttyS0", acm} << true << "" << acm;
+        QTest::newRow("the last one opened, while it exists") << QStringList{acm} << true << "PTY"
+                                                              << "PTY";
+        QTest::newRow("the last one gone: a port that is there")
+            << QStringList{acm} << false << "/dev/ttyUSB9" << acm;
+        QTest::newRow("the last one gone and nothing there")
+            << QStringList{} << false << "/dev/ttyUSB9"
+            << "/dev/ttyUSB9";
+        QTest::newRow("a network port as it was left")
+            << QStringList{acm} << false << "rfc2217://10.0.0.5:4001"
+            << "rfc2217://10.0.0.5:4001";
+    }
+    void defaultPort() {
+        QFETCH(QStringList, present);
+        QFETCH(bool, simulator);
+        QFETCH(QString, recent);
+        QFETCH(QString, offered);
+        QTemporaryDir dir;
+        const QString link = dir.filePath(QStringLiteral("velkor-sim"));
+        if (simulator)
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), link));
+        const QString existing = dir.filePath(QStringLiteral("pty"));
+        QFile touch(existing);
+        QVERIFY(touch.open(QIODevice::WriteOnly));
+        for (QString* s : {&recent, &offered}) {
+            s->replace(QStringLiteral("SIM"), link);
+            s->replace(QStringLiteral("PTY"), existing);
+        }
+        PortComboBox box;
+        box.setPortSource([&] {
+            QList<PortEntry> ports;
+            for (const QString& path : present)
+                ports.append({path, {}, {}, {}, {}});
+            return ports;
+        });
+        box.setSimulatorLink(link);
+        box.setRecent(recent.isEmpty() ? QStringList{} : QStringList{recent});
+        QCOMPARE(box.defaultPort(), offered);
+    }
+
+    // Enter with another port while connected switches to it: the old link closes, the new one
+    // opens, nothing is asked when nothing is lost. Until then the box says which port is open.
+    void enterSwitchesThePort() {
+        WindowFixture f;
+        PtyPair other;
+        QVERIFY(other.ok());
+        QVERIFY(f.connect());
+        auto* box = control<PortComboBox>(f.w(), "ComBox");
+        clickAt(box);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), other.slavePath());
+        QCOMPARE(box->currentText(), other.slavePath());
+        QVERIFY2(box->toolTip().contains(f.device.slavePath()), qPrintable(box->toolTip()));
+        QVERIFY(box->accessibleDescription().contains(f.device.slavePath()));
+        QVERIFY(control<QStatusBar>(f.w(), "StatusBar1")
+                    ->currentMessage()
+                    .contains(f.device.slavePath()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(f.w().session().isOpen());
+        QCOMPARE(f.w().session().link().path(), other.slavePath());
+        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 0);
+        QCOMPARE(box->toolTip(), other.slavePath());
+        // The command line goes to the new port only.
+        control<QComboBox>(f.w(), "ComboBox")->setEditText(QStringLiteral("outs"));
+        control<QPushButton>(f.w(), "SendBtn")->click();
+        QCOMPARE(other.read(), QByteArray("outs\r"));
+        // Enter on the port that is open leaves it open.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(f.w().session().isOpen());
+        QCOMPARE(f.w().session().link().path(), other.slavePath());
+
+        // A script running would be stopped: the switch asks first, No keeps both.
+        QTemporaryDir dir;
+        const QString script = dir.filePath(QStringLiteral("wait.lua"));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("expect('never')\n") > 0);
+        file.close();
+        f.dialogs.fileNames.enqueue(script);
+        f.dialogs.inputs.enqueue(QString());
+        control<QAction>(f.w(), "MenuRunScript")->trigger();
+        QVERIFY(control<QAction>(f.w(), "MenuStopScript")->isEnabled());
+        clickAt(box);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), f.device.slavePath());
+        f.dialogs.answers.enqueue(false);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 1);
+        QVERIFY2(
+            f.dialogs.last(QStringLiteral("question"))->text.contains(QStringLiteral("script")),
+            qPrintable(f.dialogs.last(QStringLiteral("question"))->text));
+        QCOMPARE(f.w().session().link().path(), other.slavePath());
+        QVERIFY(control<QAction>(f.w(), "MenuStopScript")->isEnabled());
+        // Yes stops the script and switches.
+        f.dialogs.answers.enqueue(true);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.dialogs.count(QStringLiteral("question")), 2);
+        QTRY_VERIFY(!control<QAction>(f.w(), "MenuStopScript")->isEnabled());
+        QVERIFY(f.w().session().isOpen());
+        QCOMPARE(f.w().session().link().path(), f.device.slavePath());
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
     void aboutWindow() {
         QWidget* about = w->aboutDialog();
         QVERIFY(about);
@@ -863,7 +1414,7 @@ class WindowTest : public QObject {
         control<QAction>(*w, "MenuItem9")->trigger();
         QVERIFY(about->isVisible());
         QVERIFY(!about->isModal());
-        QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(about->windowTitle(), dialogTitle(QStringLiteral("About")));
         auto* aboutPages = control<QTabWidget>(about, "PageControl1");
         QCOMPARE(aboutPages->currentWidget(), control(about, "TabSheet1"));
         QCOMPARE(control<QPlainTextEdit>(about, "MemoBiblioteki")->toPlainText().split('\n').size(),

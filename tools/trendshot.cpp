@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < series->count(); ++i) {
         const QString name = series->item(i)->text();
         const bool shown =
-            QStringList{"Vin", "INP1A", "PT100", "DTH t", "DS1", "DS2", "INP2D", "OUT1"}.contains(
+            QStringList{"Vin", "INP1A", "PT100", "DHT t", "DS1", "DS2", "INP2D", "OUT1"}.contains(
                 name);
         series->item(i)->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
     }

@@ -165,7 +165,9 @@ VelkorTools-Team</translation>
     </message>
     <message>
         <source>confirmed</source>
-        <extracomment>The result of an apply: every field confirmed by reading back.</extracomment>
+        <extracomment>The result of an apply: every field confirmed by reading back.
+----------
+The result of one field: the read-back shows the value sent.</extracomment>
         <translation>bestätigt</translation>
     </message>
     <message>
@@ -190,6 +192,47 @@ VelkorTools-Team</translation>
         <source>commissioned: %1 passed, %2 failed, %3 skipped</source>
         <extracomment>The result of a commissioning test, as its report&apos;s summary line says it.</extracomment>
         <translation>in Betrieb genommen: %1 bestanden, %2 fehlgeschlagen, %3 übersprungen</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <extracomment>Columns of the fields of one apply: the value before it, the value sent, the value the device reported when read back, and whether that is the one sent.</extracomment>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Zurückgelesen</translation>
+    </message>
+    <message>
+        <source>Fields of the selected apply</source>
+        <extracomment>Accessible name of the table of the selected apply&apos;s fields.</extracomment>
+        <translation>Felder der gewählten Übertragung</translation>
+    </message>
+    <message>
+        <source>%1, changed</source>
+        <translation>%1, geändert</translation>
+    </message>
+    <message>
+        <source>%1, the same as before</source>
+        <extracomment>A secret sent in an apply was the value the device held already.</extracomment>
+        <translation>%1, wie zuvor</translation>
+    </message>
+    <message>
+        <source>not read back</source>
+        <extracomment>The result of one field: the device was not read again after the apply.</extracomment>
+        <translation>nicht zurückgelesen</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <extracomment>The result of one field: the read-back shows another value than the one sent.</extracomment>
+        <translation>nicht bestätigt</translation>
     </message>
 </context>
 <context>
@@ -993,10 +1036,6 @@ In the Command column: no command sets this field.</extracomment>
 <context>
     <name>ConnectionGuard</name>
     <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
         <source>Velkor is not connected. Do you want to establish a connection?</source>
         <translation>Velkor ist nicht verbunden. Möchten Sie eine Verbindung herstellen?</translation>
     </message>
@@ -1012,6 +1051,10 @@ In the Command column: no command sets this field.</extracomment>
     <message>
         <source>This command changes nothing a profile holds: it can be sent only while connected to a device. The profile was not changed.</source>
         <translation>Dieser Befehl ändert nichts, was ein Profil enthält: Er kann nur gesendet werden, solange ein Gerät verbunden ist. Das Profil wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1177,20 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>%1 is the time the readings shown were read from the device, HH:MM:SS.</extracomment>
         <translation>Messwerte gelesen um %1, bevor die Verbindung wieder geöffnet wurde.</translation>
     </message>
+    <message>
+        <source>Outputs – a tick switches the output at once</source>
+        <extracomment>Title of the outputs&apos; check boxes: ticking one switches that output on, unticking off.</extracomment>
+        <translation>Ausgänge – ein Haken schaltet den Ausgang sofort</translation>
+    </message>
+    <message>
+        <source>Ticking an output switches it on at once, and unticking it switches it off. &quot;Do with delay&quot; then reboots the outputs that are ticked: off, and on again after the delay t.</source>
+        <extracomment>&quot;Do with delay&quot; is the caption of the button below the outputs.</extracomment>
+        <translation>Ein Haken schaltet den Ausgang sofort ein, das Entfernen des Hakens schaltet ihn aus. &quot;Verzögert ausführen&quot; startet danach die angehakten Ausgänge neu: aus, und nach der Verzögerung t wieder ein.</translation>
+    </message>
+    <message>
+        <source>Reboots the ticked outputs: off, and on again after the delay t. Ticking an output has already switched it.</source>
+        <translation>Startet die angehakten Ausgänge neu: aus, und nach der Verzögerung t wieder ein. Das Anhaken hat einen Ausgang bereits geschaltet.</translation>
+    </message>
 </context>
 <context>
     <name>CsvRecorder</name>
@@ -1218,6 +1275,11 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
             <numerusform>%1
 (seit der Anzeige %n weitere Male)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A window&apos;s title: %1 is what the window is about, %2 the program&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1408,22 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
     <message>
         <source>Enter value of hysteresis (V):</source>
         <translation>Hysteresewert eingeben (V):</translation>
+    </message>
+    <message>
+        <source>The text of the SMS the device sends when the voltage of an analog input rises above or falls below its threshold.</source>
+        <translation>Der Text der SMS, die das Gerät sendet, wenn die Spannung eines Analogeingangs über seine Schwelle steigt oder darunter fällt.</translation>
+    </message>
+    <message>
+        <source>The text of the SMS the device sends when a logic input changes to high or to low.</source>
+        <translation>Der Text der SMS, die das Gerät sendet, wenn ein Logikeingang auf High oder Low wechselt.</translation>
+    </message>
+    <message>
+        <source>Tick the logic inputs that are active when their voltage is high; the others are active when it is low.</source>
+        <translation>Haken Sie die Logikeingänge an, die bei hoher Spannung aktiv sind; die anderen sind bei niedriger Spannung aktiv.</translation>
+    </message>
+    <message>
+        <source>Tick the logic inputs whose changes the device reports by SMS.</source>
+        <translation>Haken Sie die Logikeingänge an, deren Änderungen das Gerät per SMS meldet.</translation>
     </message>
 </context>
 <context>
@@ -2160,12 +2238,6 @@ Please try again</source>
 Bitte versuchen Sie es erneut</translation>
     </message>
     <message>
-        <source>The new code was sent to the device.<byte value="xd"/>
-Its answer is shown in the console log.</source>
-        <translation>Der neue Code wurde an das Gerät gesendet.<byte value="xd"/>
-Seine Antwort wird im Konsolenprotokoll angezeigt.</translation>
-    </message>
-    <message>
         <source>Enter new name:</source>
         <translation>Neuen Namen eingeben:</translation>
     </message>
@@ -2195,10 +2267,34 @@ Seine Antwort wird im Konsolenprotokoll angezeigt.</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Enter time interval in seconds (0-86400) at which data will be sent.<byte value="xd"/>
+        <source>Sets how often, in seconds, the device sends its data to the URL by itself; 0 stops it.</source>
+        <translation>Legt fest, wie oft (in Sekunden) das Gerät seine Daten von selbst an die URL sendet; 0 beendet das.</translation>
+    </message>
+    <message>
+        <source>The device has not answered the new code. Whatever it answers later shows in the console log.</source>
+        <translation>Das Gerät hat auf den neuen Code nicht geantwortet. Was es später antwortet, steht im Konsolenprotokoll.</translation>
+    </message>
+    <message>
+        <source>The new code was sent to the device.<byte value="xd"/>
+Its answer shows here when it comes.</source>
+        <translation>Der neue Code wurde an das Gerät gesendet.<byte value="xd"/>
+Seine Antwort erscheint hier, sobald sie kommt.</translation>
+    </message>
+    <message>
+        <source>The device refused the new code: %1</source>
+        <extracomment>%1 is the device&apos;s error line as it sent it.</extracomment>
+        <translation>Das Gerät hat den neuen Code abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The device took the new code.</source>
+        <translation>Das Gerät hat den neuen Code übernommen.</translation>
+    </message>
+    <message>
+        <source>Enter time interval in seconds (%1-%2) at which data will be sent.<byte value="xd"/>
 Number 0 cancels automatic sending:</source>
-        <translation>Geben Sie das Zeitintervall in Sekunden (0-86400) ein, in dem Daten gesendet werden.<byte value="xd"/>
-Die Zahl 0 schaltet das automatische Senden ab:</translation>
+        <extracomment>%1 and %2 are the shortest and the longest interval the device takes, in seconds.</extracomment>
+        <translation>Zeitintervall in Sekunden (%1-%2) eingeben, in dem Daten gesendet werden.<byte value="xd"/>
+Die Zahl 0 beendet das automatische Senden:</translation>
     </message>
 </context>
 <context>
@@ -2236,6 +2332,18 @@ Die Zahl 0 schaltet das automatische Senden ab:</translation>
         <source>SMS confirmation</source>
         <extracomment>The device&apos;s setting: whether it confirms the commands reboot, on and off by SMS.</extracomment>
         <translation>SMS-Bestätigung</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>VelkorTools Manual</source>
+        <extracomment>Title of the manual&apos;s window.</extracomment>
+        <translation>VelkorTools-Handbuch</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
     </message>
 </context>
 <context>
@@ -2435,6 +2543,21 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
         <extracomment>DISPLAY and WAYLAND_DISPLAY are environment variables, &quot;ssh -X&quot; a command: they stay as they are.</extracomment>
         <translation>keine Anzeige, auf der das Fenster geöffnet werden kann (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie das Programm in einer Desktop-Sitzung oder über ssh -X</translation>
     </message>
+    <message>
+        <source>cannot load the window&apos;s library %1: %2</source>
+        <extracomment>%1 is the library&apos;s path, %2 the reason.</extracomment>
+        <translation>die Bibliothek des Fensters %1 kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>the window&apos;s library %1 is not the one of velkortools %2; install them again together</source>
+        <extracomment>%1 is the library&apos;s path, %2 the program&apos;s version.</extracomment>
+        <translation>die Bibliothek des Fensters %1 gehört nicht zu velkortools %2; installieren Sie beide erneut zusammen</translation>
+    </message>
+    <message>
+        <source>the window&apos;s library cannot be loaded</source>
+        <extracomment>Why a report was not written.</extracomment>
+        <translation>die Bibliothek des Fensters kann nicht geladen werden</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2579,10 +2702,6 @@ Code eingeben:</translation>
         <translation>Code eingeben:</translation>
     </message>
     <message>
-        <source>Enter SMS text:</source>
-        <translation>SMS-Text eingeben:</translation>
-    </message>
-    <message>
         <source>Reconnect Automatically</source>
         <extracomment>A choice: a connection lost (unplugged) is opened again when its device comes back.</extracomment>
         <translation>Automatisch wieder verbinden</translation>
@@ -2655,6 +2774,62 @@ Code eingeben:</translation>
     <message>
         <source>Commission Device…</source>
         <translation>Gerät in Betrieb nehmen…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <extracomment>Help menu: the manual, at the section of the page in front.</extracomment>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>Help menu: the manual&apos;s list of keys.</extracomment>
+        <translation>Tasten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes the device has not read yet</source>
+        <extracomment>One of the things a switch of port would lose; %n is a count of bytes.</extracomment>
+        <translation>
+            <numerusform>%n Byte, das das Gerät noch nicht gelesen hat</numerusform>
+            <numerusform>%n Bytes, die das Gerät noch nicht gelesen hat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the profile being applied</source>
+        <extracomment>One of the things a switch of port would lose.</extracomment>
+        <translation>das Profil, das gerade angewendet wird</translation>
+    </message>
+    <message>
+        <source>the script running</source>
+        <extracomment>One of the things a switch of port would lose.</extracomment>
+        <translation>das laufende Skript</translation>
+    </message>
+    <message>
+        <source>Switch Port</source>
+        <translation>Anschluss wechseln</translation>
+    </message>
+    <message>
+        <source>Close %1 and open %2? This loses %3.</source>
+        <extracomment>%1 is the port open now, %2 the one typed, %3 what is lost (a list).</extracomment>
+        <translation>%1 schließen und %2 öffnen? Dabei geht verloren: %3.</translation>
+    </message>
+    <message>
+        <source>Connected to %1. Enter switches to %2.</source>
+        <extracomment>%1 is the port open now, %2 the port typed in the box.</extracomment>
+        <translation>Verbunden mit %1. Enter wechselt zu %2.</translation>
+    </message>
+    <message>
+        <source>New &amp;Window</source>
+        <extracomment>Opens another main window, for another device, in the same program.</extracomment>
+        <translation>Neues Fenster</translation>
+    </message>
+    <message>
+        <source>Enter a USSD code for the operator, e.g. *100#:</source>
+        <extracomment>USSD codes are what a phone dials to ask the operator, e.g. for the balance.</extracomment>
+        <translation>USSD-Code für den Netzbetreiber eingeben, z. B. *100#:</translation>
     </message>
 </context>
 <context>
@@ -2737,6 +2912,11 @@ Code eingeben:</translation>
         <source>Response to incoming call</source>
         <extracomment>The device&apos;s setting: what it does when it is called.</extracomment>
         <translation>Reaktion auf eingehenden Anruf</translation>
+    </message>
+    <message>
+        <source>Number of SMS recipients</source>
+        <extracomment>Title of the box that asks how many phone numbers get an SMS.</extracomment>
+        <translation>Anzahl der SMS-Empfänger</translation>
     </message>
 </context>
 <context>
@@ -3584,6 +3764,11 @@ sent %2 of %n command(s), none confirmed</source>
         <source>With --report: the installer the report names.</source>
         <translation>Mit --report: der Installateur, den der Bericht nennt.</translation>
     </message>
+    <message>
+        <source>dry run: the command(s) that would be sent, in order:</source>
+        <extracomment>Followed by the commands, one a line, in the order they would be sent.</extracomment>
+        <translation>Probelauf: die Befehle, die gesendet würden, in ihrer Reihenfolge:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditor</name>
@@ -4196,16 +4381,6 @@ Das Profil weiter bearbeiten? Ja: Die Seiten zeigen und ändern weiter das Profi
         <translation>INP3A</translation>
     </message>
     <message>
-        <source>DTH t</source>
-        <extracomment>The temperature of the DHT sensor.</extracomment>
-        <translation>DHT Temp.</translation>
-    </message>
-    <message>
-        <source>DTH w</source>
-        <extracomment>The humidity of the DHT sensor.</extracomment>
-        <translation>DHT Feuchte</translation>
-    </message>
-    <message>
         <source>DS1</source>
         <translation>DS1</translation>
     </message>
@@ -4272,6 +4447,16 @@ Das Profil weiter bearbeiten? Ja: Die Seiten zeigen und ändern weiter das Profi
     <message>
         <source>OUT4</source>
         <translation>OUT4</translation>
+    </message>
+    <message>
+        <source>DHT t</source>
+        <extracomment>The temperature of the DHT sensor.</extracomment>
+        <translation>DHT Temp.</translation>
+    </message>
+    <message>
+        <source>DHT h</source>
+        <extracomment>The humidity of the DHT sensor.</extracomment>
+        <translation>DHT Feuchte</translation>
     </message>
 </context>
 <context>
@@ -4406,6 +4591,46 @@ Das Profil weiter bearbeiten? Ja: Die Seiten zeigen und ändern weiter das Profi
         <source>Recording stopped: the readings come from another device</source>
         <extracomment>The readings came from another device, so recording them to the same file stopped.</extracomment>
         <translation>Aufzeichnung beendet: die Messwerte kommen von einem anderen Gerät</translation>
+    </message>
+    <message>
+        <source>&amp;Full detail for:</source>
+        <extracomment>How long samples are kept as they came; older ones are thinned. The box holds spans.</extracomment>
+        <translation>Volle &amp;Auflösung für:</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of full detail that the box does not offer, in minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Every sample in full detail</source>
+        <translation>Jeder Messwert in voller Auflösung</translation>
+    </message>
+    <message>
+        <source>Older than %1: the lowest and highest value of each minute</source>
+        <extracomment>What older samples were thinned to; %1 is the span kept in full detail (&quot;7 days&quot;).</extracomment>
+        <translation>Älter als %1: der niedrigste und der höchste Wert jeder Minute</translation>
+    </message>
+    <message>
+        <source>Before %1: the lowest and highest value of each minute</source>
+        <extracomment>What older samples were thinned to; %1 is the time of the first sample in full detail.</extracomment>
+        <translation>Vor %1: der niedrigste und der höchste Wert jeder Minute</translation>
     </message>
 </context>
 </TS>

@@ -166,7 +166,9 @@ zespół VelkorTools</translation>
     </message>
     <message>
         <source>confirmed</source>
-        <extracomment>The result of an apply: every field confirmed by reading back.</extracomment>
+        <extracomment>The result of an apply: every field confirmed by reading back.
+----------
+The result of one field: the read-back shows the value sent.</extracomment>
         <translation>potwierdzone</translation>
     </message>
     <message>
@@ -192,6 +194,47 @@ zespół VelkorTools</translation>
         <source>commissioned: %1 passed, %2 failed, %3 skipped</source>
         <extracomment>The result of a commissioning test, as its report&apos;s summary line says it.</extracomment>
         <translation>uruchomiono: %1 zaliczonych, %2 niezaliczonych, %3 pominiętych</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <extracomment>Columns of the fields of one apply: the value before it, the value sent, the value the device reported when read back, and whether that is the one sent.</extracomment>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Przedtem</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Wysłano</translation>
+    </message>
+    <message>
+        <source>Read back</source>
+        <translation>Odczytano ponownie</translation>
+    </message>
+    <message>
+        <source>Fields of the selected apply</source>
+        <extracomment>Accessible name of the table of the selected apply&apos;s fields.</extracomment>
+        <translation>Pola wybranego zastosowania</translation>
+    </message>
+    <message>
+        <source>%1, changed</source>
+        <translation>%1, zmieniony</translation>
+    </message>
+    <message>
+        <source>%1, the same as before</source>
+        <extracomment>A secret sent in an apply was the value the device held already.</extracomment>
+        <translation>%1, taki sam jak przedtem</translation>
+    </message>
+    <message>
+        <source>not read back</source>
+        <extracomment>The result of one field: the device was not read again after the apply.</extracomment>
+        <translation>nie odczytano ponownie</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <extracomment>The result of one field: the read-back shows another value than the one sent.</extracomment>
+        <translation>niepotwierdzone</translation>
     </message>
 </context>
 <context>
@@ -997,10 +1040,6 @@ In the Command column: no command sets this field.</extracomment>
 <context>
     <name>ConnectionGuard</name>
     <message>
-        <source>Warning</source>
-        <translation>Ostrzeżenie</translation>
-    </message>
-    <message>
         <source>Velkor is not connected. Do you want to establish a connection?</source>
         <translation>Velkor nie jest połączony. Nawiązać połączenie?</translation>
     </message>
@@ -1016,6 +1055,10 @@ In the Command column: no command sets this field.</extracomment>
     <message>
         <source>This command changes nothing a profile holds: it can be sent only while connected to a device. The profile was not changed.</source>
         <translation>To polecenie nie zmienia niczego, co zawiera profil: można je wysłać tylko przy połączeniu z urządzeniem. Profil nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Brak połączenia</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1181,20 @@ In the Command column: no command sets this field.</extracomment>
         <extracomment>%1 is the time the readings shown were read from the device, HH:MM:SS.</extracomment>
         <translation>Odczyty z godziny %1, sprzed ponownego otwarcia połączenia.</translation>
     </message>
+    <message>
+        <source>Outputs – a tick switches the output at once</source>
+        <extracomment>Title of the outputs&apos; check boxes: ticking one switches that output on, unticking off.</extracomment>
+        <translation>Wyjścia – zaznaczenie od razu przełącza wyjście</translation>
+    </message>
+    <message>
+        <source>Ticking an output switches it on at once, and unticking it switches it off. &quot;Do with delay&quot; then reboots the outputs that are ticked: off, and on again after the delay t.</source>
+        <extracomment>&quot;Do with delay&quot; is the caption of the button below the outputs.</extracomment>
+        <translation>Zaznaczenie wyjścia od razu je włącza, a odznaczenie wyłącza. &quot;Wykonaj z opóźnieniem&quot; restartuje potem zaznaczone wyjścia: wyłącza je i po opóźnieniu t włącza ponownie.</translation>
+    </message>
+    <message>
+        <source>Reboots the ticked outputs: off, and on again after the delay t. Ticking an output has already switched it.</source>
+        <translation>Restartuje zaznaczone wyjścia: wyłącza je i po opóźnieniu t włącza ponownie. Zaznaczenie wyjścia już je przełączyło.</translation>
+    </message>
 </context>
 <context>
     <name>CsvRecorder</name>
@@ -1224,6 +1281,11 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
             <numerusform>%1
 (wystąpiło jeszcze %n razy od wyświetlenia)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A window&apos;s title: %1 is what the window is about, %2 the program&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1414,22 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
     <message>
         <source>Enter value of hysteresis (V):</source>
         <translation>Podaj wartość histerezy (V):</translation>
+    </message>
+    <message>
+        <source>The text of the SMS the device sends when the voltage of an analog input rises above or falls below its threshold.</source>
+        <translation>Treść SMS-a, który urządzenie wysyła, gdy napięcie wejścia analogowego wzrośnie powyżej progu lub spadnie poniżej niego.</translation>
+    </message>
+    <message>
+        <source>The text of the SMS the device sends when a logic input changes to high or to low.</source>
+        <translation>Treść SMS-a, który urządzenie wysyła, gdy wejście logiczne zmieni stan na wysoki lub niski.</translation>
+    </message>
+    <message>
+        <source>Tick the logic inputs that are active when their voltage is high; the others are active when it is low.</source>
+        <translation>Zaznacz wejścia logiczne aktywne przy wysokim napięciu; pozostałe są aktywne przy niskim.</translation>
+    </message>
+    <message>
+        <source>Tick the logic inputs whose changes the device reports by SMS.</source>
+        <translation>Zaznacz wejścia logiczne, których zmiany urządzenie zgłasza SMS-em.</translation>
     </message>
 </context>
 <context>
@@ -2173,12 +2251,6 @@ Please try again</source>
 Spróbuj ponownie</translation>
     </message>
     <message>
-        <source>The new code was sent to the device.<byte value="xd"/>
-Its answer is shown in the console log.</source>
-        <translation>Nowy kod został wysłany do urządzenia.<byte value="xd"/>
-Jego odpowiedź jest widoczna w dzienniku konsoli.</translation>
-    </message>
-    <message>
         <source>Enter new name:</source>
         <translation>Podaj nową nazwę:</translation>
     </message>
@@ -2208,10 +2280,34 @@ Jego odpowiedź jest widoczna w dzienniku konsoli.</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Enter time interval in seconds (0-86400) at which data will be sent.<byte value="xd"/>
+        <source>Sets how often, in seconds, the device sends its data to the URL by itself; 0 stops it.</source>
+        <translation>Ustawia, jak często (w sekundach) urządzenie samo wysyła dane pod adres URL; 0 to wyłącza.</translation>
+    </message>
+    <message>
+        <source>The device has not answered the new code. Whatever it answers later shows in the console log.</source>
+        <translation>Urządzenie nie odpowiedziało na nowy kod. To, co odpowie później, pojawi się w dzienniku konsoli.</translation>
+    </message>
+    <message>
+        <source>The new code was sent to the device.<byte value="xd"/>
+Its answer shows here when it comes.</source>
+        <translation>Nowy kod został wysłany do urządzenia.<byte value="xd"/>
+Jego odpowiedź pojawi się tutaj, gdy nadejdzie.</translation>
+    </message>
+    <message>
+        <source>The device refused the new code: %1</source>
+        <extracomment>%1 is the device&apos;s error line as it sent it.</extracomment>
+        <translation>Urządzenie odrzuciło nowy kod: %1</translation>
+    </message>
+    <message>
+        <source>The device took the new code.</source>
+        <translation>Urządzenie przyjęło nowy kod.</translation>
+    </message>
+    <message>
+        <source>Enter time interval in seconds (%1-%2) at which data will be sent.<byte value="xd"/>
 Number 0 cancels automatic sending:</source>
-        <translation>Podaj odstęp czasu w sekundach (0-86400), co jaki dane będą wysyłane.<byte value="xd"/>
-Wartość 0 wyłącza automatyczne wysyłanie:</translation>
+        <extracomment>%1 and %2 are the shortest and the longest interval the device takes, in seconds.</extracomment>
+        <translation>Podaj odstęp czasu w sekundach (%1-%2), co jaki dane będą wysyłane.<byte value="xd"/>
+Liczba 0 wyłącza automatyczne wysyłanie:</translation>
     </message>
 </context>
 <context>
@@ -2249,6 +2345,18 @@ Wartość 0 wyłącza automatyczne wysyłanie:</translation>
         <source>SMS confirmation</source>
         <extracomment>The device&apos;s setting: whether it confirms the commands reboot, on and off by SMS.</extracomment>
         <translation>Potwierdzenie SMS</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>VelkorTools Manual</source>
+        <extracomment>Title of the manual&apos;s window.</extracomment>
+        <translation>Podręcznik VelkorTools</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Podręcznik</translation>
     </message>
 </context>
 <context>
@@ -2448,6 +2556,21 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
         <extracomment>DISPLAY and WAYLAND_DISPLAY are environment variables, &quot;ssh -X&quot; a command: they stay as they are.</extracomment>
         <translation>brak ekranu, na którym można otworzyć okno (DISPLAY i WAYLAND_DISPLAY nie są ustawione); uruchom program w sesji pulpitu lub przez ssh -X</translation>
     </message>
+    <message>
+        <source>cannot load the window&apos;s library %1: %2</source>
+        <extracomment>%1 is the library&apos;s path, %2 the reason.</extracomment>
+        <translation>nie można wczytać biblioteki okna %1: %2</translation>
+    </message>
+    <message>
+        <source>the window&apos;s library %1 is not the one of velkortools %2; install them again together</source>
+        <extracomment>%1 is the library&apos;s path, %2 the program&apos;s version.</extracomment>
+        <translation>biblioteka okna %1 nie pochodzi z velkortools %2; zainstaluj je ponownie razem</translation>
+    </message>
+    <message>
+        <source>the window&apos;s library cannot be loaded</source>
+        <extracomment>Why a report was not written.</extracomment>
+        <translation>nie można wczytać biblioteki okna</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2594,10 +2717,6 @@ Wprowadź kod:</translation>
         <translation>Wprowadź kod:</translation>
     </message>
     <message>
-        <source>Enter SMS text:</source>
-        <translation>Wprowadź treść SMS-a:</translation>
-    </message>
-    <message>
         <source>Reconnect Automatically</source>
         <extracomment>A choice: a connection lost (unplugged) is opened again when its device comes back.</extracomment>
         <translation>Łącz ponownie automatycznie</translation>
@@ -2670,6 +2789,63 @@ Wprowadź kod:</translation>
     <message>
         <source>Commission Device…</source>
         <translation>Uruchomienie urządzenia…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <extracomment>Help menu: the manual, at the section of the page in front.</extracomment>
+        <translation>Podręcznik</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>Help menu: the manual&apos;s list of keys.</extracomment>
+        <translation>Klawisze</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes the device has not read yet</source>
+        <extracomment>One of the things a switch of port would lose; %n is a count of bytes.</extracomment>
+        <translation>
+            <numerusform>%n bajt, którego urządzenie jeszcze nie odczytało</numerusform>
+            <numerusform>%n bajty, których urządzenie jeszcze nie odczytało</numerusform>
+            <numerusform>%n bajtów, których urządzenie jeszcze nie odczytało</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the profile being applied</source>
+        <extracomment>One of the things a switch of port would lose.</extracomment>
+        <translation>stosowany właśnie profil</translation>
+    </message>
+    <message>
+        <source>the script running</source>
+        <extracomment>One of the things a switch of port would lose.</extracomment>
+        <translation>działający skrypt</translation>
+    </message>
+    <message>
+        <source>Switch Port</source>
+        <translation>Zmiana portu</translation>
+    </message>
+    <message>
+        <source>Close %1 and open %2? This loses %3.</source>
+        <extracomment>%1 is the port open now, %2 the one typed, %3 what is lost (a list).</extracomment>
+        <translation>Zamknąć %1 i otworzyć %2? Zostanie utracone: %3.</translation>
+    </message>
+    <message>
+        <source>Connected to %1. Enter switches to %2.</source>
+        <extracomment>%1 is the port open now, %2 the port typed in the box.</extracomment>
+        <translation>Połączono z %1. Enter przełącza na %2.</translation>
+    </message>
+    <message>
+        <source>New &amp;Window</source>
+        <extracomment>Opens another main window, for another device, in the same program.</extracomment>
+        <translation>Nowe okno</translation>
+    </message>
+    <message>
+        <source>Enter a USSD code for the operator, e.g. *100#:</source>
+        <extracomment>USSD codes are what a phone dials to ask the operator, e.g. for the balance.</extracomment>
+        <translation>Podaj kod USSD dla operatora, np. *100#:</translation>
     </message>
 </context>
 <context>
@@ -2752,6 +2928,11 @@ Wprowadź kod:</translation>
         <source>Response to incoming call</source>
         <extracomment>The device&apos;s setting: what it does when it is called.</extracomment>
         <translation>Reakcja na połączenie przychodzące</translation>
+    </message>
+    <message>
+        <source>Number of SMS recipients</source>
+        <extracomment>Title of the box that asks how many phone numbers get an SMS.</extracomment>
+        <translation>Liczba odbiorców SMS</translation>
     </message>
 </context>
 <context>
@@ -3609,6 +3790,11 @@ wysłano %2 z %n poleceń, żadnego nie potwierdzono</numerusform>
         <source>With --report: the installer the report names.</source>
         <translation>Z --report: instalator podany w raporcie.</translation>
     </message>
+    <message>
+        <source>dry run: the command(s) that would be sent, in order:</source>
+        <extracomment>Followed by the commands, one a line, in the order they would be sent.</extracomment>
+        <translation>próba: polecenia, które zostałyby wysłane, w kolejności:</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditor</name>
@@ -4221,16 +4407,6 @@ Kontynuować edycję profilu? Tak: strony nadal pokazują i zmieniają profil, a
         <translation>INP3A</translation>
     </message>
     <message>
-        <source>DTH t</source>
-        <extracomment>The temperature of the DHT sensor.</extracomment>
-        <translation>DTH t</translation>
-    </message>
-    <message>
-        <source>DTH w</source>
-        <extracomment>The humidity of the DHT sensor.</extracomment>
-        <translation>DTH w</translation>
-    </message>
-    <message>
         <source>DS1</source>
         <translation>DS1</translation>
     </message>
@@ -4297,6 +4473,16 @@ Kontynuować edycję profilu? Tak: strony nadal pokazują i zmieniają profil, a
     <message>
         <source>OUT4</source>
         <translation>OUT4</translation>
+    </message>
+    <message>
+        <source>DHT t</source>
+        <extracomment>The temperature of the DHT sensor.</extracomment>
+        <translation>DHT temp.</translation>
+    </message>
+    <message>
+        <source>DHT h</source>
+        <extracomment>The humidity of the DHT sensor.</extracomment>
+        <translation>DHT wilg.</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4617,46 @@ Kontynuować edycję profilu? Tak: strony nadal pokazują i zmieniają profil, a
         <source>Recording stopped: the readings come from another device</source>
         <extracomment>The readings came from another device, so recording them to the same file stopped.</extracomment>
         <translation>Zapis zatrzymany: odczyty pochodzą z innego urządzenia</translation>
+    </message>
+    <message>
+        <source>&amp;Full detail for:</source>
+        <extracomment>How long samples are kept as they came; older ones are thinned. The box holds spans.</extracomment>
+        <translation>Pełna &amp;szczegółowość przez:</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 godzina</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dzień</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 dni</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 dni</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A span of full detail that the box does not offer, in minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Every sample in full detail</source>
+        <translation>Każda próbka w pełnej szczegółowości</translation>
+    </message>
+    <message>
+        <source>Older than %1: the lowest and highest value of each minute</source>
+        <extracomment>What older samples were thinned to; %1 is the span kept in full detail (&quot;7 days&quot;).</extracomment>
+        <translation>Starsze niż %1: najniższa i najwyższa wartość każdej minuty</translation>
+    </message>
+    <message>
+        <source>Before %1: the lowest and highest value of each minute</source>
+        <extracomment>What older samples were thinned to; %1 is the time of the first sample in full detail.</extracomment>
+        <translation>Przed %1: najniższa i najwyższa wartość każdej minuty</translation>
     </message>
 </context>
 </TS>

@@ -2,56 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace trend {
 
 namespace {
 
-// Adds the values of [a, b) to `s`.
-void addRange(Summary& s, const std::vector<float>& values, qint64 a, qint64 b) {
-    for (qint64 i = a; i < b; ++i) {
-        const float v = values[static_cast<std::size_t>(i)];
-        if (!std::isfinite(v))
-            continue;
-        if (s.firstI < 0) {
-            s = Summary{v, v, i, i, i, i};
-            continue;
-        }
-        if (v < s.minV) {
-            s.minV = v;
-            s.minI = i;
-        }
-        if (v > s.maxV) {
-            s.maxV = v;
-            s.maxI = i;
-        }
-        s.lastI = i;
-    }
-}
-
-// Adds a block summary that follows everything in `s`.
-void addSummary(Summary& s, const Summary& b) {
-    if (b.firstI < 0)
-        return;
-    if (s.firstI < 0) {
-        s = b;
-        return;
-    }
-    if (b.minV < s.minV) {
-        s.minV = b.minV;
-        s.minI = b.minI;
-    }
-    if (b.maxV > s.maxV) {
-        s.maxV = b.maxV;
-        s.maxI = b.maxI;
-    }
-    s.lastI = b.lastI;
-}
-
-void emitPoints(const Summary& s, const std::vector<qint64>& times, QList<QPointF>& run) {
-    auto point = [&](qint64 i, float v) {
-        run.append(QPointF(static_cast<double>(times[static_cast<std::size_t>(i)]), v));
-    };
+void emitPoints(const Summary& s, const History& h, QList<QPointF>& run) {
+    auto point = [&](qint64 i, float v) { run.append(QPointF(static_cast<double>(h.time(i)), v)); };
     if (s.minI == s.maxI) {
         point(s.minI, s.minV);
     } else if (s.minI < s.maxI) {
@@ -65,28 +23,14 @@ void emitPoints(const Summary& s, const std::vector<qint64>& times, QList<QPoint
 
 }  // namespace
 
-void summarize(std::vector<Summary>& summaries, const std::vector<float>& values) {
-    const auto n = static_cast<qint64>(values.size());
-    const qint64 blocks = (n + kBlock - 1) / kBlock;
-    // The last block may have grown since it was summarized.
-    qint64 from = summaries.empty() ? 0 : static_cast<qint64>(summaries.size()) - 1;
-    summaries.resize(static_cast<std::size_t>(blocks));
-    for (qint64 b = from; b < blocks; ++b) {
-        Summary s;
-        addRange(s, values, b * kBlock, std::min(n, (b + 1) * kBlock));
-        summaries[static_cast<std::size_t>(b)] = s;
-    }
-}
-
-Runs decimate(const std::vector<qint64>& times, const std::vector<float>& values, qint64 from,
-              qint64 to, int columns, qint64 maxPauseMs, bool everyPoint,
-              const std::vector<Summary>* summaries) {
+Runs decimate(const History& h, int field, qint64 from, qint64 to, int columns, qint64 maxPauseMs,
+              bool everyPoint) {
     Runs runs;
-    if (columns < 1 || to <= from || times.empty())
+    const qint64 n = h.size();
+    if (columns < 1 || to <= from || n == 0)
         return runs;
-    const auto n = static_cast<qint64>(std::min(times.size(), values.size()));
-    qint64 first = std::lower_bound(times.begin(), times.begin() + n, from) - times.begin();
-    qint64 last = std::upper_bound(times.begin(), times.begin() + n, to) - times.begin();
+    qint64 first = h.lowerBound(from);
+    qint64 last = to == std::numeric_limits<qint64>::max() ? n : h.lowerBound(to + 1);
     if (first > 0)
         --first;
     if (last < n)
@@ -101,12 +45,13 @@ Runs decimate(const std::vector<qint64>& times, const std::vector<float>& values
     // Few samples are handed over as they are.
     if (everyPoint || last - first <= 2 * static_cast<qint64>(columns)) {
         bool pendingBreak = false;
+        qint64 before = 0;
         for (qint64 i = first; i < last; ++i) {
-            const float v = values[static_cast<std::size_t>(i)];
-            if (i > first &&
-                times[static_cast<std::size_t>(i)] - times[static_cast<std::size_t>(i - 1)] >
-                    maxPauseMs)
+            const qint64 t = h.time(i);
+            const float v = h.value(field, i);
+            if (i > first && t - before > maxPauseMs)
                 pendingBreak = true;
+            before = t;
             if (!std::isfinite(v)) {
                 pendingBreak = true;
                 continue;
@@ -114,7 +59,7 @@ Runs decimate(const std::vector<qint64>& times, const std::vector<float>& values
             if (pendingBreak)
                 endRun();
             pendingBreak = false;
-            run.append(QPointF(static_cast<double>(times[static_cast<std::size_t>(i)]), v));
+            run.append(QPointF(static_cast<double>(t), v));
         }
         endRun();
         return runs;
@@ -124,7 +69,7 @@ Runs decimate(const std::vector<qint64>& times, const std::vector<float>& values
     // sample before the range and the one after it are columns of their own.
     const double span = static_cast<double>(to - from);
     auto columnOf = [&](qint64 i) -> qint64 {
-        const qint64 t = times[static_cast<std::size_t>(i)];
+        const qint64 t = h.time(i);
         if (t < from)
             return -1;
         if (t > to)
@@ -146,27 +91,15 @@ Runs decimate(const std::vector<qint64>& times, const std::vector<float>& values
                 hi = mid;
         }
         const qint64 b = lo;
-        Summary s;
-        if (summaries && b - a > 2 * kBlock) {
-            const qint64 headEnd = (a + kBlock - 1) / kBlock * kBlock;
-            const qint64 tailStart = b / kBlock * kBlock;
-            addRange(s, values, a, headEnd);
-            for (qint64 k = headEnd / kBlock; k < tailStart / kBlock; ++k)
-                addSummary(s, (*summaries)[static_cast<std::size_t>(k)]);
-            addRange(s, values, tailStart, b);
-        } else {
-            addRange(s, values, a, b);
-        }
+        const Summary s = h.summary(field, a, b);
         if (s.firstI >= 0) {
             // Between the last value of the column before and the first of this one lie only
             // gaps: a gap or a pause there breaks the line. Inside a column it is narrower
             // than a pixel.
             if (prevLast >= 0 &&
-                (s.firstI > prevLast + 1 || times[static_cast<std::size_t>(s.firstI)] -
-                                                    times[static_cast<std::size_t>(prevLast)] >
-                                                maxPauseMs))
+                (s.firstI > prevLast + 1 || h.time(s.firstI) - h.time(prevLast) > maxPauseMs))
                 endRun();
-            emitPoints(s, times, run);
+            emitPoints(s, h, run);
             prevLast = s.lastI;
         }
         a = b;

@@ -1,6 +1,7 @@
 #include "trend/samples.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 
@@ -55,16 +56,48 @@ void Samples::addFields(const QList<QByteArray>& fields, qint64 msSinceEpoch) {
     for (QByteArray& text : lastTexts_)
         if (text == protocol::kEmptyItem)
             text.clear();
-    if (!times_.empty())
-        msSinceEpoch = std::max(msSinceEpoch, times_.back());
-    times_.push_back(msSinceEpoch);
-    for (int f = 0; f < protocol::kReadingsFieldCount; ++f) {
-        const float v = f < lastTexts_.size() ? fieldValue(f, lastTexts_[f])
-                                              : std::numeric_limits<float>::quiet_NaN();
-        values_[static_cast<std::size_t>(f)].push_back(v);
-        summarize(summaries_[static_cast<std::size_t>(f)], values_[static_cast<std::size_t>(f)]);
-    }
+    if (history_.size() > 0)
+        msSinceEpoch = std::max(msSinceEpoch, history_.time(history_.size() - 1));
+    History::Values values;
+    for (int f = 0; f < protocol::kReadingsFieldCount; ++f)
+        values[static_cast<std::size_t>(f)] = f < lastTexts_.size()
+                                                  ? fieldValue(f, lastTexts_[f])
+                                                  : std::numeric_limits<float>::quiet_NaN();
+    history_.append(msSinceEpoch, values);
+    thinOlder(kThinBudget);
     emit added();
+}
+
+bool Samples::thinOlder(qsizetype budget) {
+    if (history_.size() == 0)
+        return false;
+    const qint64 newest = history_.time(history_.size() - 1);
+    return history_.thin(newest - fullDetail_, kThinStepMs, budget);
+}
+
+void Samples::setFullDetail(qint64 ms) {
+    ms = std::max(ms, kThinStepMs);
+    if (ms == fullDetail_)
+        return;
+    fullDetail_ = ms;
+    if (!thinningLater_)
+        thinForNewSpan();
+}
+
+void Samples::thinForNewSpan() {
+    thinningLater_ = thinOlder(kThinBudget);
+    if (thinningLater_) {
+        QTimer::singleShot(0, this, &Samples::thinForNewSpan);
+        return;
+    }
+    emit fullDetailChanged();
+}
+
+qint64 Samples::fullDetailFrom() const {
+    const qsizetype t = history_.thinnedRows();
+    if (history_.size() == 0)
+        return 0;
+    return history_.time(t < history_.size() ? t : history_.size() - 1);
 }
 
 void Samples::setDeviceName(const QString& name) {
@@ -75,45 +108,14 @@ void Samples::setDeviceName(const QString& name) {
 }
 
 void Samples::startSeries(qint64 keepFrom) {
-    const std::size_t from = static_cast<std::size_t>(lowerBound(keepFrom));
-    const std::vector<qint64> times(times_.begin() + static_cast<std::ptrdiff_t>(from),
-                                    times_.end());
-    std::array<std::vector<float>, protocol::kReadingsFieldCount> values;
-    for (std::size_t f = 0; f < values.size(); ++f)
-        values[f].assign(values_[f].begin() + static_cast<std::ptrdiff_t>(from), values_[f].end());
-    times_.clear();
-    for (std::size_t f = 0; f < values_.size(); ++f) {
-        values_[f].clear();
-        summaries_[f].clear();
-    }
-    // Built again sample by sample, as they came.
-    for (std::size_t i = 0; i < times.size(); ++i) {
-        times_.push_back(times[i]);
-        for (std::size_t f = 0; f < values_.size(); ++f) {
-            values_[f].push_back(values[f][i]);
-            summarize(summaries_[f], values_[f]);
-        }
-    }
-    if (times_.empty())
+    history_.dropFront(history_.lowerBound(keepFrom));
+    if (history_.size() == 0)
         lastTexts_.clear();
     const bool named = !deviceName_.isEmpty();
     deviceName_.clear();
     emit seriesStarted();
     if (named)
         emit deviceNameChanged(deviceName_);
-}
-
-qsizetype Samples::lowerBound(qint64 ms) const {
-    return std::lower_bound(times_.begin(), times_.end(), ms) - times_.begin();
-}
-
-std::size_t Samples::bytes() const {
-    std::size_t n = times_.capacity() * sizeof(qint64);
-    for (const auto& v : values_)
-        n += v.capacity() * sizeof(float);
-    for (const auto& s : summaries_)
-        n += s.capacity() * sizeof(Summary);
-    return n;
 }
 
 }  // namespace trend

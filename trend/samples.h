@@ -6,10 +6,9 @@
 #include <QString>
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "protocol/readings.h"
-#include "trend/decimate.h"
+#include "trend/history.h"
 
 namespace trend {
 
@@ -72,9 +71,20 @@ float fieldValue(int field, QByteArrayView text);
 // NaN for a gap. Without widgets or ports; whatever decodes the readings feeds it. Another device
 // starts a series of its own (startSeries()): the samples of two devices never mix, and the
 // series carries the name of the device it belongs to.
+//
+// The samples of the last fullDetail() milliseconds are kept as they came; older ones are
+// thinned to the smallest and largest value of each kThinStepMs (at most two samples a step),
+// so peaks survive and the history takes memory in proportion to its length in steps.
 class Samples : public QObject {
     Q_OBJECT
   public:
+    static constexpr qint64 kThinStepMs = 60 * 1000;
+    static constexpr qint64 kDefaultFullDetailMs = 7LL * 24 * 3600 * 1000;
+    // The most samples in full detail one add (or one turn of the event loop after a shorter
+    // span) thins: a clock that jumps by days, or a span cut from 30 days to an hour, spreads
+    // the thinning out instead of stalling the window.
+    static constexpr qsizetype kThinBudget = 4096;
+
     explicit Samples(QObject* parent = nullptr);
 
     // Adds the sample of one readings block body (fields joined by the field separator), taken
@@ -84,25 +94,31 @@ class Samples : public QObject {
     // The same for a block already split into its fields (splitBody's items).
     void addFields(const QList<QByteArray>& fields, qint64 msSinceEpoch);
 
-    qsizetype size() const { return static_cast<qsizetype>(times_.size()); }
-    qint64 time(qsizetype i) const { return times_[static_cast<std::size_t>(i)]; }
-    float value(int field, qsizetype i) const {
-        return values_[static_cast<std::size_t>(field)][static_cast<std::size_t>(i)];
-    }
-    const std::vector<qint64>& times() const { return times_; }
-    const std::vector<float>& values(int field) const {
-        return values_[static_cast<std::size_t>(field)];
-    }
-    const std::vector<Summary>& summaries(int field) const {
-        return summaries_[static_cast<std::size_t>(field)];
-    }
+    qsizetype size() const { return history_.size(); }
+    qint64 time(qsizetype i) const { return history_.time(i); }
+    float value(int field, qsizetype i) const { return history_.value(field, i); }
+    // All of them, thinned ones first.
+    const History& history() const { return history_; }
     // The fields of the last block exactly as received (possibly fewer or more than 29).
     const QList<QByteArray>& lastTexts() const { return lastTexts_; }
 
     // The first sample at or after `ms` (size() when there is none).
-    qsizetype lowerBound(qint64 ms) const;
+    qsizetype lowerBound(qint64 ms) const { return history_.lowerBound(ms); }
     // Bytes held by the samples.
-    std::size_t bytes() const;
+    std::size_t bytes() const { return history_.bytes(); }
+
+    // How long samples stay as they came, in milliseconds before the newest one. Setting a
+    // shorter span thins the older ones, kThinBudget of them now and the rest in the next turns
+    // of the event loop (so a long history stalls nothing), then says fullDetailChanged(); a
+    // longer one keeps what is already thinned.
+    qint64 fullDetail() const { return fullDetail_; }
+    void setFullDetail(qint64 ms);
+    // Samples older than the span are still being thinned.
+    bool thinning() const { return thinningLater_; }
+    // How many of the first samples are thinned ones, and the time of the first sample in full
+    // detail (of the newest when all are thinned; 0 when there are none).
+    qsizetype thinnedCount() const { return history_.thinnedRows(); }
+    qint64 fullDetailFrom() const;
 
     // The name of the device the samples come from; empty while it is not known.
     const QString& deviceName() const { return deviceName_; }
@@ -118,11 +134,19 @@ class Samples : public QObject {
     // startSeries() replaced the samples.
     void seriesStarted();
     void deviceNameChanged(const QString& name);
+    // setFullDetail() changed the span kept in full detail, and what it made older is thinned.
+    void fullDetailChanged();
 
   private:
-    std::vector<qint64> times_;
-    std::array<std::vector<float>, protocol::kReadingsFieldCount> values_;
-    std::array<std::vector<Summary>, protocol::kReadingsFieldCount> summaries_;
+    // Thins what has grown older than the span in full detail, at most `budget` samples of it;
+    // returns whether more is left.
+    bool thinOlder(qsizetype budget);
+    // A budget's worth of thinning now, the rest later; fullDetailChanged() when done.
+    void thinForNewSpan();
+
+    History history_;
+    qint64 fullDetail_ = kDefaultFullDetailMs;
+    bool thinningLater_ = false;
     QList<QByteArray> lastTexts_;
     QString deviceName_;
 };

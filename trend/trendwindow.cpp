@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QGraphicsItem>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
@@ -44,6 +46,11 @@ constexpr qint64 kMinSpanMs = 10 * 1000;
 constexpr qint64 kMaxSpanMs = 31LL * 24 * 3600 * 1000;
 // A pause longer than this between two samples (an unplugged device, say) breaks the line.
 constexpr qint64 kMaxPauseMs = 60 * 1000;
+
+// The spans of full detail the window offers, shortest first.
+constexpr qint64 kHourMs = 3600 * 1000;
+constexpr qint64 kDetailSpans[] = {kHourMs, 24 * kHourMs, 7 * 24 * kHourMs, 30 * 24 * kHourMs};
+const char* const kDetailKey = "trend/fullDetailMs";
 
 // A value axis gets a step for about this many pixels of the plot's height.
 constexpr double kPixelsPerTick = 50;
@@ -226,6 +233,14 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
     cursorLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     cursorLabel_->setWordWrap(true);
     recordStateLabel_ = named(new QLabel(tr("Not recording"), this), "TrendRecordState");
+    detailBox_ = named(new QComboBox(this), "TrendDetail");
+    for (const qint64 ms : kDetailSpans)
+        detailBox_->addItem(spanText(ms), ms);
+    //: How long samples are kept as they came; older ones are thinned. The box holds spans.
+    auto* detailCaption = new QLabel(tr("&Full detail for:"), this);
+    detailCaption->setBuddy(detailBox_);
+    thinnedLabel_ = named(new QLabel(this), "TrendThinned");
+    thinnedLabel_->setWordWrap(true);
 
     auto* bar = new QHBoxLayout;
     for (QWidget* w :
@@ -234,8 +249,13 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
           static_cast<QWidget*>(recordButton_), static_cast<QWidget*>(recordStateLabel_)})
         bar->addWidget(w);
     bar->addStretch();
+    auto* detail = new QHBoxLayout;
+    detail->addWidget(detailCaption);
+    detail->addWidget(detailBox_);
+    detail->addWidget(thinnedLabel_, 1);
     auto* right = new QVBoxLayout;
     right->addLayout(bar);
+    right->addLayout(detail);
     right->addWidget(chartView_, 1);
     right->addWidget(cursorLabel_);
     auto* row = new QHBoxLayout(this);
@@ -265,6 +285,16 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
     connect(recordButton_, &QPushButton::clicked, this, &TrendWindow::recordClick);
     connect(samples_, &trend::Samples::added, this, &TrendWindow::sampleAdded);
     connect(samples_, &trend::Samples::seriesStarted, this, &TrendWindow::seriesStarted);
+    connect(detailBox_, &QComboBox::activated, this, [this](int row) {
+        const qint64 ms = detailBox_->itemData(row).toLongLong();
+        QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools"))
+            .setValue(QLatin1String(kDetailKey), ms);
+        samples_->setFullDetail(ms);
+    });
+    connect(samples_, &trend::Samples::fullDetailChanged, this, [this] {
+        showDetail();
+        scheduleRedraw();
+    });
     // The name is the series' own: the window never shows one device's samples under another's.
     connect(samples_, &trend::Samples::deviceNameChanged, this, &TrendWindow::setDeviceName);
     setDeviceName(samples_->deviceName());
@@ -274,8 +304,63 @@ TrendWindow::TrendWindow(trend::Samples* samples, Dialogs* dialogs, QWidget* own
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
     end_ = newest();
+    showDetail();
     applyPalette();
     pickChanged();
+}
+
+qint64 TrendWindow::rememberedFullDetail() {
+    const qint64 ms = QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools"))
+                          .value(QLatin1String(kDetailKey))
+                          .toLongLong();
+    for (const qint64 offered : kDetailSpans)
+        if (ms == offered)
+            return ms;
+    return trend::Samples::kDefaultFullDetailMs;
+}
+
+QString TrendWindow::spanText(qint64 ms) {
+    switch (ms) {
+        case kHourMs:
+            return tr("1 hour");
+        case 24 * kHourMs:
+            return tr("1 day");
+        case 7 * 24 * kHourMs:
+            return tr("7 days");
+        case 30 * 24 * kHourMs:
+            return tr("30 days");
+        default:
+            break;
+    }
+    //: A span of full detail that the box does not offer, in minutes.
+    return tr("%1 min").arg(ms / 60000);
+}
+
+QString TrendWindow::thinnedText() const {
+    const qsizetype thinned = samples_->thinnedCount();
+    if (thinned == 0)
+        return tr("Every sample in full detail");
+    const qint64 lastThinned = samples_->time(thinned - 1);
+    if (lastThinned < newest() - samples_->fullDetail())
+        //: What older samples were thinned to; %1 is the span kept in full detail ("7 days").
+        return tr("Older than %1: the lowest and highest value of each minute")
+            .arg(spanText(samples_->fullDetail()));
+    //: What older samples were thinned to; %1 is the time of the first sample in full detail.
+    return tr("Before %1: the lowest and highest value of each minute")
+        .arg(QDateTime::fromMSecsSinceEpoch(samples_->fullDetailFrom())
+                 .toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+}
+
+void TrendWindow::showDetail() {
+    const int row = detailBox_->findData(samples_->fullDetail());
+    if (row >= 0) {
+        detailBox_->setCurrentIndex(row);
+    } else {
+        // A span set elsewhere: offered as it is.
+        detailBox_->addItem(spanText(samples_->fullDetail()), samples_->fullDetail());
+        detailBox_->setCurrentIndex(detailBox_->count() - 1);
+    }
+    thinnedLabel_->setText(thinnedText());
 }
 
 TrendWindow::~TrendWindow() {
@@ -520,6 +605,8 @@ void TrendWindow::pickChanged() {
 }
 
 void TrendWindow::sampleAdded() {
+    // Thinning moves on with the samples.
+    thinnedLabel_->setText(thinnedText());
     if (recorder_.active()) {
         const qsizetype last = samples_->size() - 1;
         const bool written = recorder_.write(samples_->time(last), samples_->lastTexts());
@@ -542,6 +629,7 @@ void TrendWindow::seriesStarted() {
         recordStateLabel_->setText(tr("Recording stopped: the readings come from another device"));
     }
     end_ = newest();
+    thinnedLabel_->setText(thinnedText());
     if (isVisible())
         redraw();
 }
@@ -562,9 +650,8 @@ void TrendWindow::redraw() {
     // The points first, for the axes' ranges.
     for (Drawn& d : drawn_) {
         const trend::SeriesInfo& info = trend::kSeries[static_cast<std::size_t>(d.index)];
-        d.runs =
-            trend::decimate(samples_->times(), samples_->values(info.field), from, end_, columns,
-                            kMaxPauseMs, everyPoint_, &samples_->summaries(info.field));
+        d.runs = trend::decimate(samples_->history(), info.field, from, end_, columns, kMaxPauseMs,
+                                 everyPoint_);
         const std::size_t unit = static_cast<std::size_t>(info.unit);
         for (QList<QPointF>& run : d.runs) {
             if (info.unit == Unit::State)

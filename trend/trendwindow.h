@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "trend/csvrecord.h"
+#include "trend/decimate.h"
 #include "trend/samples.h"
 
 class Dialogs;
 class QChart;
 class QChartView;
 class QCheckBox;
+class QComboBox;
 class QDateTimeAxis;
 class QLabel;
 class QLineSeries;
@@ -77,6 +79,12 @@ class TrendWindow : public QWidget {
 
     const trend::CsvRecorder& recorder() const { return recorder_; }
 
+    // The span of full detail the user chose last in the window (a week until one is chosen),
+    // for the samples to keep from the start.
+    static qint64 rememberedFullDetail();
+    // A span of full detail as the window names it ("7 days", "1 hour").
+    static QString spanText(qint64 ms);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -92,6 +100,8 @@ class TrendWindow : public QWidget {
     QPushButton* recordButton_;  // "Record to CSV…", or "Stop recording" while recording
     QLabel* cursorLabel_;        // the values under the mouse pointer
     QLabel* recordStateLabel_;   // where the recording goes and how many lines it has
+    QComboBox* detailBox_;       // how long samples stay in full detail
+    QLabel* thinnedLabel_;       // what older samples were thinned to
     class Lines;
     struct Drawn {
         int index;            // in trend::kSeries
@@ -118,6 +128,9 @@ class TrendWindow : public QWidget {
     void savePng();
     void recordClick();
     void showRecordState();
+    // Shows the span of full detail and what was thinned.
+    void showDetail();
+    QString thinnedText() const;
     QValueAxis* axisOf(trend::Unit unit) const;
     qint64 timeAt(double x) const;
     qint64 newest() const;

@@ -17,6 +17,14 @@ QString shown(QString text) {
 }
 }  // namespace
 
+QString dialogTitle(const QString& subject) {
+    const QString program = QApplication::applicationDisplayName();
+    if (subject.isEmpty() || subject.endsWith(program))
+        return subject.isEmpty() ? program : subject;
+    //: A window's title: %1 is what the window is about, %2 the program's name.
+    return QCoreApplication::translate("Dialogs", "%1 \u2014 %2").arg(subject, program);
+}
+
 QtDialogs::~QtDialogs() {
     if (notice_)
         notice_->deleteLater();
@@ -24,16 +32,32 @@ QtDialogs::~QtDialogs() {
 
 bool QtDialogs::question(QWidget* parent, Icon icon, const QString& title, const QString& text,
                          Default answer) {
-    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Question, title,
-                    text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Question,
+                    dialogTitle(title), shown(text), QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(answer == Default::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
+Dialogs::Answer QtDialogs::ask(QWidget* parent, const QString& title, const QString& text,
+                               Default answer) {
+    QMessageBox box(QMessageBox::Question, dialogTitle(title), shown(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(answer == Default::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+    }
+}
+
 Dialogs::SaveChoice QtDialogs::askSaveChanges(QWidget* parent, const QString& title,
                                               const QString& text) {
-    QMessageBox box(QMessageBox::Warning, title, shown(text),
+    QMessageBox box(QMessageBox::Warning, dialogTitle(title), shown(text),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -48,8 +72,8 @@ Dialogs::SaveChoice QtDialogs::askSaveChanges(QWidget* parent, const QString& ti
 }
 
 void QtDialogs::message(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown(text),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, dialogTitle(QString()), shown(text), QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 
@@ -57,7 +81,7 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& caption,
                                         const QString& prompt, const QString& initial,
                                         bool masked) {
     QInputDialog box(parent);
-    box.setWindowTitle(caption);
+    box.setWindowTitle(dialogTitle(caption));
     box.setLabelText(shown(prompt));
     box.setInputMode(QInputDialog::TextInput);
     // A pasted value is taken whole: no cut at the line edit's default 32767 characters.
@@ -78,7 +102,7 @@ bool QtDialogs::errorReport(QWidget* parent, const QString& text) {
     const QString report = QCoreApplication::translate(
                                "Dialogs", "%1\n\nPress OK to go on, or Cancel to end the program.")
                                .arg(text);
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), report,
+    QMessageBox box(QMessageBox::Critical, dialogTitle(QString()), report,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
@@ -87,7 +111,7 @@ bool QtDialogs::errorReport(QWidget* parent, const QString& text) {
 
 QString QtDialogs::askSaveFile(QWidget* parent, const SaveRequest& request,
                                const QString& initialPath) {
-    QFileDialog dialog(parent, request.title, initialPath, request.filter);
+    QFileDialog dialog(parent, dialogTitle(request.title), initialPath, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds the suffix itself, so that its question before replacing a file asks about
     // the file that will be written.
@@ -107,7 +131,7 @@ QString QtDialogs::askSaveFile(QWidget* parent, const SaveRequest& request,
 }
 
 QString QtDialogs::openFileAs(QWidget* parent, const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, dialogTitle(title), QString(), filter);
 }
 
 void QtDialogs::notice(QWidget* parent, const QString& text) {
@@ -118,8 +142,8 @@ void QtDialogs::notice(QWidget* parent, const QString& text) {
     }
     lastNotice_ = text;
     if (!notice_) {
-        notice_ = new QMessageBox(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                                  QString(), QMessageBox::Ok, parent);
+        notice_ = new QMessageBox(QMessageBox::Warning, dialogTitle(QString()), QString(),
+                                  QMessageBox::Ok, parent);
         notice_->setWindowModality(Qt::NonModal);
         notice_->setAttribute(Qt::WA_DeleteOnClose, false);
     }

@@ -27,7 +27,14 @@ QString suggestedFileName(const QString& deviceName, const QDate& day, const QSt
 // (a device or a pipe named without a suffix is written where it is).
 QString withDefaultSuffix(const QString& path, const QString& suffix);
 
-// Every box the window shows goes through here, so tests can answer them.
+// The title of every box and tool window, one form: what it is about, then the program's name
+// ("Change device name \u2014 VelkorTools"); the program's name alone for a box about nothing in
+// particular. A title that already ends with the program's name is kept as it is (the window
+// system would add the name to one that does not).
+QString dialogTitle(const QString& subject);
+
+// Every box the window shows goes through here, so tests can answer them. Titles are given as
+// what the box is about; the boxes are titled with dialogTitle().
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -38,6 +45,11 @@ class Dialogs {
     // A Yes/No question; true only for Yes.
     virtual bool question(QWidget* parent, Icon icon, const QString& title, const QString& text,
                           Default answer = Default::Yes) = 0;
+    // A question that may also be cancelled: Yes, No or Cancel (Escape and the close control
+    // cancel; Enter gives `answer`).
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer ask(QWidget* parent, const QString& title, const QString& text,
+                       Default answer = Default::Yes) = 0;
     // A plain message with OK, titled with the application's title.
     virtual void message(QWidget* parent, const QString& text) = 0;
     // An input box; the typed text after OK, nothing after Cancel or closing.
@@ -71,6 +83,8 @@ class QtDialogs : public Dialogs {
     ~QtDialogs() override;
     bool question(QWidget* parent, Icon icon, const QString& title, const QString& text,
                   Default answer = Default::Yes) override;
+    Answer ask(QWidget* parent, const QString& title, const QString& text,
+               Default answer = Default::Yes) override;
     void message(QWidget* parent, const QString& text) override;
     std::optional<QString> input(QWidget* parent, const QString& caption, const QString& prompt,
                                  const QString& initial, bool masked) override;

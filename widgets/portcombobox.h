@@ -12,7 +12,9 @@
 // the paths opened before. A USB port shows its maker, product and serial number beside its path
 // and is offered under its stable /dev/serial/by-id name as well. The text of an item, and so
 // what picking it puts in the edit, is always a path; the typed text stays free and is kept; the
-// whole of it is the tooltip.
+// whole of it is the tooltip and the accessible description. The box is wide enough for the
+// usual ports (a device node, a simulator's link, a network address with its scheme); a longer
+// one shows its beginning and its end with an ellipsis in the middle while it is not edited.
 class PortComboBox : public QComboBox {
     Q_OBJECT
   public:
@@ -45,7 +47,21 @@ class PortComboBox : public QComboBox {
     void refreshPorts();
     void showPopup() override;
 
+    // The port to offer when the user has not typed one: the last one opened while it exists,
+    // else a USB serial port present, else the simulator's link, else the last one opened, and
+    // /dev/ttyACM0 only when nothing at all is known.
+    QString defaultPort() const;
+    // The text as the box draws it while not being edited: the whole port, or its beginning
+    // and end around an ellipsis when the box is too narrow for it.
+    QString shownText() const;
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
   private:
+    // The width the box needs to show `text` whole.
+    int widthFor(const QString& text) const;
+
     KnownPorts known_;
     QString simulatorLink_ = QStringLiteral("/tmp/velkor-sim");
 };

@@ -15,8 +15,8 @@
 class ScriptedDialogs : public Dialogs {
   public:
     struct Shown {
-        QString kind;  // "question", "message", "input", "error", "save", "open", "notice",
-                       // "unsaved"
+        QString kind;  // "question", "ask", "message", "input", "error", "save", "open",
+                       // "notice", "unsaved"
         QString title;
         QString text;
         QString initial;
@@ -25,6 +25,7 @@ class ScriptedDialogs : public Dialogs {
     };
 
     QQueue<bool> answers;                   // questions: true for Yes
+    QQueue<Answer> asks;                    // questions that may be cancelled
     QQueue<std::optional<QString>> inputs;  // input boxes: text for OK, nullopt for Cancel
     QQueue<bool> errorAnswers;              // error reports: true for OK
     QQueue<QString> fileNames;              // save dialog: empty for cancel
@@ -61,6 +62,17 @@ class ScriptedDialogs : public Dialogs {
             return false;
         }
         return answers.dequeue();
+    }
+    // Recorded as "ask"; Cancel when no answer is queued.
+    Answer ask(QWidget*, const QString& title, const QString& text,
+               Default answer = Default::Yes) override {
+        shown.append({QStringLiteral("ask"), title, text, {}, false, answer});
+        runWhileOpen();
+        if (asks.isEmpty()) {
+            ++unexpected;
+            return Answer::Cancel;
+        }
+        return asks.dequeue();
     }
     void message(QWidget*, const QString& text) override {
         shown.append({QStringLiteral("message"), {}, text, {}, false});
