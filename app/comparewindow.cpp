@@ -281,12 +281,14 @@ void CompareWindow::showResults(const QList<protocol::ApplyCheck>& checks, int s
 }
 
 void CompareWindow::showStopped(const QString& why, int sent, int planned,
-                                const QStringList& answered) {
+                                const QStringList& answered, const QString& unanswered) {
     //: %1 is why the apply stopped (a whole sentence); %2 commands sent of %3 planned.
     QString text = tr("Stopped: %1 Sent %2 of %3 command(s); nothing is confirmed.")
                        .arg(why)
                        .arg(sent)
                        .arg(planned);
+    if (!unanswered.isEmpty())
+        text += QLatin1Char(' ') + unanswered;
     if (!answered.isEmpty())
         //: %1 lists the commands the device answered before the apply stopped, " ; " between.
         text += QLatin1Char(' ') +

@@ -1,6 +1,7 @@
 #include "device/profilejob.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QEventLoop>
 
 #include "device/devicesession.h"
@@ -172,6 +173,8 @@ std::optional<protocol::DeviceProfile> ProfileJob::readDevice(const QString& too
 int ProfileJob::sendLines(const QList<QByteArray>& lines) {
     sending_ = lines;
     answered_.clear();
+    unanswered_ = 0;
+    int answeredThrough = 0;  // the lines up to the last one the device answered
     // What the link wrote since the first line was handed to it; each line counts as sent once
     // its last byte is among them.
     const qint64 deliveredBefore = session_.link().delivered();
@@ -188,7 +191,8 @@ int ProfileJob::sendLines(const QList<QByteArray>& lines) {
             ++sent;
         }
     };
-    for (const QByteArray& line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
         if (ended())
             break;
         //: Sending command %1 of %2.
@@ -198,9 +202,13 @@ int ProfileJob::sendLines(const QList<QByteArray>& lines) {
         session_.send(line);
         waitFor([&] { return commandsDone_ > doneBefore; }, DeviceSession::kDefaultAnswerMs * 2,
                 DeviceSession::kDefaultAnswerMs * 2);
+        if (commandsDone_ > doneBefore && !lastAnswer_.isEmpty())
+            answeredThrough = int(i) + 1;
         countWritten();
-        if (lost())
+        if (lost()) {
+            unanswered_ = std::max(0, sent - answeredThrough);
             break;
+        }
         emit sending(sent, int(lines.size()));
         if (lastAnswer_.startsWith("ERROR"))
             //: %1 is the device's answer as it sent it.

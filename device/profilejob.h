@@ -51,6 +51,10 @@ class ProfileJob : public QObject {
     int sendLines(const QList<QByteArray>& lines);
     // The lines of the last sendLines() the device answered, other than with an error, in order.
     const QList<QByteArray>& answered() const { return answered_; }
+    // Of the lines the last sendLines() counted as gone out, those after the last one the device
+    // answered, when the link was lost: they left the program, but the connection may have
+    // dropped them before the device read them.
+    int unanswered() const { return unanswered_; }
 
     // Ends the wait in progress and any later call at once.
     void cancel();
@@ -84,7 +88,7 @@ class ProfileJob : public QObject {
     protocol::DeviceSettings settings_;
     QString settingsProblem_;
     QList<QByteArray> numbers_;
-    int settingsBlocks_ = 0, numberBlocks_ = 0, commandsDone_ = 0;
+    int settingsBlocks_ = 0, numberBlocks_ = 0, commandsDone_ = 0, unanswered_ = 0;
     QByteArray lastAnswer_;
     QList<QByteArray> sending_, answered_;  // of sendLines() in progress
     QString lost_, failure_;
