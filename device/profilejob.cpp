@@ -1,6 +1,7 @@
 #include "device/profilejob.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <QEventLoop>
 
@@ -100,15 +101,23 @@ void ProfileJob::check() {
 
 // Runs the event loop until `done` holds, something ends the conversation, the device has been
 // silent for `quietMs`, or `limitMs` passed.
-bool ProfileJob::waitFor(const std::function<bool()>& done, int quietMs, int limitMs) {
+bool ProfileJob::waitFor(const std::function<bool()>& done, int quietMs, int limitMs,
+                         qint64 byteLimit) {
     QEventLoop loop;
     QTimer quiet, limit;
     quiet.setSingleShot(true);
     limit.setSingleShot(true);
     connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const QMetaObject::Connection talking =
-        connect(&session_, &DeviceSession::dataReceived, &quiet, [&] { quiet.start(quietMs); });
+    heard_ = 0;
+    const QMetaObject::Connection talking = connect(
+        &session_, &DeviceSession::dataReceived, &quiet, [&](const QByteArray& bytes) {
+            heard_ += bytes.size();
+            if (byteLimit >= 0 && heard_ > byteLimit)
+                loop.quit();  // talking, but not answering
+            else
+                quiet.start(quietMs);
+        });
     waitDone_ = [&] { return done() || ended() || resend_; };
     waitAgain_ = [&] {
         quiet.start(quietMs);
@@ -128,15 +137,23 @@ bool ProfileJob::waitFor(const std::function<bool()>& done, int quietMs, int lim
 }
 
 std::optional<protocol::DeviceProfile> ProfileJob::readDevice(const QString& toolVersion) {
+    // One deadline for the whole read: what the device sends besides the answer does not move it.
+    QElapsedTimer started;
+    started.start();
+    qint64 heard = 0;  // bytes the device sent meanwhile, none of them the answer
     int tries = 0;
     while (tries < 2 && !ended()) {
+        const int left = kReadLimitMs - int(started.elapsed());
+        if (left <= 0 || heard > kAnswerBytesLimit)
+            break;
         const int settingsBefore = settingsBlocks_, numbersBefore = numberBlocks_;
         emit progress(tr("reading the settings and the number list"));
         session_.send(protocol::commandLine("setread"));
         session_.send(protocol::commandLine("numread=1"));
         const bool got = waitFor(
             [&] { return settingsBlocks_ > settingsBefore && numberBlocks_ > numbersBefore; },
-            kReadMs, kReadLimitMs);
+            kReadMs, left, kAnswerBytesLimit - heard);
+        heard += heard_;
         if (ended())
             return std::nullopt;
         if (resend_ && !got) {
@@ -159,14 +176,23 @@ std::optional<protocol::DeviceProfile> ProfileJob::readDevice(const QString& too
             return device;
         }
         ++tries;
-        if (tries < 2)
+        if (tries < 2 && heard <= kAnswerBytesLimit && started.elapsed() < kReadLimitMs)
             emit progress(tr("no answer from the device, asking again"));
     }
-    if (!ended())
+    if (ended())
+        return std::nullopt;
+    if (heard == 0)
         //: %1 is the port. "setread" and "numread=1" are device commands: keep them as they are.
         failure_ = tr("The device on %1 did not answer \"setread\" and \"numread=1\" (asked "
                       "twice; it was silent for %2 s each time).")
                        .arg(port_, QString::number(kReadMs / 1000));
+    else
+        //: %1 is the port, %2 a number of seconds, %3 a number of bytes. "setread" and
+        //: "numread=1" are device commands: keep them as they are.
+        failure_ = tr("The device on %1 did not answer \"setread\" and \"numread=1\": in %2 s "
+                      "it sent %3 bytes, none of them the answer.")
+                       .arg(port_, QString::number(double(started.elapsed()) / 1000.0, 'f', 1),
+                            QString::number(heard));
     return std::nullopt;
 }
 

@@ -24,9 +24,12 @@ class ProfileJob : public QObject {
     Q_OBJECT
   public:
     // Patience for the two blocks of a whole read, per try: the device may be silent this long;
-    // while it sends, the wait goes on (a long block on a slow line), up to kReadLimitMs.
+    // while it sends, the wait goes on (a long block on a slow line), up to kReadLimitMs for the
+    // whole read, tries together. A device that sends more than kAnswerBytesLimit bytes without
+    // the blocks among them is not answering: the read ends there.
     static constexpr int kReadMs = 4000;
     static constexpr int kReadLimitMs = 30000;
+    static constexpr qint64 kAnswerBytesLimit = 1024 * 1024;
     // How long the line must be quiet after the login prompt before the code goes out.
     static constexpr int kSettleMs = 250;
 
@@ -73,7 +76,10 @@ class ProfileJob : public QObject {
 
   private:
     void check();
-    bool waitFor(const std::function<bool()>& done, int quietMs, int limitMs);
+    // With `byteLimit` >= 0, the wait also ends once the device sent more than that since the
+    // wait began; heard_ counts what it sent.
+    bool waitFor(const std::function<bool()>& done, int quietMs, int limitMs,
+                 qint64 byteLimit = -1);
 
     DeviceSession& session_;
     QString port_;
@@ -91,6 +97,7 @@ class ProfileJob : public QObject {
     int settingsBlocks_ = 0, numberBlocks_ = 0, commandsDone_ = 0, unanswered_ = 0;
     QByteArray lastAnswer_;
     QList<QByteArray> sending_, answered_;  // of sendLines() in progress
+    qint64 heard_ = 0;                      // bytes received during the last wait
     QString lost_, failure_;
 
     QEventLoop* loop_ = nullptr;
