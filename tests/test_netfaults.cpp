@@ -7,8 +7,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +136,74 @@ class NetFaultsTest : public QObject {
                 QCOMPARE(field.contains("sent"), wentOut);
                 QVERIFY(field.contains("before"));
             }
+        }
+    }
+
+    // Reconnect Automatically on a network port: the server goes away, the window says it will
+    // try again, tries with a growing pause (each failure in the status bar with the time of the
+    // next try), and connects once the server listens again. Choosing another port in the box, or
+    // switching the option off, ends the tries: the server that comes back is not connected to.
+    void reconnectNetworkPort_data() {
+        QTest::addColumn<QString>("then");  // what the user does while the tries go on
+        QTest::addColumn<bool>("reconnects");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("another port chosen") << "another port" << false;
+        QTest::newRow("option switched off") << "switched off" << false;
+    }
+    void reconnectNetworkPort() {
+        QFETCH(QString, then);
+        QFETCH(bool, reconnects);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {"--seed", "5"}), qPrintable(sim.failure));
+        ResettingServer server;
+        QVERIFY(server.start(sim.path, 0));
+        const quint16 port = server.port();
+        const QString url = server.url();
+
+        WindowFixture f;
+        auto* option = control<QAction>(f.w(), "ReconnectAutomatically");
+        option->setChecked(true);
+        QSignalSpy said(f.w().statusBar(), &QStatusBar::messageChanged);
+        control<PortComboBox>(f.w(), "ComBox")->setEditText(url);
+        QVERIFY(f.connect());
+        QCOMPARE(server.connections, 1);
+
+        server.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.w().session().isOpen(), kWaitMs);
+        const auto shown = [&](const QString& part) {
+            for (const QList<QVariant>& message : said)
+                if (message.value(0).toString().contains(part))
+                    return true;
+            return false;
+        };
+        QVERIFY(shown(QStringLiteral("It is connected to again in 1 s, then less and less often "
+                                     "(every 10 s at most)")));
+        // The first try is refused, and the next comes after a longer pause.
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Could not reconnect to %1: ").arg(url) +
+                                       QStringLiteral("127.0.0.1:%1: connection refused").arg(port)),
+                                 kWaitMs);
+        QVERIFY(shown(QStringLiteral("Trying again in 2 s.")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Trying again in 4 s.")), kWaitMs);
+
+        if (then == "another port") {
+            QLineEdit* edit = control<PortComboBox>(f.w(), "ComBox")->lineEdit();
+            edit->clear();
+            QTest::keyClicks(edit, dir.filePath("other"));
+            QVERIFY(shown(QStringLiteral("Stopped reconnecting to %1").arg(url)));
+        } else if (then == "switched off") {
+            option->setChecked(false);
+        }
+        QVERIFY(server.start(sim.path, 0, port));
+        if (reconnects) {
+            QTRY_VERIFY_WITH_TIMEOUT(f.w().session().isOpen(), kWaitMs);
+            QCOMPARE(server.connections, 2);
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Reconnected to %1").arg(url)), kWaitMs);
+        } else {
+            // Longer than the pause the next try was due after.
+            QTest::qWait(6000);
+            QVERIFY(!f.w().session().isOpen());
+            QCOMPARE(server.connections, 1);
         }
     }
 };

@@ -22,7 +22,12 @@ class ResettingServer : public QObject {
     QStringList read;
     int connections = 0;  // connections accepted
 
-    ~ResettingServer() override { closeDevice(); }
+    ~ResettingServer() override {
+        // The connections go with the server (their parent), after this object's members.
+        for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>())
+            socket->disconnect(this);
+        closeDevice();
+    }
 
     // Listens on 127.0.0.1 (on `port`, or any free one) in front of `node`; with `resetAt` > 0
     // the connection is reset on reading that setting command.
