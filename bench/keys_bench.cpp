@@ -10,7 +10,8 @@
 // where the system allows it (as root); the window runs as any desktop program does. Timed: from
 // just before the XTest request (for SEND the release) to the line's last byte at the master. Also
 // timed, in process: the key's and the click's handling alone (the event sent to the widget, write
-// included), wall-clock and CPU.
+// included), wall-clock and CPU, and from the event sent to the line's last byte at the master
+// (the program's own part before its write(), with the reader's wake-up).
 //
 //   velkor-keys-bench [--runs N]     N rounds per case (200 unless given)
 
@@ -246,19 +247,26 @@ struct Bench {
         return out;
     }
 
-    // Waits for the line sent in process (the reader thread takes its time).
-    void arrival() {
+    // Waits for the line sent in process (the reader thread takes its time); when it arrived.
+    Clock::time_point arrival() {
         Clock::time_point at;
         for (int i = 0; i < 200 && !watch.arrived(&at); ++i)
             QTest::qWait(5);
         if (!watch.arrived(&at))
             fail("the line did not arrive");
+        return at;
     }
+
+    // Of the in-process rounds: the handler's wall-clock and CPU time, and the time from the
+    // event sent to the line at the master.
+    struct Handled {
+        std::vector<double> wall, cpu, wire;
+    };
 
     // The key's handling alone: Return sent to the focus widget, returning once it is handled
     // (the write included). Wall-clock and the GUI thread's CPU time.
-    std::pair<std::vector<double>, std::vector<double>> enterHandler(int runs) {
-        std::vector<double> wall, cpu;
+    Handled enterHandler(int runs) {
+        Handled out;
         for (int i = 0; i < runs; ++i) {
             const QByteArray expected = prepare();
             watch.expect(expected, {});
@@ -266,18 +274,18 @@ struct Bench {
             const double c0 = threadCpuMs();
             const auto t0 = Clock::now();
             QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
-            wall.push_back(ms(Clock::now() - t0));
-            cpu.push_back(threadCpuMs() - c0);
+            out.wall.push_back(ms(Clock::now() - t0));
+            out.cpu.push_back(threadCpuMs() - c0);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
             QCoreApplication::sendEvent(QApplication::focusWidget(), &release);
-            arrival();
+            out.wire.push_back(ms(arrival() - t0));
         }
-        return {wall, cpu};
+        return out;
     }
 
     // The click's handling alone: the release sent to SEND after its press.
-    std::pair<std::vector<double>, std::vector<double>> sendHandler(int runs) {
-        std::vector<double> wall, cpu;
+    Handled sendHandler(int runs) {
+        Handled out;
         const QPointF local = send->rect().center();
         const QPointF global = send->mapToGlobal(local);
         for (int i = 0; i < runs; ++i) {
@@ -292,11 +300,11 @@ struct Bench {
             const double c0 = threadCpuMs();
             const auto t0 = Clock::now();
             QCoreApplication::sendEvent(send, &release);
-            wall.push_back(ms(Clock::now() - t0));
-            cpu.push_back(threadCpuMs() - c0);
-            arrival();
+            out.wall.push_back(ms(Clock::now() - t0));
+            out.cpu.push_back(threadCpuMs() - c0);
+            out.wire.push_back(ms(arrival() - t0));
         }
-        return {wall, cpu};
+        return out;
     }
 };
 
@@ -390,12 +398,24 @@ int main(int argc, char** argv) {
     std::printf("%-50s %8s %8s %8s\n", "in process, the handling alone (ms)", "median", "p90",
                 "max");
     const int handled = std::min(runs, 100);
-    const auto enter = bench.enterHandler(handled);
-    print("Return sent to the focus widget, wall-clock", enter.first, 0);
-    print("Return sent to the focus widget, CPU", enter.second, 0);
-    const auto click = bench.sendHandler(handled);
-    print("release sent to SEND, wall-clock", click.first, 0);
-    print("release sent to SEND, CPU", click.second, 0);
+    const Bench::Handled enter = bench.enterHandler(handled);
+    print("Return sent to the focus widget, wall-clock", enter.wall, 0);
+    print("Return sent to the focus widget, CPU", enter.cpu, 0);
+    print("Return sent to the focus widget -> line at the master", enter.wire, 0);
+    const Bench::Handled click = bench.sendHandler(handled);
+    print("release sent to SEND, wall-clock", click.wall, 0);
+    print("release sent to SEND, CPU", click.cpu, 0);
+    print("release sent to SEND -> line at the master", click.wire, 0);
+    {
+        // The same under the device's 1 MB/s: the event may wait behind the text's handling.
+        TextSource source(pty.masterFd(), 1 << 20);
+        QTest::qWait(500);
+        const Bench::Handled enterBusy = bench.enterHandler(handled);
+        print("Return -> line at the master, device sends 1 MB/s", enterBusy.wire, 0);
+        const Bench::Handled clickBusy = bench.sendHandler(handled);
+        print("release on SEND -> line at the master, 1 MB/s", clickBusy.wire, 0);
+    }
+    QTest::qWait(100);
     std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     w.session().link().close();
     return 0;
