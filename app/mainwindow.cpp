@@ -228,8 +228,8 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
         const QString awaited = reconnect_->awaited();
         reconnect_->stop();
         //: %1 is the port whose reconnection was given up.
-        statusBar_->showMessage(tr("Stopped reconnecting to %1: another port was chosen.")
-                                    .arg(awaited));
+        statusBar_->showMessage(
+            tr("Stopped reconnecting to %1: another port was chosen.").arg(awaited));
     };
     connect(portBox_->lineEdit(), &QLineEdit::textEdited, this, otherPort);
     connect(portBox_, &QComboBox::textActivated, this, otherPort);

@@ -18,6 +18,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -35,6 +36,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -49,6 +51,22 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The program's write() of the line, timed where it happens (see write() below).
+std::atomic<bool> wireArmed{false};
+QByteArray wireLine;
+std::atomic<Clock::rep> wireAt{0};
+
+void expectWrite(const QByteArray& line) {
+    wireArmed = false;
+    wireLine = line;
+    wireAt = 0;
+    wireArmed.store(true, std::memory_order_release);
+}
+// When the line was handed to write(); the epoch when it was not.
+Clock::time_point written() {
+    return Clock::time_point(Clock::duration(wireAt.load()));
+}
 
 double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -198,8 +216,10 @@ struct Bench {
 
     // Runs the event loop (idle in its wait, as the program is between keys) until the line has
     // arrived; returns how long it took from the injected event.
-    double await(const QByteArray& expected, const std::function<void()>& inject) {
+    double await(const QByteArray& expected, const std::function<void()>& inject,
+                 std::vector<double>* toWrite = nullptr) {
         QEventLoop loop;
+        expectWrite(expected);
         QPointer<QEventLoop> guard(&loop);
         watch.expect(expected, [&loop] {
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -215,26 +235,31 @@ struct Bench {
         watch.expect({}, {});
         if (!line->currentText().isEmpty())
             fail("the command line was not emptied");
+        if (toWrite)
+            toWrite->push_back(ms(written() - sent));
         return ms(at - sent);
     }
 
-    std::vector<double> enterRuns(int runs) {
+    std::vector<double> enterRuns(int runs, std::vector<double>* toWrite = nullptr) {
         std::vector<double> out;
         for (int i = 0; i < runs; ++i) {
             const QByteArray expected = prepare();
             if (QApplication::focusWidget() != line)
                 fail("the command line does not hold the focus");
-            out.push_back(await(expected, [&] {
-                injector.pressReturn([&] {
-                    Clock::time_point at;
-                    return watch.arrived(&at);
-                });
-            }));
+            out.push_back(await(
+                expected,
+                [&] {
+                    injector.pressReturn([&] {
+                        Clock::time_point at;
+                        return watch.arrived(&at);
+                    });
+                },
+                toWrite));
         }
         return out;
     }
 
-    std::vector<double> sendRuns(int runs) {
+    std::vector<double> sendRuns(int runs, std::vector<double>* toWrite = nullptr) {
         const QPoint centre = send->mapToGlobal(send->rect().center());
         injector.movePointer(centre);
         injector.wait();
@@ -242,7 +267,8 @@ struct Bench {
         std::vector<double> out;
         for (int i = 0; i < runs; ++i) {
             const QByteArray expected = prepare();
-            out.push_back(await(expected, [&] { injector.click(20); }));
+            out.push_back(await(
+                expected, [&] { injector.click(20); }, toWrite));
         }
         return out;
     }
@@ -260,7 +286,7 @@ struct Bench {
     // Of the in-process rounds: the handler's wall-clock and CPU time, and the time from the
     // event sent to the line at the master.
     struct Handled {
-        std::vector<double> wall, cpu, wire;
+        std::vector<double> wall, cpu, toWrite, wire;
     };
 
     // The key's handling alone: Return sent to the focus widget, returning once it is handled
@@ -270,6 +296,7 @@ struct Bench {
         for (int i = 0; i < runs; ++i) {
             const QByteArray expected = prepare();
             watch.expect(expected, {});
+            expectWrite(expected);
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
             const double c0 = threadCpuMs();
             const auto t0 = Clock::now();
@@ -279,6 +306,7 @@ struct Bench {
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
             QCoreApplication::sendEvent(QApplication::focusWidget(), &release);
             out.wire.push_back(ms(arrival() - t0));
+            out.toWrite.push_back(ms(written() - t0));
         }
         return out;
     }
@@ -297,12 +325,14 @@ struct Bench {
             QTest::qWait(5);
             QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
                                 Qt::NoButton, Qt::NoModifier);
+            expectWrite(expected);
             const double c0 = threadCpuMs();
             const auto t0 = Clock::now();
             QCoreApplication::sendEvent(send, &release);
             out.wall.push_back(ms(Clock::now() - t0));
             out.cpu.push_back(threadCpuMs() - c0);
             out.wire.push_back(ms(arrival() - t0));
+            out.toWrite.push_back(ms(written() - t0));
         }
         return out;
     }
@@ -325,6 +355,18 @@ QString loadAverage() {
 }
 
 }  // namespace
+
+// The bench's own write() stands in for the C library's (the program's code is linked into this
+// executable, and an executable's symbol comes first for the libraries too): it notes when the
+// line expected is handed over, and passes every call on to the system.
+extern "C" ssize_t write(int fd, const void* buffer, size_t size) {
+    if (wireArmed.load(std::memory_order_acquire) && size == size_t(wireLine.size()) &&
+        std::memcmp(buffer, wireLine.constData(), size) == 0) {
+        wireAt = Clock::now().time_since_epoch().count();
+        wireArmed = false;
+    }
+    return ::syscall(SYS_write, fd, buffer, size);
+}
 
 int main(int argc, char** argv) {
     int runs = 200;
@@ -377,13 +419,15 @@ int main(int argc, char** argv) {
     bench.sendRuns(std::min(runs, 20));
     injector.movePointer(bench.line->mapToGlobal(bench.line->rect().center()));
     injector.wait();
-    print("Enter in the command line, idle", bench.enterRuns(runs), 0.7);
-    print("click on SEND, idle", bench.sendRuns(runs), 0.7);
+    std::vector<double> enterWrite, sendWrite, enterBusyWrite, sendBusyWrite;
+    print("Enter in the command line, idle", bench.enterRuns(runs, &enterWrite), 0.7);
+    print("click on SEND, idle", bench.sendRuns(runs, &sendWrite), 0.7);
     {
         TextSource source(pty.masterFd(), 1 << 20);
         QTest::qWait(500);
-        print("Enter in the command line, device sends 1 MB/s", bench.enterRuns(runs), 0.5);
-        print("click on SEND, device sends 1 MB/s", bench.sendRuns(runs), 0.5);
+        print("Enter in the command line, device sends 1 MB/s",
+              bench.enterRuns(runs, &enterBusyWrite), 0.5);
+        print("click on SEND, device sends 1 MB/s", bench.sendRuns(runs, &sendBusyWrite), 0.5);
         // How much of the window's thread the text takes: a key finds it busy that often.
         const qint64 before = source.written();
         const double cpu0 = threadCpuMs();
@@ -395,24 +439,34 @@ int main(int argc, char** argv) {
             (source.written() - before) / wall / 1e3, 100 * (threadCpuMs() - cpu0) / wall);
     }
     QTest::qWait(100);
+    std::printf("%-50s %8s %8s %8s\n", "X event -> the program's write() (ms)", "median", "p90",
+                "max");
+    print("Enter, idle", enterWrite, 0);
+    print("click on SEND, idle", sendWrite, 0);
+    print("Enter, device sends 1 MB/s", enterBusyWrite, 0);
+    print("click on SEND, device sends 1 MB/s", sendBusyWrite, 0);
     std::printf("%-50s %8s %8s %8s\n", "in process, the handling alone (ms)", "median", "p90",
                 "max");
     const int handled = std::min(runs, 100);
     const Bench::Handled enter = bench.enterHandler(handled);
     print("Return sent to the focus widget, wall-clock", enter.wall, 0);
     print("Return sent to the focus widget, CPU", enter.cpu, 0);
+    print("Return sent to the focus widget -> write()", enter.toWrite, 0.05);
     print("Return sent to the focus widget -> line at the master", enter.wire, 0);
     const Bench::Handled click = bench.sendHandler(handled);
     print("release sent to SEND, wall-clock", click.wall, 0);
     print("release sent to SEND, CPU", click.cpu, 0);
+    print("release sent to SEND -> write()", click.toWrite, 0.05);
     print("release sent to SEND -> line at the master", click.wire, 0);
     {
         // The same under the device's 1 MB/s: the event may wait behind the text's handling.
         TextSource source(pty.masterFd(), 1 << 20);
         QTest::qWait(500);
         const Bench::Handled enterBusy = bench.enterHandler(handled);
+        print("Return -> write(), device sends 1 MB/s", enterBusy.toWrite, 0.05);
         print("Return -> line at the master, device sends 1 MB/s", enterBusy.wire, 0);
         const Bench::Handled clickBusy = bench.sendHandler(handled);
+        print("release on SEND -> write(), 1 MB/s", clickBusy.toWrite, 0.05);
         print("release on SEND -> line at the master, 1 MB/s", clickBusy.wire, 0);
     }
     QTest::qWait(100);

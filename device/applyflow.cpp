@@ -18,9 +18,10 @@ QString ApplyFlow::unansweredNote(int unanswered) {
     if (unanswered <= 0)
         return QString();
     //: Follows the count of commands sent when an apply stopped because the link was lost.
-    return tr("The last %n command(s) left this computer but got no answer before the "
-              "connection was lost, and may not have reached the device.",
-              nullptr, unanswered);
+    return tr(
+        "The last %n command(s) left this computer but got no answer before the "
+        "connection was lost, and may not have reached the device.",
+        nullptr, unanswered);
 }
 
 void ApplyFlow::setProfile(const protocol::Profile& profile, const QString& path) {

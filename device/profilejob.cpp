@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <algorithm>
 #include <QEventLoop>
+#include <algorithm>
 
 #include "device/devicesession.h"
 #include "protocol/commandline.h"
@@ -110,8 +110,8 @@ bool ProfileJob::waitFor(const std::function<bool()>& done, int quietMs, int lim
     connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     heard_ = 0;
-    const QMetaObject::Connection talking = connect(
-        &session_, &DeviceSession::dataReceived, &quiet, [&](const QByteArray& bytes) {
+    const QMetaObject::Connection talking =
+        connect(&session_, &DeviceSession::dataReceived, &quiet, [&](const QByteArray& bytes) {
             heard_ += bytes.size();
             if (byteLimit >= 0 && heard_ > byteLimit)
                 loop.quit();  // talking, but not answering

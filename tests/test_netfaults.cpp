@@ -177,12 +177,14 @@ class NetFaultsTest : public QObject {
                     return true;
             return false;
         };
-        QVERIFY(shown(QStringLiteral("It is connected to again in 1 s, then less and less often "
-                                     "(every 10 s at most)")));
+        QVERIFY(
+            shown(QStringLiteral("It is connected to again in 1 s, then less and less often "
+                                 "(every 10 s at most)")));
         // The first try is refused, and the next comes after a longer pause.
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Could not reconnect to %1: ").arg(url) +
-                                       QStringLiteral("127.0.0.1:%1: connection refused").arg(port)),
-                                 kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shown(QStringLiteral("Could not reconnect to %1: ").arg(url) +
+                  QStringLiteral("127.0.0.1:%1: connection refused").arg(port)),
+            kWaitMs);
         QVERIFY(shown(QStringLiteral("Trying again in 2 s.")));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Trying again in 4 s.")), kWaitMs);
 

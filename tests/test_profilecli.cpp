@@ -633,7 +633,7 @@ class ProfileCliTest : public QObject {
     // before a compare or a save, and the read-back of an apply whose device answered the read
     // before it.
     void floodingDevice_data() {
-        QTest::addColumn<QStringList>("args");  // PORT and FILE are replaced
+        QTest::addColumn<QStringList>("args");   // PORT and FILE are replaced
         QTest::addColumn<bool>("answersFirst");  // the simulator answers until the first change
         QTest::newRow("compare") << QStringList{"--port", "PORT", "--compare", "FILE"} << false;
         QTest::newRow("read-config")
@@ -652,8 +652,7 @@ class ProfileCliTest : public QObject {
         PtyPair pty;
         QVERIFY(pty.ok());
         const QString path = dir.filePath("p.json");
-        QVERIFY(writeFile(path,
-                          "{\"formatVersion\": 1, \"settings\": {\"NAME\": \"Flooded 1\"}}"));
+        QVERIFY(writeFile(path, "{\"formatVersion\": 1, \"settings\": {\"NAME\": \"Flooded 1\"}}"));
         for (QString& a : args)
             a.replace("PORT", pty.slavePath())
                 .replace("FILE", path)

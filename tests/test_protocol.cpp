@@ -944,7 +944,6 @@ class ProtocolTest : public QObject {
                 QCOMPARE(f.value("sent").toString(), QString::fromUtf8(*rows[i].profile));
         }
     }
-
 };
 
 QTEST_APPLESS_MAIN(ProtocolTest)

@@ -95,8 +95,7 @@ class FloodingDevice {
             if (!flooding_)
                 continue;
             const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - junkStart)
-                    .count();
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - junkStart).count();
             while (junk_ - startJunk < qint64(seconds * double(rate_)) && !stop_) {
                 if (!writeAll(master_, line.constData(), line.size()))
                     break;
