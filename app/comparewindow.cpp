@@ -287,11 +287,11 @@ void CompareWindow::showStopped(const QString& why, int sent, int planned,
                        .arg(why)
                        .arg(sent)
                        .arg(planned);
-    if (!unanswered.isEmpty())
-        text += QLatin1Char(' ') + unanswered;
     if (!answered.isEmpty())
         //: %1 lists the commands the device answered before the apply stopped, " ; " between.
         text += QLatin1Char(' ') +
                 tr("The device answered: %1").arg(answered.join(QStringLiteral(" ; ")));
+    if (!unanswered.isEmpty())
+        text += QLatin1Char(' ') + unanswered;
     summaryLabel_->setText(text);
 }

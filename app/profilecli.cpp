@@ -579,11 +579,11 @@ class Run : public QObject {
                         .arg(why)
                         .arg(outcome.sent) +
                     QLatin1Char('\n') +
-                    (unanswered.isEmpty() ? QString() : unanswered + QLatin1Char('\n')) +
                     (answered.isEmpty()
                          ? QString()
                          : tr("the device answered: %1").arg(answered.join(QStringLiteral(" ; "))) +
-                               QLatin1Char('\n')));
+                               QLatin1Char('\n')) +
+                    (unanswered.isEmpty() ? QString() : unanswered + QLatin1Char('\n')));
             return DeviceFault;
         }
         noteDevice(flow.device());
