@@ -6,7 +6,9 @@
 // (xdotool), and Return is pressed through XTest, timed from just before the request to the byte
 // at the master. A terminal program (picocom) runs on a pseudo-terminal of its own as its
 // controlling terminal: a CR written there stands for the key (no X event is involved). Each idle
-// and while the device sends 1 MB/s of text. A program that is not installed is skipped.
+// and while the device sends 1 MB/s of text. A program that is not installed is skipped. (gtkterm
+// closes a port it finds no /sys/dev/char entry for, as for a pseudo-terminal in some containers:
+// its rounds then say that the key did not reach the line.)
 //
 //   velkor-terminals-bench [--runs N]     N rounds per case (200 unless given)
 
@@ -51,7 +53,7 @@ double quantile(std::vector<double> v, double q) {
 
 void print(const QString& what, const std::vector<double>& v) {
     if (v.empty()) {
-        std::printf("%-50s %8s\n", qPrintable(what), "none");
+        std::printf("%-50s %s\n", qPrintable(what), "none: the key did not reach the line");
         return;
     }
     std::printf("%-50s %8.3f %8.3f %8.3f\n", qPrintable(what), quantile(v, 0.5), quantile(v, 0.9),
@@ -114,10 +116,11 @@ void gtkterm(int runs, XInjector& injector) {
         return;
     // Its window, given the keyboard's focus.
     QProcess focus;
-    focus.start(found("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                   QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                   QString::number(terminal.processId()),
-                                   QStringLiteral("windowactivate"), QStringLiteral("--sync")});
+    focus.start(
+        found("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+         QStringLiteral("--pid"), QString::number(terminal.processId()), QStringLiteral("--name"),
+         QStringLiteral("GTKTerm"), QStringLiteral("windowactivate"), QStringLiteral("--sync")});
     if (!focus.waitForFinished(15000) || focus.exitCode() != 0) {
         std::printf("%-50s %8s\n", "gtkterm", "skipped (its window did not show)");
         terminal.kill();
