@@ -11,7 +11,9 @@
 // just before the XTest request (for SEND the release) to the line's last byte at the master. Also
 // timed, in process: the key's and the click's handling alone (the event sent to the widget, write
 // included), wall-clock and CPU, and from the event sent to the line's last byte at the master
-// (the program's own part before its write(), with the reader's wake-up).
+// (the program's own part before its write(), with the reader's wake-up). The program's write()
+// of the line is timed where it happens, from the X event and from the moment the window's
+// thread took the X event from its connection (the program's own part, Qt's included).
 //
 //   velkor-keys-bench [--runs N]     N rounds per case (200 unless given)
 
@@ -22,6 +24,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
@@ -72,6 +75,26 @@ Clock::time_point written() {
     return Clock::time_point(Clock::duration(wireAt.load()));
 }
 
+// When the window's thread took the last key press or button release from the X connection,
+// before Qt made an event of it: the X server's and the connection's part ends there.
+class XEventSeen : public QAbstractNativeEventFilter {
+  public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        // The response type of an xcb event, without the "sent by another client" bit; the
+        // pointer comes as an XInput 2 event (a generic event, its own type at byte 8).
+        const auto* bytes = static_cast<const quint8*>(message);
+        const int kind = bytes[0] & 0x7f;
+        const int inputType = kind == 35 ? bytes[8] | bytes[9] << 8 : 0;
+        if (kind == 2 || kind == 5 || inputType == 5)  // KeyPress, ButtonRelease, XI_ButtonRelease
+            at = Clock::now();
+        return false;
+    }
+    Clock::time_point at;
+};
+XEventSeen* xEventSeen = nullptr;
+
 double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -111,7 +134,8 @@ struct Bench {
     // Runs the event loop (idle in its wait, as the program is between keys) until the line has
     // arrived; returns how long it took from the injected event.
     double await(const QByteArray& expected, const std::function<void()>& inject,
-                 std::vector<double>* toWrite = nullptr) {
+                 std::vector<double>* toWrite = nullptr,
+                 std::vector<double>* seenToWrite = nullptr) {
         QEventLoop loop;
         expectWrite(expected);
         QPointer<QEventLoop> guard(&loop);
@@ -131,10 +155,13 @@ struct Bench {
             fail("the command line was not emptied");
         if (toWrite)
             toWrite->push_back(ms(written() - sent));
+        if (seenToWrite)
+            seenToWrite->push_back(ms(written() - xEventSeen->at));
         return ms(at - sent);
     }
 
-    std::vector<double> enterRuns(int runs, std::vector<double>* toWrite = nullptr) {
+    std::vector<double> enterRuns(int runs, std::vector<double>* toWrite = nullptr,
+                                  std::vector<double>* seenToWrite = nullptr) {
         std::vector<double> out;
         for (int i = 0; i < runs; ++i) {
             const QByteArray expected = prepare();
@@ -148,12 +175,13 @@ struct Bench {
                         return watch.arrived(&at);
                     });
                 },
-                toWrite));
+                toWrite, seenToWrite));
         }
         return out;
     }
 
-    std::vector<double> sendRuns(int runs, std::vector<double>* toWrite = nullptr) {
+    std::vector<double> sendRuns(int runs, std::vector<double>* toWrite = nullptr,
+                                 std::vector<double>* seenToWrite = nullptr) {
         const QPoint centre = send->mapToGlobal(send->rect().center());
         injector.movePointer(centre);
         injector.wait();
@@ -162,7 +190,7 @@ struct Bench {
         for (int i = 0; i < runs; ++i) {
             const QByteArray expected = prepare();
             out.push_back(await(
-                expected, [&] { injector.click(20); }, toWrite));
+                expected, [&] { injector.click(20); }, toWrite, seenToWrite));
         }
         return out;
     }
@@ -272,6 +300,9 @@ int main(int argc, char** argv) {
         fail("needs an X server (DISPLAY); bench/x11_bench.sh starts one");
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    XEventSeen seen;
+    xEventSeen = &seen;
+    app.installNativeEventFilter(&seen);
     XInjector injector;
     if (!injector.ok())
         fail("no X connection with the XTest extension");
@@ -314,14 +345,16 @@ int main(int argc, char** argv) {
     injector.movePointer(bench.line->mapToGlobal(bench.line->rect().center()));
     injector.wait();
     std::vector<double> enterWrite, sendWrite, enterBusyWrite, sendBusyWrite;
-    print("Enter in the command line, idle", bench.enterRuns(runs, &enterWrite), 0.7);
-    print("click on SEND, idle", bench.sendRuns(runs, &sendWrite), 0.7);
+    std::vector<double> enterSeen, sendSeen, enterBusySeen, sendBusySeen;
+    print("Enter in the command line, idle", bench.enterRuns(runs, &enterWrite, &enterSeen), 0.7);
+    print("click on SEND, idle", bench.sendRuns(runs, &sendWrite, &sendSeen), 0.7);
     {
         TextSource source(pty.masterFd(), 1 << 20);
         QTest::qWait(500);
         print("Enter in the command line, device sends 1 MB/s",
-              bench.enterRuns(runs, &enterBusyWrite), 0.5);
-        print("click on SEND, device sends 1 MB/s", bench.sendRuns(runs, &sendBusyWrite), 0.5);
+              bench.enterRuns(runs, &enterBusyWrite, &enterBusySeen), 0.5);
+        print("click on SEND, device sends 1 MB/s",
+              bench.sendRuns(runs, &sendBusyWrite, &sendBusySeen), 0.5);
         // How much of the window's thread the text takes: a key finds it busy that often.
         const qint64 before = source.written();
         const double cpu0 = threadCpuMs();
@@ -339,6 +372,12 @@ int main(int argc, char** argv) {
     print("click on SEND, idle", sendWrite, 0);
     print("Enter, device sends 1 MB/s", enterBusyWrite, 0);
     print("click on SEND, device sends 1 MB/s", sendBusyWrite, 0);
+    std::printf("%-50s %8s %8s %8s\n", "X event taken by the window's thread -> write() (ms)",
+                "median", "p90", "max");
+    print("Enter, idle", enterSeen, 0.05);
+    print("click on SEND, idle", sendSeen, 0.05);
+    print("Enter, device sends 1 MB/s", enterBusySeen, 0.05);
+    print("click on SEND, device sends 1 MB/s", sendBusySeen, 0.05);
     std::printf("%-50s %8s %8s %8s\n", "in process, the handling alone (ms)", "median", "p90",
                 "max");
     const int handled = std::min(runs, 100);
