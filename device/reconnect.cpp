@@ -63,7 +63,9 @@ void DeviceReconnect::stop() {
 }
 
 void DeviceReconnect::tryNetwork() {
-    if (awaited_.isEmpty() || session_.isOpen() || opening_) {
+    if (opening_)
+        return;  // the try in progress sets the next
+    if (awaited_.isEmpty() || session_.isOpen()) {
         stop();
         return;
     }
