@@ -297,7 +297,7 @@ void CompareWindow::showResults(const QList<protocol::ApplyCheck>& checks, int s
 }
 
 void CompareWindow::showStopped(const QString& why, int sent, int planned,
-                                const QStringList& answered) {
+                                const QStringList& answered, const QString& unanswered) {
     //: %1 is why the apply stopped (a whole sentence); %2 commands sent of %3 planned.
     QString text = tr("Stopped: %1 Sent %2 of %3 command(s); nothing is confirmed.")
                        .arg(why)
@@ -307,5 +307,7 @@ void CompareWindow::showStopped(const QString& why, int sent, int planned,
         //: %1 lists the commands the device answered before the apply stopped, " ; " between.
         text += QLatin1Char(' ') +
                 tr("The device answered: %1").arg(answered.join(QStringLiteral(" ; ")));
+    if (!unanswered.isEmpty())
+        text += QLatin1Char(' ') + unanswered;
     summaryLabel_->setText(text);
 }

@@ -28,8 +28,10 @@ class CompareWindow : public QWidget {
     // The verdict of the read-back after an apply, in the Result column and the summary.
     void showResults(const QList<protocol::ApplyCheck>& checks, int sent, int planned);
     // An apply that ended before the read-back: nothing is confirmed by it; `answered` lists the
-    // commands the device answered, as shown (shownCommand).
-    void showStopped(const QString& why, int sent, int planned, const QStringList& answered);
+    // commands the device answered, as shown (shownCommand); `unanswered` says which of those sent
+    // may not have reached the device (ApplyFlow::unansweredNote), when any.
+    void showStopped(const QString& why, int sent, int planned, const QStringList& answered,
+                     const QString& unanswered = QString());
 
     // Ticks exactly the rows of `items` that can be ticked (fields still to change) and unticks
     // the others: the user's choice carried over to a comparison made again.

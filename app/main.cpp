@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <memory>
 
@@ -46,6 +47,8 @@ QString shownText(const QWidget* w) {
         return e->text();
     if (auto* c = qobject_cast<const QComboBox*>(w))
         return c->currentText();
+    if (auto* t = qobject_cast<const QTextBrowser*>(w))  // the manual: the page's title
+        return t->documentTitle();
     if (auto* d = qobject_cast<const QInputDialog*>(w))  // a code typed is never written out
         return d->textEchoMode() == QLineEdit::Normal ? d->textValue() : QString();
     return {};

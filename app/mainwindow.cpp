@@ -45,6 +45,7 @@
 #include "device/login.h"
 #include "device/reconnect.h"
 #include "link/error.h"
+#include "link/remoteaddress.h"
 #include "pages/connectionguard.h"
 #include "pages/consolepage.h"
 #include "pages/controlpanelpage.h"
@@ -231,6 +232,28 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
     });
     connect(reconnect_, &DeviceReconnect::failed, this,
             [this](const QString& message) { reportEscapedError(*dialogs_, this, message); });
+    connect(reconnect_, &DeviceReconnect::retrying, this,
+            [this](const QString& path, const QString& reason, int nextMs) {
+                //: Reconnect Automatically tries a network port again; %1 is the port, %2 why
+                //: the try failed (a whole sentence), %3 a number of seconds.
+                const QString text = tr("Could not reconnect to %1: %2 Trying again in %3 s.")
+                                         .arg(path, reason)
+                                         .arg((nextMs + 999) / 1000);
+                linkState_->setToolTip(text);
+                statusBar_->showMessage(text);
+            });
+    // Choosing another port ends the wait for the one lost.
+    const auto otherPort = [this](const QString& text) {
+        if (!reconnect_->awaiting() || reconnect_->opening() || text == reconnect_->awaited())
+            return;
+        const QString awaited = reconnect_->awaited();
+        reconnect_->stop();
+        //: %1 is the port whose reconnection was given up.
+        statusBar_->showMessage(
+            tr("Stopped reconnecting to %1: another port was chosen.").arg(awaited));
+    };
+    connect(portBox_->lineEdit(), &QLineEdit::textEdited, this, otherPort);
+    connect(portBox_, &QComboBox::textActivated, this, otherPort);
     restorePort();
     restoreLayout();
 }
@@ -958,8 +981,17 @@ void MainWindow::linkLost(const QString& reason) {
     // Shown in the window, never as a box of its own: a modal box open now stays usable.
     if (reconnectAction_->isChecked()) {
         reconnect_->await(session_.link().path());
-        //: Reconnect Automatically is on after a lost connection.
-        text += QLatin1Char(' ') + tr("It is opened again when the device comes back.");
+        if (isRemoteAddress(session_.link().path()))
+            //: Reconnect Automatically is on after a lost network connection; %1 and %2 are
+            //: numbers of seconds.
+            text += QLatin1Char(' ') +
+                    tr("It is connected to again in %1 s, then less and less often (every %2 s "
+                       "at most) until it answers.")
+                        .arg(DeviceReconnect::networkPauseMs(0) / 1000)
+                        .arg(DeviceReconnect::kNetworkRetryLimitMs / 1000);
+        else
+            //: Reconnect Automatically is on after a lost connection.
+            text += QLatin1Char(' ') + tr("It is opened again when the device comes back.");
     }
     linkState_->setToolTip(text);
     statusBar_->showMessage(text);

@@ -337,11 +337,14 @@ void ProfileActions::applyTicked() {
     }
     if (!outcome.readBack) {
         audit(outcome);
-        compareWindow_->showStopped(outcome.why, outcome.sent, outcome.planned, outcome.answered);
+        const QString unanswered = ApplyFlow::unansweredNote(outcome.unanswered);
+        compareWindow_->showStopped(outcome.why, outcome.sent, outcome.planned, outcome.answered,
+                                    unanswered);
         //: %1 is the number of commands sent, %n the number planned.
         statusBar_->showMessage(
             tr("Applying the profile stopped after %1 of %n command(s).", nullptr, outcome.planned)
-                .arg(outcome.sent));
+                .arg(outcome.sent) +
+            (unanswered.isEmpty() ? QString() : QLatin1Char(' ') + unanswered));
         return;
     }
     showDeviceComparison();

@@ -561,6 +561,8 @@ class Run : public QObject {
         });
         const ApplyFlow::Outcome outcome = flow.apply(job_, applied, plan);
         report.insert(QStringLiteral("sent"), outcome.sent);
+        if (outcome.unanswered > 0)
+            report.insert(QStringLiteral("unanswered"), outcome.unanswered);
         // The commands the device answered, as they are shown (secrets masked).
         const QStringList& answered = outcome.answered;
         report.insert(QStringLiteral("answered"), QJsonArray::fromStringList(answered));
@@ -572,12 +574,14 @@ class Run : public QObject {
             if (!answered.isEmpty())
                 //: %1 lists the commands the device answered before it stopped, " ; " between.
                 progress(tr("the device answered: %1").arg(answered.join(QStringLiteral(" ; "))));
+            const QString unanswered = ApplyFlow::unansweredNote(outcome.unanswered);
             //: %1 is why it stopped (a whole sentence), %2 the number of commands sent, %n the
             //: number planned.
             progress(
                 tr("%1 Sent %2 of %n command(s); nothing is confirmed.", nullptr, outcome.planned)
                     .arg(why)
-                    .arg(outcome.sent));
+                    .arg(outcome.sent) +
+                (unanswered.isEmpty() ? QString() : QLatin1Char(' ') + unanswered));
             if (json_)
                 outJson(report);
             else
@@ -590,7 +594,8 @@ class Run : public QObject {
                     (answered.isEmpty()
                          ? QString()
                          : tr("the device answered: %1").arg(answered.join(QStringLiteral(" ; "))) +
-                               QLatin1Char('\n')));
+                               QLatin1Char('\n')) +
+                    (unanswered.isEmpty() ? QString() : unanswered + QLatin1Char('\n')));
             return DeviceFault;
         }
         noteDevice(flow.device());

@@ -10,16 +10,21 @@
 // where the system allows it (as root); the window runs as any desktop program does. Timed: from
 // just before the XTest request (for SEND the release) to the line's last byte at the master. Also
 // timed, in process: the key's and the click's handling alone (the event sent to the widget, write
-// included), wall-clock and CPU.
+// included), wall-clock and CPU, and from the event sent to the line's last byte at the master
+// (the program's own part before its write(), with the reader's wake-up). The program's write()
+// of the line is timed where it happens, from the X event and from the moment the window's
+// thread took the X event from its connection (the program's own part, Qt's included).
 //
 //   velkor-keys-bench [--runs N]     N rounds per case (200 unless given)
 
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
@@ -34,11 +39,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "linewatch.h"
 #include "support/appwindow.h"
 #include "support/ptypair.h"
 #include "support/scripteddialogs.h"
@@ -47,20 +54,49 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using keybench::Clock;
+using keybench::LineWatch;
+using keybench::realTime;
+using keybench::TextSource;
+
+// The program's write() of the line, timed where it happens (see write() below).
+std::atomic<bool> wireArmed{false};
+QByteArray wireLine;
+std::atomic<Clock::rep> wireAt{0};
+
+void expectWrite(const QByteArray& line) {
+    wireArmed = false;
+    wireLine = line;
+    wireAt = 0;
+    wireArmed.store(true, std::memory_order_release);
+}
+// When the line was handed to write(); the epoch when it was not.
+Clock::time_point written() {
+    return Clock::time_point(Clock::duration(wireAt.load()));
+}
+
+// When the window's thread took the last key press or button release from the X connection,
+// before Qt made an event of it: the X server's and the connection's part ends there.
+class XEventSeen : public QAbstractNativeEventFilter {
+  public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        // The response type of an xcb event, without the "sent by another client" bit; the
+        // pointer comes as an XInput 2 event (a generic event, its own type at byte 8).
+        const auto* bytes = static_cast<const quint8*>(message);
+        const int kind = bytes[0] & 0x7f;
+        const int inputType = kind == 35 ? bytes[8] | bytes[9] << 8 : 0;
+        if (kind == 2 || kind == 5 || inputType == 5)  // KeyPress, ButtonRelease, XI_ButtonRelease
+            at = Clock::now();
+        return false;
+    }
+    Clock::time_point at;
+};
+XEventSeen* xEventSeen = nullptr;
 
 double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// The measuring threads (the reader of the line, the keyboard and mouse) run at real-time
-// priority where the system allows it, so that the machine's other work delays the measure less
-// than the program measured; the program itself runs as any desktop program does.
-std::atomic<bool> realTime{false};
-void measuringThread() {
-    sched_param p{};
-    p.sched_priority = 10;
-    realTime = pthread_setschedparam(pthread_self(), SCHED_FIFO, &p) == 0;
 }
 
 double threadCpuMs() {
@@ -68,106 +104,6 @@ double threadCpuMs() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
-
-// Reads the master end: remembers when `expected` has arrived whole, and tells `onArrival`.
-class LineWatch {
-  public:
-    explicit LineWatch(int fd) : fd_(fd), thread_([this] { run(); }) {}
-    ~LineWatch() {
-        stop_ = true;
-        thread_.join();
-    }
-    void expect(const QByteArray& line, std::function<void()> onArrival) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        seen_.clear();
-        expected_ = line;
-        arrived_ = false;
-        onArrival_ = std::move(onArrival);
-    }
-    bool arrived(Clock::time_point* at) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        *at = at_;
-        return arrived_;
-    }
-
-  private:
-    void run() {
-        measuringThread();
-        char buf[4096];
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (poll(&p, 1, 20) <= 0 || !(p.revents & POLLIN))
-                continue;
-            const ssize_t n = ::read(fd_, buf, sizeof buf);
-            const auto now = Clock::now();
-            if (n <= 0)
-                continue;
-            std::function<void()> tell;
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                seen_.append(buf, n);
-                if (!arrived_ && !expected_.isEmpty() && seen_.contains(expected_)) {
-                    arrived_ = true;
-                    at_ = now;
-                    tell = onArrival_;
-                }
-            }
-            if (tell)
-                tell();
-        }
-    }
-    int fd_;
-    std::mutex mutex_;
-    QByteArray seen_, expected_;
-    bool arrived_ = false;
-    Clock::time_point at_;
-    std::function<void()> onArrival_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
-// The device talking: lines of the text a device sends (its status lines, readings blocks and
-// answers) written on the master end at about `bytesPerSecond`, in 1 ms steps.
-class TextSource {
-  public:
-    TextSource(int fd, int bytesPerSecond)
-        : fd_(fd), perMs_(bytesPerSecond / 1000), thread_([this] { run(); }) {}
-    ~TextSource() {
-        stop_ = true;
-        thread_.join();
-    }
-    qint64 written() const { return written_; }
-
-  private:
-    void run() {
-        const QByteArray text =
-            "#READ#\r\nOUT1=0\r\nOUT2=1\r\nOUT3=0\r\nOUT4=0\r\nOUT5=1\r\nIN1=1\r\nIN2=0\r\n"
-            "AIN1=12.47\r\nT1=21.3\r\nT2=-4.0\r\nGSM=23\r\n#END#\r\nOK\r\n"
-            "Velkor GSM IO status line of ordinary text, 58 bytes..\r\n"
-            "+CSQ: 23,0\r\nSMS from +48600100200: outs\r\nOK\r\n";
-        QByteArray chunk;
-        while (chunk.size() < perMs_)
-            chunk += text;
-        chunk.truncate(perMs_);
-        auto next = Clock::now();
-        while (!stop_) {
-            next += std::chrono::milliseconds(1);
-            for (qsizetype done = 0; done < chunk.size();) {
-                const ssize_t n = ::write(fd_, chunk.constData() + done, chunk.size() - done);
-                if (n <= 0)
-                    break;
-                done += n;
-                written_ += n;
-            }
-            std::this_thread::sleep_until(next);
-        }
-    }
-    int fd_;
-    int perMs_;
-    std::atomic<qint64> written_{0};
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
 
 double quantile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
@@ -197,8 +133,11 @@ struct Bench {
 
     // Runs the event loop (idle in its wait, as the program is between keys) until the line has
     // arrived; returns how long it took from the injected event.
-    double await(const QByteArray& expected, const std::function<void()>& inject) {
+    double await(const QByteArray& expected, const std::function<void()>& inject,
+                 std::vector<double>* toWrite = nullptr,
+                 std::vector<double>* seenToWrite = nullptr) {
         QEventLoop loop;
+        expectWrite(expected);
         QPointer<QEventLoop> guard(&loop);
         watch.expect(expected, [&loop] {
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -214,26 +153,35 @@ struct Bench {
         watch.expect({}, {});
         if (!line->currentText().isEmpty())
             fail("the command line was not emptied");
+        if (toWrite)
+            toWrite->push_back(ms(written() - sent));
+        if (seenToWrite)
+            seenToWrite->push_back(ms(written() - xEventSeen->at));
         return ms(at - sent);
     }
 
-    std::vector<double> enterRuns(int runs) {
+    std::vector<double> enterRuns(int runs, std::vector<double>* toWrite = nullptr,
+                                  std::vector<double>* seenToWrite = nullptr) {
         std::vector<double> out;
         for (int i = 0; i < runs; ++i) {
             const QByteArray expected = prepare();
             if (QApplication::focusWidget() != line)
                 fail("the command line does not hold the focus");
-            out.push_back(await(expected, [&] {
-                injector.pressReturn([&] {
-                    Clock::time_point at;
-                    return watch.arrived(&at);
-                });
-            }));
+            out.push_back(await(
+                expected,
+                [&] {
+                    injector.pressReturn([&] {
+                        Clock::time_point at;
+                        return watch.arrived(&at);
+                    });
+                },
+                toWrite, seenToWrite));
         }
         return out;
     }
 
-    std::vector<double> sendRuns(int runs) {
+    std::vector<double> sendRuns(int runs, std::vector<double>* toWrite = nullptr,
+                                 std::vector<double>* seenToWrite = nullptr) {
         const QPoint centre = send->mapToGlobal(send->rect().center());
         injector.movePointer(centre);
         injector.wait();
@@ -241,43 +189,53 @@ struct Bench {
         std::vector<double> out;
         for (int i = 0; i < runs; ++i) {
             const QByteArray expected = prepare();
-            out.push_back(await(expected, [&] { injector.click(20); }));
+            out.push_back(await(
+                expected, [&] { injector.click(20); }, toWrite, seenToWrite));
         }
         return out;
     }
 
-    // Waits for the line sent in process (the reader thread takes its time).
-    void arrival() {
+    // Waits for the line sent in process (the reader thread takes its time); when it arrived.
+    Clock::time_point arrival() {
         Clock::time_point at;
         for (int i = 0; i < 200 && !watch.arrived(&at); ++i)
             QTest::qWait(5);
         if (!watch.arrived(&at))
             fail("the line did not arrive");
+        return at;
     }
+
+    // Of the in-process rounds: the handler's wall-clock and CPU time, and the time from the
+    // event sent to the line at the master.
+    struct Handled {
+        std::vector<double> wall, cpu, toWrite, wire;
+    };
 
     // The key's handling alone: Return sent to the focus widget, returning once it is handled
     // (the write included). Wall-clock and the GUI thread's CPU time.
-    std::pair<std::vector<double>, std::vector<double>> enterHandler(int runs) {
-        std::vector<double> wall, cpu;
+    Handled enterHandler(int runs) {
+        Handled out;
         for (int i = 0; i < runs; ++i) {
             const QByteArray expected = prepare();
             watch.expect(expected, {});
+            expectWrite(expected);
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
             const double c0 = threadCpuMs();
             const auto t0 = Clock::now();
             QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
-            wall.push_back(ms(Clock::now() - t0));
-            cpu.push_back(threadCpuMs() - c0);
+            out.wall.push_back(ms(Clock::now() - t0));
+            out.cpu.push_back(threadCpuMs() - c0);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
             QCoreApplication::sendEvent(QApplication::focusWidget(), &release);
-            arrival();
+            out.wire.push_back(ms(arrival() - t0));
+            out.toWrite.push_back(ms(written() - t0));
         }
-        return {wall, cpu};
+        return out;
     }
 
     // The click's handling alone: the release sent to SEND after its press.
-    std::pair<std::vector<double>, std::vector<double>> sendHandler(int runs) {
-        std::vector<double> wall, cpu;
+    Handled sendHandler(int runs) {
+        Handled out;
         const QPointF local = send->rect().center();
         const QPointF global = send->mapToGlobal(local);
         for (int i = 0; i < runs; ++i) {
@@ -289,14 +247,16 @@ struct Bench {
             QTest::qWait(5);
             QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
                                 Qt::NoButton, Qt::NoModifier);
+            expectWrite(expected);
             const double c0 = threadCpuMs();
             const auto t0 = Clock::now();
             QCoreApplication::sendEvent(send, &release);
-            wall.push_back(ms(Clock::now() - t0));
-            cpu.push_back(threadCpuMs() - c0);
-            arrival();
+            out.wall.push_back(ms(Clock::now() - t0));
+            out.cpu.push_back(threadCpuMs() - c0);
+            out.wire.push_back(ms(arrival() - t0));
+            out.toWrite.push_back(ms(written() - t0));
         }
-        return {wall, cpu};
+        return out;
     }
 };
 
@@ -318,6 +278,18 @@ QString loadAverage() {
 
 }  // namespace
 
+// The bench's own write() stands in for the C library's (the program's code is linked into this
+// executable, and an executable's symbol comes first for the libraries too): it notes when the
+// line expected is handed over, and passes every call on to the system.
+extern "C" ssize_t write(int fd, const void* buffer, size_t size) {
+    if (wireArmed.load(std::memory_order_acquire) && size == size_t(wireLine.size()) &&
+        std::memcmp(buffer, wireLine.constData(), size) == 0) {
+        wireAt = Clock::now().time_since_epoch().count();
+        wireArmed = false;
+    }
+    return ::syscall(SYS_write, fd, buffer, size);
+}
+
 int main(int argc, char** argv) {
     int runs = 200;
     if (argc == 3 && qstrcmp(argv[1], "--runs") == 0)
@@ -328,6 +300,9 @@ int main(int argc, char** argv) {
         fail("needs an X server (DISPLAY); bench/x11_bench.sh starts one");
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    XEventSeen seen;
+    xEventSeen = &seen;
+    app.installNativeEventFilter(&seen);
     XInjector injector;
     if (!injector.ok())
         fail("no X connection with the XTest extension");
@@ -369,13 +344,17 @@ int main(int argc, char** argv) {
     bench.sendRuns(std::min(runs, 20));
     injector.movePointer(bench.line->mapToGlobal(bench.line->rect().center()));
     injector.wait();
-    print("Enter in the command line, idle", bench.enterRuns(runs), 0.7);
-    print("click on SEND, idle", bench.sendRuns(runs), 0.7);
+    std::vector<double> enterWrite, sendWrite, enterBusyWrite, sendBusyWrite;
+    std::vector<double> enterSeen, sendSeen, enterBusySeen, sendBusySeen;
+    print("Enter in the command line, idle", bench.enterRuns(runs, &enterWrite, &enterSeen), 0.7);
+    print("click on SEND, idle", bench.sendRuns(runs, &sendWrite, &sendSeen), 0.7);
     {
         TextSource source(pty.masterFd(), 1 << 20);
         QTest::qWait(500);
-        print("Enter in the command line, device sends 1 MB/s", bench.enterRuns(runs), 0.5);
-        print("click on SEND, device sends 1 MB/s", bench.sendRuns(runs), 0.5);
+        print("Enter in the command line, device sends 1 MB/s",
+              bench.enterRuns(runs, &enterBusyWrite, &enterBusySeen), 0.5);
+        print("click on SEND, device sends 1 MB/s",
+              bench.sendRuns(runs, &sendBusyWrite, &sendBusySeen), 0.5);
         // How much of the window's thread the text takes: a key finds it busy that often.
         const qint64 before = source.written();
         const double cpu0 = threadCpuMs();
@@ -387,15 +366,43 @@ int main(int argc, char** argv) {
             (source.written() - before) / wall / 1e3, 100 * (threadCpuMs() - cpu0) / wall);
     }
     QTest::qWait(100);
+    std::printf("%-50s %8s %8s %8s\n", "X event -> the program's write() (ms)", "median", "p90",
+                "max");
+    print("Enter, idle", enterWrite, 0);
+    print("click on SEND, idle", sendWrite, 0);
+    print("Enter, device sends 1 MB/s", enterBusyWrite, 0);
+    print("click on SEND, device sends 1 MB/s", sendBusyWrite, 0);
+    std::printf("%-50s %8s %8s %8s\n", "X event taken by the window's thread -> write() (ms)",
+                "median", "p90", "max");
+    print("Enter, idle", enterSeen, 0.05);
+    print("click on SEND, idle", sendSeen, 0.05);
+    print("Enter, device sends 1 MB/s", enterBusySeen, 0.05);
+    print("click on SEND, device sends 1 MB/s", sendBusySeen, 0.05);
     std::printf("%-50s %8s %8s %8s\n", "in process, the handling alone (ms)", "median", "p90",
                 "max");
     const int handled = std::min(runs, 100);
-    const auto enter = bench.enterHandler(handled);
-    print("Return sent to the focus widget, wall-clock", enter.first, 0);
-    print("Return sent to the focus widget, CPU", enter.second, 0);
-    const auto click = bench.sendHandler(handled);
-    print("release sent to SEND, wall-clock", click.first, 0);
-    print("release sent to SEND, CPU", click.second, 0);
+    const Bench::Handled enter = bench.enterHandler(handled);
+    print("Return sent to the focus widget, wall-clock", enter.wall, 0);
+    print("Return sent to the focus widget, CPU", enter.cpu, 0);
+    print("Return sent to the focus widget -> write()", enter.toWrite, 0.05);
+    print("Return sent to the focus widget -> line at the master", enter.wire, 0);
+    const Bench::Handled click = bench.sendHandler(handled);
+    print("release sent to SEND, wall-clock", click.wall, 0);
+    print("release sent to SEND, CPU", click.cpu, 0);
+    print("release sent to SEND -> write()", click.toWrite, 0.05);
+    print("release sent to SEND -> line at the master", click.wire, 0);
+    {
+        // The same under the device's 1 MB/s: the event may wait behind the text's handling.
+        TextSource source(pty.masterFd(), 1 << 20);
+        QTest::qWait(500);
+        const Bench::Handled enterBusy = bench.enterHandler(handled);
+        print("Return -> write(), device sends 1 MB/s", enterBusy.toWrite, 0.05);
+        print("Return -> line at the master, device sends 1 MB/s", enterBusy.wire, 0);
+        const Bench::Handled clickBusy = bench.sendHandler(handled);
+        print("release on SEND -> write(), 1 MB/s", clickBusy.toWrite, 0.05);
+        print("release on SEND -> line at the master, 1 MB/s", clickBusy.wire, 0);
+    }
+    QTest::qWait(100);
     std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     w.session().link().close();
     return 0;

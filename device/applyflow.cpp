@@ -14,6 +14,16 @@ QString ApplyFlow::toolVersion() {
     return QStringLiteral("velkortools ") + QCoreApplication::applicationVersion();
 }
 
+QString ApplyFlow::unansweredNote(int unanswered) {
+    if (unanswered <= 0)
+        return QString();
+    //: Follows the count of commands sent when an apply stopped because the link was lost.
+    return tr(
+        "The last %n command(s) left this computer but got no answer before the "
+        "connection was lost, and may not have reached the device.",
+        nullptr, unanswered);
+}
+
 void ApplyFlow::setProfile(const protocol::Profile& profile, const QString& path) {
     profile_ = profile;
     profilePath_ = path;
@@ -57,6 +67,8 @@ ApplyFlow::Outcome ApplyFlow::apply(ProfileJob& job, const QList<protocol::Compa
     outcome.planned = int(plan.lines.size());
     // One command at a time, each after the device answered the one before.
     outcome.sent = job.sendLines(plan.lines);
+    outcome.itemsSent = plan.itemsSent(outcome.sent);
+    outcome.unanswered = job.unanswered();
     for (const QByteArray& line : job.answered())
         outcome.answered.append(protocol::shownCommand(line));
     std::optional<protocol::DeviceProfile> after;
@@ -87,7 +99,8 @@ QString ApplyFlow::audit(const Outcome& outcome, const QString& port,
                                         : QStringLiteral("differs");
     record.error = outcome.why;
     record.sent = outcome.sent;
-    record.fields = protocol::auditFields(outcome.rows, outcome.checks);
+    record.unanswered = outcome.unanswered;
+    record.fields = protocol::auditFields(outcome.rows, outcome.checks, outcome.itemsSent);
     // What the device holds now, as read back: the digest a report of it carries as well.
     if (outcome.readBack)
         record.configurationSha256 = protocol::configurationSha256(device_);

@@ -24,7 +24,11 @@ class ApplyFlow : public QObject {
         protocol::Profile before;          // the device before the commands
         QList<protocol::CompareRow> rows;  // the rows applied
         int planned = 0;                   // the lines of the plan
-        int sent = 0;                      // of them, those the link wrote
+        int sent = 0;                      // of them, those that left the program whole
+        // Of those, the last ones the device did not answer before the link was lost: they
+        // left the program, but may not have reached the device.
+        int unanswered = 0;
+        QList<protocol::ProfileItem> itemsSent;  // the items all of whose lines were sent
         QStringList answered;   // the lines the device answered, as shown (secrets masked)
         bool readBack = false;  // the device was read after the commands
         QString why;            // why the job ended before that
@@ -38,6 +42,9 @@ class ApplyFlow : public QObject {
 
     // The program as the profiles it makes name it.
     static QString toolVersion();
+    // A sentence saying that the last `unanswered` commands sent may not have reached the
+    // device (Outcome::unanswered); empty for none.
+    static QString unansweredNote(int unanswered);
 
     // The profile to apply, read from `path`.
     void setProfile(const protocol::Profile& profile, const QString& path);

@@ -17,7 +17,7 @@ class DeviceLogin : public QObject {
     // A prompt now is the device refusing the code: the code went out and nothing else has been
     // sent since on this connection.
     bool codeRefused() const { return codeJustSent_; }
-    // A line other than the code is about to be written: a prompt after it asks anew.
+    // A line other than the code goes out: a prompt after it asks anew.
     void otherLineSent() { codeJustSent_ = false; }
     // The line that sends `code`, the session made ready for it: commands not sent yet are
     // dropped (they would only bring more prompts), the one still waiting for its answer is

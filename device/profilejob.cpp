@@ -1,7 +1,9 @@
 #include "device/profilejob.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <algorithm>
 
 #include "device/devicesession.h"
 #include "protocol/commandline.h"
@@ -99,15 +101,23 @@ void ProfileJob::check() {
 
 // Runs the event loop until `done` holds, something ends the conversation, the device has been
 // silent for `quietMs`, or `limitMs` passed.
-bool ProfileJob::waitFor(const std::function<bool()>& done, int quietMs, int limitMs) {
+bool ProfileJob::waitFor(const std::function<bool()>& done, int quietMs, int limitMs,
+                         qint64 byteLimit) {
     QEventLoop loop;
     QTimer quiet, limit;
     quiet.setSingleShot(true);
     limit.setSingleShot(true);
     connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    heard_ = 0;
     const QMetaObject::Connection talking =
-        connect(&session_, &DeviceSession::dataReceived, &quiet, [&] { quiet.start(quietMs); });
+        connect(&session_, &DeviceSession::dataReceived, &quiet, [&](const QByteArray& bytes) {
+            heard_ += bytes.size();
+            if (byteLimit >= 0 && heard_ > byteLimit)
+                loop.quit();  // talking, but not answering
+            else
+                quiet.start(quietMs);
+        });
     waitDone_ = [&] { return done() || ended() || resend_; };
     waitAgain_ = [&] {
         quiet.start(quietMs);
@@ -127,15 +137,23 @@ bool ProfileJob::waitFor(const std::function<bool()>& done, int quietMs, int lim
 }
 
 std::optional<protocol::DeviceProfile> ProfileJob::readDevice(const QString& toolVersion) {
+    // One deadline for the whole read: what the device sends besides the answer does not move it.
+    QElapsedTimer started;
+    started.start();
+    qint64 heard = 0;  // bytes the device sent meanwhile, none of them the answer
     int tries = 0;
     while (tries < 2 && !ended()) {
+        const int left = kReadLimitMs - int(started.elapsed());
+        if (left <= 0 || heard > kAnswerBytesLimit)
+            break;
         const int settingsBefore = settingsBlocks_, numbersBefore = numberBlocks_;
         emit progress(tr("reading the settings and the number list"));
         session_.send(protocol::commandLine("setread"));
         session_.send(protocol::commandLine("numread=1"));
         const bool got = waitFor(
             [&] { return settingsBlocks_ > settingsBefore && numberBlocks_ > numbersBefore; },
-            kReadMs, kReadLimitMs);
+            kReadMs, left, kAnswerBytesLimit - heard);
+        heard += heard_;
         if (ended())
             return std::nullopt;
         if (resend_ && !got) {
@@ -158,20 +176,31 @@ std::optional<protocol::DeviceProfile> ProfileJob::readDevice(const QString& too
             return device;
         }
         ++tries;
-        if (tries < 2)
+        if (tries < 2 && heard <= kAnswerBytesLimit && started.elapsed() < kReadLimitMs)
             emit progress(tr("no answer from the device, asking again"));
     }
-    if (!ended())
+    if (ended())
+        return std::nullopt;
+    if (heard == 0)
         //: %1 is the port. "setread" and "numread=1" are device commands: keep them as they are.
         failure_ = tr("The device on %1 did not answer \"setread\" and \"numread=1\" (asked "
                       "twice; it was silent for %2 s each time).")
                        .arg(port_, QString::number(kReadMs / 1000));
+    else
+        //: %1 is the port, %2 a number of seconds, %3 a number of bytes. "setread" and
+        //: "numread=1" are device commands: keep them as they are.
+        failure_ = tr("The device on %1 did not answer \"setread\" and \"numread=1\": in %2 s "
+                      "it sent %3 bytes, none of them the answer.")
+                       .arg(port_, QString::number(double(started.elapsed()) / 1000.0, 'f', 1),
+                            QString::number(heard));
     return std::nullopt;
 }
 
 int ProfileJob::sendLines(const QList<QByteArray>& lines) {
     sending_ = lines;
     answered_.clear();
+    unanswered_ = 0;
+    int answeredThrough = 0;  // the lines up to the last one the device answered
     // What the link wrote since the first line was handed to it; each line counts as sent once
     // its last byte is among them.
     const qint64 deliveredBefore = session_.link().delivered();
@@ -188,7 +217,8 @@ int ProfileJob::sendLines(const QList<QByteArray>& lines) {
             ++sent;
         }
     };
-    for (const QByteArray& line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
         if (ended())
             break;
         //: Sending command %1 of %2.
@@ -198,9 +228,13 @@ int ProfileJob::sendLines(const QList<QByteArray>& lines) {
         session_.send(line);
         waitFor([&] { return commandsDone_ > doneBefore; }, DeviceSession::kDefaultAnswerMs * 2,
                 DeviceSession::kDefaultAnswerMs * 2);
+        if (commandsDone_ > doneBefore && !lastAnswer_.isEmpty())
+            answeredThrough = int(i) + 1;
         countWritten();
-        if (lost())
+        if (lost()) {
+            unanswered_ = std::max(0, sent - answeredThrough);
             break;
+        }
         emit sending(sent, int(lines.size()));
         if (lastAnswer_.startsWith("ERROR"))
             //: %1 is the device's answer as it sent it.

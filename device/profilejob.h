@@ -24,9 +24,12 @@ class ProfileJob : public QObject {
     Q_OBJECT
   public:
     // Patience for the two blocks of a whole read, per try: the device may be silent this long;
-    // while it sends, the wait goes on (a long block on a slow line), up to kReadLimitMs.
+    // while it sends, the wait goes on (a long block on a slow line), up to kReadLimitMs for the
+    // whole read, tries together. A device that sends more than kAnswerBytesLimit bytes without
+    // the blocks among them is not answering: the read ends there.
     static constexpr int kReadMs = 4000;
     static constexpr int kReadLimitMs = 30000;
+    static constexpr qint64 kAnswerBytesLimit = 1024 * 1024;
     // How long the line must be quiet after the login prompt before the code goes out.
     static constexpr int kSettleMs = 250;
 
@@ -51,6 +54,10 @@ class ProfileJob : public QObject {
     int sendLines(const QList<QByteArray>& lines);
     // The lines of the last sendLines() the device answered, other than with an error, in order.
     const QList<QByteArray>& answered() const { return answered_; }
+    // Of the lines the last sendLines() counted as gone out, those after the last one the device
+    // answered, when the link was lost: they left the program, but the connection may have
+    // dropped them before the device read them.
+    int unanswered() const { return unanswered_; }
 
     // Ends the wait in progress and any later call at once.
     void cancel();
@@ -69,7 +76,10 @@ class ProfileJob : public QObject {
 
   private:
     void check();
-    bool waitFor(const std::function<bool()>& done, int quietMs, int limitMs);
+    // With `byteLimit` >= 0, the wait also ends once the device sent more than that since the
+    // wait began; heard_ counts what it sent.
+    bool waitFor(const std::function<bool()>& done, int quietMs, int limitMs,
+                 qint64 byteLimit = -1);
 
     DeviceSession& session_;
     QString port_;
@@ -84,9 +94,10 @@ class ProfileJob : public QObject {
     protocol::DeviceSettings settings_;
     QString settingsProblem_;
     QList<QByteArray> numbers_;
-    int settingsBlocks_ = 0, numberBlocks_ = 0, commandsDone_ = 0;
+    int settingsBlocks_ = 0, numberBlocks_ = 0, commandsDone_ = 0, unanswered_ = 0;
     QByteArray lastAnswer_;
     QList<QByteArray> sending_, answered_;  // of sendLines() in progress
+    qint64 heard_ = 0;                      // bytes received during the last wait
     QString lost_, failure_;
 
     QEventLoop* loop_ = nullptr;

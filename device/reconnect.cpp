@@ -3,11 +3,13 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
 
 #include "device/devicesession.h"
 #include "link/error.h"
 #include "link/portlist.h"
+#include "link/remoteaddress.h"
 
 DeviceReconnect::DeviceReconnect(DeviceSession& session, const KnownPorts& ports, QObject* parent)
     : QObject(parent),
@@ -19,11 +21,28 @@ DeviceReconnect::DeviceReconnect(DeviceSession& session, const KnownPorts& ports
     retry_->setObjectName(QStringLiteral("ReconnectRetry"));
     retry_->setInterval(kRetryMs);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &DeviceReconnect::tryReconnect);
-    connect(retry_, &QTimer::timeout, this, &DeviceReconnect::tryReconnect);
+    connect(retry_, &QTimer::timeout, this, [this] { network_ ? tryNetwork() : tryReconnect(); });
+}
+
+int DeviceReconnect::networkPauseMs(int failures) {
+    int pause = kNetworkFirstRetryMs;
+    for (int i = 0; i < failures && pause < kNetworkRetryLimitMs; ++i)
+        pause *= 2;
+    return std::min(pause, kNetworkRetryLimitMs);
 }
 
 void DeviceReconnect::await(const QString& path) {
     awaited_ = path;
+    network_ = isRemoteAddress(path);
+    failures_ = 0;
+    if (network_) {
+        // Nothing to watch: the server is tried after a pause, longer after each failure.
+        retry_->setSingleShot(true);
+        retry_->start(networkPauseMs(0));
+        return;
+    }
+    retry_->setSingleShot(false);
+    retry_->setInterval(kRetryMs);
     // New nodes appear in /dev (and their stable names under /dev/serial/by-id); a path of one's
     // own (a link to the device) changes in its own directory.
     QStringList directories{QStringLiteral("/dev"), QStringLiteral("/dev/serial/by-id"),
@@ -37,9 +56,43 @@ void DeviceReconnect::await(const QString& path) {
 
 void DeviceReconnect::stop() {
     awaited_.clear();
+    network_ = false;
     retry_->stop();
     if (!watcher_->directories().isEmpty())
         watcher_->removePaths(watcher_->directories());
+}
+
+void DeviceReconnect::tryNetwork() {
+    if (opening_)
+        return;  // the try in progress sets the next
+    if (awaited_.isEmpty() || session_.isOpen()) {
+        stop();
+        return;
+    }
+    const QString path = awaited_;
+    session_.transcript().setNextOpenAutomatic(true);
+    opening_ = true;
+    QString why;
+    try {
+        open_(path);  // serves the event loop while it connects
+    } catch (const std::exception& e) {
+        why = QString::fromUtf8(e.what());
+    }
+    opening_ = false;
+    if (why.isEmpty()) {
+        stop();
+        emit reconnected(path);
+        return;
+    }
+    session_.transcript().setNextOpenAutomatic(false);
+    // Stopped meanwhile (the user chose otherwise): no more tries.
+    if (awaited_ != path || session_.isOpen())
+        return;
+    const int next = networkPauseMs(++failures_);
+    retry_->start(next);
+    // The first line says which port; the reason is on the second.
+    const qsizetype cut = why.indexOf(QLatin1Char('\n'));
+    emit retrying(path, cut < 0 ? why : why.mid(cut + 1), next);
 }
 
 void DeviceReconnect::tryReconnect() {

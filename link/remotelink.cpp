@@ -355,16 +355,16 @@ void RemoteLink::sendControl(const QByteArray& bytes) {
 qint64 RemoteLink::write(const QByteArray& data) {
     if (!isOpen() || waiting() + data.size() > kQueueLimit)
         return -1;
+    if (!data.isEmpty()) {
+        if (waiting() == 0)
+            stall_.moved();
+        queue_.append(data);
+        pump();
+        if (!tick_.isActive() || tick_.remainingTime() > kTickMs)
+            tick_.start(kTickMs);
+    }
+    // Told once the bytes are handed to the socket: what the listeners do costs them nothing.
     emit written(data);
-    // A receiver of written() may have closed the link.
-    if (!isOpen() || data.isEmpty())
-        return data.size();
-    if (waiting() == 0)
-        stall_.moved();
-    queue_.append(data);
-    pump();
-    if (!tick_.isActive() || tick_.remainingTime() > kTickMs)
-        tick_.start(kTickMs);
     return data.size();
 }
 

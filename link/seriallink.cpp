@@ -155,18 +155,27 @@ qint64 SerialLink::write(const QByteArray& data) {
         return -1;
     const bool idle = waiting() == 0;
     queue_.append(data);
-    // Announced before it goes out: writing may find the device gone, and that comes after.
-    emit written(data);
+    QString lost;
     if (idle) {
         stall_.moved();
-        writeQueued();  // a short line is usually gone before the handler returns
+        lost = writeSome();  // a short line is usually gone before the listeners hear of it
     }
+    // Told once the bytes are on their way: what the listeners do (the transcript's row, the
+    // log view) costs the line nothing. A device found gone by the write is told after it.
+    emit written(data);
+    if (!lost.isEmpty() && port_.isOpen())
+        lose(lost);
     return data.size();
+}
+
+void SerialLink::writeQueued() {
+    if (const QString lost = writeSome(); !lost.isEmpty())
+        lose(lost);
 }
 
 // Writes what waits until the device takes no more. The port's own writer is not used: it takes
 // a full output buffer for an error.
-void SerialLink::writeQueued() {
+QString SerialLink::writeSome() {
     const int fd = static_cast<int>(port_.handle());
     while (port_.isOpen() && head_ < queue_.size()) {
         const ssize_t n = ::write(fd, queue_.constData() + head_, queue_.size() - head_);
@@ -178,14 +187,12 @@ void SerialLink::writeQueued() {
         }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-            lose(tr("The device hung up."));
-            return;
-        }
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            return tr("The device hung up.");
         break;  // the device's buffer is full: go on when it has room
     }
     if (!port_.isOpen())
-        return;
+        return QString();
     if (head_ == queue_.size()) {
         queue_.clear();
         head_ = 0;
@@ -199,6 +206,7 @@ void SerialLink::writeQueued() {
     else if (!stallCheck_.isActive())
         stallCheck_.start();
     checkStall();
+    return QString();
 }
 
 void SerialLink::checkStall() {

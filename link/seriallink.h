@@ -51,7 +51,10 @@ class SerialLink : public Link {
     void lose(const QString& reason);
     // Closes without raising closed().
     void closeQuietly();
+    // Writes what waits (writeSome) and loses the link when the device is found gone.
     void writeQueued();
+    // Writes what waits until the device takes no more; the reason when the device is gone.
+    QString writeSome();
     void checkStall();
 
     SerialReader port_;

@@ -83,12 +83,13 @@ bool ConnectionGuard::send(const QByteArray& line) {
                 return false;
         }
     }
-    emit sending();
     // The link was lost while the handler waited in a box of its own: ask as ensureOpen() does.
     if (!session_.isOpen() && !ensureOpen())
         return false;
     Link& link = session_.link();
     if (link.write(line) >= 0) {
+        // Told once the line is on its way, as the link tells its own listeners.
+        emit sending();
         const DeviceState& state = session_.state();
         if ((state.settingsReadDue() || state.numbersReadDue()) && !readBack_->isActive())
             readBack_->start();

@@ -57,7 +57,7 @@ class ConnectionGuard : public QObject {
     void readBack();
 
   signals:
-    // A line is about to be written.
+    // A line was handed to the link (its bytes on their way to the device).
     void sending();
 
   private:

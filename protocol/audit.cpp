@@ -18,14 +18,17 @@ QString fieldText(const Profile& profile, const char* name) {
                : QString();
 }
 
-QList<AuditField> auditFields(const QList<CompareRow>& applied, const QList<ApplyCheck>& checks) {
+QList<AuditField> auditFields(const QList<CompareRow>& applied, const QList<ApplyCheck>& checks,
+                              const std::optional<QList<ProfileItem>>& sent) {
     QList<AuditField> out;
     for (qsizetype i = 0; i < applied.size(); ++i) {
         const CompareRow& row = applied[i];
         AuditField f;
         f.field = row.field;
         f.before = row.device;
-        f.sent = row.profile;
+        f.notSent = sent && !sent->contains(row.item);
+        if (!f.notSent)
+            f.sent = row.profile;
         f.secret = row.secret;
         for (const ApplyCheck& check : checks)
             if (check.row.item == row.item) {
@@ -54,13 +57,18 @@ QJsonObject loggedField(const AuditField& f) {
     QJsonObject o{{QStringLiteral("field"), f.field},
                   {QStringLiteral("confirmed"), f.confirmed},
                   {QStringLiteral("secret"), f.secret}};
+    if (f.notSent)
+        o.insert(QStringLiteral("status"), QStringLiteral("not sent"));
     if (f.secret) {
+        if (f.notSent)
+            return o;  // nothing was changed
         o.insert(QStringLiteral("changed"),
                  f.before && f.sent ? QJsonValue(*f.before != *f.sent) : QJsonValue::Null);
         return o;
     }
     o.insert(QStringLiteral("before"), logged(f.before));
-    o.insert(QStringLiteral("sent"), logged(f.sent));
+    if (!f.notSent)
+        o.insert(QStringLiteral("sent"), logged(f.sent));
     o.insert(QStringLiteral("readBack"), logged(f.after));
     return o;
 }
@@ -92,6 +100,8 @@ QByteArray auditLine(const AuditRecord& r) {
                   {QStringLiteral("fields"), fields}};
     if (!r.error.isEmpty())
         o.insert(QStringLiteral("error"), r.error);
+    if (r.unanswered > 0)
+        o.insert(QStringLiteral("unanswered"), r.unanswered);
     if (!r.configurationSha256.isEmpty())
         o.insert(QStringLiteral("configurationSha256"), r.configurationSha256);
     if (r.steps) {

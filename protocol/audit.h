@@ -12,7 +12,8 @@
 // value before, the value sent and the value read back. An entry is one line of JSON. Of a
 // secret (the code, the PIN, the GPRS password) nothing of its value is written, only whether
 // the apply changed it ("changed": the value sent differs from the one before; null when the one
-// before is not known) and whether the read-back confirmed it.
+// before is not known) and whether the read-back confirmed it. A field whose command never went
+// out (the apply stopped before it) has no value sent and "status": "not sent".
 namespace protocol {
 
 // A settings field of a profile as text ("NAME", "VERSION"); empty when the profile lacks it.
@@ -26,6 +27,7 @@ struct AuditField {
     std::optional<QByteArray> before, sent, after;  // absent: not known (after: not read back)
     bool secret = false;
     bool confirmed = false;
+    bool notSent = false;  // the apply stopped before its commands went out: `sent` is absent
 };
 
 struct AuditRecord {
@@ -37,6 +39,9 @@ struct AuditRecord {
     QString result;  // "confirmed", "differs", "failed"
     QString error;   // why it failed, when it did
     int sent = 0;    // command lines that went out
+    // Of them, the last ones the device did not answer before the link was lost (they may not
+    // have reached it); written only when there are some.
+    int unanswered = 0;
     QList<AuditField> fields;
     // The device's configuration afterwards (configurationSha256()); empty when it was not read.
     QString configurationSha256;
@@ -50,8 +55,10 @@ struct AuditRecord {
 };
 
 // The fields of an apply: each row that was to be applied, with what the read-back showed of it
-// (`checks` empty when nothing was read back).
-QList<AuditField> auditFields(const QList<CompareRow>& applied, const QList<ApplyCheck>& checks);
+// (`checks` empty when nothing was read back); with `sent`, a row whose item is not in it never
+// went out.
+QList<AuditField> auditFields(const QList<CompareRow>& applied, const QList<ApplyCheck>& checks,
+                              const std::optional<QList<ProfileItem>>& sent = std::nullopt);
 
 // The entry as one line of JSON, ending in a line feed and holding no other.
 QByteArray auditLine(const AuditRecord& record);

@@ -328,8 +328,13 @@ ApplyPlan planApply(const Profile& device, const Profile& profile,
             continue;
         }
         for (const QByteArray& line : *lines) {
-            if (!plan.lines.contains(line))
+            const qsizetype at = plan.lines.indexOf(line);
+            if (at < 0) {
                 plan.lines.append(line);
+                plan.sets.append({item});
+            } else if (!plan.sets[at].contains(item)) {
+                plan.sets[at].append(item);
+            }
         }
     }
     return plan;
@@ -383,6 +388,19 @@ void showWholeChange(const Profile& device, const Profile& profile, QList<Compar
 }
 
 }  // namespace
+
+QList<ProfileItem> ApplyPlan::itemsSent(qsizetype sent) const {
+    QList<ProfileItem> out, unsent;
+    for (qsizetype i = 0; i < sets.size(); ++i)
+        for (const ProfileItem& item : sets[i])
+            if (i >= sent && !unsent.contains(item))
+                unsent.append(item);
+    for (qsizetype i = 0; i < std::min(sent, sets.size()); ++i)
+        for (const ProfileItem& item : sets[i])
+            if (!unsent.contains(item) && !out.contains(item))
+                out.append(item);
+    return out;
+}
 
 QList<CompareRow> compareProfiles(const Profile& device, const Profile& profile) {
     QList<CompareRow> rows;

@@ -52,6 +52,11 @@ QList<CompareRow> compareProfiles(const Profile& device, const Profile& profile)
 struct ApplyPlan {
     QList<QByteArray> lines;  // in record order, then the slots; each line once
     QStringList problems;     // items that cannot be applied, and why
+    // For each line, the items it sets (a line may set several: the four input levels).
+    QList<QList<ProfileItem>> sets;
+
+    // The items that every line setting them is among the first `sent` lines.
+    QList<ProfileItem> itemsSent(qsizetype sent) const;
 };
 
 // The lines that make `device` take the profile's values of `items`. Fields sent together (the

@@ -25,6 +25,8 @@
 #include "device/profilefile.h"
 #include "protocol/profile.h"
 #include "protocol/profileapply.h"
+#include "support/floodingdevice.h"
+#include "support/ptypair.h"
 #include "support/simprocess.h"
 #include "support/toolprocess.h"
 
@@ -686,6 +688,51 @@ class ProfileCliTest : public QObject {
         }
         QVERIFY2(o.code == code, qPrintable(QStringLiteral("exit %1: ").arg(o.code) + o.all()));
         QVERIFY2(o.all().contains(said), qPrintable(o.all()));
+    }
+
+    // A device that talks without end (about 800 KB/s of junk) and never answers: every read of
+    // the command line ends within its bound, not renewed by the junk, and says what happened (the
+    // device sent bytes, none of them the answer), not that the device was silent. The read
+    // before a compare or a save, and the read-back of an apply whose device answered the read
+    // before it.
+    void floodingDevice_data() {
+        QTest::addColumn<QStringList>("args");   // PORT and FILE are replaced
+        QTest::addColumn<bool>("answersFirst");  // the simulator answers until the first change
+        QTest::newRow("compare") << QStringList{"--port", "PORT", "--compare", "FILE"} << false;
+        QTest::newRow("read-config")
+            << QStringList{"--port", "PORT", "--read-config", "OUT"} << false;
+        QTest::newRow("apply's read-back")
+            << QStringList{"--port", "PORT", "--apply-config", "FILE", "--yes", "--audit", "AUDIT"}
+            << true;
+    }
+    void floodingDevice() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, answersFirst);
+        QTemporaryDir dir;
+        Sim sim;
+        if (answersFirst)
+            QVERIFY2(sim.start(dir.path(), "dev", {"--seed", "4"}), qPrintable(sim.failure));
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        const QString path = dir.filePath("p.json");
+        QVERIFY(writeFile(path, "{\"formatVersion\": 1, \"settings\": {\"NAME\": \"Flooded 1\"}}"));
+        for (QString& a : args)
+            a.replace("PORT", pty.slavePath())
+                .replace("FILE", path)
+                .replace("OUT", dir.filePath("out.json"))
+                .replace("AUDIT", dir.filePath("audit.jsonl"));
+        FloodingDevice device(pty.masterFd(), 800 * 1000, answersFirst ? sim.path : QString());
+        // Well within the 60 s the two tries took when each byte renewed the patience.
+        const Outcome o = tool(args, 30000);
+        QVERIFY2(o.code == 4, qPrintable(QStringLiteral("exit %1: ").arg(o.code) + o.all()));
+        QVERIFY(device.flooding());
+        QVERIFY2(o.all().contains("did not answer \"setread\" and \"numread=1\"") &&
+                     o.all().contains("bytes, none of them the answer") &&
+                     !o.all().contains("silent"),
+                 qPrintable(o.all()));
+        QVERIFY(!QFile::exists(dir.filePath("out.json")));
+        if (answersFirst)
+            QCOMPARE(sim.settingCommands(), QStringList{"name=Flooded 1"});
     }
 
     // What the reports print: a secret another field's command carries is masked, a field that

@@ -1,8 +1,12 @@
 // Pure protocol code: framing, frames, body split, settings and readings decoding, compositions.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QTest>
 #include <random>
 
+#include "protocol/audit.h"
 #include "protocol/commandline.h"
 #include "protocol/compose.h"
 #include "protocol/fieldroom.h"
@@ -885,6 +889,60 @@ class ProtocolTest : public QObject {
         if (response >= 0 && !(response == 0 && delay.isEmpty()))
             QCOMPARE(callCommand(call.response, indexList(call.outputs), call.delay.toUtf8()),
                      "call=" + stored);
+    }
+    // An apply that stopped after some of its lines: the audit line gives a value sent only for
+    // the fields all of whose lines went out; the others are "not sent", with no value sent (of
+    // a secret, not even whether it changed). The GPRS parts share one line.
+    void auditFieldsNotSent_data() {
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QStringList>("wentOut");
+        QTest::newRow("none") << 0 << QStringList{};
+        QTest::newRow("the name") << 1 << QStringList{"NAME"};
+        QTest::newRow("the shared line")
+            << 2 << QStringList{"NAME", "GPRSAPN apn", "GPRSAPN password"};
+        QTest::newRow("all") << 3
+                             << QStringList{"NAME", "GPRSAPN apn", "GPRSAPN password", "number 1"};
+    }
+    void auditFieldsNotSent() {
+        QFETCH(int, sent);
+        QFETCH(QStringList, wentOut);
+        Profile device, profile;
+        const int name = settingsFieldIndex("NAME");
+        device.settings[size_t(name)] = "Old";
+        profile.settings[size_t(name)] = "New";
+        device.gprs = GprsSetting{"old.apn", "", QByteArray("oldpw")};
+        profile.gprs = GprsSetting{"new.apn", "", QByteArray("newpw")};
+        device.numbers[1] = "+15550100001";
+        profile.numbers[1] = "+15550100009";
+        QList<CompareRow> rows;
+        QList<ProfileItem> items;
+        for (const CompareRow& row : compareProfiles(device, profile))
+            if (row.toApply()) {
+                rows.append(row);
+                items.append(row.item);
+            }
+        const ApplyPlan plan = planApply(device, profile, items);
+        QCOMPARE(plan.lines.size(), 3);
+        QCOMPARE(plan.sets.size(), plan.lines.size());
+        AuditRecord record;
+        record.time = QDateTime::currentDateTimeUtc();
+        record.sent = sent;
+        record.fields = auditFields(rows, {}, plan.itemsSent(sent));
+        const QJsonObject entry = QJsonDocument::fromJson(auditLine(record)).object();
+        const QJsonArray fields = entry.value("fields").toArray();
+        QCOMPARE(fields.size(), 4);
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const QJsonObject f = fields[i].toObject();
+            const QString field = f.value("field").toString();
+            QCOMPARE(field, rows[i].field);
+            const bool out = wentOut.contains(field);
+            QVERIFY2(f.value("status").toString() == (out ? "" : "not sent"), qPrintable(field));
+            const bool secret = f.value("secret").toBool();
+            QCOMPARE(secret, field == "GPRSAPN password");
+            QCOMPARE(f.contains(secret ? "changed" : "sent"), out);
+            if (out && !secret)
+                QCOMPARE(f.value("sent").toString(), QString::fromUtf8(*rows[i].profile));
+        }
     }
 };
 

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
+#include "device/transcript.h"
 #include "support/fixture.h"
 
 namespace {
@@ -131,6 +133,54 @@ class TestSendNow : public QObject {
         QVERIFY(nothingWritten(f.device.masterFd()));
         QCOMPARE(line->currentText(), QStringLiteral("outs"));
         QVERIFY(send->updatesEnabled());
+    }
+
+    // Those who hear of a line sent (the link's listeners, the transcript and with it the log
+    // view's row) hear of it once its bytes are out: each finds the whole line at the device end
+    // already, waiting on the descriptor alone (the line would never come while a listener
+    // holds the key's handling up, if it went out only after them).
+    void listenersHearOnceTheLineIsOut_data() {
+        QTest::addColumn<bool>("click");  // a click on SEND, else Return in the command line
+        QTest::newRow("Return") << false;
+        QTest::newRow("click on SEND") << true;
+    }
+    void listenersHearOnceTheLineIsOut() {
+        QFETCH(bool, click);
+        WindowFixture f;
+        QVERIFY(f.connect());
+        auto* line = control<QComboBox>(f.w(), "ComboBox");
+        clickAt(line);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("outs"));
+        QTest::qWait(20);
+        QVERIFY(nothingWritten(f.device.masterFd()));
+        const QByteArray expected = "outs\r";
+        // The first listener to hear reads the device end; those after it find the same.
+        QByteArray seen;
+        bool looked = false;
+        const auto look = [&] {
+            if (!std::exchange(looked, true))
+                seen = writtenByNow(f.device.masterFd(), expected.size());
+            return seen;
+        };
+        QByteArray atWritten, atTranscript;
+        bool heardWritten = false, heardTranscript = false;
+        QObject::connect(&f.w().session().link(), &Link::written, &f.w(), [&] {
+            heardWritten = true;
+            atWritten = look();
+        });
+        QObject::connect(&f.w().session().transcript(), &Transcript::changed, &f.w(), [&] {
+            if (!std::exchange(heardTranscript, true))
+                atTranscript = look();
+        });
+        if (click)
+            clickAt(control<QPushButton>(f.w(), "SendBtn"));
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(heardWritten);
+        QVERIFY(heardTranscript);
+        QCOMPARE(atWritten, expected);
+        QCOMPARE(atTranscript, expected);
+        QVERIFY(nothingWritten(f.device.masterFd()));
     }
 
     // With the link closed, the click's box asks first: while it is open the button is drawn as

@@ -57,6 +57,20 @@ first_start() {
             fail "$n (${cw}x${ch} at $cx,$cy) is not inside the window or the $screen screen"
     done
     shot "first-start-$screen-scale$scale"
+    if [ "$screen" = 1024x600 ]; then
+        # F1: the manual, shipped inside the program, in a window that fits the screen too.
+        xdotool windowactivate --sync "$id" 2>/dev/null || true
+        key F1
+        waitfor text_is HelpText "VelkorTools Manual" ||
+            fail "F1 showed no manual: $(field HelpText 7)"
+        waitfor eval 'xdotool search --onlyvisible --name "^VelkorTools Manual"' ||
+            fail "no manual window"
+        local help
+        help=$(xdotool search --onlyvisible --name '^VelkorTools Manual' | head -n1)
+        info=$(xwininfo -id "$help")
+        [ $(($(value "Absolute upper-left Y") + $(value "Height"))) -le "$sh" ] ||
+            fail "the manual's window is taller than the $screen screen"
+    fi
     xdotool windowclose "$id" 2>/dev/null || xdotool key --window "$id" ctrl+q
     for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
     kill "$app_pid" 2>/dev/null || true

@@ -71,6 +71,17 @@ VelkorTools-Team</translation>
     </message>
 </context>
 <context>
+    <name>ApplyFlow</name>
+    <message numerus="yes">
+        <source>The last %n command(s) left this computer but got no answer before the connection was lost, and may not have reached the device.</source>
+        <extracomment>Follows the count of commands sent when an apply stopped because the link was lost.</extracomment>
+        <translation>
+            <numerusform>Der letzte Befehl hat diesen Computer verlassen, aber keine Antwort erhalten, bevor die Verbindung verloren ging, und hat das Gerät vielleicht nicht erreicht.</numerusform>
+            <numerusform>Die letzten %n Befehle haben diesen Computer verlassen, aber keine Antwort erhalten, bevor die Verbindung verloren ging, und haben das Gerät vielleicht nicht erreicht.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AuditLog</name>
     <message>
         <source>cannot make the folder %1</source>
@@ -2831,6 +2842,21 @@ Code eingeben:</translation>
         <extracomment>USSD codes are what a phone dials to ask the operator, e.g. for the balance.</extracomment>
         <translation>USSD-Code für den Netzbetreiber eingeben, z. B. *100#:</translation>
     </message>
+    <message>
+        <source>Could not reconnect to %1: %2 Trying again in %3 s.</source>
+        <extracomment>Reconnect Automatically tries a network port again; %1 is the port, %2 why the try failed (a whole sentence), %3 a number of seconds.</extracomment>
+        <translation>Neu verbinden mit %1 fehlgeschlagen: %2 Nächster Versuch in %3 s.</translation>
+    </message>
+    <message>
+        <source>Stopped reconnecting to %1: another port was chosen.</source>
+        <extracomment>%1 is the port whose reconnection was given up.</extracomment>
+        <translation>Neu verbinden mit %1 beendet: ein anderer Port wurde gewählt.</translation>
+    </message>
+    <message>
+        <source>It is connected to again in %1 s, then less and less often (every %2 s at most) until it answers.</source>
+        <extracomment>Reconnect Automatically is on after a lost network connection; %1 and %2 are numbers of seconds.</extracomment>
+        <translation>Es wird in %1 s erneut verbunden, danach immer seltener (höchstens alle %2 s), bis es antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>
@@ -3950,6 +3976,11 @@ Das Profil weiter bearbeiten? Ja: Die Seiten zeigen und ändern weiter das Profi
         <source>the device answered: %1</source>
         <extracomment>%1 is the device&apos;s answer as it sent it.</extracomment>
         <translation>das Gerät antwortete: %1</translation>
+    </message>
+    <message>
+        <source>The device on %1 did not answer &quot;setread&quot; and &quot;numread=1&quot;: in %2 s it sent %3 bytes, none of them the answer.</source>
+        <extracomment>%1 is the port, %2 a number of seconds, %3 a number of bytes. &quot;setread&quot; and &quot;numread=1&quot; are device commands: keep them as they are.</extracomment>
+        <translation>Das Gerät an %1 hat nicht auf „setread“ und „numread=1“ geantwortet: in %2 s hat es %3 Bytes gesendet, keines davon die Antwort.</translation>
     </message>
 </context>
 <context>

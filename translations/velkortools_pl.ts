@@ -71,6 +71,18 @@ zespół VelkorTools</translation>
     </message>
 </context>
 <context>
+    <name>ApplyFlow</name>
+    <message numerus="yes">
+        <source>The last %n command(s) left this computer but got no answer before the connection was lost, and may not have reached the device.</source>
+        <extracomment>Follows the count of commands sent when an apply stopped because the link was lost.</extracomment>
+        <translation>
+            <numerusform>Ostatnie %n polecenie opuściło ten komputer, ale nie otrzymało odpowiedzi przed utratą połączenia i mogło nie dotrzeć do urządzenia.</numerusform>
+            <numerusform>Ostatnie %n polecenia opuściły ten komputer, ale nie otrzymały odpowiedzi przed utratą połączenia i mogły nie dotrzeć do urządzenia.</numerusform>
+            <numerusform>Ostatnie %n poleceń opuściło ten komputer, ale nie otrzymało odpowiedzi przed utratą połączenia i mogło nie dotrzeć do urządzenia.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AuditLog</name>
     <message>
         <source>cannot make the folder %1</source>
@@ -2847,6 +2859,21 @@ Wprowadź kod:</translation>
         <extracomment>USSD codes are what a phone dials to ask the operator, e.g. for the balance.</extracomment>
         <translation>Podaj kod USSD dla operatora, np. *100#:</translation>
     </message>
+    <message>
+        <source>Could not reconnect to %1: %2 Trying again in %3 s.</source>
+        <extracomment>Reconnect Automatically tries a network port again; %1 is the port, %2 why the try failed (a whole sentence), %3 a number of seconds.</extracomment>
+        <translation>Nie udało się ponownie połączyć z %1: %2 Kolejna próba za %3 s.</translation>
+    </message>
+    <message>
+        <source>Stopped reconnecting to %1: another port was chosen.</source>
+        <extracomment>%1 is the port whose reconnection was given up.</extracomment>
+        <translation>Przerwano ponowne łączenie z %1: wybrano inny port.</translation>
+    </message>
+    <message>
+        <source>It is connected to again in %1 s, then less and less often (every %2 s at most) until it answers.</source>
+        <extracomment>Reconnect Automatically is on after a lost network connection; %1 and %2 are numbers of seconds.</extracomment>
+        <translation>Ponowne połączenie nastąpi za %1 s, potem coraz rzadziej (najwyżej co %2 s), aż odpowie.</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>
@@ -3976,6 +4003,11 @@ Kontynuować edycję profilu? Tak: strony nadal pokazują i zmieniają profil, a
         <source>the device answered: %1</source>
         <extracomment>%1 is the device&apos;s answer as it sent it.</extracomment>
         <translation>odpowiedź urządzenia: %1</translation>
+    </message>
+    <message>
+        <source>The device on %1 did not answer &quot;setread&quot; and &quot;numread=1&quot;: in %2 s it sent %3 bytes, none of them the answer.</source>
+        <extracomment>%1 is the port, %2 a number of seconds, %3 a number of bytes. &quot;setread&quot; and &quot;numread=1&quot; are device commands: keep them as they are.</extracomment>
+        <translation>Urządzenie na %1 nie odpowiedziało na „setread” i „numread=1”: w ciągu %2 s wysłało %3 bajtów, żaden z nich nie był odpowiedzią.</translation>
     </message>
 </context>
 <context>
