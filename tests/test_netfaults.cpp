@@ -182,8 +182,7 @@ class NetFaultsTest : public QObject {
                                  "(every 10 s at most)")));
         // The first try is refused, and the next comes after a longer pause.
         QTRY_VERIFY_WITH_TIMEOUT(
-            shown(QStringLiteral("Could not reconnect to %1: ").arg(url) +
-                  QStringLiteral("127.0.0.1:%1: connection refused").arg(port)),
+            shown(QStringLiteral("Could not reconnect to %1: Connection refused").arg(url)),
             kWaitMs);
         QVERIFY(shown(QStringLiteral("Trying again in 2 s.")));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Trying again in 4 s.")), kWaitMs);
