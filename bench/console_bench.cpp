@@ -244,9 +244,9 @@ int main(int argc, char** argv) {
                 "matches", "worst key", "longest", "first match", "count done");
     std::printf("%-8s %-26s %10s %10s %10s %12s %12s\n", "(MB)", "", "", "(ms)", "step (ms)",
                 "(ms)", "(ms)");
-    for (std::size_t i = 0; i < findSizes.size(); ++i)
+    for (qsizetype i = 0; i < findSizes.size(); ++i)
         for (std::size_t c = 0; c < std::size(cases); ++c) {
-            const auto& [mb, f] = figures[c][i];
+            const auto& [mb, f] = figures[c][static_cast<std::size_t>(i)];
             std::printf("%-8d %-26s %10lld %10.1f %10.1f %12.1f %12.1f\n", mb, cases[c].label,
                         static_cast<long long>(f.count), f.worstKeyMs, f.longestStepMs, f.firstMs,
                         f.countMs);
