@@ -29,6 +29,7 @@ namespace {
 
 const QString kTimestampsKey = QStringLiteral("console/timestamps");
 const QString kFollowThemeKey = QStringLiteral("console/themeColours");
+const QString kHideAutomaticKey = QStringLiteral("console/hideAutomatic");
 
 QSettings viewSettings() {
     return QSettings(QStringLiteral("velkortools"), QStringLiteral("velkortools"));
@@ -86,6 +87,16 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
     //: Memo menu: shows the code, the PIN and the GPRS password in the log instead of dots.
     showSecretsAction_ = named(menu->addAction(tr("Show Secrets")), "ShowSecrets");
     showSecretsAction_->setCheckable(true);  // off at each start, never remembered
+    //: Memo menu: leaves the reads that Auto Refresh sends each second, and the device's
+    //: answers to them, out of the console log's view (they are still saved).
+    hideAutomaticAction_ = named(menu->addAction(tr("Hide Automatic Reads")), "MenuHideAutomatic");
+    hideAutomaticAction_->setCheckable(true);
+    hideAutomaticAction_->setToolTip(
+        tr("Leave the reads that Auto Refresh sends, and their answers, out of the log's view. "
+           "They stay in the log: Save, Save Transcript, Record to File and the Hex View keep "
+           "every byte."));
+    hideAutomaticAction_->setChecked(viewSettings().value(kHideAutomaticKey, false).toBool());
+    view_->setAutomaticHidden(hideAutomaticAction_->isChecked());
     auto* hexAction = named(menu->addAction(tr("Hex View\u2026")), "MenuHexView");
     // The log is green on black, as a terminal; or in the colours of the desktop's theme.
     //: Shows the console log in the desktop theme's colours instead of green on black.
@@ -98,7 +109,8 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
     stopRecordingAction_ = named(menu->addAction(tr("Stop Recording")), "MenuStopRecording");
     stopRecordingAction_->setEnabled(false);
     view_->setMenuActions({findAction, timestampsAction_, saveTimestampsAction,
-                           saveTranscriptAction, showSecretsAction_, hexAction});
+                           saveTranscriptAction, showSecretsAction_, hideAutomaticAction_,
+                           hexAction});
     view_->setTranscript(&session_.transcript());
 
     // A recording file deleted while recording is noticed even when nothing arrives.
@@ -132,6 +144,12 @@ LogActions::LogActions(DeviceSession& session, Dialogs& dialogs, LogView* view, 
     wire(saveTranscriptAction, &LogActions::saveTranscript);
     connect(showSecretsAction_, &QAction::toggled, view_, &LogView::setSecretsShown);
     wire(hexAction, &LogActions::showHexView);
+    connect(hideAutomaticAction_, &QAction::toggled, this, [this](bool hidden) {
+        view_->setAutomaticHidden(hidden);
+        viewSettings().setValue(kHideAutomaticKey, hidden);
+    });
+    // A new connection shows its start, and the log follows it whatever the view held before.
+    connect(&session_, &DeviceSession::linkOpened, view_, &LogView::followEnd);
     connect(themeAction_, &QAction::triggered, this, [this] {
         applyLogColours();
         viewSettings().setValue(kFollowThemeKey, themeAction_->isChecked());
@@ -234,7 +252,9 @@ void LogActions::saveBytes(const QString& path, const QByteArray& bytes) {
         auto* out = new Outlet(this);
         out->setHoldLimit(bytes.size());  // all of the log may wait for its reader
         out->attach(fd, false);
-        if (!out->write(bytes)) {
+        // What waits for the reader is a copy of its own: the log's bytes are not owned by a
+        // QByteArray that shares them, and the log may be emptied before the reader is done.
+        if (!out->write(QByteArray(bytes.constData(), bytes.size()))) {
             why = out->error();
             delete out;
             fail(Step::Write, path, why);

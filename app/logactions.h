@@ -20,9 +20,10 @@ class QTimer;
 class QWidget;
 
 // The Memo menu: clearing and saving the console log, finding in it, its timestamps, the hex
-// view, showing its secrets, and recording everything received to a file. None of them changes
-// what was received except Clear. Save and Record to File write the received bytes alone; Save
-// with Timestamps and Save Transcript write the commands sent beside them.
+// view, showing its secrets, leaving Auto Refresh out of the view, and recording everything
+// received to a file. None of them changes what was received except Clear. Save and Record to File
+// write the received bytes alone; Save with Timestamps and Save Transcript write the commands sent
+// beside them.
 class LogActions : public QObject {
     Q_OBJECT
   public:
@@ -65,6 +66,7 @@ class LogActions : public QObject {
     QAction* timestampsAction_;
     QAction* themeAction_;
     QAction* showSecretsAction_;
+    QAction* hideAutomaticAction_;
     QAction* stopRecordingAction_;
     QLabel* recordState_;
     QTimer* recordWatch_;  // looks for the recording file's deletion

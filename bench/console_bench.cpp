@@ -1,7 +1,9 @@
 // velkor-console-bench: figures for the tools over the console log.
-//  - find on logs of 10 and 100 MB, through the find bar over a log view: the time from typing the
-//    text to the first match shown, the time to the full count, and the longest single step of
-//    the count (the longest the window waits on it);
+//  - find on logs of 10 and 100 MB (--find-sizes for others, e.g. 100,500,1024), through the find
+//    bar over a log view, the text typed a key at a time: the worst key (from the key event to
+//    the event loop free again), the longest single step of the search and the count between
+//    events (the longest the window waits on either), both against 16 ms; the time from the
+//    last key to the first match shown, and to the full count;
 //  - ingest through the real window on a pseudo-terminal with the timestamp gutter off and on;
 //  - memory of the log model per MB of log (each line keeps its arrival time).
 // Sizes are in MB of 2^20 bytes. It prints a table; it never fails on a figure.
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -75,12 +78,13 @@ void fill(ConsoleLog& log, const QByteArray& text) {
 }
 
 struct FindFigure {
-    double firstMs = 0, countMs = 0, longestStepMs = 0;
+    double worstKeyMs = 0, longestStepMs = 0, firstMs = -1, countMs = 0;
     qsizetype count = 0;
 };
 
-// Types `needle` into a find bar over `log`; the view sits at the end, so the newest match is
-// the first one looked for.
+// Types `needle` a key at a time into a find bar over `log`; the view sits at the end, so the
+// newest match is the first one looked for. After each key the event loop runs until the next
+// key is due (50 ms, a quick typist), and after the last until the count is done.
 FindFigure timeFind(const ConsoleLog& log, const QString& needle, bool matchCase) {
     LogView view;
     view.setLog(&log);
@@ -91,19 +95,41 @@ FindFigure timeFind(const ConsoleLog& log, const QString& needle, bool matchCase
     FindBar bar(&view, &log);
     control<QCheckBox>(bar, "FindCase")->setChecked(matchCase);
     bar.open();
+    auto* edit = control<QLineEdit>(bar, "FindEdit");
     FindFigure f;
-    QElapsedTimer t;
-    t.start();
-    control<QLineEdit>(bar, "FindEdit")->setText(needle);
-    f.firstMs = t.nsecsElapsed() / 1e6;
-    // The count goes on between events: the longest gap between two turns of the loop.
-    QElapsedTimer gap;
-    gap.start();
-    while (bar.search().counting()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        f.longestStepMs = std::max(f.longestStepMs, gap.nsecsElapsed() / 1e6);
-        gap.restart();
+    QElapsedTimer t, gap;
+    const auto turns = [&](auto done) {
+        // The longest gap between two turns of the loop: the longest the window waits.
+        gap.start();
+        while (!done()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            f.longestStepMs = std::max(f.longestStepMs, gap.nsecsElapsed() / 1e6);
+            gap.restart();
+        }
+    };
+    for (int i = 0; i < needle.size(); ++i) {
+        QElapsedTimer key;
+        key.start();
+        // As the window system delivers a key that types the character (any character: the
+        // control pictures have no key of their own).
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(needle.at(i)));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier,
+                          QString(needle.at(i)));
+        QApplication::sendEvent(edit, &press);
+        QApplication::sendEvent(edit, &release);
+        f.worstKeyMs = std::max(f.worstKeyMs, key.nsecsElapsed() / 1e6);
+        t.start();
+        if (i + 1 < needle.size()) {
+            QElapsedTimer pause;
+            pause.start();
+            turns([&] { return pause.elapsed() >= 50; });
+        }
     }
+    turns([&] {
+        if (f.firstMs < 0 && (bar.currentMatch() >= 0 || !bar.search().seeking()))
+            f.firstMs = t.nsecsElapsed() / 1e6;
+        return !bar.search().counting() && !bar.search().seeking();
+    });
     f.countMs = t.nsecsElapsed() / 1e6;
     f.count = bar.search().count();
     return f;
@@ -155,29 +181,25 @@ Ingest ingestMbps(AppWindow& w, PtyPair& line, const QByteArray& text) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QList<int> findSizes{10, 100};
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--find-sizes") == 0) {
+            findSizes.clear();
+            for (const QByteArray& size : QByteArray(argv[i + 1]).split(','))
+                if (const int mb = size.toInt(); mb > 0)
+                    findSizes.append(mb);
+        }
+    }
+    if (findSizes.isEmpty())
+        findSizes = {10, 100};
     std::printf("velkor-console-bench: Qt %s, platform %s\n", qVersion(),
                 qPrintable(QGuiApplication::platformName()));
 
     // Memory, and the logs the find figures search.
     std::printf("\n%-8s %12s %14s %16s\n", "log", "lines", "RSS growth", "of it line times");
     std::printf("%-8s %12s %14s %16s\n", "(MB)", "", "(MB per MB)", "(MB per MB)");
-    const double base = residentMb();
     // One line at the very start that nothing else has: the slowest to find from the end.
     const QByteArray text100 = "boot FIRSTLINE\r\n" + deviceText(100 * kMB - 16, 1);
-    const double withText = residentMb();
-    ConsoleLog log10, log100;
-    fill(log10, text100.left(10 * kMB));
-    const double with10 = residentMb();
-    fill(log100, text100);
-    const double with100 = residentMb();
-    Q_UNUSED(base);
-    std::printf("%-8d %12lld %14.3f %16.3f\n", 10, static_cast<long long>(log10.lineCount()),
-                (with10 - withText) / 10, log10.lineCount() * 4.0 / kMB / 10);
-    std::printf("%-8d %12lld %14.3f %16.3f\n", 100, static_cast<long long>(log100.lineCount()),
-                (with100 - with10) / 100, log100.lineCount() * 4.0 / kMB / 100);
-
-    std::printf("\n%-8s %-26s %10s %12s %12s %16s\n", "log", "find", "matches", "first (ms)",
-                "count (ms)", "longest step (ms)");
     struct Case {
         const char* label;
         QString needle;
@@ -189,14 +211,52 @@ int main(int argc, char** argv) {
         {"only at the very start", QStringLiteral("FIRSTLINE"), true},
         {"none, any case", QStringLiteral("no such text"), false},
     };
-    for (ConsoleLog* log : {&log10, &log100}) {
-        for (const Case& c : cases) {
-            const FindFigure f = timeFind(*log, c.needle, c.matchCase);
-            std::printf("%-8lld %-26s %10lld %12.1f %12.1f %16.1f\n",
-                        static_cast<long long>(log->size() / kMB), c.label,
-                        static_cast<long long>(f.count), f.firstMs, f.countMs, f.longestStepMs);
+    constexpr double kTargetMs = 16;
+    std::vector<std::pair<int, double>> worst;  // per size: the worst key or step
+    std::vector<std::pair<int, FindFigure>> figures[std::size(cases)];
+    std::sort(findSizes.begin(), findSizes.end());
+    {
+        // One log grown through the sizes (after 100 MB, the same text again): each size is
+        // searched when the log reaches it.
+        ConsoleLog log;
+        double rss = residentMb();
+        qsizetype held = 0;
+        for (const int mb : findSizes) {
+            while (log.size() < mb * kMB)
+                fill(log, text100.left(std::min<qsizetype>(text100.size(), mb * kMB - log.size())));
+            // Growth since the size before, per MB of log.
+            const double now = residentMb();
+            const double grownMb = double(log.size() - held) / kMB;
+            std::printf("%-8d %12lld %14.3f %16.3f\n", mb, static_cast<long long>(log.lineCount()),
+                        (now - rss) / grownMb, log.lineCount() * 4.0 / kMB / mb);
+            rss = now;
+            held = log.size();
+            double sizeWorst = 0;
+            for (std::size_t c = 0; c < std::size(cases); ++c) {
+                const FindFigure f = timeFind(log, cases[c].needle, cases[c].matchCase);
+                figures[c].push_back({mb, f});
+                sizeWorst = std::max({sizeWorst, f.worstKeyMs, f.longestStepMs});
+            }
+            worst.push_back({mb, sizeWorst});
         }
     }
+    std::printf("\n%-8s %-26s %10s %10s %10s %12s %12s\n", "log", "find, typed a key at a time",
+                "matches", "worst key", "longest", "first match", "count done");
+    std::printf("%-8s %-26s %10s %10s %10s %12s %12s\n", "(MB)", "", "", "(ms)", "step (ms)",
+                "(ms)", "(ms)");
+    for (qsizetype i = 0; i < findSizes.size(); ++i)
+        for (std::size_t c = 0; c < std::size(cases); ++c) {
+            const auto& [mb, f] = figures[c][static_cast<std::size_t>(i)];
+            std::printf("%-8d %-26s %10lld %10.1f %10.1f %12.1f %12.1f\n", mb, cases[c].label,
+                        static_cast<long long>(f.count), f.worstKeyMs, f.longestStepMs, f.firstMs,
+                        f.countMs);
+        }
+    std::printf("(first match and count done: from the last key)\n");
+    for (const auto& [mb, ms] : worst)
+        std::printf(
+            "target: no key or step of find blocks the window %.0f ms or more, at %d MB: "
+            "worst %.1f ms  %s\n",
+            kTargetMs, mb, ms, ms < kTargetMs ? "met" : "MISSED");
 
     // Ingest through the window, gutter off and on in turns.
     ScriptedDialogs dialogs;

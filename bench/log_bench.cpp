@@ -13,9 +13,14 @@
 //  - "buffer only, faulting" and "buffer only, populated": just the byte buffer grown by doubling,
 //    without and with populating its pages a megabyte ahead of the appends: the cost of first
 //    touching fresh pages.
-// Sizes are in MB of 2^20 bytes. It prints a table; it never fails on a figure.
+// Then the growth: the log appended to up to each size of --growth (in one child process per
+// layout), with the worst single append in each band of sizes against the 4 ms target for the
+// window's thread: the log as built, and beside it the byte buffer alone grown as it was (a
+// QByteArray doubled, pages populated ahead), whose doublings are the stalls the target is about.
+// Sizes are in MB of 2^20 bytes. It prints tables; it never fails on a figure.
 //
-// velkor-log-bench [MB] [runs]     (defaults: 100 MB, 3 runs of each layout; the median is shown)
+// velkor-log-bench [MB] [runs] [--growth 8,257,1024,2048]
+//   (defaults: 100 MB, 3 runs of each layout, the median shown; growth to 8 and 257 MB)
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -30,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <random>
@@ -292,6 +298,92 @@ void row(const char* name, const QByteArray& text, qsizetype total, int runs) {
     std::fflush(stdout);
 }
 
+// The growth: the worst append in each band of sizes, from the size before to each of `sizes`.
+constexpr double TargetAppendMs = 4.0;
+constexpr int MaxBands = 16;
+
+struct Growth {
+    int bands = 0;
+    double worstMs[MaxBands] = {};
+    double atMb[MaxBands] = {};   // the log's size after the worst append of the band
+    double rssMb[MaxBands] = {};  // resident growth at the end of the band
+};
+
+template <typename Log>
+Growth grow(const QByteArray& text, const std::vector<int>& sizes) {
+    std::mt19937 rng(13);
+    std::uniform_int_distribution<int> piece(64, 4096);
+    Growth g;
+    const qint64 t0 = QDateTime::currentMSecsSinceEpoch();
+    const double rss0 = residentMb();
+    auto* log = new Log;
+    qsizetype at = 0;
+    double ms = 0;
+    for (const int sizeMb : sizes) {
+        if (g.bands == MaxBands)
+            break;
+        const qsizetype until = qsizetype(sizeMb) << 20;
+        double worst = 0, worstAt = 0;
+        while (at < until) {
+            const int n = static_cast<int>(std::min<qsizetype>(piece(rng), until - at));
+            const qsizetype from = at % text.size();
+            const qsizetype first = std::min<qsizetype>(n, text.size() - from);
+            const double started = seconds(CLOCK_MONOTONIC);
+            log->append(QByteArrayView(text.constData() + from, first), t0 + qint64(ms));
+            if (first < n)
+                log->append(QByteArrayView(text.constData(), n - first), t0 + qint64(ms));
+            const double took = seconds(CLOCK_MONOTONIC) - started;
+            at += n;
+            ms += n / 11.52;
+            if (took > worst) {
+                worst = took;
+                worstAt = static_cast<double>(at) / Mb;
+            }
+        }
+        g.worstMs[g.bands] = worst * 1000.0;
+        g.atMb[g.bands] = worstAt;
+        g.rssMb[g.bands] = residentMb() - rss0;
+        ++g.bands;
+    }
+    return g;
+}
+
+template <typename Log>
+Growth growInChild(const QByteArray& text, const std::vector<int>& sizes) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const Growth g = grow<Log>(text, sizes);
+        const ssize_t written = write(fds[1], &g, sizeof g);
+        _exit(written == static_cast<ssize_t>(sizeof g) ? 0 : 1);
+    }
+    close(fds[1]);
+    Growth g;
+    if (read(fds[0], &g, sizeof g) != static_cast<ssize_t>(sizeof g))
+        g = {};
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    return g;
+}
+
+template <typename Log>
+void growthRows(const char* name, const QByteArray& text, const std::vector<int>& sizes) {
+    const Growth g = growInChild<Log>(text, sizes);
+    int from = 0;
+    for (int i = 0; i < g.bands; ++i) {
+        char band[48];
+        std::snprintf(band, sizeof band, "%d-%d MB", from, sizes[size_t(i)]);
+        std::printf("%-24s %-14s %12.2f %12.1f %12.1f %9s\n", i == 0 ? name : "", band,
+                    g.worstMs[i], g.atMb[i], g.rssMb[i],
+                    g.worstMs[i] < TargetAppendMs ? "met" : "MISSED");
+        from = sizes[size_t(i)];
+    }
+    std::fflush(stdout);
+}
+
 double loadAverage() {
     double load[3] = {0, 0, 0};
     return getloadavg(load, 3) > 0 ? load[0] : -1;
@@ -300,8 +392,21 @@ double loadAverage() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const qsizetype sizeMb = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    std::vector<int> growth{8, 257};
+    std::vector<const char*> plain;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--growth") == 0 && i + 1 < argc) {
+            growth.clear();
+            for (const QByteArray& size : QByteArray(argv[++i]).split(','))
+                if (const int mb = size.toInt(); mb > 0)
+                    growth.push_back(mb);
+            std::sort(growth.begin(), growth.end());
+        } else {
+            plain.push_back(argv[i]);
+        }
+    }
+    const qsizetype sizeMb = plain.size() > 0 ? std::max(1, std::atoi(plain[0])) : 100;
+    const int runs = plain.size() > 1 ? std::max(1, std::atoi(plain[1])) : 3;
     const qsizetype total = sizeMb << 20;
     const QByteArray text = deviceText();
     std::printf(
@@ -315,6 +420,17 @@ int main(int argc, char* argv[]) {
     row<DequeLog>("log, deque index", text, total, runs);
     row<BufferOnly<false>>("buffer only, faulting", text, total, runs);
     row<BufferOnly<true>>("buffer only, populated", text, total, runs);
+    if (!growth.empty()) {
+        std::printf(
+            "\nGrowth: the worst single append (wall clock) while the log grows through each "
+            "band of sizes.\nTarget: every append under %.0f ms (the longest the window's thread "
+            "may be busy).\n\n",
+            TargetAppendMs);
+        std::printf("%-24s %-14s %12s %12s %12s %9s\n", "layout", "band", "worst (ms)", "at (MB)",
+                    "RSS grew (MB)", "target");
+        growthRows<ConsoleLog>("log", text, growth);
+        growthRows<BufferOnly<true>>("buffer as it was", text, growth);
+    }
     std::printf("\nLoad average at the end %.2f.\n", loadAverage());
     return 0;
 }

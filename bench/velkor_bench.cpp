@@ -1207,6 +1207,28 @@ void Bench::print(const Startup& startup, const std::vector<SizeResult>& sizes,
             "itself)\n",
             large.fill.cpuSeconds * 1e3 / large.fill.mb(), large.fill.mb() / large.fill.cpuSeconds);
     }
+    // Growth and ingest (the receive path at any size of log): the window's thread never busy
+    // with one receive event for 4 ms or more, and the ingest within 5% of what the
+    // pseudo-terminal alone carries in this run, at no more GUI-thread CPU per MB than 9.1 ms
+    // (0.91 s per 100 MB, the figure before the log's buffer stopped doubling).
+    for (const SizeResult& r : sizes) {
+        double longest = 0;
+        for (const std::vector<Append>* events : {&r.appends, &r.fillReceives})
+            for (const Append& a : *events)
+                longest = std::max(longest, a.us / 1e3);
+        std::printf("  longest receive event while the log grew to %d MB < 4 ms: %.2f ms  %s\n",
+                    r.sizeMb, longest, longest < 4 ? "met" : "MISSED");
+    }
+    {
+        const double share = total.mbps() / lineAlone_;
+        const double cpuPerMb = total.cpuSeconds * 1e3 / total.mb();
+        std::printf(
+            "  ingest of all fills (%.0f MB) >= 95%% of the pseudo-terminal alone (%.1f MB/s this "
+            "run): %.1f MB/s = %.0f%%  %s\n",
+            total.mb(), lineAlone_, total.mbps(), 100 * share, share >= 0.95 ? "met" : "MISSED");
+        std::printf("  GUI thread CPU per MB ingested <= 9.1 ms: %.2f ms  %s\n", cpuPerMb,
+                    cpuPerMb <= 9.1 ? "met" : "MISSED");
+    }
     {
         const double logMb = double(large.logAtMemory) / kMB;
         const double perMb = (large.memory.rssMb - baseline.rssMb) / logMb;

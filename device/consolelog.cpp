@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <limits>
+#include <new>
 
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
@@ -15,35 +17,124 @@
 
 namespace {
 
-// How far ahead of the appends the buffer's pages are populated, and in what steps. A first write
-// to a fresh page costs a page fault; one madvise for a megabyte of them costs about half of
-// their faults. Never more than a step ahead: the untouched rest of a doubled buffer must stay
-// unpopulated, or it would count as resident memory.
-constexpr qsizetype PopulateStep = qsizetype(1) << 20;
+// The address space a log asks for first: far beyond any log a session gathers (a day of a
+// device sending at full line speed is about 1 GB), and costing nothing until it is used. Where
+// the system gives less (a limit on address space), the most it gives.
+constexpr qsizetype kReservation = qsizetype(64) << 30;
+constexpr qsizetype kSmallestReservation = qsizetype(64) << 20;
+
+// How far ahead of the appends the bytes are made usable and their pages present, and in what
+// steps. A first write to a fresh page costs a page fault; one madvise for a megabyte of them
+// costs about half of their faults. Never more than a step ahead: the rest of the reservation
+// stays untouched, neither resident nor counted as committed memory.
+constexpr qsizetype kStep = qsizetype(1) << 20;
 
 // Cleared when the kernel does not know MADV_POPULATE_WRITE (before Linux 5.14).
 std::atomic<bool> populateKnown{true};
 
+qsizetype pageSize() {
+    static const auto page = static_cast<qsizetype>(sysconf(_SC_PAGESIZE));
+    return page;
+}
+
+qsizetype roundUp(qsizetype n, qsizetype to) {
+    return (n + to - 1) / to * to;
+}
+
+// An inaccessible range of at least `wanted` bytes (halved down to `least` where the system
+// refuses more); null when not even `least` is given.
+char* reserveRange(qsizetype wanted, qsizetype least, qsizetype* got) {
+    for (qsizetype size = wanted; size >= least; size /= 2) {
+        void* p = ::mmap(nullptr, static_cast<size_t>(size), PROT_NONE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (p != MAP_FAILED) {
+            *got = size;
+            return static_cast<char*>(p);
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+qsizetype ConsoleLog::reservationLimit() {
+    return kReservation;
+}
 
 ConsoleLog::ConsoleLog() {
     lineStarts_.push_back(0);
 }
 
+ConsoleLog::~ConsoleLog() {
+    if (base_)
+        ::munmap(base_, static_cast<size_t>(reserved_));
+}
+
+void ConsoleLog::reserve(qsizetype needed) {
+    // One byte more than the bytes: a zero after them, as a QByteArray has.
+    const qsizetype least = roundUp(needed + 1, pageSize());
+    if (least <= reserved_)
+        return;
+    qsizetype got = 0;
+    char* range = reserveRange(std::max(kReservation, 2 * reserved_),
+                               std::max(kSmallestReservation, least), &got);
+    if (!range)
+        range = reserveRange(least, least, &got);
+    if (!range)
+        throw std::bad_alloc();
+    if (base_) {
+        // Only a log beyond its whole reservation gets here: the one move in its life.
+        if (::mprotect(range, static_cast<size_t>(committed_), PROT_READ | PROT_WRITE) != 0) {
+            ::munmap(range, static_cast<size_t>(got));
+            throw std::bad_alloc();
+        }
+        std::memcpy(range, base_, static_cast<size_t>(size_));
+        ::munmap(base_, static_cast<size_t>(reserved_));
+    }
+    base_ = range;
+    reserved_ = got;
+    populated_ = std::min(populated_, size_);
+}
+
+void ConsoleLog::commit(qsizetype needed) {
+    // Usable up to a step beyond what is needed, in whole steps, so that most appends change
+    // nothing here and the next step is ready before the bytes reach it.
+    if (needed + 1 + kStep / 2 > committed_) {
+        const qsizetype to =
+            std::min(reserved_, std::max(roundUp(needed + 1 + kStep, kStep), committed_));
+        if (to > committed_) {
+            if (::mprotect(base_ + committed_, static_cast<size_t>(to - committed_),
+                           PROT_READ | PROT_WRITE) != 0)
+                throw std::bad_alloc();
+            committed_ = to;
+        }
+    }
+    if (committed_ < needed + 1)
+        throw std::bad_alloc();
+    // The pages of the next step are made present in one call rather than faulted in one by
+    // one by the appends; the page holding the end of the bytes is present already.
+    if (populated_ - needed >= kStep / 2 || !populateKnown.load(std::memory_order_relaxed))
+        return;
+    const qsizetype from = roundUp(std::max(populated_, needed), pageSize());
+    const qsizetype to = std::min(committed_, from + kStep);
+    populated_ = to;
+    if (to > from &&
+        ::madvise(base_ + from, static_cast<size_t>(to - from), MADV_POPULATE_WRITE) != 0 &&
+        errno == EINVAL)
+        populateKnown.store(false, std::memory_order_relaxed);
+}
+
 void ConsoleLog::append(QByteArrayView bytes, qint64 receivedAt) {
     if (bytes.isEmpty())
         return;
-    const qsizetype base = bytes_.size();
-    // Grow the buffer ourselves, doubling it: reserve() grows the block in place (realloc), where
-    // an append that outgrows the block would have it copied whole into a new one, touching every
-    // page of the copy. With a log of 64 MB that was one receive event of some 200 ms.
-    const qsizetype needed = base + bytes.size();
-    if (needed > bytes_.capacity())
-        bytes_.reserve(std::max(needed, 2 * bytes_.capacity()));
-    bytes_.append(bytes);
-    populateAhead();
-    const char* data = bytes_.constData();
-    const qsizetype size = bytes_.size();
+    const qsizetype base = size_;
+    const qsizetype size = base + bytes.size();
+    reserve(size);
+    commit(size);
+    std::memcpy(base_ + base, bytes.data(), static_cast<size_t>(bytes.size()));
+    size_ = size;
+    view_ = QByteArray::fromRawData(base_, size_);
+    const char* data = base_;
     for (qsizetype i = base; i < size; ++i) {
         const char c = data[i];
         if (c == '\n') {
@@ -69,34 +160,6 @@ void ConsoleLog::append(QByteArrayView bytes, qint64 receivedAt) {
         lineTimes_.push_back(stamp);
 }
 
-void ConsoleLog::populateAhead() {
-    const char* data = bytes_.constData();
-    const qsizetype size = bytes_.size();
-    if (data != populatedData_) {
-        // The block moved: count on nothing beyond the bytes (populating a page again is cheap).
-        populatedData_ = data;
-        populatedEnd_ = size;
-    }
-    populatedEnd_ = std::max(populatedEnd_, size);
-    const qsizetype capacity = bytes_.capacity();
-    if (capacity < 2 * PopulateStep || populatedEnd_ - size >= PopulateStep / 2 ||
-        populatedEnd_ >= capacity || !populateKnown.load(std::memory_order_relaxed))
-        return;
-    const qsizetype end = std::min(capacity, populatedEnd_ + PopulateStep);
-    static const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-    // Whole pages inside the block only; the page holding the end of the bytes is touched already.
-    const quintptr from =
-        (reinterpret_cast<quintptr>(data) + populatedEnd_ + page - 1) & ~(page - 1);
-    const quintptr to = (reinterpret_cast<quintptr>(data) + end) & ~(page - 1);
-    populatedEnd_ = end;
-    if (to <= from)
-        return;
-    // Where it fails the appends fault the pages in one by one, as without it.
-    if (madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0 &&
-        errno == EINVAL)
-        populateKnown.store(false, std::memory_order_relaxed);
-}
-
 qint64 ConsoleLog::lineTime(qsizetype line) const {
     if (line < 0 || line >= lineTimes_.size())
         return -1;
@@ -104,27 +167,42 @@ qint64 ConsoleLog::lineTime(qsizetype line) const {
 }
 
 void ConsoleLog::clear() {
-    bytes_.clear();
-    bytes_.squeeze();
-    populatedData_ = nullptr;
-    populatedEnd_ = 0;
+    // The pages go back to the system and read as zeros; the range stays for what comes next.
+    if (base_ && committed_ > 0)
+        ::madvise(base_, static_cast<size_t>(committed_), MADV_DONTNEED);
+    size_ = 0;
+    populated_ = 0;
+    view_ = QByteArray();
     lineStarts_.clear();
     lineStarts_.push_back(0);
     lineTimes_.clear();
+    automaticLines_.clear();
 }
 
 qsizetype ConsoleLog::lineEnd(qsizetype line) const {
     if (line + 1 >= lineCount())
-        return bytes_.size();
+        return size_;
     const qsizetype start = lineStarts_[line];
     qsizetype end = lineStarts_[line + 1];
-    if (end > start && bytes_[end - 1] == '\n')
+    if (end > start && base_[end - 1] == '\n')
         --end;
-    if (end > start && bytes_[end - 1] == '\r')
+    if (end > start && base_[end - 1] == '\r')
         --end;
     return end;
 }
 
 qsizetype ConsoleLog::lineAt(qsizetype offset) const {
     return std::max<qsizetype>(0, lineStarts_.upperBound(offset) - 1);
+}
+
+void ConsoleLog::markAutomatic(qsizetype from, qsizetype to) {
+    from = std::clamp<qsizetype>(from, 0, size_);
+    to = std::clamp<qsizetype>(to, from, size_);
+    if (to <= from)
+        return;
+    qsizetype first = lineAt(from);
+    if (lineStart(first) < from)
+        ++first;  // the line begins with other bytes: it stays as it is
+    // The lines that end by `to`: those before the line holding it.
+    automaticLines_.add(first, lineAt(to));
 }

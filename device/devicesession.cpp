@@ -2,22 +2,64 @@
 
 #include <algorithm>
 
+namespace {
+
+// Reads no block has answered are forgotten beyond this many (a device that never answers), and
+// once a newer read of the kind is this old: a device that missed an answer does not shift the
+// answers after it onto the wrong reads.
+constexpr std::size_t kReadsKept = 64;
+constexpr qint64 kReadAnsweredWithinMs = 5000;
+
+// The kind of block a command line asks for, as an index of protocol::kFrameShapes; -1 for none.
+int askedBlock(QByteArrayView line) {
+    protocol::FrameKind kind;
+    if (line == "inpread")
+        kind = protocol::FrameKind::Readings;
+    else if (line == "setread")
+        kind = protocol::FrameKind::Settings;
+    else if (line.startsWith("numread="))
+        kind = protocol::FrameKind::Numbers;
+    else
+        return -1;
+    for (std::size_t k = 0; k < protocol::kFrameShapes.size(); ++k)
+        if (protocol::kFrameShapes[k].kind == kind)
+            return static_cast<int>(k);
+    return -1;
+}
+
+}  // namespace
+
+DeviceSession::AutomaticWrites::AutomaticWrites(DeviceSession& session) : session_(session) {
+    if (session_.automaticWrites_++ == 0)
+        session_.transcript_.setWritesAutomatic(true);
+}
+
+DeviceSession::AutomaticWrites::~AutomaticWrites() {
+    if (--session_.automaticWrites_ == 0)
+        session_.transcript_.setWritesAutomatic(false);
+}
+
 DeviceSession::DeviceSession(QObject* parent)
     : QObject(parent), link_(this), transcript_(log_, link_), state_(this) {
+    clock_.start();
     answerTimer_.setSingleShot(true);
     answerTimer_.setTimerType(Qt::PreciseTimer);  // a coarse one may end the wait early
     answerTimer_.setInterval(kDefaultAnswerMs);
     connect(&answerTimer_, &QTimer::timeout, this, [this] { finishCommand({}); });
     connect(&link_, &Link::dataReady, this, &DeviceSession::onReceived);
     connect(&link_, &Link::opened, this, [this] {
+        for (auto& reads : reads_)
+            reads.clear();
         const QList<PortEntry> ports = ports_ ? ports_() : systemPortsFor(link_.path());
         const PortEntry* port = findPort(ports, link_.path());
         state_.linkOpened(link_.path(), port ? port->serial : QString());
         emit linkOpened();
     });
     connect(&link_, &Link::closed, &state_, &DeviceState::linkClosed);
-    connect(&link_, &Link::written, &state_,
-            [this](const QByteArray& data) { state_.written(data); });
+    connect(&link_, &Link::written, &state_, [this](const QByteArray& data) {
+        state_.written(data);
+        noteReads(data);
+    });
     connect(&link_, &Link::vanished, this, [this](const QString& reason) {
         state_.linkClosed();
         queue_.clear();
@@ -113,6 +155,8 @@ void DeviceSession::onReceived() {
     const QList<protocol::Frame> frames =
         scanFrom < scanned_ ? scanner_.scan(log_.bytes(), scanFrom) : QList<protocol::Frame>{};
     for (const protocol::Frame& frame : frames) {
+        if (answersAutomaticRead(frame.kind))
+            log_.markAutomatic(frame.start, frame.end);
         switch (frame.kind) {
             case protocol::FrameKind::Settings: {
                 const protocol::SettingsDecode decode = state_.takeSettings(frame.body);
@@ -158,6 +202,40 @@ void DeviceSession::onReceived() {
     }
     if (prompt)
         emit loginPrompt();
+}
+
+void DeviceSession::noteReads(QByteArrayView data) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= data.size(); ++i) {
+        if (i < data.size() && !protocol::isLineEndByte(data[i]))
+            continue;
+        if (const int k = askedBlock(data.sliced(start, i - start)); k >= 0) {
+            std::deque<Read>& reads = reads_[static_cast<std::size_t>(k)];
+            reads.push_back({automaticWrites_ > 0, clock_.elapsed()});
+            if (reads.size() > kReadsKept)
+                reads.pop_front();
+        }
+        start = i + 1;
+    }
+}
+
+bool DeviceSession::answersAutomaticRead(protocol::FrameKind kind) {
+    // The device answers in order: a block answers the oldest read still open; a block nobody
+    // asked for is the device's own, and shows.
+    for (std::size_t k = 0; k < protocol::kFrameShapes.size(); ++k) {
+        std::deque<Read>& reads = reads_[k];
+        if (protocol::kFrameShapes[k].kind != kind)
+            continue;
+        const qint64 now = clock_.elapsed();
+        while (reads.size() > 1 && now - reads[1].sentAt > kReadAnsweredWithinMs)
+            reads.pop_front();
+        if (reads.empty())
+            return false;
+        const bool automatic = reads.front().automatic;
+        reads.pop_front();
+        return automatic;
+    }
+    return false;
 }
 
 void DeviceSession::reportErrorLines() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <array>
+#include <deque>
 
 #include "device/consolelog.h"
 #include "device/devicestate.h"
@@ -33,6 +36,20 @@ class DeviceSession : public QObject {
     // Closes the link; commands not yet sent are dropped.
     void close();
     bool isOpen() const { return link_.isOpen(); }
+
+    // While one lives, what is written to the link is the tool's own doing, not the user's (Auto
+    // Refresh): the transcript marks those commands automatic, and the framed answers they ask
+    // for are marked in the log (ConsoleLog::markAutomatic), so a view can leave both out.
+    class AutomaticWrites {
+      public:
+        explicit AutomaticWrites(DeviceSession& session);
+        ~AutomaticWrites();
+        AutomaticWrites(const AutomaticWrites&) = delete;
+        AutomaticWrites& operator=(const AutomaticWrites&) = delete;
+
+      private:
+        DeviceSession& session_;
+    };
 
     // Queues one command line (with its line end) for the device.
     void send(const QByteArray& line);
@@ -100,6 +117,10 @@ class DeviceSession : public QObject {
     void sendNext();
     void finishCommand(const QByteArray& answer);
     void reportErrorLines();
+    // The reads in `data`, written now, each waiting for its block.
+    void noteReads(QByteArrayView data);
+    // Whether the oldest read waiting for a block of `kind` was automatic; that read is answered.
+    bool answersAutomaticRead(protocol::FrameKind kind);
 
     AnyLink link_;
     ConsoleLog log_;
@@ -115,4 +136,13 @@ class DeviceSession : public QObject {
     QByteArray current_;
     qsizetype sentAt_ = 0;  // where the answer to the current command may start in the log
     QTimer answerTimer_;
+    int automaticWrites_ = 0;  // AutomaticWrites alive
+    // Per kind of block, the reads sent and not answered yet, oldest first: automatic or not,
+    // and when they went out.
+    struct Read {
+        bool automatic;
+        qint64 sentAt;  // ms of the session's clock
+    };
+    std::array<std::deque<Read>, 3> reads_;
+    QElapsedTimer clock_;
 };

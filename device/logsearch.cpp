@@ -81,6 +81,7 @@ void LogSearch::setHidden(std::function<bool(qsizetype, qsizetype)> hidden) {
 }
 
 void LogSearch::restart() {
+    seek_.active = false;
     counted_ = 0;
     count_ = 0;
     places_.clear();
@@ -89,16 +90,27 @@ void LogSearch::restart() {
 
 qsizetype LogSearch::next(qsizetype from) const {
     qsizetype at = std::max<qsizetype>(0, from);
-    while ((at = findBytes(log_->bytes().constData(), at, log_->size(), needle_, caseSensitive_)) >=
-               0 &&
+    while ((at = findBytes(log_->data(), at, log_->size(), needle_, caseSensitive_)) >= 0 &&
            isHidden(at))
         ++at;
     return at;
 }
 
+qsizetype LogSearch::lastShownIn(qsizetype from, qsizetype end) const {
+    // Hidden matches are rare, and telling them costs: only the last ones are asked about.
+    const char* data = log_->data();
+    std::vector<qsizetype> found;
+    for (qsizetype at = findBytes(data, from, end, needle_, caseSensitive_); at >= 0;
+         at = findBytes(data, at + 1, end, needle_, caseSensitive_))
+        found.push_back(at);
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+        if (!isHidden(*it))
+            return *it;
+    return -1;
+}
+
 qsizetype LogSearch::previous(qsizetype before) const {
     // Backwards in windows of growing size, keeping the last match found in the nearest window.
-    const char* data = log_->bytes().constData();
     const qsizetype n = needle_.size();
     if (n == 0)
         return -1;
@@ -106,13 +118,7 @@ qsizetype LogSearch::previous(qsizetype before) const {
     qsizetype window = 64 * 1024;
     while (end > 0) {
         const qsizetype start = std::max<qsizetype>(0, end - window);
-        qsizetype last = -1;
-        for (qsizetype at = findBytes(data, start, end, needle_, caseSensitive_); at >= 0;
-             at = findBytes(data, at + 1, end, needle_, caseSensitive_)) {
-            if (!isHidden(at))
-                last = at;
-        }
-        if (last >= 0)
+        if (const qsizetype last = lastShownIn(start, end); last >= 0)
             return last;
         if (start == 0)
             break;
@@ -122,6 +128,68 @@ qsizetype LogSearch::previous(qsizetype before) const {
     return -1;
 }
 
+void LogSearch::seek(qsizetype from, bool forwards) {
+    seek_ = Seek{!needle_.isEmpty(), forwards, false, 0, 0};
+    seek_.origin = seek_.at = std::clamp<qsizetype>(from, 0, log_->size());
+}
+
+qsizetype LogSearch::seekStep(int budgetMs) {
+    if (!seek_.active)
+        return kNone;
+    QElapsedTimer clock;
+    clock.start();
+    const char* data = log_->data();
+    const qsizetype n = needle_.size();
+    for (;;) {
+        const qsizetype size = log_->size();
+        if (seek_.forwards) {
+            // Up to the end, then from the top up to where it began.
+            const qsizetype stop = seek_.wrapped ? std::min(seek_.origin, size) : size;
+            const qsizetype limit = std::min(stop, seek_.at + kStepBytes);
+            const qsizetype end = std::min(size, limit + n - 1);
+            for (qsizetype at = findBytes(data, seek_.at, end, needle_, caseSensitive_);
+                 at >= 0 && at < limit;
+                 at = findBytes(data, at + 1, end, needle_, caseSensitive_)) {
+                if (!isHidden(at)) {
+                    seek_.active = false;
+                    return at;
+                }
+            }
+            seek_.at = limit;
+            if (limit >= stop) {
+                if (seek_.wrapped || seek_.origin == 0) {
+                    seek_.active = false;
+                    return kNone;
+                }
+                seek_.wrapped = true;
+                seek_.at = 0;
+            }
+        } else {
+            // Down to the top, then from the end down to where it began.
+            const qsizetype stop = seek_.wrapped ? seek_.origin : 0;
+            const qsizetype start = std::max(stop, seek_.at - kStepBytes);
+            if (start < seek_.at) {
+                const qsizetype last = lastShownIn(start, std::min(size, seek_.at + n - 1));
+                if (last >= 0) {
+                    seek_.active = false;
+                    return last;
+                }
+            }
+            seek_.at = start;
+            if (start <= stop) {
+                if (seek_.wrapped || seek_.origin >= size) {
+                    seek_.active = false;
+                    return kNone;
+                }
+                seek_.wrapped = true;
+                seek_.at = size;
+            }
+        }
+        if (clock.elapsed() >= budgetMs)
+            return kStillLooking;
+    }
+}
+
 bool LogSearch::counting() const {
     return !needle_.isEmpty() && counted_ + needle_.size() <= log_->size();
 }
@@ -129,12 +197,20 @@ bool LogSearch::counting() const {
 bool LogSearch::countStep(int budgetMs) {
     QElapsedTimer clock;
     clock.start();
-    const char* data = log_->bytes().constData();
+    const char* data = log_->data();
     const qsizetype n = needle_.size();
     while (counting()) {
         const qsizetype limit = std::min(log_->size(), counted_ + kStepBytes);
+        int sinceClock = 0;
         for (qsizetype at = findBytes(data, counted_, limit, needle_, caseSensitive_); at >= 0;
              at = findBytes(data, counted_, limit, needle_, caseSensitive_)) {
+            // Very many matches in a step (and each asked whether it is hidden) take long: the
+            // step ends within its budget all the same, and goes on from here next time.
+            if (++sinceClock == 4096) {
+                sinceClock = 0;
+                if (clock.elapsed() >= budgetMs)
+                    return counting();
+            }
             counted_ = at + 1;
             if (isHidden(at))
                 continue;

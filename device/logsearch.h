@@ -39,6 +39,18 @@ class LogSearch {
     // The last match starting before `before`, or -1.
     qsizetype previous(qsizetype before) const;
 
+    // Looking for the match to show, in steps, so that a long log never holds up the caller:
+    // forwards from `from` to the end and on from the top, or backwards from before `from` to
+    // the top and on from the end. Each step looks for about `budgetMs` and returns the match
+    // found (then the seek is over), or kStillLooking, or kNone once all of the log was looked at.
+    // A new needle, hidden test or restart() ends the seek.
+    static constexpr qsizetype kStillLooking = -1;
+    static constexpr qsizetype kNone = -2;
+    void seek(qsizetype from, bool forwards);
+    qsizetype seekStep(int budgetMs);
+    bool seeking() const { return seek_.active; }
+    void stopSeeking() { seek_.active = false; }
+
     // Counts on over at most about `budgetMs` of work; true while part of the log is uncounted.
     bool countStep(int budgetMs);
     bool counting() const;
@@ -50,7 +62,20 @@ class LogSearch {
   private:
     bool isHidden(qsizetype at) const { return hidden_ && hidden_(at, at + needle_.size()); }
 
+    // The last match that is not hidden among those starting in [from, to) (ending by `end`).
+    qsizetype lastShownIn(qsizetype from, qsizetype end) const;
+
+    struct Seek {
+        bool active = false;
+        bool forwards = true;
+        bool wrapped = false;
+        qsizetype origin = 0;  // where it began
+        qsizetype at = 0;      // forwards: matches from here on are still to look at;
+                               // backwards: those before here
+    };
+
     const ConsoleLog* log_;
+    Seek seek_;
     std::function<bool(qsizetype, qsizetype)> hidden_;
     QByteArray needle_;
     bool caseSensitive_ = true;

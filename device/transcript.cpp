@@ -23,6 +23,7 @@ Transcript::Transcript(const ConsoleLog& log, Link& link, QObject* parent)
         e.kind = Kind::Sent;
         e.bytes = data;
         e.secrets = protocol::sentSecrets(data, answersLogin());
+        e.automatic = automaticWrites_;
         loginAnswerDue_ = false;
         add(std::move(e));
     });
@@ -70,6 +71,8 @@ void Transcript::add(Entry entry) {
     entry.time = QDateTime::currentMSecsSinceEpoch();
     entry.offset = log_.size();
     entry.port = link_.path();
+    if (entry.kind == Kind::Sent && entry.automatic)
+        automaticSent_.add(count(), count() + 1);
     entries_.push_back(std::move(entry));
     emit changed();
 }
@@ -78,6 +81,7 @@ void Transcript::clear() {
     if (entries_.empty())
         return;
     entries_.clear();
+    automaticSent_.clear();
     loginAnswerDue_ = false;
     emit changed();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <deque>
 
+#include "device/indexruns.h"
 #include "protocol/secrets.h"
 
 class ConsoleLog;
@@ -20,13 +21,15 @@ class Transcript : public QObject {
     enum class Kind { Sent, Opened, Closed, Lost, Note };
     struct Entry {
         Kind kind = Kind::Sent;
-        qint64 time = 0;                // ms since the epoch
-        qsizetype offset = 0;           // the size of the received log when it happened
-        QByteArray bytes;               // Sent: exactly what was written
-        QString port;                   // the link's path
-        QString reason;                 // Lost: why
-        QString note;                   // Note: what it says
-        bool automatic = false;         // Opened: by the tool itself, the device having come back
+        qint64 time = 0;       // ms since the epoch
+        qsizetype offset = 0;  // the size of the received log when it happened
+        QByteArray bytes;      // Sent: exactly what was written
+        QString port;          // the link's path
+        QString reason;        // Lost: why
+        QString note;          // Note: what it says
+        // Opened: by the tool itself, the device having come back; Sent: a command the tool sent
+        // on its own (Auto Refresh), not the user.
+        bool automatic = false;
         protocol::SecretSpans secrets;  // Sent: what the view shows as dots
     };
 
@@ -49,6 +52,10 @@ class Transcript : public QObject {
     bool holdsSecret(QByteArrayView line) const;
     // A marker row of the tool's own, such as what a script printed: one line of text.
     void addNote(const QString& text);
+    // Whether the writes from now on are the tool's own (see DeviceSession::AutomaticWrites).
+    void setWritesAutomatic(bool automatic) { automaticWrites_ = automatic; }
+    // The entries of commands the tool sent on its own.
+    const IndexRuns& automaticEntries() const { return automaticSent_; }
     // Whether the next open is the tool's own, reconnecting to a device that came back.
     void setNextOpenAutomatic(bool automatic) { automaticOpenDue_ = automatic; }
 
@@ -82,4 +89,6 @@ class Transcript : public QObject {
     std::deque<Entry> entries_;
     bool loginAnswerDue_ = false;
     bool automaticOpenDue_ = false;
+    bool automaticWrites_ = false;
+    IndexRuns automaticSent_;
 };

@@ -347,6 +347,8 @@ void ControlPanelPage::autoRefreshTick() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{tickAsking_};
+    // The read is the tool's own: a view of the log may leave it and its answer out.
+    const DeviceSession::AutomaticWrites automatic(session_);
     refreshButton_->click();
 }
 

@@ -110,7 +110,7 @@ QList<Frame> ReplyScanner::scan(QByteArrayView log, qsizetype oldSize) {
         reportedStart_[k] = start;
         const qsizetype first = start + 1;
         const qsizetype last = end.at - 6;
-        Frame f{kFrameShapes[k].kind, {}};
+        Frame f{kFrameShapes[k].kind, {}, start, end.at + 1};
         if (first <= last)
             f.body = QByteArray(data + first, last - first + 1);
         frames.append(std::move(f));

@@ -63,6 +63,9 @@ inline constexpr qsizetype kNumberListLimit = 1000;
 struct Frame {
     FrameKind kind;
     QByteArray body;
+    // Where it stands in the stream: its start byte, and just after the line end that ends it.
+    qsizetype start = -1;
+    qsizetype end = -1;
 };
 
 // Finds the framed answers in a log that grows by appends, looking only at what each append

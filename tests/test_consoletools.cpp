@@ -19,6 +19,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <limits>
@@ -26,12 +28,17 @@
 
 #include "device/consolelog.h"
 #include "device/logsearch.h"
+#include "support/blockbuilder.h"
 #include "support/fixture.h"
 #include "widgets/findbar.h"
 #include "widgets/hexview.h"
 #include "widgets/logview.h"
 
 namespace {
+
+// The log of seekInSteps: its size, and where the far match stands.
+constexpr qsizetype kFar = 3 << 20;
+constexpr qsizetype kLogSize = kFar + 10;
 
 QByteArray readFile(const QString& path) {
     QFile f(path);
@@ -160,6 +167,24 @@ void keyToFocus(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
     QTest::keyClick(QApplication::focusWidget(), key, mods);
 }
 
+// Whether the view shows the end of the log and brings new data along.
+bool showsTheEnd(const LogView* view) {
+    return view->following() && !view->hasUnseenData() &&
+           view->verticalScrollBar()->value() == view->verticalScrollBar()->maximum();
+}
+
+// A readings block whose first field is `first`.
+QByteArray readingsBlock(const QByteArray& first) {
+    QList<QByteArray> fields(29, QByteArray("0"));
+    fields[0] = first;
+    return frame('!', fields, '@');
+}
+
+// How often `what` stands in `text`.
+qsizetype occurrences(const QString& text, const QString& what) {
+    return text.count(what);
+}
+
 }  // namespace
 
 class ConsoleToolsTest : public QObject {
@@ -247,6 +272,95 @@ class ConsoleToolsTest : public QObject {
         while (search.countStep(0)) {
         }
         QCOMPARE(search.count(), 0);
+    }
+
+    // The match to show is looked for in steps, each looking at part of the log: they find what
+    // next() and previous() find, on from the top (forwards) or the bottom (backwards) past the
+    // end, skip what is hidden, and take several steps over a long stretch without a match.
+    void seekInSteps_data() {
+        QTest::addColumn<qsizetype>("from");
+        QTest::addColumn<bool>("forwards");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qsizetype>("found");
+        QTest::addColumn<bool>("manySteps");
+        // "OK" at 0 and 5, then 3 MB of x, "OK" at kFar, and a hidden "OK" at kFar + 4.
+        const qsizetype far = kFar;
+        QTest::newRow("forwards from the top")
+            << qsizetype(0) << true << "OK" << qsizetype(0) << false;
+        QTest::newRow("forwards from between")
+            << qsizetype(1) << true << "OK" << qsizetype(5) << false;
+        QTest::newRow("forwards across the long stretch")
+            << qsizetype(6) << true << "OK" << far << true;
+        QTest::newRow("forwards past the end, on from the top")
+            << far + 1 << true << "OK" << qsizetype(0) << true;
+        QTest::newRow("backwards from the end, the hidden one skipped")
+            << kLogSize << false << "OK" << far << false;
+        QTest::newRow("backwards across the long stretch")
+            << far << false << "OK" << qsizetype(5) << true;
+        QTest::newRow("backwards past the top, on from the bottom")
+            << qsizetype(0) << false << "OK" << far << true;
+        QTest::newRow("none, after all of it")
+            << qsizetype(5) << true << "KO" << LogSearch::kNone << true;
+    }
+    void seekInSteps() {
+        QFETCH(qsizetype, from);
+        QFETCH(bool, forwards);
+        QFETCH(QString, typed);
+        QFETCH(qsizetype, found);
+        QFETCH(bool, manySteps);
+        ConsoleLog log;
+        log.append("OK a OK b");
+        log.append(QByteArray(kFar - log.size(), 'x'));
+        log.append("OK  OK end");
+        QCOMPARE(log.size(), kLogSize);
+        LogSearch search(&log);
+        search.setNeedle(findNeedle(typed), true);
+        search.setHidden([](qsizetype a, qsizetype) { return a == kFar + 4; });
+        search.seek(from, forwards);
+        QVERIFY(search.seeking());
+        int steps = 0;
+        qsizetype at = LogSearch::kStillLooking;
+        while (at == LogSearch::kStillLooking && steps < 1000) {
+            at = search.seekStep(0);
+            ++steps;
+        }
+        QCOMPARE(at, found);
+        QVERIFY(!search.seeking());
+        QCOMPARE(steps > 1, manySteps);
+        // A new needle ends a seek under way.
+        search.seek(from, forwards);
+        search.setNeedle("x", true);
+        QVERIFY(!search.seeking());
+        QCOMPARE(search.seekStep(0), LogSearch::kNone);
+    }
+
+    // A key in the find bar over a long log returns before the search is done: the match shows
+    // once the search, going on between events, finds it, and the count follows it.
+    void findGoesOnBetweenEvents() {
+        LogView view;
+        ConsoleLog log;
+        log.append("boot MATCH\r\n");
+        const QByteArray chunk(1 << 20, 'x');
+        for (int i = 0; i < 64; ++i)
+            log.append(chunk);
+        view.setLog(&log);
+        view.resize(400, 200);
+        view.show();
+        view.followEnd();
+        FindBar bar(&view, &log);
+        bar.open();
+        auto* edit = control<QLineEdit>(bar, "FindEdit");
+        // From the end backwards, past 64 MB without a match: not done when the key returns.
+        edit->setText(QStringLiteral("match"));
+        QVERIFY(bar.search().seeking());
+        QCOMPARE(bar.currentMatch(), -1);
+        // A new key: the search starts over for the new text.
+        edit->setText(QStringLiteral("matc"));
+        QVERIFY(bar.search().seeking());
+        QVERIFY(waitFor([&] { return bar.currentMatch() == 5; }, 60000));
+        QCOMPARE(view.selectedText(), QStringLiteral("MATC"));
+        QVERIFY(waitFor([&] { return !bar.search().counting(); }, 60000));
+        QCOMPARE(control<QLabel>(bar, "FindCount")->text(), QStringLiteral("1 of 1"));
     }
 
     void findBarInTheWindow() {
@@ -869,6 +983,153 @@ class ConsoleToolsTest : public QObject {
         // Clear empties the commands and markers too.
         control<QAction>(f.w(), "MenuItem7")->trigger();
         QCOMPARE(view->shownText(), QString());
+    }
+
+    // After a Find has brought an old line into view, the log follows its end again as soon as
+    // the user goes back there, by any way, or a new connection starts.
+    void followingResumesAfterFind_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"End key", "scroll to the bottom", "New data below",
+                                "closing the Find bar", "a new connection"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void followingResumesAfterFind() {
+        QFETCH(QString, way);
+        WindowFixture f;
+        auto* view = control<LogView>(f.w(), "Memo");
+        auto* bar = control<FindBar>(f.w(), "FindBar1");
+        QVERIFY(f.connect());
+        QByteArray lines = "boot OLDLINE\r\n";
+        for (int i = 0; i < 200; ++i)
+            lines += "adc " + QByteArray::number(i) + "\r\n";
+        f.say(lines);
+        QVERIFY(waitFor([&] { return showsTheEnd(view); }));
+        clickLog(f.w());
+        keyToFocus(Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("OLDLINE"));
+        QCOMPARE(bar->currentMatch(), 5);
+        QTest::qWait(50);  // a frame
+        QVERIFY(!view->following());
+        QVERIFY(view->verticalScrollBar()->value() < view->verticalScrollBar()->maximum());
+
+        if (way == QLatin1String("End key")) {
+            view->setFocus();
+            keyToFocus(Qt::Key_End);
+        } else if (way == QLatin1String("scroll to the bottom")) {
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        } else if (way == QLatin1String("New data below")) {
+            f.say("more\r\n");
+            auto* mark = view->findChild<QToolButton*>(QStringLiteral("NewDataMark"));
+            QVERIFY(waitFor([&] { return mark->isVisible(); }));
+            mark->click();
+        } else if (way == QLatin1String("closing the Find bar")) {
+            keyToFocus(Qt::Key_Escape);
+            QVERIFY(!bar->isVisible());
+        } else {
+            control<QPushButton>(f.w(), "OpenComBtn")->click();
+            QVERIFY(!f.w().session().link().isOpen());
+            QVERIFY(f.connect());
+        }
+        for (int i = 0; i < 50; ++i)
+            f.say("new " + QByteArray::number(i) + "\r\n");
+        QVERIFY2(waitFor([&] { return showsTheEnd(view); }), qPrintable(way));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // Auto Refresh marks its reads, and the session the blocks that answer them: the view can
+    // leave both out, while the log, the transcript and every file keep them.
+    void automaticReadsLeftOutOfTheViewOnly() {
+        QTemporaryDir dir;
+        WindowFixture f;
+        auto* view = control<LogView>(f.w(), "Memo");
+        auto* hide = control<QAction>(f.w(), "MenuHideAutomatic");
+        QVERIFY(hide->isCheckable() && !hide->isChecked());
+        QVERIFY(f.connect());
+        const QString recorded = dir.filePath(QStringLiteral("recorded.log"));
+        f.dialogs.fileNames.enqueue(recorded);
+        control<QAction>(f.w(), "MenuRecord")->trigger();
+        // Entering the page reads what it shows: the user's doing, shown.
+        selectPage(f.w(), QStringLiteral("ControlPanel"));
+        QCOMPARE(f.device.read(), QByteArray("setread\r\ninpread\r\n"));
+        f.say(settingsBlock(settingsFields()) + readingsBlock("ENTRY"));
+        // One tick of Auto Refresh, and its answer.
+        control<QCheckBox>(f.w(), "AutoRefresh")->click();
+        auto* timer = control<QTimer>(f.w(), "TimerAutoRefresh");
+        timer->stop();  // the ticks are the test's
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+        QCOMPARE(f.device.read(), QByteArray("inpread\r\n"));
+        f.say("signal 17\r\n" + readingsBlock("AUTO") + "OK between\r\n");
+        // The user's own refresh, and a block nobody asked for.
+        control<QPushButton>(f.w(), "odswiez")->click();
+        QCOMPARE(f.device.read(), QByteArray("inpread\r\n"));
+        f.say(readingsBlock("MANUAL") + readingsBlock("UNASKED") + "OK after\r\n");
+        const QByteArray all = f.w().log().bytes();
+        QVERIFY(all.contains("AUTO"));
+
+        const QString before = view->shownText();
+        const qsizetype rowsBefore = view->shownRowCount();
+        QCOMPARE(occurrences(before, QStringLiteral("> inpread")), 3);
+        QVERIFY(before.contains(QStringLiteral("AUTO")));
+        hide->trigger();
+        QVERIFY(view->automaticHidden());
+        const QString after = view->shownText();
+        QCOMPARE(occurrences(after, QStringLiteral("> inpread")), 2);
+        QVERIFY2(!after.contains(QStringLiteral("AUTO")), qPrintable(after));
+        for (const char* kept :
+             {"ENTRY", "MANUAL", "UNASKED", "signal 17", "OK between", "OK after"})
+            QVERIFY2(after.contains(QLatin1String(kept)), kept);
+        QCOMPARE(view->shownRowCount(), rowsBefore - 2);  // the command and its block's line
+        // The caret steps over the line left out, both ways.
+        const ConsoleLog& log = f.w().log();
+        const auto lineText = [&](qsizetype offset) {
+            const qsizetype line = log.lineAt(offset);
+            return log.bytes().mid(log.lineStart(line), log.lineEnd(line) - log.lineStart(line));
+        };
+        view->select(all.indexOf("signal 17"), all.indexOf("signal 17"));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(lineText(view->caretPosition()), QByteArray("OK between"));
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(lineText(view->caretPosition()), QByteArray("signal 17"));
+        // What is left out is not found either.
+        clickLog(f.w());
+        keyToFocus(Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("AUTO"));
+        auto* bar = control<FindBar>(f.w(), "FindBar1");
+        QVERIFY(waitFor([&] { return !bar->search().counting() && !bar->search().seeking(); }));
+        QCOMPARE(bar->search().count(), 0);
+        QCOMPARE(bar->currentMatch(), -1);
+        keyToFocus(Qt::Key_Escape);
+
+        // Everything saved keeps every byte and every command.
+        QCOMPARE(f.w().log().bytes(), all);
+        const QString plain = dir.filePath(QStringLiteral("plain.log"));
+        f.dialogs.fileNames.enqueue(plain);
+        control<QAction>(f.w(), "MenuItem8")->trigger();
+        QCOMPARE(readFile(plain), all);
+        const QString transcript = dir.filePath(QStringLiteral("both.log"));
+        f.dialogs.fileNames.enqueue(transcript);
+        control<QAction>(f.w(), "SaveTranscript")->trigger();
+        const QByteArray saved = readFile(transcript);
+        QCOMPARE(saved.count("> inpread\r\n"), 3);
+        QVERIFY(saved.contains("AUTO"));
+        control<QAction>(f.w(), "MenuStopRecording")->trigger();
+        QCOMPARE(readFile(recorded), all);
+        control<QAction>(f.w(), "MenuHexView")->trigger();
+        auto* hex = control<HexView>(f.w(), "HexView1");
+        QCOMPARE(hex->rangeFrom(), 0);
+        QCOMPARE(hex->rangeTo(), all.size());
+        control<QDialog>(f.w(), "HexDialog")->close();
+
+        // Shown again at once, and the choice is remembered.
+        hide->trigger();
+        QCOMPARE(view->shownText(), before);
+        hide->trigger();
+        WindowFixture again;
+        QVERIFY(control<QAction>(again.w(), "MenuHideAutomatic")->isChecked());
+        QVERIFY(control<LogView>(again.w(), "Memo")->automaticHidden());
+        control<QAction>(again.w(), "MenuHideAutomatic")->trigger();
+        QCOMPARE(f.dialogs.unexpected, 0);
     }
 };
 

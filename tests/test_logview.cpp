@@ -5,10 +5,18 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <QDateTime>
+#include <QRegularExpression>
+#include <random>
+
 #include "device/consolelog.h"
+#include "device/indexruns.h"
+#include "support/resident.h"
 #include "widgets/logview.h"
 
 namespace {
+using Runs = QList<QPair<qsizetype, qsizetype>>;
+
 // A view of `log`, 400 by 200, on screen.
 bool shown(LogView& view, const ConsoleLog& log) {
     view.setLog(&log);
@@ -236,6 +244,126 @@ class LogViewTest : public QObject {
         QCOMPARE(bar->value(), bar->maximum());
         QVERIFY(!markShown(view));
         QVERIFY(view.plainText().endsWith(QStringLiteral("line 309\n")));
+    }
+
+    // The log grows in place: its bytes never move (so nothing is copied or remapped as it
+    // grows), they stay exact, and only what it holds becomes resident.
+    void logGrowsInPlace() {
+        QByteArray chunk(1 << 20, 'x');
+        std::mt19937 rng(3);
+        for (qsizetype i = 0; i < chunk.size(); i += 1 + qsizetype(rng() % 97))
+            chunk[i] = "\r\n\n"[rng() % 3];
+        constexpr int kChunks = 96;
+        const double before = residentMb();
+        ConsoleLog log;
+        log.append(chunk.left(1000));
+        const char* const start = log.data();
+        quint64 sum = 0, expected = 0;
+        for (int i = 0; i < kChunks; ++i) {
+            log.append(chunk);
+            QVERIFY(log.data() == start);
+            QVERIFY(log.bytes().constData() == start);
+            // Every byte that came is there, once more at each read.
+            sum += static_cast<quint64>(log.bytes()[log.size() - 1 - (i * 7919) % chunk.size()]);
+            expected += static_cast<quint64>(chunk[chunk.size() - 1 - (i * 7919) % chunk.size()]);
+        }
+        QCOMPARE(sum, expected);
+        QCOMPARE(log.size(), 1000 + qsizetype(kChunks) * chunk.size());
+        QCOMPARE(log.bytes().size(), log.size());
+        QVERIFY(log.bytes().startsWith(chunk.left(1000)));
+        QVERIFY(log.view().endsWith(chunk));
+        QCOMPARE(log.view().sliced(1000 + 40 * chunk.size(), chunk.size()), QByteArrayView(chunk));
+        // The byte after the log reads as zero, as after a QByteArray's own bytes.
+        QCOMPARE(log.data()[log.size()], '\0');
+        if (before > 0) {
+            const double grown = residentMb() - before;
+            QVERIFY2(grown < kChunks * 1.25 + 32, qPrintable(QString::number(grown)));
+        }
+        // Emptied, the same range takes the next bytes; none of the old ones show through.
+        log.clear();
+        QVERIFY(log.isEmpty() && log.bytes().isEmpty());
+        log.append("new\r\n");
+        QVERIFY(log.data() == start);
+        QCOMPARE(log.bytes(), QByteArray("new\r\n"));
+        QCOMPARE(log.data()[log.size()], '\0');
+        QCOMPARE(log.lineCount(), 2);
+    }
+
+    // The set of lines left out of the view, counted and stepped over.
+    void indexRuns_data() {
+        QTest::addColumn<Runs>("runs");
+        QTest::addColumn<qsizetype>("upTo");  // indices 0 .. upTo - 1 are checked
+        QTest::newRow("none") << Runs{} << qsizetype(10);
+        QTest::newRow("one at the start") << Runs{{0, 3}} << qsizetype(10);
+        QTest::newRow("adjacent runs merge") << Runs{{2, 4}, {4, 6}, {8, 9}} << qsizetype(12);
+        QTest::newRow("an overlap is cut") << Runs{{2, 6}, {4, 8}, {8, 8}} << qsizetype(12);
+        QTest::newRow("many singles") << Runs{{1, 2}, {3, 4}, {5, 6}, {7, 8}} << qsizetype(12);
+    }
+    void indexRuns() {
+        QFETCH(Runs, runs);
+        QFETCH(qsizetype, upTo);
+        IndexRuns set;
+        std::vector<bool> in(static_cast<size_t>(upTo), false);
+        for (const auto& [first, end] : runs) {
+            set.add(first, end);
+            for (qsizetype i = first; i < end; ++i)
+                in[static_cast<size_t>(i)] = true;
+        }
+        qsizetype hidden = 0;
+        std::vector<qsizetype> outside;
+        for (qsizetype i = 0; i < upTo; ++i) {
+            QCOMPARE(set.countBefore(i), hidden);
+            QCOMPARE(set.contains(i), bool(in[size_t(i)]));
+            qsizetype next = i;
+            while (next < upTo && in[size_t(next)])
+                ++next;
+            QCOMPARE(set.nextOutside(i), next);
+            qsizetype previous = i;
+            while (previous >= 0 && in[size_t(previous)])
+                --previous;
+            QCOMPARE(set.previousOutside(i), previous);
+            if (in[size_t(i)])
+                ++hidden;
+            else
+                outside.push_back(i);
+        }
+        QCOMPARE(set.total(), hidden);
+        for (std::size_t n = 0; n < outside.size(); ++n)
+            QCOMPARE(set.nthOutside(qsizetype(n)), outside[n]);
+    }
+
+    // The gutter gives each line the local time its first byte came, to the millisecond, and
+    // has room for it.
+    void gutterShowsMilliseconds_data() {
+        QTest::addColumn<qint64>("ms");
+        const qint64 noon = QDateTime(QDate(2026, 3, 9), QTime(12, 34, 56)).toMSecsSinceEpoch();
+        QTest::newRow("whole second") << noon;
+        QTest::newRow("7 ms") << noon + 7;
+        QTest::newRow("999 ms") << noon + 999;
+        QTest::newRow("the epoch") << qint64(0);
+    }
+    void gutterShowsMilliseconds() {
+        QFETCH(qint64, ms);
+        ConsoleLog log;
+        log.append("first\r\n", ms);
+        log.append("second\r\n", ms + 1001);
+        LogView view;
+        QVERIFY(shown(view, log));
+        view.setTimestampsShown(true);
+        const QString first = view.gutterText(log.lineTime(0));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3}$"))
+                    .match(first)
+                    .hasMatch());
+        QCOMPARE(first,
+                 QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm:ss.zzz")));
+        QCOMPARE(
+            view.gutterText(log.lineTime(1)),
+            QDateTime::fromMSecsSinceEpoch(ms + 1001).toString(QStringLiteral("HH:mm:ss.zzz")));
+        QCOMPARE(view.gutterText(log.lineTime(0)), first);  // again, after another second
+        // The text starts right of the widest time.
+        const QRect character = (QTest::qWait(50), view.characterRect(0));
+        QVERIFY(!character.isEmpty());
+        QVERIFY(character.left() >= view.fontMetrics().horizontalAdvance(first));
     }
 };
 

@@ -1740,6 +1740,11 @@ Klicken Sie auf OK, um fortzufahren, oder auf Abbrechen, um das Programm zu been
             <numerusform>%n Treffer</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 of %2…</source>
+        <extracomment>The match shown (%1) among the matches counted so far (%2); counting goes on.</extracomment>
+        <translation>%1 von %2…</translation>
+    </message>
 </context>
 <context>
     <name>FixedCommands</name>
@@ -2495,6 +2500,15 @@ Das Konsolenprotokoll im Fenster ist vollständig und kann weiterhin mit Protoko
         <source>● Recording to %1, a file only you can read</source>
         <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
         <translation>● Aufzeichnung in %1, eine Datei, die nur Sie lesen können</translation>
+    </message>
+    <message>
+        <source>Hide Automatic Reads</source>
+        <extracomment>Memo menu: leaves the reads that Auto Refresh sends each second, and the device&apos;s answers to them, out of the console log&apos;s view (they are still saved).</extracomment>
+        <translation>Automatische Abfragen ausblenden</translation>
+    </message>
+    <message>
+        <source>Leave the reads that Auto Refresh sends, and their answers, out of the log&apos;s view. They stay in the log: Save, Save Transcript, Record to File and the Hex View keep every byte.</source>
+        <translation>Die Abfragen von „Automatisch aktualisieren“ und ihre Antworten in der Ansicht des Protokolls ausblenden. Sie bleiben im Protokoll: Speichern, Transkript speichern, In Datei aufzeichnen und die Hex-Ansicht behalten jedes Byte.</translation>
     </message>
 </context>
 <context>

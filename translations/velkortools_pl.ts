@@ -1749,6 +1749,11 @@ Naciśnij OK, aby kontynuować, lub Anuluj, aby zakończyć program.</translatio
             <numerusform>%n wystąpień</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 of %2…</source>
+        <extracomment>The match shown (%1) among the matches counted so far (%2); counting goes on.</extracomment>
+        <translation>%1 z %2…</translation>
+    </message>
 </context>
 <context>
     <name>FixedCommands</name>
@@ -2509,6 +2514,15 @@ Dziennik konsoli w oknie jest kompletny i nadal można go zapisać poleceniem Dz
         <source>● Recording to %1, a file only you can read</source>
         <extracomment>In the status bar while recording; %1 is the file&apos;s path.</extracomment>
         <translation>● Rejestrowanie do %1, pliku czytelnego tylko dla bieżącego użytkownika</translation>
+    </message>
+    <message>
+        <source>Hide Automatic Reads</source>
+        <extracomment>Memo menu: leaves the reads that Auto Refresh sends each second, and the device&apos;s answers to them, out of the console log&apos;s view (they are still saved).</extracomment>
+        <translation>Ukryj automatyczne odczyty</translation>
+    </message>
+    <message>
+        <source>Leave the reads that Auto Refresh sends, and their answers, out of the log&apos;s view. They stay in the log: Save, Save Transcript, Record to File and the Hex View keep every byte.</source>
+        <translation>Nie pokazuj w widoku dziennika odczytów wysyłanych przez Autoodświeżanie ani odpowiedzi na nie. Pozostają w dzienniku: Zapisz, Zapisz transkrypcję, Rejestruj do pliku i widok szesnastkowy zachowują każdy bajt.</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,8 @@
 
 namespace {
 
-// Counting works at most this long between two turns of the event loop.
+// Counting and looking for the match to show work at most this long between two turns of the
+// event loop.
 constexpr int kCountStepMs = 8;
 
 // A count as tr() takes it to choose a plural form.
@@ -67,17 +68,26 @@ FindBar::FindBar(LogView* view, const ConsoleLog* log, QWidget* parent)
     setFocusProxy(edit_);
 
     // A secret shown as dots is not found while it is masked.
-    search_.setHidden([view](qsizetype from, qsizetype to) { return view->isMasked(from, to); });
-    connect(view_, &LogView::secretsShownChanged, this, [this] {
+    // Nor is a line left out of the view.
+    search_.setHidden([view](qsizetype from, qsizetype to) {
+        return view->isMasked(from, to) || view->isLeftOut(from, to);
+    });
+    const auto hiddenChanged = [this] {
         if (!isHidden()) {
             needleChanged();
         } else {
             search_.restart();  // counted again when the bar opens
+            seeker_.stop();
             current_ = -1;
         }
-    });
+    };
+    connect(view_, &LogView::secretsShownChanged, this, hiddenChanged);
+    connect(view_, &LogView::automaticHiddenChanged, this, hiddenChanged);
     counter_.setInterval(0);
     connect(&counter_, &QTimer::timeout, this, &FindBar::countStep);
+    seeker_.setInterval(0);
+    seeker_.setSingleShot(true);
+    connect(&seeker_, &QTimer::timeout, this, &FindBar::seekStep);
     connect(edit_, &QLineEdit::textChanged, this, &FindBar::needleChanged);
     connect(caseBox_, &QCheckBox::toggled, this, &FindBar::needleChanged);
     connect(nextButton_, &QToolButton::clicked, this, &FindBar::findNext);
@@ -102,7 +112,11 @@ void FindBar::open() {
 void FindBar::close() {
     hide();
     counter_.stop();
+    seeker_.stop();
+    search_.stopSeeking();
     view_->setFindMarks({}, true);
+    // Back to the end of the log, following it again.
+    view_->followEnd();
     view_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -129,15 +143,13 @@ void FindBar::needleChanged() {
     view_->setFindMarks(search_.needle(), search_.caseSensitive());
     current_ = -1;
     if (!search_.needle().isEmpty()) {
-        qsizetype at = -1;
+        // From the caret: the newest match first when the view is at the end.
         if (origin_ >= log_->size())
-            at = search_.previous(log_->size());
-        else if ((at = search_.next(origin_)) < 0)
-            at = search_.next(0);
-        if (at >= 0)
-            showMatch(at);
-        counter_.start();
+            startSeek(log_->size(), false);
+        else
+            startSeek(origin_, true);
     } else {
+        seeker_.stop();
         counter_.stop();
     }
     updateCount();
@@ -146,22 +158,34 @@ void FindBar::needleChanged() {
 void FindBar::findNext() {
     if (search_.needle().isEmpty())
         return open();
-    qsizetype at = search_.next(current_ >= 0 ? current_ + 1 : origin_);
-    if (at < 0)
-        at = search_.next(0);  // on from the top
-    if (at >= 0)
-        showMatch(at);
+    startSeek(current_ >= 0 ? current_ + 1 : origin_, true);  // on from the top at the end
     updateCount();
 }
 
 void FindBar::findPrevious() {
     if (search_.needle().isEmpty())
         return open();
-    qsizetype at = search_.previous(current_ >= 0 ? current_ : origin_);
-    if (at < 0)
-        at = search_.previous(log_->size());  // on from the bottom
+    startSeek(current_ >= 0 ? current_ : origin_, false);  // on from the bottom at the top
+    updateCount();
+}
+
+void FindBar::startSeek(qsizetype from, bool forwards) {
+    search_.seek(from, forwards);
+    seekStep();
+}
+
+void FindBar::seekStep() {
+    const qsizetype at = search_.seekStep(kCountStepMs);
+    if (at == LogSearch::kStillLooking) {
+        seeker_.start();  // on after the events that wait
+        return;
+    }
+    seeker_.stop();
     if (at >= 0)
         showMatch(at);
+    // One of the two between events at a time: the count follows the match shown.
+    if (search_.counting())
+        counter_.start();
     updateCount();
 }
 
@@ -172,18 +196,23 @@ void FindBar::showMatch(qsizetype at) {
 }
 
 void FindBar::logGrew() {
-    if (search_.counting() && !counter_.isActive())
+    if (search_.counting() && !search_.seeking() && !counter_.isActive())
         counter_.start();
 }
 
 void FindBar::logCleared() {
     search_.restart();
+    seeker_.stop();
     current_ = -1;
     origin_ = 0;
     updateCount();
 }
 
 void FindBar::countStep() {
+    if (search_.seeking()) {
+        counter_.stop();  // seekStep() starts it again when it is done
+        return;
+    }
     if (!search_.countStep(kCountStepMs))
         counter_.stop();
     updateCount();
@@ -195,11 +224,15 @@ void FindBar::updateCount() {
         return;
     }
     const qsizetype n = search_.count();
-    if (search_.counting()) {
+    const qsizetype k = current_ >= 0 ? search_.ordinal(current_) : 0;
+    if (search_.counting() && k > 0) {
+        //: The match shown (%1) among the matches counted so far (%2); counting goes on.
+        countLabel_->setText(tr("%1 of %2\u2026").arg(k).arg(n));
+    } else if (search_.counting()) {
         countLabel_->setText(tr("%n matches so far\u2026", nullptr, pluralCount(n)));
     } else if (n == 0) {
         countLabel_->setText(tr("No matches"));
-    } else if (const qsizetype k = current_ >= 0 ? search_.ordinal(current_) : 0; k > 0) {
+    } else if (k > 0) {
         //: The match shown (%1) among all matches (%2).
         countLabel_->setText(tr("%1 of %2").arg(k).arg(n));
     } else {

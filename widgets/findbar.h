@@ -13,8 +13,10 @@ class QLineEdit;
 class QToolButton;
 
 // The bar under the console log that finds text in it as the user types: Enter and Shift+Enter
-// go to the next and the previous match, Escape closes it. It searches the log's bytes; the count
-// of matches is made in steps between events, so a long log never holds up the window.
+// go to the next and the previous match, Escape closes it (and the log follows its end again). It
+// searches the log's bytes; the match to show is looked for and the matches are counted in steps
+// between events, so a long log never holds up the window: the match shows once it is found, the
+// count follows, and a new key ends the search of the one before.
 class FindBar : public QWidget {
     Q_OBJECT
   public:
@@ -47,12 +49,15 @@ class FindBar : public QWidget {
     void needleChanged();
     void showMatch(qsizetype at);
     void countStep();
+    void startSeek(qsizetype from, bool forwards);
+    void seekStep();
     void updateCount();
 
     LogView* view_;
     const ConsoleLog* log_;
     LogSearch search_;
     QTimer counter_;
+    QTimer seeker_;
     qsizetype current_ = -1;
     qsizetype origin_ = 0;  // where typing searches from: the caret when the bar opened
 };

@@ -178,33 +178,75 @@ void LogView::setSecretsShown(bool shown) {
     emit secretsShownChanged(shown);
 }
 
+const IndexRuns& LogView::hiddenLines() const {
+    static const IndexRuns none;
+    return automaticHidden_ && log_ ? log_->automaticLines() : none;
+}
+
+const IndexRuns& LogView::hiddenEntries() const {
+    static const IndexRuns none;
+    return automaticHidden_ && transcript_ ? transcript_->automaticEntries() : none;
+}
+
 qsizetype LogView::entriesBefore(qsizetype line) const {
-    return transcript_ ? transcript_->countBefore(line) : 0;
+    // Only those shown.
+    if (!transcript_)
+        return 0;
+    const qsizetype all = transcript_->countBefore(line);
+    return all - hiddenEntries().countBefore(all);
 }
 
 qsizetype LogView::rowCount() const {
-    return (log_ ? log_->lineCount() : 1) + (transcript_ ? transcript_->count() : 0);
+    const qsizetype lines = log_ ? log_->lineCount() - hiddenLines().total() : 1;
+    return lines + (transcript_ ? transcript_->count() - hiddenEntries().total() : 0);
 }
 
 qsizetype LogView::rowOfLine(qsizetype line) const {
-    return line + entriesBefore(line);
+    // A line left out gives the row of what is shown after it.
+    return line - hiddenLines().countBefore(line) + entriesBefore(line);
+}
+
+qsizetype LogView::rowsBeforeEntry(qsizetype entry) const {
+    const qsizetype line = transcript_->lineBefore(entry);
+    return entry - hiddenEntries().countBefore(entry) + line - hiddenLines().countBefore(line);
 }
 
 LogView::RowRef LogView::rowAt(qsizetype row) const {
-    // Entry k is row lineBefore(k) + k, and those rows grow with k: the first entry at or after
-    // `row` tells whether it is an entry, and how many are above it.
+    // The rows before entry k's place grow with k: the first entry whose place is at or after
+    // `row` tells whether the row is an entry (the first shown from there on, if its place is
+    // the row), and how many shown entries are above it.
     const qsizetype count = transcript_ ? transcript_->count() : 0;
     qsizetype lo = 0, hi = count;
     while (lo < hi) {
         const qsizetype mid = (lo + hi) / 2;
-        if (transcript_->lineBefore(mid) + mid < row)
+        if (rowsBeforeEntry(mid) < row)
             lo = mid + 1;
         else
             hi = mid;
     }
-    if (lo < count && transcript_->lineBefore(lo) + lo == row)
-        return {transcript_->lineBefore(lo), lo};
-    return {row - lo, -1};
+    const qsizetype shown = count > 0 ? hiddenEntries().nextOutside(lo) : lo;
+    if (shown < count && rowsBeforeEntry(shown) == row)
+        return {transcript_->lineBefore(shown), shown};
+    const qsizetype entriesAbove = lo - hiddenEntries().countBefore(lo);
+    return {hiddenLines().nthOutside(row - entriesAbove), -1};
+}
+
+bool LogView::isLeftOut(qsizetype from, qsizetype to) const {
+    const IndexRuns& hidden = hiddenLines();
+    if (!log_ || hidden.empty() || to <= from)
+        return false;
+    const qsizetype first = log_->lineAt(from);
+    return hidden.countBefore(log_->lineAt(to - 1) + 1) > hidden.countBefore(first);
+}
+
+void LogView::setAutomaticHidden(bool hidden) {
+    if (hidden == automaticHidden_)
+        return;
+    automaticHidden_ = hidden;
+    updateScrollRange();
+    viewport()->update();
+    scheduleAccessibleUpdate();
+    emit automaticHiddenChanged(hidden);
 }
 
 std::vector<std::pair<qsizetype, qsizetype>> LogView::lineSecrets(qsizetype line, qsizetype from,
@@ -675,12 +717,17 @@ void LogView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right:
             moveCaret(stepCharacter(caret_, +1), extend);
             break;
-        case Qt::Key_Up:
-            moveCaret(line > 0 ? sameColumn(line - 1) : 0, extend);
+        case Qt::Key_Up: {
+            // To the line shown above, past those left out.
+            const qsizetype above = line > 0 ? hiddenLines().previousOutside(line - 1) : -1;
+            moveCaret(above >= 0 ? sameColumn(above) : 0, extend);
             break;
-        case Qt::Key_Down:
-            moveCaret(line + 1 < log_->lineCount() ? sameColumn(line + 1) : log_->size(), extend);
+        }
+        case Qt::Key_Down: {
+            const qsizetype below = hiddenLines().nextOutside(line + 1);
+            moveCaret(below < log_->lineCount() ? sameColumn(below) : log_->size(), extend);
             break;
+        }
         case Qt::Key_PageUp:
             moveCaret(sameColumn(std::max<qsizetype>(0, line - verticalScrollBar()->pageStep())),
                       extend);
@@ -738,15 +785,24 @@ QString LogView::selectedText() const {
 
 QString LogView::shownRange(qsizetype from, qsizetype to) const {
     QString out;
-    const char* data = log_->bytes().constData();
+    const char* data = log_->data();
     const qsizetype first = log_->lineAt(from);
     const qsizetype last = log_->lineAt(to);
-    qsizetype entry = entriesBefore(first);
+    const auto entriesUpTo = [&](qsizetype line) {
+        return transcript_ ? transcript_->countBefore(line) : 0;
+    };
+    const auto addEntry = [&](qsizetype entry) {
+        if (!hiddenEntries().contains(entry))
+            out += transcript_->text(entry, secretsShown_) + QLatin1Char('\n');
+    };
+    qsizetype entry = entriesUpTo(first);
     for (qsizetype line = first; line <= last; ++line) {
         // The commands and markers between two lines of the range, each as a line of its own.
-        for (const qsizetype above = entriesBefore(line); line > first && entry < above; ++entry)
-            out += transcript_->text(entry, secretsShown_) + QLatin1Char('\n');
-        entry = std::max(entry, entriesBefore(line));
+        for (const qsizetype above = entriesUpTo(line); line > first && entry < above; ++entry)
+            addEntry(entry);
+        entry = std::max(entry, entriesUpTo(line));
+        if (hiddenLines().contains(line))
+            continue;
         const qsizetype start = std::max(from, log_->lineStart(line));
         const qsizetype end =
             std::min(to, line + 1 < log_->lineCount() ? log_->lineStart(line + 1) : log_->size());
@@ -770,14 +826,17 @@ QString LogView::shownText() const {
         return {};
     QString out;
     // Entries before the first line, the log with those between its lines, those after it.
-    for (qsizetype entry = 0; entry < entriesBefore(0); ++entry)
-        out += transcript_->text(entry, secretsShown_) + QLatin1Char('\n');
+    const qsizetype before = transcript_ ? transcript_->countBefore(0) : 0;
+    for (qsizetype entry = 0; entry < before; ++entry)
+        if (!hiddenEntries().contains(entry))
+            out += transcript_->text(entry, secretsShown_) + QLatin1Char('\n');
     out += shownRange(0, log_->size());
     if (!out.isEmpty() && !out.endsWith(QLatin1Char('\n')))
         out += QLatin1Char('\n');
-    for (qsizetype entry = entriesBefore(log_->lineCount() - 1);
-         transcript_ && entry < transcript_->count(); ++entry)
-        out += transcript_->text(entry, secretsShown_) + QLatin1Char('\n');
+    const qsizetype after = transcript_ ? transcript_->countBefore(log_->lineCount() - 1) : 0;
+    for (qsizetype entry = after; transcript_ && entry < transcript_->count(); ++entry)
+        if (!hiddenEntries().contains(entry))
+            out += transcript_->text(entry, secretsShown_) + QLatin1Char('\n');
     return out;
 }
 

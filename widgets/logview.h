@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "device/indexruns.h"
 #include "protocol/secrets.h"
 
 class ConsoleLog;
@@ -34,10 +35,15 @@ QString decodeForDisplay(const char* bytes, qsizetype size, std::vector<int>* of
 // beginning with "ERROR" shows in an error colour. The authorization code, the SIM PIN and the
 // GPRS password show as dots, in commands and in settings blocks, until setSecretsShown(true).
 //
-// The view follows the end only while it is at the end and holds no selection: scrolled up, or
-// with text selected, new data neither moves the view nor drops the selection, and a small mark
-// ("NewDataMark") says that new data is below. Scrolling back to the end, End / Ctrl+End, or a
-// click on the mark follow the end again.
+// The view follows the end only while it is at the end and holds no selection of the user's:
+// scrolled up, or with text selected, new data neither moves the view nor drops the selection,
+// and a small mark ("NewDataMark") says that new data is below. Scrolling back to the end, End /
+// Ctrl+End, or a click on the mark follow the end again; a range that Find selected does not
+// hold the view once the user is back at the end.
+//
+// With setAutomaticHidden(true), the commands the tool sent on its own (Auto Refresh) and the
+// lines of their answers (ConsoleLog::automaticLines()) are left out of the view; they stay in
+// the log and the transcript, and in everything saved from them.
 class LogView : public QAbstractScrollArea {
     Q_OBJECT
     Q_PROPERTY(QString plainText READ plainText)
@@ -69,8 +75,8 @@ class LogView : public QAbstractScrollArea {
     void logChanged();
     // Caret after the last character, no selection, and the last line in view.
     void followEnd();
-    // Whether new data brings the view along: at the end, with no selection held.
-    bool following() const { return following_ && !hasSelection(); }
+    // Whether new data brings the view along: at the end, with no selection of the user's held.
+    bool following() const { return following_ && !holdsSelection(); }
     // Whether data arrived that the user has not been shown (the mark is up).
     bool hasUnseenData() const;
 
@@ -94,6 +100,15 @@ class LogView : public QAbstractScrollArea {
     // A gutter with the wall clock time at which each line began to arrive.
     void setTimestampsShown(bool shown);
     bool timestampsShown() const { return timestamps_; }
+    // What the gutter shows for `ms` (since the epoch): the local time, HH:MM:SS.mmm.
+    QString gutterText(qint64 ms) const;
+    // Leaves the automatic commands and their answers out of the view (see above).
+    void setAutomaticHidden(bool hidden);
+    bool automaticHidden() const { return automaticHidden_; }
+    // Whether any of the bytes [from, to) of the log is on a line left out of the view.
+    bool isLeftOut(qsizetype from, qsizetype to) const;
+    // The number of rows the view shows: lines of the log and entries of the transcript.
+    qsizetype shownRowCount() const { return rowCount(); }
     // Entries added to the context menu under Copy and Select All.
     void setMenuActions(const QList<QAction*>& actions) { menuActions_ = actions; }
     // The other end of the selection (the caret is one end).
@@ -109,6 +124,7 @@ class LogView : public QAbstractScrollArea {
 
   signals:
     void secretsShownChanged(bool shown);
+    void automaticHiddenChanged(bool hidden);
     // At most once a frame while assistive technology listens: the text grew or was emptied, or
     // the caret or the selection moved (see installAccessibleInterfaces()).
     void accessibleUpdateDue();
@@ -131,6 +147,15 @@ class LogView : public QAbstractScrollArea {
         qsizetype entry = -1;
     };
     qsizetype rowCount() const;
+    // The lines and the transcript's entries left out (empty unless automaticHidden()).
+    const IndexRuns& hiddenLines() const;
+    const IndexRuns& hiddenEntries() const;
+    // Rows shown before transcript entry `entry`'s place (its row, when it is shown).
+    qsizetype rowsBeforeEntry(qsizetype entry) const;
+    // Whether the selection is the user's own, not a range Find brought into view.
+    bool holdsSelection() const {
+        return hasSelection() && !(anchor_ == shownFrom_ && caret_ == shownTo_);
+    }
     RowRef rowAt(qsizetype row) const;
     qsizetype rowOfLine(qsizetype line) const;
     qsizetype entriesBefore(qsizetype line) const;
@@ -192,6 +217,7 @@ class LogView : public QAbstractScrollArea {
     bool findCaseSensitive_ = true;
     qsizetype shownFrom_ = -1, shownTo_ = -1;  // the range showRange() brought into view
     bool timestamps_ = false;
+    bool automaticHidden_ = false;
     mutable qint64 gutterSecond_ = -1;  // the second whose local time gutterClock_ holds
     mutable QString gutterClock_;
     QList<QAction*> menuActions_;

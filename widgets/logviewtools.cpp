@@ -111,21 +111,28 @@ int LogView::gutterWidth() const {
     return timestamps_ ? fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.000")) + 8 : 0;
 }
 
+QString LogView::gutterText(qint64 ms) const {
+    // Lines of one second share its local time, made once; the milliseconds are added to it.
+    const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    if (second != gutterSecond_) {
+        gutterSecond_ = second;
+        gutterClock_ = QDateTime::fromMSecsSinceEpoch(second * 1000).toString(kTimeFormat);
+    }
+    const int milliseconds = static_cast<int>(ms - second * 1000);
+    return gutterClock_ + QLatin1Char('.') +
+           QStringLiteral("%1").arg(milliseconds, 3, 10, QLatin1Char('0'));
+}
+
 void LogView::paintGutter(QPainter& painter, qint64 ms, int top) const {
     if (!timestamps_)
         return;
     if (ms < 0)
         return;
-    // Lines of one second share its local time, made once.
-    if (ms / 1000 != gutterSecond_) {
-        gutterSecond_ = ms / 1000;
-        gutterClock_ = QDateTime::fromMSecsSinceEpoch(gutterSecond_ * 1000).toString(kTimeFormat);
-    }
     painter.save();
     painter.setPen(symbolColour());
     painter.drawText(
         QRect(textLeft() - gutterWidth(), top, gutterWidth(), fontMetrics().lineSpacing()),
-        Qt::AlignLeft | Qt::AlignVCenter, QDateTime::fromMSecsSinceEpoch(ms).toString(kTimeFormat));
+        Qt::AlignLeft | Qt::AlignVCenter, gutterText(ms));
     painter.restore();
 }
 
