@@ -34,4 +34,4 @@ echo "keys side by side: $(date -u +%Y-%m-%dT%H:%MZ), $(nproc) cores, $(uname -r
 "$build/bench/velkor-keys-bench" --runs "$runs"
 echo
 "$build/bench/velkor-terminals-bench" --runs "$runs"
-echo "load average at the end: $(cut -d" " -f1-3 /proc/loadavg)"
+echo "keys side by side: load average at the end: $(cut -d" " -f1-3 /proc/loadavg)"
