@@ -6,9 +6,16 @@
 // (xdotool), and Return is pressed through XTest, timed from just before the request to the byte
 // at the master. A terminal program (picocom) runs on a pseudo-terminal of its own as its
 // controlling terminal: a CR written there stands for the key (no X event is involved). Each idle
-// and while the device sends 1 MB/s of text. A program that is not installed is skipped. (gtkterm
-// closes a port it finds no /sys/dev/char entry for, as for a pseudo-terminal in some containers:
-// its rounds then say that the key did not reach the line.)
+// and while the device sends 1 MB/s of text. A program that is not installed is skipped.
+//
+// gtkterm closes its port in two cases a pseudo-terminal meets, and the harness answers both for
+// it alone, away from the key's path (X event to write()), and says so in its output:
+// - it looks the port up through libudev (/sys/dev/char/MAJOR:MINOR) when it opens it; where
+//   there is no such entry it is started (as root) in a mount namespace of its own whose
+//   /sys/dev/char is the real one's links plus a directory for the port's number with its uevent,
+//   and libudev is told not to insist that this be sysfs (SYSTEMD_DEVICE_VERIFY_SYSFS=0);
+// - it reads the modem lines (TIOCMGET, which a pseudo-terminal refuses) while open:
+//   velkor-pty-modem-shim, preloaded, answers that one ioctl on a pseudo-terminal.
 //
 //   velkor-terminals-bench [--runs N]     N rounds per case (200 unless given)
 
@@ -16,14 +23,18 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -110,8 +121,60 @@ void gtkterm(int runs, XInjector& injector) {
     }
     PtyPair device;
     QProcess terminal;
-    terminal.start(program, {QStringLiteral("--port"), device.slavePath(),
-                             QStringLiteral("--speed"), QStringLiteral("115200")});
+    QStringList command{program, QStringLiteral("--port"), device.slavePath(),
+                        QStringLiteral("--speed"), QStringLiteral("115200")};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QStringList helped;
+#ifdef VELKOR_PTY_MODEM_SHIM
+    if (QFileInfo::exists(QStringLiteral(VELKOR_PTY_MODEM_SHIM))) {
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VELKOR_PTY_MODEM_SHIM));
+        helped << QStringLiteral("TIOCMGET answered by velkor-pty-modem-shim");
+    }
+#endif
+    QTemporaryDir view;
+    struct stat port {};
+    if (::stat(qPrintable(device.slavePath()), &port) != 0)
+        return;
+    const QString number =
+        QStringLiteral("%1:%2").arg(major(port.st_rdev)).arg(minor(port.st_rdev));
+    if (!QFileInfo::exists(QStringLiteral("/sys/dev/char/") + number)) {
+        if (::geteuid() != 0 || found("unshare").isEmpty() || !view.isValid()) {
+            std::printf("%-50s %s\n", "gtkterm",
+                        "note: no /sys/dev/char entry for its port and no root to give it one");
+        } else {
+            const QDir real(QStringLiteral("/sys/dev/char"));
+            for (const QFileInfo& entry :
+                 real.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+                QFile::link(entry.symLinkTarget(), view.filePath(entry.fileName()));
+            QDir(view.path()).mkdir(number);
+            QFile uevent(view.filePath(number + QStringLiteral("/uevent")));
+            if (uevent.open(QIODevice::WriteOnly))
+                uevent.write(QStringLiteral("MAJOR=%1\nMINOR=%2\nDEVNAME=%3\n")
+                                 .arg(major(port.st_rdev))
+                                 .arg(minor(port.st_rdev))
+                                 .arg(device.slavePath().mid(5))
+                                 .toLatin1());
+            uevent.close();
+            QFile::link(QStringLiteral("/sys/class/tty"),
+                        view.filePath(number + QStringLiteral("/subsystem")));
+            command = QStringList{found("unshare"),
+                                  QStringLiteral("-m"),
+                                  QStringLiteral("sh"),
+                                  QStringLiteral("-c"),
+                                  QStringLiteral("mount --make-rprivate / && mount --bind \"$0\" "
+                                                 "/sys/dev/char && exec \"$@\""),
+                                  view.path()} +
+                      command;
+            environment.insert(QStringLiteral("SYSTEMD_DEVICE_VERIFY_SYSFS"), QStringLiteral("0"));
+            helped << QStringLiteral("/sys/dev/char/") + number +
+                          QStringLiteral(" given in a mount namespace of its own");
+        }
+    }
+    for (const QString& help : helped)
+        std::printf("gtkterm: %s\n", qPrintable(help));
+    std::fflush(stdout);
+    terminal.setProcessEnvironment(environment);
+    terminal.start(command.takeFirst(), command);
     if (!terminal.waitForStarted(5000))
         return;
     // Its window, given the keyboard's focus.
