@@ -42,7 +42,8 @@ class DeviceReconnect : public QObject {
     void cancelTry();
     bool awaiting() const { return !awaited_.isEmpty(); }
     const QString& awaited() const { return awaited_; }
-    // An open of the awaited device is in progress (the opener runs).
+    // An open of the awaited device is in progress (the opener runs, or a network try is on its
+    // way).
     bool opening() const { return opening_; }
 
     // The pause before the network try after `failures` failed ones.
