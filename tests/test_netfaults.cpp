@@ -235,14 +235,15 @@ class NetFaultsTest : public QObject {
     // Reconnect Automatically on a network port whose server goes silent after the link is lost:
     // each try waits up to its deadline for an answer that does not come, and the window goes on
     // taking the user's input meanwhile (the test's own event loop runs while the try is on its
-    // way, and a key typed into the command line arrives). Switching the option off or closing
-    // the window during a try ends it: the server that comes back is not connected to, and
-    // nothing is said of it later. Left alone, the tries go on and connect once the server is
-    // back.
+    // way, and a key typed into the command line arrives). Switching the option off, choosing
+    // another port or closing the window during a try ends it: the server that comes back is not
+    // connected to, and nothing is said of it later. Left alone, the tries go on and connect once
+    // the server is back.
     void reconnectSilentServer_data() {
         QTest::addColumn<QString>("then");  // what the user does while a try is on its way
         QTest::newRow("types, then the server comes back") << "types";
         QTest::newRow("option switched off") << "switched off";
+        QTest::newRow("another port chosen") << "another port";
         QTest::newRow("window closed") << "closed";
     }
     void reconnectSilentServer() {
@@ -307,6 +308,12 @@ class NetFaultsTest : public QObject {
         if (then == "switched off") {
             option->setChecked(false);
             QVERIFY(!reconnect->opening());
+        } else if (then == "another port") {
+            QLineEdit* edit = control<PortComboBox>(f.w(), "ComBox")->lineEdit();
+            edit->clear();
+            QTest::keyClicks(edit, dir.filePath("other"));
+            QVERIFY(!reconnect->opening());
+            QVERIFY(shown(QStringLiteral("Stopped reconnecting to %1").arg(url)));
         } else {
             f.w().close();
             QVERIFY(!reconnect->opening());
