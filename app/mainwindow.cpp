@@ -224,6 +224,12 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
         openLink();
     });
     connect(reconnect_, &DeviceReconnect::reconnected, this, [this](const QString& path) {
+        if (isRemoteAddress(path)) {
+            // Opened by the reconnect itself, not as the button opens: the box shows it, and it
+            // is remembered, here.
+            portBox_->setEditText(path);
+            rememberPort(path);
+        }
         const QString serial = portBox_->serialOf(path);
         statusBar_->showMessage(serial.isEmpty()
                                     ? tr("Reconnected to %1.").arg(path)
@@ -242,9 +248,9 @@ MainWindow::MainWindow(Dialogs* dialogs, QWidget* parent)
                 linkState_->setToolTip(text);
                 statusBar_->showMessage(text);
             });
-    // Choosing another port ends the wait for the one lost.
+    // Choosing another port ends the wait for the one lost, and a try in progress.
     const auto otherPort = [this](const QString& text) {
-        if (!reconnect_->awaiting() || reconnect_->opening() || text == reconnect_->awaited())
+        if (!reconnect_->awaiting() || text == reconnect_->awaited())
             return;
         const QString awaited = reconnect_->awaited();
         reconnect_->stop();
@@ -269,6 +275,7 @@ MainWindow::~MainWindow() {
     delete aboutDialog_;
     delete helpWindow_;
     delete trendWindow_;
+    reconnect_->stop();
     session_.link().close();
     windowlist::release(this);
 }
@@ -733,6 +740,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     scriptActions_->stop();
+    reconnect_->stop();
     session_.link().close();
     if (isVisible())
         saveLayout();
@@ -885,6 +893,7 @@ bool MainWindow::openLinkOrSay() {
 
 void MainWindow::openLink() {
     Link& link = session_.link();
+    reconnect_->cancelTry();  // the user's open goes first; if it fails, the tries go on
     link.setPath(portBox_->currentText());
     link.open();  // throws when it fails; the label stays as it is
     reconnect_->stop();

@@ -55,6 +55,7 @@ DeviceSession::DeviceSession(QObject* parent)
         state_.linkOpened(link_.path(), port ? port->serial : QString());
         emit linkOpened();
     });
+    connect(&link_, &Link::openFailed, this, &DeviceSession::openFailed);
     connect(&link_, &Link::closed, &state_, &DeviceState::linkClosed);
     connect(&link_, &Link::written, &state_, [this](const QByteArray& data) {
         state_.written(data);
@@ -72,6 +73,12 @@ DeviceSession::DeviceSession(QObject* parent)
 void DeviceSession::open(const QString& path) {
     link_.setPath(path);
     link_.open();
+}
+
+void DeviceSession::startOpen(const QString& path) {
+    if (!link_.isOpen() && !link_.isOpening())
+        link_.setPath(path);
+    link_.startOpen();
 }
 
 void DeviceSession::close() {

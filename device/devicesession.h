@@ -33,6 +33,12 @@ class DeviceSession : public QObject {
     // Opens the link to `path` (a serial port or a network port); throws VelkorError with the
     // reason when it cannot.
     void open(const QString& path);
+    // The same open without waiting for it: linkOpened() tells that it opened (after all that
+    // an open does), openFailed() why not. close() ends it, and then nothing is told. Throws
+    // VelkorError when an open is in progress already.
+    void startOpen(const QString& path);
+    // An open has begun and not ended yet.
+    bool isOpening() const { return link_.isOpening(); }
     // Closes the link; commands not yet sent are dropped.
     void close();
     bool isOpen() const { return link_.isOpen(); }
@@ -87,6 +93,8 @@ class DeviceSession : public QObject {
   signals:
     // The link opened, and the state knows its port: a window reads what it shows.
     void linkOpened();
+    // An open begun by startOpen() failed, for `reason` (as open() would throw it).
+    void openFailed(const QString& reason);
     // Bytes from the device, already appended to received(); sent before the frames they
     // complete are decoded.
     void dataReceived(const QByteArray& bytes);

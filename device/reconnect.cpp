@@ -22,6 +22,8 @@ DeviceReconnect::DeviceReconnect(DeviceSession& session, const KnownPorts& ports
     retry_->setInterval(kRetryMs);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &DeviceReconnect::tryReconnect);
     connect(retry_, &QTimer::timeout, this, [this] { network_ ? tryNetwork() : tryReconnect(); });
+    connect(&session_, &DeviceSession::linkOpened, this, &DeviceReconnect::networkOpened);
+    connect(&session_, &DeviceSession::openFailed, this, &DeviceReconnect::networkFailed);
 }
 
 int DeviceReconnect::networkPauseMs(int failures) {
@@ -60,6 +62,23 @@ void DeviceReconnect::stop() {
     retry_->stop();
     if (!watcher_->directories().isEmpty())
         watcher_->removePaths(watcher_->directories());
+    endTry();
+}
+
+void DeviceReconnect::cancelTry() {
+    if (!opening_)
+        return;
+    endTry();
+    retry_->start(networkPauseMs(failures_));
+}
+
+void DeviceReconnect::endTry() {
+    if (!opening_)
+        return;
+    opening_ = false;
+    session_.transcript().setNextOpenAutomatic(false);
+    if (session_.isOpening())
+        session_.close();  // the try ends untold: nothing comes of it later
 }
 
 void DeviceReconnect::tryNetwork() {
@@ -69,30 +88,43 @@ void DeviceReconnect::tryNetwork() {
         stop();
         return;
     }
-    const QString path = awaited_;
-    session_.transcript().setNextOpenAutomatic(true);
-    opening_ = true;
-    QString why;
-    try {
-        open_(path);  // serves the event loop while it connects
-    } catch (const std::exception& e) {
-        why = QString::fromUtf8(e.what());
-    }
-    opening_ = false;
-    if (why.isEmpty()) {
-        stop();
-        emit reconnected(path);
+    if (session_.isOpening()) {
+        // An open of the user's own is on its way: if it fails, the tries go on after it.
+        retry_->start(networkPauseMs(failures_));
         return;
     }
+    session_.transcript().setNextOpenAutomatic(true);
+    opening_ = true;
+    try {
+        // Without waiting: the user's input is served meanwhile. The outcome comes to
+        // networkOpened() or networkFailed().
+        session_.startOpen(awaited_);
+    } catch (const std::exception& e) {
+        networkFailed(QString::fromUtf8(e.what()));
+    }
+}
+
+void DeviceReconnect::networkOpened() {
+    if (!opening_)
+        return;  // not a try of ours
+    opening_ = false;
+    const QString path = awaited_;
+    stop();
+    emit reconnected(path);
+}
+
+void DeviceReconnect::networkFailed(const QString& why) {
+    if (!opening_)
+        return;
+    opening_ = false;
     session_.transcript().setNextOpenAutomatic(false);
-    // Stopped meanwhile (the user chose otherwise): no more tries.
-    if (awaited_ != path || session_.isOpen())
+    if (awaited_.isEmpty() || session_.isOpen())
         return;
     const int next = networkPauseMs(++failures_);
     retry_->start(next);
     // The first line says which port; the reason is on the second.
     const qsizetype cut = why.indexOf(QLatin1Char('\n'));
-    emit retrying(path, cut < 0 ? why : why.mid(cut + 1), next);
+    emit retrying(awaited_, cut < 0 ? why : why.mid(cut + 1), next);
 }
 
 void DeviceReconnect::tryReconnect() {

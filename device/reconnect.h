@@ -14,7 +14,9 @@ class QTimer;
 // again as soon as it can be; nodes are looked for when their directories change and once a
 // second besides (a node may appear before it can be opened). A network port has no node to
 // watch: it is connected to again after a pause that grows with each failed try (1, 2, 4, 8 s,
-// then every kNetworkRetryLimitMs), each failure told by retrying().
+// then every kNetworkRetryLimitMs), each failure told by retrying(). A try does not wait for its
+// outcome (DeviceSession::startOpen): the user's input is served while it is on its way, and
+// stop() ends it, so that nothing comes of it later.
 class DeviceReconnect : public QObject {
     Q_OBJECT
   public:
@@ -27,18 +29,21 @@ class DeviceReconnect : public QObject {
     // The serial numbers the device opened with come from `ports`, which must outlive this.
     DeviceReconnect(DeviceSession& session, const KnownPorts& ports, QObject* parent = nullptr);
 
-    // How a device found again is opened; by default the session opens its path. It throws
-    // VelkorError when the node cannot be opened yet (or the server cannot be reached), and the
-    // next look tries again.
+    // How a local device found again is opened; by default the session opens its path. It
+    // throws VelkorError when the node cannot be opened yet, and the next look tries again.
     void setOpener(std::function<void(const QString& path)> open) { open_ = std::move(open); }
 
     // Waits for the device last opened as `path` to come back.
     void await(const QString& path);
-    // Waits no more: nothing is watched or retried.
+    // Waits no more: nothing is watched or retried, and a try in progress ends.
     void stop();
+    // Ends a try in progress, if any, for an open of the user's own; the next comes after the
+    // pause due.
+    void cancelTry();
     bool awaiting() const { return !awaited_.isEmpty(); }
     const QString& awaited() const { return awaited_; }
-    // An open of the awaited device is in progress (the opener runs).
+    // An open of the awaited device is in progress (the opener runs, or a network try is on its
+    // way).
     bool opening() const { return opening_; }
 
     // The pause before the network try after `failures` failed ones.
@@ -57,6 +62,9 @@ class DeviceReconnect : public QObject {
   private:
     void tryReconnect();
     void tryNetwork();
+    void networkOpened();
+    void networkFailed(const QString& why);
+    void endTry();
 
     DeviceSession& session_;
     const KnownPorts& ports_;

@@ -25,15 +25,7 @@ qint64 AnyLink::delivered() const {
     return link_ ? link_->delivered() : lastDelivered_;
 }
 
-void AnyLink::open() {
-    if (isOpen())
-        return;
-    if (link_) {
-        // Still opening, with the event loop running (a network link connecting): an open asked
-        // for meanwhile (by a timer's handler, say) is the link's to refuse.
-        link_->open();
-        return;
-    }
+Link* AnyLink::adopt() {
     Link* link = Link::forAddress(path(), this);
     link->setCaFile(caFile());
     link->setKeepAliveMs(keepAliveMs());
@@ -46,11 +38,47 @@ void AnyLink::open() {
         release();  // before the receivers, who may open again
         emit vanished(reason);
     });
+    connect(link, &Link::openFailed, this, [this, link](const QString& reason) {
+        if (link_ == link)
+            release();  // before the receivers, who may open again
+        emit openFailed(reason);
+    });
     // Known while it opens: isOpen() is false meanwhile, and a close ends the attempt.
     link_ = link;
+    return link;
+}
+
+void AnyLink::open() {
+    if (isOpen())
+        return;
+    if (link_) {
+        // Still opening, with the event loop running (a network link connecting): an open asked
+        // for meanwhile (by a timer's handler, say) is the link's to refuse.
+        link_->open();
+        return;
+    }
+    Link* link = adopt();
     const QPointer<AnyLink> self(this);  // the open serves the event loop
     try {
         link->open();
+    } catch (...) {
+        if (self && link_ == link)
+            release();
+        throw;
+    }
+}
+
+void AnyLink::startOpen() {
+    if (isOpen())
+        return;
+    if (link_) {
+        link_->startOpen();  // an open in progress: the link refuses this one
+        return;
+    }
+    Link* link = adopt();
+    const QPointer<AnyLink> self(this);
+    try {
+        link->startOpen();
     } catch (...) {
         if (self && link_ == link)
             release();

@@ -12,8 +12,11 @@ class AnyLink : public Link {
     ~AnyLink() override;
 
     void open() override;
+    void startOpen() override;
     void close() override;
     bool isOpen() const override;
+    // An open has begun and not ended yet.
+    bool isOpening() const { return link_ && !link_->isOpen(); }
     bool isRemote() const override;
     qint64 write(const QByteArray& data) override;
     qint64 waiting() const override;
@@ -21,6 +24,8 @@ class AnyLink : public Link {
     QByteArray readAll() override;
 
   private:
+    // Makes the kind of link path() names, passing its signals on, as the link in use.
+    Link* adopt();
     // Closes and lets go of the link in use, without a signal.
     void release();
 

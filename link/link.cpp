@@ -13,6 +13,15 @@ QString& defaultCa() {
 
 Link::Link(QObject* parent) : QObject(parent), caFile_(defaultCa()) {}
 
+void Link::startOpen() {
+    // A kind that opens at once: open() tells its success, and its failure is told here.
+    try {
+        open();
+    } catch (const VelkorError& e) {
+        emit openFailed(QString::fromUtf8(e.what()));
+    }
+}
+
 void Link::setDefaultCaFile(const QString& path) {
     defaultCa() = path;
 }

@@ -59,6 +59,13 @@ class Link : public QObject {
     // path for a serial port, "Could not connect to " + path for a network port (within a few
     // seconds), each with the reason on its second line.
     virtual void open() = 0;
+    // Begins to open path() and returns; the outcome is told by opened() or openFailed() with the
+    // reason open() would throw. A kind that takes its time (a network port) tells it from the
+    // event loop, which meanwhile serves the user's input too; one that opens at once (a local
+    // serial port, by default) may tell it before this returns. close() ends an open begun so,
+    // and then nothing is told. Throws VelkorError at once when an open is in progress already
+    // (that one goes on); does nothing on an open link.
+    virtual void startOpen();
     // Closes the link; bytes still waiting for the device are dropped (see waiting()).
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
@@ -74,8 +81,11 @@ class Link : public QObject {
     virtual QByteArray readAll() = 0;
 
   signals:
-    // open() succeeded.
+    // open() or startOpen() succeeded.
     void opened();
+    // An open begun by startOpen() failed, for `reason` (as open() would have thrown it); the
+    // link is closed.
+    void openFailed(const QString& reason);
     // close() closed an open link (a device that went away raises vanished() instead).
     void closed();
     // write() took `data` for the device (it may still be waiting to go out).

@@ -54,6 +54,11 @@ bool untrusted(const QSslError& e) {
 RemoteLink::RemoteLink(QObject* parent) : Link(parent) {
     tick_.setSingleShot(true);
     connect(&tick_, &QTimer::timeout, this, &RemoteLink::tick);
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        //: %1 is the server, HOST:PORT; %2 a number of seconds.
+        fail(tr("%1: no answer within %2 s.").arg(address_.hostPort()).arg(kOpenTimeoutMs / 1000));
+    });
 }
 
 RemoteLink::~RemoteLink() {
@@ -62,33 +67,132 @@ RemoteLink::~RemoteLink() {
     drop();
 }
 
-void RemoteLink::open() {
-    if (isOpen())
-        return;
-    if (state_ != State::Closed)
-        //: %1 is the server being connected to, HOST:PORT.
-        throw VelkorError(
-            tr("Still connecting to %1; try again once that is over.").arg(address_.hostPort()));
+QString RemoteLink::stillConnecting() const {
+    //: %1 is the server being connected to, HOST:PORT.
+    return tr("Still connecting to %1; try again once that is over.").arg(address_.hostPort());
+}
+
+QString RemoteLink::closedWhileOpening() {
+    return tr("The connection was closed while it was being made.");
+}
+
+QString RemoteLink::openFailure(QString reason) const {
+    // The first line names the server already: the reason does not name it again.
+    const QString named = address_.hostPort() + QLatin1String(": ");
+    if (reason.startsWith(named) && reason.size() > named.size()) {
+        reason.remove(0, named.size());
+        reason[0] = reason[0].toUpper();
+    }
+    return cannot_ + reason;
+}
+
+QString RemoteLink::begin() {
     //: %1 is the network port as typed (rfc2217://HOST:PORT ...); its second line says why.
-    const QString cannot = tr("Could not connect to %1").arg(path()) + QLatin1Char('\n');
+    cannot_ = tr("Could not connect to %1").arg(path()) + QLatin1Char('\n');
     QString why;
     const std::optional<RemoteAddress> address = parseRemoteAddress(path(), &why);
     if (!address)
-        throw VelkorError(cannot + why);
+        return cannot_ + why;
     address_ = *address;
     try {
         connectToServer();
     } catch (const VelkorError& e) {
-        // The first line names the server already: the reason does not name it again.
-        QString reason = QString::fromStdString(e.what());
-        const QString named = address_.hostPort() + QLatin1String(": ");
-        if (reason.startsWith(named) && reason.size() > named.size()) {
-            reason.remove(0, named.size());
-            reason[0] = reason[0].toUpper();
-        }
-        throw VelkorError(cannot + reason);
+        drop();
+        return openFailure(QString::fromStdString(e.what()));
     }
+    return {};
+}
+
+void RemoteLink::open() {
+    if (isOpen())
+        return;
+    if (state_ != State::Closed)
+        throw VelkorError(stillConnecting());
+    async_ = false;
+    ++attempt_;
+    if (const QString why = begin(); !why.isEmpty())
+        throw VelkorError(why);
+    // The open waits here: timers and sockets are served, the user's input waits until it is
+    // over, so nothing the user does can start a second open or use the half-open link.
+    if (state_ == State::Connecting || state_ == State::Negotiating) {
+        const QString cannot = cannot_;
+        const QPointer<RemoteLink> self(this);
+        QEventLoop loop;
+        opening_ = &loop;
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!self)
+            throw VelkorError(cannot + closedWhileOpening());
+        opening_ = nullptr;
+    }
+    if (state_ != State::Ready) {
+        const QString why = openFailure(failure_.isEmpty() ? closedWhileOpening() : failure_);
+        drop();
+        throw VelkorError(why);
+    }
+    becomeOpen();
     emit opened();
+}
+
+void RemoteLink::startOpen() {
+    if (isOpen())
+        return;
+    if (state_ != State::Closed)
+        throw VelkorError(stillConnecting());
+    async_ = true;
+    const quint64 attempt = ++attempt_;
+    if (const QString why = begin(); !why.isEmpty()) {
+        // Told from the event loop, as every other outcome of this open.
+        QMetaObject::invokeMethod(
+            this,
+            [this, attempt, why] {
+                if (attempt != attempt_ || !async_)
+                    return;
+                async_ = false;
+                emit openFailed(why);
+            },
+            Qt::QueuedConnection);
+    }
+    // Otherwise the connection is on its way: settle() tells where it ended.
+}
+
+void RemoteLink::settle() {
+    deadline_.stop();
+    if (opening_) {
+        opening_->quit();
+        return;
+    }
+    if (!async_)
+        return;
+    // From the event loop: this runs inside the socket's handlers, which the receivers of the
+    // outcome (who may close or open again) must not run under.
+    QMetaObject::invokeMethod(
+        this,
+        [this, attempt = attempt_] {
+            if (attempt == attempt_)
+                conclude();
+        },
+        Qt::QueuedConnection);
+}
+
+void RemoteLink::conclude() {
+    if (!async_)
+        return;  // told already, or closed meanwhile
+    if (state_ == State::Ready) {
+        async_ = false;
+        becomeOpen();
+        emit opened();
+    } else if (state_ == State::Closed) {
+        async_ = false;
+        emit openFailed(openFailure(failure_.isEmpty() ? closedWhileOpening() : failure_));
+    }
+}
+
+void RemoteLink::becomeOpen() {
+    state_ = State::Open;
+    lastHeard_.start();
+    stall_.moved();
+    scheduleTick();
+    announce();  // what the device said while the port was being set up
 }
 
 void RemoteLink::connectToServer() {
@@ -134,47 +238,19 @@ void RemoteLink::connectToServer() {
     connect(socket_, &QTcpSocket::disconnected, this, &RemoteLink::onError);
 
     state_ = State::Connecting;
+    // Before the connection starts: a failure told at once stops it again.
+    deadline_.start(kOpenTimeoutMs);
     if (address_.tls)
         static_cast<QSslSocket*>(socket_)->connectToHostEncrypted(address_.host, address_.port);
     else
         socket_->connectToHost(address_.host, address_.port);
-
-    // The open waits here: timers and sockets are served, the user's input waits until it is
-    // over, so nothing the user does can start a second open or use the half-open link.
-    QPointer<RemoteLink> self(this);
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, this, [this] {
-        //: %1 is the server, HOST:PORT; %2 a number of seconds.
-        fail(tr("%1: no answer within %2 s.").arg(address_.hostPort()).arg(kOpenTimeoutMs / 1000));
-    });
-    deadline.start(kOpenTimeoutMs);
-    if (state_ == State::Connecting || state_ == State::Negotiating) {
-        opening_ = &loop;
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!self)
-        throw VelkorError(tr("The connection was closed while it was being made."));
-    opening_ = nullptr;
-    deadline.stop();
-    if (state_ != State::Open) {
-        const QString why = failure_.isEmpty()
-                                ? tr("The connection was closed while it was being made.")
-                                : failure_;
-        drop();
-        throw VelkorError(why);
-    }
-    lastHeard_.start();
-    stall_.moved();
-    scheduleTick();
-    announce();  // what the device said while the port was being set up
 }
 
 void RemoteLink::close() {
     const bool wasOpen = isOpen();
+    async_ = false;  // an open begun by startOpen() ends, untold
     if (opening_) {
-        failure_ = tr("The connection was closed while it was being made.");
+        failure_ = closedWhileOpening();
         opening_->quit();
     }
     drop();
@@ -184,6 +260,7 @@ void RemoteLink::close() {
 
 void RemoteLink::drop() {
     tick_.stop();
+    deadline_.stop();
     if (socket_) {
         socket_->disconnect(this);
         socket_->abort();
@@ -206,8 +283,7 @@ void RemoteLink::fail(const QString& reason) {
     if (state_ != State::Open) {
         failure_ = reason;
         drop();
-        if (opening_)
-            opening_->quit();
+        settle();
         return;
     }
     const qint64 unsent = waiting();
@@ -229,9 +305,8 @@ void RemoteLink::onConnected() {
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
     if (!address_.comPort) {
-        state_ = State::Open;
-        if (opening_)
-            opening_->quit();
+        state_ = State::Ready;
+        settle();
         return;
     }
     state_ = State::Negotiating;
@@ -320,9 +395,8 @@ void RemoteLink::handleEvent(const telnet::Event& event) {
                 return;
             }
             baudConfirmed_ = true;
-            state_ = State::Open;
-            if (opening_)
-                opening_->quit();
+            state_ = State::Ready;
+            settle();
             return;
         }
         case NotifyLineState + kServerOffset:

@@ -40,7 +40,11 @@ class RemoteLink : public Link {
     // received for keepAliveMs(), a telnet link asks the server for its flow control setting; an
     // answer that does not come within as long again means a lost link.
     void open() override;
-    // Also ends an open in progress; what still waits to be sent is dropped.
+    // The same open, without waiting: the window stays usable meanwhile. It ends as open() does
+    // (the same reasons, within kOpenTimeoutMs), told by opened() or openFailed().
+    void startOpen() override;
+    // Also ends an open in progress (one begun by startOpen() untold); what still waits to be
+    // sent is dropped.
     void close() override;
     bool isOpen() const override { return state_ == State::Open; }
     bool isRemote() const override { return true; }
@@ -54,7 +58,8 @@ class RemoteLink : public Link {
     int modemState() const { return modemState_; }
 
   private:
-    enum class State { Closed, Connecting, Negotiating, Open };
+    // Ready: connected and set up, the open not yet told (data that comes meanwhile waits).
+    enum class State { Closed, Connecting, Negotiating, Ready, Open };
 
     void onConnected();
     void onReadyRead();
@@ -74,17 +79,32 @@ class RemoteLink : public Link {
     bool outgoingIdle() const;
     // How long the remote serial line takes to carry `bytes`.
     static qint64 lineTimeMs(qint64 bytes);
-    // Connects to address_, as open() says; throws the reason alone.
+    // Starts an open of path(): empty when it is on its way, else the whole reason it is not.
+    QString begin();
+    // Starts connecting to address_, the deadline running; throws the reason alone.
     void connectToServer();
-    // Ends an open in progress (open() throws `reason`) or an open link (vanished()).
+    // The open in progress has ended (Ready or Closed): its waiting open() goes on, or a
+    // startOpen() is told from the event loop by conclude().
+    void settle();
+    void conclude();
+    void becomeOpen();
+    // Ends an open in progress (for `reason`) or an open link (vanished()).
     void fail(const QString& reason);
     void drop();
     QString openReason() const;
+    // What an open that failed for `reason` says: the port, and the reason on the next line.
+    QString openFailure(QString reason) const;
+    QString stillConnecting() const;
+    static QString closedWhileOpening();
 
     RemoteAddress address_;  // what path() named at the last open
     State state_ = State::Closed;
     QTcpSocket* socket_ = nullptr;
     QEventLoop* opening_ = nullptr;  // the loop open() waits in
+    bool async_ = false;             // the open in progress was begun by startOpen()
+    quint64 attempt_ = 0;            // opens begun: what is told late belongs to the last
+    QString cannot_;                 // the first line of the open's failure
+    QTimer deadline_;                // the open's kOpenTimeoutMs
     QString failure_;                // why the open or the link failed
     QList<QSslError> sslErrors_;
 

@@ -1,7 +1,7 @@
 // A network port that fails under the tool: a server that resets the connection part-way
 // through an apply, from the command line and from the window, and a server that goes away and
-// comes back while Reconnect Automatically is on. The server is the test's own (raw TCP in
-// front of the device simulator), so nothing else needs to be installed.
+// comes back while Reconnect Automatically is on, or that goes silent meanwhile. The server is the
+// test's own (raw TCP in front of the device simulator), so nothing else needs to be installed.
 #include <QAction>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,11 +12,14 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/comparewindow.h"
 #include "device/auditlog.h"
+#include "device/reconnect.h"
 #include "support/auditentries.h"
 #include "support/fixture.h"
 #include "support/resettingserver.h"
@@ -41,6 +44,27 @@ bool writeText(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
+
+// A host that never answers, made on this machine: a listening socket whose queue (room for
+// none waiting, which the kernel takes as one) is filled by a connection never accepted, so that
+// the SYNs of the next connections are dropped, as a host whose packets are lost drops them.
+struct SilentServer {
+    QTcpServer server;
+    QTcpSocket filler;
+
+    bool start(quint16 port) {
+        server.setListenBacklogSize(0);
+        if (!server.listen(QHostAddress::LocalHost, port))
+            return false;
+        server.pauseAccepting();  // what comes stays in the kernel's queue
+        filler.connectToHost(QHostAddress::LocalHost, port);
+        return filler.waitForConnected(kWaitMs);
+    }
+    void stop() {
+        filler.abort();
+        server.close();
+    }
+};
 
 }  // namespace
 
@@ -206,6 +230,105 @@ class NetFaultsTest : public QObject {
             QVERIFY(!f.w().session().isOpen());
             QCOMPARE(server.connections, 1);
         }
+    }
+
+    // Reconnect Automatically on a network port whose server goes silent after the link is lost:
+    // each try waits up to its deadline for an answer that does not come, and the window goes on
+    // taking the user's input meanwhile (the test's own event loop runs while the try is on its
+    // way, and a key typed into the command line arrives). Switching the option off, choosing
+    // another port or closing the window during a try ends it: the server that comes back is not
+    // connected to, and nothing is said of it later. Left alone, the tries go on and connect once
+    // the server is back.
+    void reconnectSilentServer_data() {
+        QTest::addColumn<QString>("then");  // what the user does while a try is on its way
+        QTest::newRow("types, then the server comes back") << "types";
+        QTest::newRow("option switched off") << "switched off";
+        QTest::newRow("another port chosen") << "another port";
+        QTest::newRow("window closed") << "closed";
+    }
+    void reconnectSilentServer() {
+        QFETCH(QString, then);
+        QTemporaryDir dir;
+        Sim sim;
+        QVERIFY2(sim.start(dir.path(), "dev", {"--seed", "5"}), qPrintable(sim.failure));
+        ResettingServer server;
+        QVERIFY(server.start(sim.path, 0));
+        const quint16 port = server.port();
+        const QString url = server.url();
+
+        WindowFixture f;
+        auto* option = control<QAction>(f.w(), "ReconnectAutomatically");
+        option->setChecked(true);
+        QSignalSpy said(f.w().statusBar(), &QStatusBar::messageChanged);
+        const auto shown = [&](const QString& part) {
+            int times = 0;
+            for (const QList<QVariant>& message : said)
+                times += message.value(0).toString().contains(part) ? 1 : 0;
+            return times;
+        };
+        control<PortComboBox>(f.w(), "ComBox")->setEditText(url);
+        QVERIFY(f.connect());
+
+        server.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.w().session().isOpen(), kWaitMs);
+        SilentServer silent;
+        QVERIFY(silent.start(port));
+        const auto* reconnect = f.w().findChild<DeviceReconnect*>();
+        QVERIFY(reconnect);
+        // Seen from here, the test's own loop: a try that waited in a loop of its own, holding
+        // back the user's input, would be over whenever this looked.
+        QTRY_VERIFY_WITH_TIMEOUT(reconnect->opening(), kWaitMs);
+        QVERIFY(!f.w().session().isOpen());
+        const int failuresBefore = shown(QStringLiteral("Could not reconnect to %1").arg(url));
+
+        if (then == "types") {
+            auto* line = control<QComboBox>(f.w(), "ComboBox");
+            QVERIFY(f.activate());
+            line->setFocus();
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == line ||
+                                         QApplication::focusWidget() == line->lineEdit(),
+                                     kWaitMs);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("setread"));
+            QCOMPARE(line->currentText(), QStringLiteral("setread"));
+            QVERIFY2(reconnect->opening(), "the key waited for the try to end");
+            // The silent try ends with the reason, and the next finds the server back.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                shown(QStringLiteral("Could not reconnect to %1: No answer within 5 s.").arg(url)) >
+                    0,
+                kWaitMs);
+            silent.stop();
+            QVERIFY(server.start(sim.path, 0, port));
+            QTRY_VERIFY_WITH_TIMEOUT(f.w().session().isOpen(), kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Reconnected to %1").arg(url)) == 1,
+                                     kWaitMs);
+            QCOMPARE(server.connections, 2);
+            QCOMPARE(line->currentText(), QStringLiteral("setread"));  // what was typed stays
+            return;
+        }
+        if (then == "switched off") {
+            option->setChecked(false);
+            QVERIFY(!reconnect->opening());
+        } else if (then == "another port") {
+            QLineEdit* edit = control<PortComboBox>(f.w(), "ComBox")->lineEdit();
+            edit->clear();
+            QTest::keyClicks(edit, dir.filePath("other"));
+            QVERIFY(!reconnect->opening());
+            QVERIFY(shown(QStringLiteral("Stopped reconnecting to %1").arg(url)));
+        } else {
+            f.w().close();
+            QVERIFY(!reconnect->opening());
+            f.window.reset();  // and gone, with whatever the try had left on its way
+        }
+        // The server back on the port the try was connecting to: a try still on its way would
+        // reach it with the next SYN it sends.
+        silent.stop();
+        QVERIFY(server.start(sim.path, 0, port));
+        QTest::qWait(7000);  // longer than the try's own deadline
+        QCOMPARE(server.connections, 1);
+        QCOMPARE(shown(QStringLiteral("Reconnected to")), 0);
+        QCOMPARE(shown(QStringLiteral("Could not reconnect to %1").arg(url)), failuresBefore);
+        if (f.window)
+            QVERIFY(!f.w().session().isOpen());
     }
 };
 

@@ -19,6 +19,7 @@
 #include "device/devicesession.h"
 #include "link/anylink.h"
 #include "link/remoteaddress.h"
+#include "link/remotelink.h"
 #include "link/seriallink.h"
 #include "link/telnetcodec.h"
 #include "protocol/commandline.h"
@@ -320,17 +321,23 @@ class NetLinkTest : public QObject {
     // the device end receives exactly what was written and the tool exactly what the device
     // sent. Telnet ports are set to 115200 8N1 without flow control by the RFC 2217 request,
     // though ser2net opened them at 9600.
+    // Opened without waiting (startOpen()), the link ends in the same state: told by opened()
+    // from the event loop, the port set up, the bytes as they were.
     void bytesBothWays_data() {
         QTest::addColumn<QString>("scheme");
-        QTest::newRow("tcp") << "tcp";
-        QTest::newRow("rfc2217") << "rfc2217";
-        QTest::newRow("tcp+tls") << "tcp+tls";
-        QTest::newRow("rfc2217+tls") << "rfc2217+tls";
+        QTest::addColumn<bool>("told");
+        QTest::newRow("tcp") << "tcp" << false;
+        QTest::newRow("rfc2217") << "rfc2217" << false;
+        QTest::newRow("tcp+tls") << "tcp+tls" << false;
+        QTest::newRow("rfc2217+tls") << "rfc2217+tls" << false;
+        QTest::newRow("tcp, without waiting") << "tcp" << true;
+        QTest::newRow("rfc2217+tls, without waiting") << "rfc2217+tls" << true;
     }
     void bytesBothWays() {
         if (!haveServer_)
             QSKIP("ser2net or openssl is not installed");
         QFETCH(QString, scheme);
+        QFETCH(bool, told);
         PtyPair pty;
         QVERIFY(pty.ok());
         QMap<QString, quint16> ports;
@@ -343,7 +350,17 @@ class NetLinkTest : public QObject {
         QSignalSpy opened(&link, &Link::opened);
         QSignalSpy written(&link, &Link::written);
         Received received(link);
-        link.open();
+        if (told) {
+            QSignalSpy failed(&link, &Link::openFailed);
+            link.startOpen();
+            QVERIFY(link.isOpening());
+            QCOMPARE(opened.size(), 0);  // told from the event loop
+            QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, kWaitMs);
+            QCOMPARE(failed.size(), 0);
+            QVERIFY(!link.isOpening());
+        } else {
+            link.open();
+        }
         QVERIFY(link.isOpen());
         QVERIFY(link.isRemote());
         QCOMPARE(opened.size(), 1);
@@ -476,24 +493,40 @@ class NetLinkTest : public QObject {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("caFile");  // "ca", "other" or none
         QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("told");  // opened without waiting: the same reason, told
         QTest::newRow("refused") << "tcp://127.0.0.1:%refused"
                                  << ""
-                                 << "Connection refused";
+                                 << "Connection refused" << false;
+        QTest::newRow("refused, without waiting") << "tcp://127.0.0.1:%refused"
+                                                  << ""
+                                                  << "Connection refused" << true;
+        QTest::newRow("no address, without waiting") << "tcp://"
+                                                     << ""
+                                                     << "" << true;
+        QTest::newRow("certificate of an unknown authority, without waiting")
+            << "tcp+tls://127.0.0.1:%tcp+tls"
+            << ""
+            << "TLS: certificate not trusted" << true;
+        QTest::newRow("CA file missing, without waiting") << "tcp+tls://127.0.0.1:%tcp+tls"
+                                                          << "missing"
+                                                          << "cannot read the CA file" << true;
         QTest::newRow("name not found") << "rfc2217://no-such-host.invalid:2001"
                                         << ""
-                                        << "name not found";
-        QTest::newRow("certificate of an unknown authority") << "tcp+tls://127.0.0.1:%tcp+tls"
-                                                             << ""
-                                                             << "TLS: certificate not trusted";
-        QTest::newRow("certificate of another authority") << "rfc2217+tls://127.0.0.1:%rfc2217+tls"
-                                                          << "other"
-                                                          << "TLS: certificate not trusted";
+                                        << "name not found" << false;
+        QTest::newRow("certificate of an unknown authority")
+            << "tcp+tls://127.0.0.1:%tcp+tls"
+            << ""
+            << "TLS: certificate not trusted" << false;
+        QTest::newRow("certificate of another authority")
+            << "rfc2217+tls://127.0.0.1:%rfc2217+tls"
+            << "other"
+            << "TLS: certificate not trusted" << false;
         QTest::newRow("CA file missing") << "tcp+tls://127.0.0.1:%tcp+tls"
                                          << "missing"
-                                         << "cannot read the CA file";
+                                         << "cannot read the CA file" << false;
         QTest::newRow("CA file too large") << "tcp+tls://127.0.0.1:%tcp+tls"
                                            << "large"
-                                           << "cannot read the CA file";
+                                           << "cannot read the CA file" << false;
     }
     void openFailures() {
         if (!haveServer_)
@@ -501,6 +534,7 @@ class NetLinkTest : public QObject {
         QFETCH(QString, path);
         QFETCH(QString, caFile);
         QFETCH(QString, said);
+        QFETCH(bool, told);
         PtyPair pty;
         QVERIFY(pty.ok());
         QMap<QString, quint16> ports;
@@ -520,11 +554,21 @@ class NetLinkTest : public QObject {
                                              : QString());
         link.setPath(path);
         QSignalSpy opened(&link, &Link::opened);
+        QSignalSpy failed(&link, &Link::openFailed);
         QString message;
-        try {
-            link.open();
-        } catch (const VelkorError& e) {
-            message = QString::fromStdString(e.what());
+        if (told) {
+            link.startOpen();
+            QCOMPARE(failed.size(), 0);  // told from the event loop, never before
+            QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kWaitMs);
+            message = failed.first().first().toString();
+            QVERIFY(!link.isOpening());
+        } else {
+            try {
+                link.open();
+            } catch (const VelkorError& e) {
+                message = QString::fromStdString(e.what());
+            }
+            QCOMPARE(failed.size(), 0);
         }
         QVERIFY2(message.startsWith("Could not connect to " + path + '\n'), qPrintable(message));
         QVERIFY2(message.contains(said), qPrintable(message));
@@ -539,13 +583,23 @@ class NetLinkTest : public QObject {
 
     // A server that takes the connection and then says nothing: the open gives up after 5 s with
     // the reason. Timers are served meanwhile, and an open asked for by one of them is refused
-    // rather than started a second time.
+    // rather than started a second time. Opened without waiting, the same reason is told; closed
+    // while it is on its way, nothing is told, then or later.
+    void silentServer_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("waits") << "waits";
+        QTest::newRow("without waiting") << "told";
+        QTest::newRow("without waiting, closed meanwhile") << "closed";
+    }
     void silentServer() {
+        QFETCH(QString, how);
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         AnyLink link;
         const QString port = url("rfc2217", silent.serverPort());
         link.setPath(port);
+        QSignalSpy opened(&link, &Link::opened);
+        QSignalSpy failed(&link, &Link::openFailed);
         QString second;
         QTimer::singleShot(200, &link, [&] {
             try {
@@ -554,20 +608,40 @@ class NetLinkTest : public QObject {
             } catch (const VelkorError& e) {
                 second = QString::fromStdString(e.what());
             }
+            if (how == "closed")
+                link.close();
         });
         QString message;
-        try {
-            link.open();
-        } catch (const VelkorError& e) {
-            message = QString::fromStdString(e.what());
+        if (how == "waits") {
+            try {
+                link.open();
+            } catch (const VelkorError& e) {
+                message = QString::fromStdString(e.what());
+            }
+            QCOMPARE(failed.size(), 0);
+        } else {
+            link.startOpen();
+            if (how == "told") {
+                QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kWaitMs);
+                message = failed.first().first().toString();
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(!second.isEmpty(), kWaitMs);
+                QVERIFY(!link.isOpening());
+                // Past the deadline the open had: nothing comes of it.
+                QTest::qWait(RemoteLink::kOpenTimeoutMs + 1000);
+                QCOMPARE(failed.size(), 0);
+            }
         }
-        QCOMPARE(message, QStringLiteral("Could not connect to %1\nNo answer within 5 s.")
-                              .arg(port)
-                              .arg(silent.serverPort()));
+        if (how != "closed")
+            QCOMPARE(message, QStringLiteral("Could not connect to %1\nNo answer within 5 s.")
+                                  .arg(port)
+                                  .arg(silent.serverPort()));
         QCOMPARE(second,
                  QStringLiteral("Still connecting to 127.0.0.1:%1; try again once that is over.")
                      .arg(silent.serverPort()));
         QVERIFY(!link.isOpen());
+        QVERIFY(!link.isOpening());
+        QCOMPARE(opened.size(), 0);
     }
 
     // A device end that stops reading holds the bytes back without losing any and without
