@@ -188,6 +188,21 @@ QByteArrayView flagWord(const SettingsField& f) {
     return line.first(std::max<qsizetype>(line.indexOf('='), 0));
 }
 
+// Whether "word=VALUE" makes f hold VALUE as it is: a plain setting, the call response, the GPRS
+// parameters, a flag.
+bool setsWhole(const SettingsField& f, QByteArrayView word) {
+    switch (f.kind) {
+        case ApplyKind::Set:
+        case ApplyKind::Call:
+        case ApplyKind::Gprs:
+            return word == QByteArrayView(f.word);
+        case ApplyKind::Flag:
+            return word == flagWord(f);
+        default:
+            return false;
+    }
+}
+
 // "INPUT:LEVEL:TEXT" of desinpd= and desanalog=, when INPUT and LEVEL are f's.
 bool describes(const SettingsField& f, QByteArrayView value, QByteArrayView* text) {
     const qsizetype first = value.indexOf(':');
@@ -234,6 +249,14 @@ int settingsFieldIndex(QByteArrayView name) {
     return -1;
 }
 
+int settingsFieldSetBy(QByteArrayView keyword) {
+    for (int i = 0; i < kSettingsFieldCount; ++i) {
+        if (setsWhole(kSettingsFields[i], keyword))
+            return i;
+    }
+    return -1;
+}
+
 QList<SettingChange> settingChanges(QByteArrayView line, const DeviceSettings& current) {
     QList<SettingChange> changes;
     const std::optional<Assignment> a = assignment(line);
@@ -248,11 +271,8 @@ QList<SettingChange> settingChanges(QByteArrayView line, const DeviceSettings& c
             case ApplyKind::Set:
             case ApplyKind::Call:
             case ApplyKind::Gprs:
-                if (word == QByteArrayView(f.word))
-                    changes.append({i, value.toByteArray()});
-                break;
             case ApplyKind::Flag:
-                if (word == flagWord(f))
+                if (setsWhole(f, word))
                     changes.append({i, value.toByteArray()});
                 break;
             case ApplyKind::Desinpd:

@@ -182,6 +182,10 @@ extern const std::array<SettingsField, kSettingsFieldCount> kSettingsFields;
 // The record position of a field by its name, or -1.
 int settingsFieldIndex(QByteArrayView name);
 
+// The field that "keyword=VALUE" makes hold VALUE as it is (a plain setting such as "name", the
+// call response, the GPRS parameters, a flag such as "confirm"), or -1. The keyword in lower case.
+int settingsFieldSetBy(QByteArrayView keyword);
+
 // What a command line makes the device hold: one settings field and the value it is to hold.
 struct SettingChange {
     int field;

@@ -123,17 +123,6 @@ QByteArray indexListOf(const QList<int>& indices) {
     return parts.join(',');
 }
 
-// The field of the record that `keyword`= sets with its value as it is, or -1.
-int plainSetting(const QByteArray& keyword) {
-    for (int i = 0; i < protocol::kSettingsFieldCount; ++i) {
-        const protocol::SettingsField& f = protocol::kSettingsFields[i];
-        if (f.kind == protocol::ApplyKind::Set && keyword == f.word) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 int clamp(int value, int low, int high) {
     return std::min(std::max(value, low), high);
 }
@@ -559,36 +548,12 @@ bool DeviceModel::handleQuery(const QByteArray& keyword, qint64 nowMs, Answers* 
         return indices.isEmpty() ? QByteArray("none") : indexListOf(indices);
     };
 
-    if (keyword == "name") {
-        value(settings_[F::NAME]);
-    } else if (keyword == "code") {
-        value(settings_[F::CODE]);
-    } else if (keyword == "pin") {
-        value(settings_[F::PIN]);
-    } else if (keyword == "time") {
+    if (keyword == "time") {
         value(settings_[F::TIME]);
-    } else if (keyword == "vinset") {
-        value(settings_[F::VIN_COMPARE]);
-    } else if (keyword == "vinhis") {
-        value(settings_[F::VINHIS]);
-    } else if (keyword == "vinmon") {
-        value(settings_[F::VIN_MONITOR]);
-    } else if (keyword == "gprsapn") {
-        value(settings_[F::GPRSAPN]);
-    } else if (keyword == "httpurl") {
-        value(settings_[F::HTTPURL]);
     } else if (keyword == "httpver") {
         value(settings_[F::HTTPVER] == "0" ? "1.0" : "1.1");
-    } else if (keyword == "httpautosend") {
-        value(settings_[F::HTTPAUTOSEND]);
-    } else if (keyword == "inp4con") {
-        value(settings_[F::INP4CON]);
     } else if (keyword == "inp4count") {
         value(QByteArray::number(pulseCount_));
-    } else if (keyword == "confirm") {
-        value(settings_[F::CONFIRM]);
-    } else if (keyword == "acnumber") {
-        value(settings_[F::ACNUMBER]);
     } else if (keyword == "monitoron") {
         QList<int> on;
         for (int i = 0; i < 4; ++i) {
@@ -599,8 +564,6 @@ bool DeviceModel::handleQuery(const QByteArray& keyword, qint64 nowMs, Answers* 
         value(on.isEmpty() ? QByteArray("none") : indexListOf(on));
     } else if (keyword == "upinpd") {
         value(indicesOf(F::INPD1D_UPDOWN, "1"));
-    } else if (keyword == "call") {
-        value(settings_[F::CALL_FUNCTION]);
     } else if (keyword == "version") {
         out->append(line(settings_[F::VERSION]));
     } else if (keyword == "help") {
@@ -610,7 +573,8 @@ bool DeviceModel::handleQuery(const QByteArray& keyword, qint64 nowMs, Answers* 
             "desinpd=I:L:TEXT upinpd= downinpd= monitoron= monitoroff= number=SLOT:NUMBER "
             "acnumber= call= confirm= inp4con= adcprint=0..3 settingsreset[=0|1] cusd=CODE "
             "name? code? pin? time? vinset? vinhis? gprsapn? httpurl? httpver? httpautosend? "
-            "inp4con? inp4count? confirm? acnumber? monitoron? upinpd? outs inpd vinread "
+            "inp4con? inp4count? confirm? acnumber? call? vinmon? adcprint? monitoron? upinpd? "
+            "outs inpd vinread "
             "inp1aread inp2aread inp3aread dthtread dthhread ptread dsread signal uptime version "
             "httpsend gprsstart gprsstop restart upgrade help; simulator only: siminput=I:0|1"));
     } else if (keyword == "uptime") {
@@ -634,7 +598,8 @@ bool DeviceModel::handleQuery(const QByteArray& keyword, qint64 nowMs, Answers* 
         out->append(line(dsText()));
     } else if (keyword == "signal") {
         value(QByteArray::number(signal_) + "/31");
-    } else if (const int field = plainSetting(keyword); field >= 0) {
+    } else if (const int field = protocol::settingsFieldSetBy(keyword); field >= 0) {
+        // Any other field a "word=value" command sets is answered by "word?".
         value(settings_[field]);
     } else {
         return false;
@@ -687,54 +652,23 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
         restores_.append(restore);
         return {ok("reboot=" + indexListOf(list) + " t=" + QByteArray::number(delay))};
     }
-    if (keyword == "name") {
-        return store(F::NAME);
+    // The device's own checks of what it is given; what passes is kept by the field the command
+    // sets, at the end.
+    if (keyword == "code" && (arg.size() != 4 || !isDigits(arg))) {
+        return {error(keyword, "the code is 4 digits")};
     }
-    if (keyword == "code") {
-        if (arg.size() != 4 || !isDigits(arg)) {
-            return {error(keyword, "the code is 4 digits")};
-        }
-        return store(F::CODE);
+    if (keyword == "pin" && !arg.isEmpty() &&
+        (arg.size() < 4 || arg.size() > 8 || !isDigits(arg))) {
+        return {error(keyword, "the PIN is 4 to 8 digits, or empty for none")};
     }
-    if (keyword == "pin") {
-        if (!arg.isEmpty() && (arg.size() < 4 || arg.size() > 8 || !isDigits(arg))) {
-            return {error(keyword, "the PIN is 4 to 8 digits, or empty for none")};
-        }
-        return store(F::PIN);
+    if (int seconds = 0; keyword == "httpautosend" && !parseUInt(arg, kMaxDelaySeconds, &seconds)) {
+        return {error(keyword, "expected seconds, 0 to stop")};
     }
-    if (keyword == "gprsapn") {
-        return store(F::GPRSAPN);
+    if ((keyword == "vinset" || keyword == "vinhis") && !isDecimal(arg)) {
+        return {error(keyword, "expected a number such as 12.5")};
     }
-    if (keyword == "httpurl") {
-        return store(F::HTTPURL);
-    }
-    if (keyword == "httpautosend") {
-        int seconds = 0;
-        if (!parseUInt(arg, kMaxDelaySeconds, &seconds)) {
-            return {error(keyword, "expected seconds, 0 to stop")};
-        }
-        return store(F::HTTPAUTOSEND);
-    }
-    if (keyword == "vinset" || keyword == "vinhis") {
-        if (!isDecimal(arg)) {
-            return {error(keyword, "expected a number such as 12.5")};
-        }
-        return store(keyword == "vinset" ? F::VIN_COMPARE : F::VINHIS);
-    }
-    if (keyword == "vinmon") {
-        return storeFlag(F::VIN_MONITOR);
-    }
-    if (keyword == "confirm") {
-        return storeFlag(F::CONFIRM);
-    }
-    if (keyword == "httpver") {
-        return storeFlag(F::HTTPVER);
-    }
-    if (keyword == "inp4con") {
-        if (arg == "0") {
-            pulseCount_ = 0;
-        }
-        return storeFlag(F::INP4CON);
+    if (keyword == "inp4con" && arg == "0") {
+        pulseCount_ = 0;
     }
     if (keyword == "desanalog" || keyword == "desinpd") {
         // desanalog=SOURCE:CONDITION:TEXT, SOURCE 0 Vin, 1 PT1000, 2..4 INP1A..INP3A, CONDITION 0
@@ -788,12 +722,9 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
         numbers_[slot - 1] = arg.mid(colon + 1);
         return {ok(echo)};
     }
-    if (keyword == "acnumber") {
-        int count = 0;
-        if (!parseUInt(arg, std::min(config_.numberSlots, 9), &count) || count < 1) {
-            return {error(keyword, "expected how many numbers receive SMS, from 1")};
-        }
-        return store(F::ACNUMBER);
+    if (int count = 0; keyword == "acnumber" &&
+                       (!parseUInt(arg, std::min(config_.numberSlots, 9), &count) || count < 1)) {
+        return {error(keyword, "expected how many numbers receive SMS, from 1")};
     }
     if (keyword == "call") {
         QList<int> list;
@@ -808,7 +739,6 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
         if (!valid) {
             return {error(keyword, "expected reboot=LIST,tT, on=LIST or off=LIST")};
         }
-        return store(F::CALL_FUNCTION);
     }
     if (keyword == "adcprint") {
         int mode = 0;
@@ -853,9 +783,10 @@ QList<QByteArray> DeviceModel::handleSet(const QByteArray& keyword, const QByteA
         }
         return {line("+CUSD: 0,\"Balance 25.00 EUR, valid until 31.12.2030\",15")};
     }
-    // Any other setting of the record that a "word=value" command sets: kept as sent.
-    if (const int field = plainSetting(keyword); field >= 0) {
-        return store(field);
+    // Any field of the record that a "word=value" command sets: kept as sent (a flag: 0 or 1).
+    if (const int field = protocol::settingsFieldSetBy(keyword); field >= 0) {
+        return protocol::kSettingsFields[field].kind == protocol::ApplyKind::Flag ? storeFlag(field)
+                                                                                  : store(field);
     }
     return {line("ERROR unknown command")};
 }

@@ -606,6 +606,27 @@ class ProtocolTest : public QObject {
         QCOMPARE(settingChanges(line, current), changes);
     }
 
+    // The field a "word=VALUE" command makes hold VALUE as it is; commands that set parts of
+    // fields (the input levels, the monitor map, the texts) or none name no field.
+    void fieldSetByAKeyword_data() {
+        QTest::addColumn<QByteArray>("keyword");
+        QTest::addColumn<int>("field");
+        QTest::newRow("plain setting") << QByteArray("httpurl") << int(field::HTTPURL);
+        QTest::newRow("the call response") << QByteArray("call") << int(field::CALL_FUNCTION);
+        QTest::newRow("the GPRS parameters") << QByteArray("gprsapn") << int(field::GPRSAPN);
+        QTest::newRow("a flag, by its fixed commands")
+            << QByteArray("confirm") << int(field::CONFIRM);
+        QTest::newRow("the input levels") << QByteArray("upinpd") << -1;
+        QTest::newRow("a notification text") << QByteArray("desinpd") << -1;
+        QTest::newRow("a number") << QByteArray("number") << -1;
+        QTest::newRow("a read") << QByteArray("setread") << -1;
+    }
+    void fieldSetByAKeyword() {
+        QFETCH(QByteArray, keyword);
+        QFETCH(int, field);
+        QCOMPARE(settingsFieldSetBy(keyword), field);
+    }
+
     // An index list read back: what indexList() writes, and nothing for what it never writes.
     void indexListsReadBack() {
         using B = QList<bool>;
