@@ -10,23 +10,6 @@ namespace {
 constexpr std::size_t kReadsKept = 64;
 constexpr qint64 kReadAnsweredWithinMs = 5000;
 
-// The kind of block a command line asks for, as an index of protocol::kFrameShapes; -1 for none.
-int askedBlock(QByteArrayView line) {
-    protocol::FrameKind kind;
-    if (line == "inpread")
-        kind = protocol::FrameKind::Readings;
-    else if (line == "setread")
-        kind = protocol::FrameKind::Settings;
-    else if (line.startsWith("numread="))
-        kind = protocol::FrameKind::Numbers;
-    else
-        return -1;
-    for (std::size_t k = 0; k < protocol::kFrameShapes.size(); ++k)
-        if (protocol::kFrameShapes[k].kind == kind)
-            return static_cast<int>(k);
-    return -1;
-}
-
 }  // namespace
 
 DeviceSession::AutomaticWrites::AutomaticWrites(DeviceSession& session) : session_(session) {
@@ -216,7 +199,7 @@ void DeviceSession::noteReads(QByteArrayView data) {
     for (qsizetype i = 0; i <= data.size(); ++i) {
         if (i < data.size() && !protocol::isLineEndByte(data[i]))
             continue;
-        if (const int k = askedBlock(data.sliced(start, i - start)); k >= 0) {
+        if (const int k = protocol::blockAskedBy(data.sliced(start, i - start)); k >= 0) {
             std::deque<Read>& reads = reads_[static_cast<std::size_t>(k)];
             reads.push_back({automaticWrites_ > 0, clock_.elapsed()});
             if (reads.size() > kReadsKept)

@@ -178,12 +178,13 @@ void DeviceState::written(QByteArrayView data) {
 void DeviceState::lineWritten(const QByteArray& line) {
     const qint64 seq = ++seq_;
     const QByteArrayView text = command(line);
-    if (text == "setread") {
+    const int asked = protocol::blockAskedBy(text);
+    if (asked >= 0 && protocol::kFrameShapes[asked].kind == protocol::FrameKind::Settings) {
         settingsReads_.append(seq);
         lastSettingsRead_ = seq;
         return;
     }
-    if (text == "numread=1") {
+    if (asked >= 0 && protocol::kFrameShapes[asked].kind == protocol::FrameKind::Numbers) {
         numberReads_.append(seq);
         lastNumbersRead_ = seq;
         return;

@@ -96,12 +96,12 @@ void ProfileEditor::setModified(bool modified) {
 
 ProfileEditor::Result ProfileEditor::take(QByteArrayView line) {
     const QByteArray text = withoutLineEnd(line);
-    if (text == "setread" || text == "numread=1") {
+    if (const int asked = protocol::blockAskedBy(text); asked >= 0) {
+        if (protocol::kFrameShapes[asked].kind == protocol::FrameKind::Readings)
+            return {Effect::Readings, {}};
         show();
         return {Effect::Shown, {}};
     }
-    if (text == "inpread")
-        return {Effect::Readings, {}};
     const QList<protocol::SettingChange> changes = protocol::settingChanges(line, settings());
     const std::optional<protocol::NumberChange> number = protocol::numberChange(line);
     if (changes.isEmpty() && !number)

@@ -14,8 +14,9 @@ enum class FrameKind { Settings, Readings, Numbers };
 
 struct FrameShape {
     FrameKind kind;
-    char start;  // the frame begins after the last occurrence of this byte
-    char end;    // written four times, followed by a line end of two bytes
+    char start;           // the frame begins after the last occurrence of this byte
+    char end;             // written four times, followed by a line end of two bytes
+    const char* request;  // the command line (without its line end) that asks for the block
 };
 
 // True for the bytes that may follow an end marker: CR and LF. An end marker followed by anything
@@ -25,10 +26,19 @@ inline constexpr bool isLineEndByte(char c) {
 }
 
 inline constexpr std::array<FrameShape, 3> kFrameShapes = {{
-    {FrameKind::Settings, '*', '#'},
-    {FrameKind::Readings, '!', '@'},
-    {FrameKind::Numbers, '^', '&'},
+    {FrameKind::Settings, '*', '#', "setread"},
+    {FrameKind::Readings, '!', '@', "inpread"},
+    {FrameKind::Numbers, '^', '&', "numread=1"},
 }};
+
+// The index in kFrameShapes of the block a command line asks for (the line without its line
+// end), or -1 when it asks for none.
+inline int blockAskedBy(QByteArrayView line) {
+    for (std::size_t k = 0; k < kFrameShapes.size(); ++k)
+        if (line == QByteArrayView(kFrameShapes[k].request))
+            return static_cast<int>(k);
+    return -1;
+}
 
 // True when the text has at least 6 bytes, its last two are each CR or LF, and the four before them
 // are all `end`.
