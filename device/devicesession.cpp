@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "protocol/commandline.h"
+
 namespace {
 
 // Reads no block has answered are forgotten beyond this many (a device that never answers), and
@@ -195,17 +197,13 @@ void DeviceSession::onReceived() {
 }
 
 void DeviceSession::noteReads(QByteArrayView data) {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= data.size(); ++i) {
-        if (i < data.size() && !protocol::isLineEndByte(data[i]))
-            continue;
-        if (const int k = protocol::blockAskedBy(data.sliced(start, i - start)); k >= 0) {
+    for (const QByteArrayView line : protocol::writtenLines(data)) {
+        if (const int k = protocol::blockAskedBy(line); k >= 0) {
             std::deque<Read>& reads = reads_[static_cast<std::size_t>(k)];
             reads.push_back({automaticWrites_ > 0, clock_.elapsed()});
             if (reads.size() > kReadsKept)
                 reads.pop_front();
         }
-        start = i + 1;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "protocol/commandline.h"
 #include "protocol/fields.h"
 #include "protocol/frames.h"
 
@@ -162,17 +163,8 @@ void DeviceState::clear() {
 }
 
 void DeviceState::written(QByteArrayView data) {
-    // A line ends at "\r\n", "\r" or "\n"; the console's own line ends in a lone "\r".
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        if (!protocol::isLineEndByte(data[i]))
-            continue;
-        if (i > start)
-            lineWritten(data.sliced(start, i - start).toByteArray());
-        start = i + 1;
-    }
-    if (start < data.size())
-        lineWritten(data.sliced(start).toByteArray());
+    for (const QByteArrayView line : protocol::writtenLines(data))
+        lineWritten(line.toByteArray());
 }
 
 void DeviceState::lineWritten(const QByteArray& line) {

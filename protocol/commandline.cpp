@@ -40,4 +40,17 @@ std::optional<QList<bool>> indexStates(QByteArrayView list, int count) {
     return states;
 }
 
+QList<QByteArrayView> writtenLines(QByteArrayView data) {
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= data.size(); ++i) {
+        if (i < data.size() && data[i] != '\r' && data[i] != '\n')
+            continue;
+        if (i > start)
+            lines.append(data.sliced(start, i - start));
+        start = i + 1;
+    }
+    return lines;
+}
+
 }  // namespace protocol

@@ -13,6 +13,11 @@ QByteArray commandLine(const QByteArray& text);
 // The free-text console line: the text followed by a lone "\r".
 QByteArray consoleLine(const QByteArray& text);
 
+// The command lines in bytes written to the device, without their line ends: a line ends at
+// "\r\n", "\r" or "\n" (the console's own end is a lone "\r"), a last line without its end
+// counts too, and empty lines are left out.
+QList<QByteArrayView> writtenLines(QByteArrayView data);
+
 // "keyword=" + value + "\r\n"; the value goes out exactly as given.
 QByteArray setCommand(const char* keyword, const QByteArray& value);
 

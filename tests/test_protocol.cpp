@@ -627,6 +627,30 @@ class ProtocolTest : public QObject {
         QCOMPARE(settingsFieldSetBy(keyword), field);
     }
 
+    // The command lines of what was written: every kind of line end, a last line without one,
+    // and no empty lines.
+    void writtenLinesOfBytes_data() {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        using L = QList<QByteArray>;
+        QTest::newRow("one line") << QByteArray("setread\r\n") << L{"setread"};
+        QTest::newRow("the console's lone CR") << QByteArray("outs\r") << L{"outs"};
+        QTest::newRow("two in one write")
+            << QByteArray("setread\r\nnumread=1\n") << L{"setread", "numread=1"};
+        QTest::newRow("a last line without its end")
+            << QByteArray("inpread\r\nname=A") << L{"inpread", "name=A"};
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\n\n") << L{};
+        QTest::newRow("nothing") << QByteArray() << L{};
+    }
+    void writtenLinesOfBytes() {
+        QFETCH(QByteArray, written);
+        QFETCH(QList<QByteArray>, lines);
+        QList<QByteArray> got;
+        for (const QByteArrayView line : writtenLines(written))
+            got.append(line.toByteArray());
+        QCOMPARE(got, lines);
+    }
+
     // An index list read back: what indexList() writes, and nothing for what it never writes.
     void indexListsReadBack() {
         using B = QList<bool>;
